@@ -1,0 +1,283 @@
+// Every class and column of the backend. `start` adds whatever the database lacks and never drops anything.
+//
+// `access` says what a client may do with a class:
+//   account     sign up; read, change and delete the own user only
+//   private     create records, and read, change and delete the own ones
+//   readOnly    read, even without a session
+//   shared      read like readOnly, and create
+//   createOnly  create, nothing else; `withoutSession` lets anyone do so
+//   internal    nothing
+// A class with an "Owner" column gets the caller there, and its records go when that user is deleted,
+// except those that match `outlivesOwner`.
+
+const text = { type: 'String' };
+const number = { type: 'Number' };
+const bool = { type: 'Boolean' };
+const date = { type: 'Date' };
+const list = { type: 'Array' };
+const file = { type: 'File' };
+const user = { type: 'Pointer', targetClass: '_User' };
+
+/** The keys of every record that also lives as a file on the device. */
+const saveable = { UniqueID: text, LocalFilename: text, StoredServerID: text, LastSavedUTC: date };
+
+const food = {
+  ...saveable,
+  DisplayName: text,
+  Calories: number,
+  Fat: number,
+  Carbs: number,
+  Protein: number,
+  Fiber: number,
+  SugarAlcohol: number,
+  ServingSizeWeight: number,
+  ServingSizeVolume: number,
+  ServingSizeLabelWeight: text,
+  ServingSizeLabelVolume: text,
+  PreferVolume: bool,
+  Category: text,
+  Icon: file,
+  IconName: text,
+  IsDeleted: bool,
+  Zolvi: bool,
+  Quandel: bool,
+};
+
+const customFood = {
+  ...food,
+  Owner: user,
+  UPC: text,
+  ID: text,
+  ServingSize: number,
+  ServingSizeType: text,
+  UnhideDate: date,
+};
+
+export const classes = {
+  _User: {
+    access: 'account',
+    fields: {
+      username: text,
+      password: text,
+      email: text,
+
+      Logins: number,
+      DayCount: number,
+      FirstDay: date,
+      CreatedWith: text,
+      DeviceID: text,
+      LastLoginUsing: text,
+      LastTouchedBy: text,
+      LastUsedVersion: text,
+      LastSeen: date,
+      RateMeDate: date,
+      ForceDataRefresh: bool,
+      IsAppleAuthUser: bool,
+      DebugUser: bool,
+
+      // For each edition: the account was made with it, and it has not run yet.
+      Zolvi: bool,
+      Quandel: bool,
+      Tressin: bool,
+      Ildrun: bool,
+      Vormack: bool,
+      Virgin: bool,
+      QuandelVirgin: bool,
+      TressinVirgin: bool,
+      IldrunVirgin: bool,
+      VormackVirgin: bool,
+
+      FullName: text,
+      UserProfileIcon: text,
+      ProgressStatus: text,
+      VerifiedPhoneNumber: text,
+      UserGoal: text,
+      Height: number,
+      CurrentWeightInLbs: number,
+      StartWeightInLbs: number,
+      GoalWeight: number,
+      ExerciseMultiplier: number,
+      WaterGoalCups: number,
+      CurrentDayID: text,
+      NutritionProfileData: text,
+      UsesMetric: bool,
+      UsesMLVolume: bool,
+      UsesVormackImport: bool,
+      UseHealthKit: bool,
+      TwelveHourFormat: bool,
+      CalendarFormat: text,
+      DaylightSavings: text,
+      TimerCountingDown: bool,
+      NotificationFrequency: text,
+      ReminderTime: number,
+      MinimumWeightTime: number,
+    },
+  },
+
+  FitnessLibrary: {
+    access: 'private',
+    fields: {
+      ...saveable,
+      Owner: user,
+      Favorites: list,
+      HiddenFoods: text,
+      AllDeviceIDsAndModels: list,
+      KeyPairs: list,
+      LastPasswordReset: date,
+      HideFoodOlderThanDays: number,
+      SightAssistance: number,
+      MacroColoringOnFoodGrid: bool,
+      FastStartAlertDelayTime: number,
+      IldrunSchedule: text,
+      SavedNotifications: text,
+      UTCTimeZoneOffset: number,
+      UserGender: text,
+      UserPronouns: text,
+      ShareWeightWithFriends: bool,
+      AllowEmailsFromOrbisk: bool,
+      BloodSugarWasSet: bool,
+      UseAutocorrectOnInput: bool,
+      UsesNetCarbs: bool,
+      UseV8FoodGrid: bool,
+      TrackFiber: bool,
+      SatMode: bool,
+      UsesRollingBank: bool,
+      BirthMonth: number,
+      BirthYear: number,
+      UserProfileIconFile: file,
+    },
+  },
+
+  DayLog: {
+    access: 'private',
+    fields: {
+      ...saveable,
+      Owner: user,
+      LogDate: date,
+      Diet: text,
+      SerializedFood: list,
+      NutritionGoalID: text,
+      NutritionProfileName: text,
+      CalorieGoal: number,
+      CarbPercent: number,
+      FatPercent: number,
+      ProteinPercent: number,
+      HasPrompted: bool,
+      BankRecord: number,
+      BankReset: bool,
+      LastSavedBy: text,
+      WeightRecord: number,
+      WaterDrankOz: number,
+      VormackID: text,
+      Notes: text,
+      HealthKitCalories: number,
+      UseHealthKit: bool,
+      CaloriesBurned: number,
+      Selfie: file,
+    },
+  },
+
+  NutritionGoal: {
+    access: 'private',
+    fields: {
+      ...saveable,
+      Owner: user,
+      DisplayName: text,
+      CalorieGoal: number,
+      CarbGoal: number,
+      FatGoal: number,
+      ProteinGoal: number,
+      FiberGoal: number,
+      ScheduledDays: text,
+    },
+  },
+
+  FastLog: {
+    access: 'private',
+    fields: {
+      ...saveable,
+      Owner: user,
+      StartDate: date,
+      EndDate: date,
+      GoalTime: date,
+      StartWeight: number,
+      EndWeight: number,
+      WaterGlasses: number,
+      SaltGrams: number,
+      FastActive: bool,
+      IsScheduled: bool,
+      FastFavorite: bool,
+      BeforeDate: text,
+      AfterDate: text,
+      BeforeSelfie: file,
+      AfterSelfie: file,
+      BeforeSelfieRotation: number,
+      AfterSelfieRotation: number,
+    },
+  },
+
+  CustomFood: { access: 'private', fields: customFood },
+  Meal: { access: 'private', fields: { ...customFood, FoodList: list, NumberOfServings: number } },
+  BaseFood: { access: 'readOnly', fields: food },
+  BrandedFood: { access: 'shared', fields: { ...food, Brand: text, Verified: number, Disputed: number } },
+  NewBrandedFood: { access: 'createOnly', fields: customFood },
+
+  SupportMessage: {
+    access: 'private',
+    fields: {
+      ...saveable,
+      Owner: user,
+      ReturnEmail: text,
+      MessageBody: text,
+      AppID: text,
+      Version: text,
+      DeviceModelAndOS: text,
+      Status: text,
+      AssignedAgent: text,
+      RespondingAgent: text,
+    },
+  },
+
+  FairUseImage: { access: 'createOnly', fields: { Owner: user, DisplayName: text, Email: text, Image: file } },
+
+  ErrorReport: {
+    access: 'createOnly',
+    withoutSession: true,
+    fields: { Owner: user, Build: text, DeviceID: text, Username: text, Error: text, Message: text },
+  },
+
+  ActivityLog: {
+    access: 'createOnly',
+    outlivesOwner: { ActivityName: 'DeleteAccount' },
+    fields: { Owner: user, ActivityName: text, ActivityTimestamp: date, Info: text },
+  },
+
+  AccountSignup: {
+    access: 'createOnly',
+    fields: { Owner: user, Email: text, Name: text, WelcomeMessageSent: bool, App: text, Device: text },
+  },
+
+  SearchRecord: { access: 'createOnly', withoutSession: true, fields: { SearchParam: text, App: text } },
+
+  // "ImageOwner" may point to a food of any class, which no column can; it is kept as an undeclared key.
+  ReportedImage: { access: 'createOnly', fields: { Owner: user, Image: file, UserNote: text, ExtraNote: text } },
+
+  AppLink: {
+    access: 'readOnly',
+    fields: {
+      ID: text,
+      Icon: file,
+      Title: text,
+      IosLink: text,
+      AndroidLink: text,
+      AmazonLink: text,
+      DietApp: bool,
+      VormackApp: bool,
+    },
+  },
+
+  DatabaseCheck: { access: 'readOnly', fields: {} },
+
+  // Who uploaded which file, so that an account's files can be deleted with it.
+  UploadedFile: { access: 'internal', fields: { Owner: user, Name: text } },
+};

@@ -1,0 +1,96 @@
+import './environment.js';
+import express from 'express';
+import { ParseServer } from 'parse-server';
+import pg from 'pg';
+import { deleteOrphans, watchAccounts } from './account-deletion.js';
+import { applySchema } from './apply-schema.js';
+import { clientRules } from './client-rules.js';
+import { FileStore } from './file-store.js';
+import { defineFunctions } from './functions.js';
+import { HeadlineLogger, log } from './log.js';
+import { createMailer } from './mail.js';
+import { seed } from './seed.js';
+
+const RESET_LINK_SECONDS = 24 * 60 * 60;
+
+function parseOptions({ url, publicUrl, masterKey, databaseUrl, socket, smtpUrl, mailFrom }) {
+  return {
+    appId: 'kindora',
+    appName: 'Kindora',
+    masterKey,
+    serverURL: url,
+    publicServerURL: publicUrl || url,
+    databaseURI: databaseUrl || 'postgres://localhost',
+    databaseOptions: { ...socket },
+    filesAdapter: new FileStore(),
+    emailAdapter: createMailer(smtpUrl, mailFrom),
+    loggerAdapter: new HeadlineLogger(),
+    logLevels: { cloudFunctionSuccess: 'silent', triggerAfter: 'silent', triggerBeforeSuccess: 'silent' },
+    requestContextMiddleware: clientRules(),
+
+    allowClientClassCreation: false,
+    allowCustomObjectId: true,
+    enforcePrivateUsers: true,
+    // The app's anonymous accounts are ordinary ones with a derived password.
+    enableAnonymousUsers: false,
+    verifyUserEmails: false,
+    expireInactiveSessions: false,
+    // The app tells the user when there is no account for an address.
+    passwordPolicy: { resetTokenValidityDuration: RESET_LINK_SECONDS, resetPasswordSuccessOnInvalidEmail: false },
+    // Resetting a diary deletes all its days in one batch.
+    requestComplexity: {
+      batchRequestLimit: -1,
+      includeDepth: 10,
+      includeCount: 100,
+      subqueryDepth: 10,
+      queryDepth: 10,
+      graphQLDepth: 20,
+      graphQLFields: 200,
+    },
+
+    // Parse Server warns at every start unless these are spelt out.
+    fileUpload: { allowedFileUrlDomains: [] },
+    pages: { encodePageParamHeaders: true },
+    readOnlyMasterKeyIps: ['127.0.0.1', '::1'],
+    protectedFieldsOwnerExempt: true,
+    protectedFieldsTriggerExempt: true,
+    protectedFieldsSaveResponseExempt: true,
+    installation: { duplicateDeviceTokenActionEnforceAuth: true },
+    allowAggregationForReadOnlyMasterKey: false,
+  };
+}
+
+async function connect({ databaseUrl, socket }) {
+  const sql = new pg.Pool({ connectionString: databaseUrl, ...socket, connectionTimeoutMillis: 15_000 });
+  // The pool replaces an idle connection that was lost.
+  sql.on('error', () => {});
+  await sql.query('SELECT 1').catch((error) => {
+    throw new Error(`cannot reach the database: ${error.message || error.code}`);
+  });
+  return sql;
+}
+
+/** Brings up Parse Server with our schema, seeds and rules, and resolves to its HTTP request handler. */
+export async function createBackend(settings) {
+  const sql = await connect(settings);
+  const server = new ParseServer({
+    ...parseOptions(settings),
+    cloud: (Parse) => {
+      defineFunctions(Parse, sql);
+      watchAccounts(Parse, sql, server.config);
+    },
+  });
+  await server.start();
+  await applySchema(server.config.databaseController, sql);
+  await seed(sql);
+  await deleteOrphans(sql, server.config);
+
+  const app = express().disable('x-powered-by');
+  app.use('/parse', server.app);
+  // Express's own last handler would print the error's text, which can quote the request.
+  app.use((error, request, response, _next) => {
+    if (!response.headersSent) response.status(error.status ?? 500).json({ error: 'The request failed.' });
+    if (response.statusCode >= 500) log(`${request.method} ${request.path} failed`);
+  });
+  return app;
+}

@@ -1,0 +1,96 @@
+// Stands between Parse Server's session check and its routes, and holds requests without the master key
+// to the rules that class permissions cannot express.
+import express from 'express';
+import { classes } from '../schema.js';
+import { createOnce } from './create-once.js';
+import { forbidden, sessionMissing } from './errors.js';
+import { asCreate, asUpdate, readFields, withUndeclared } from './fields.js';
+
+const CREDENTIALS = ['username', 'email', 'password'];
+
+function restoreUndeclaredKeys(request, response, next) {
+  const json = response.json.bind(response);
+  response.json = (body) =>
+    json(Array.isArray(body?.results) ? { ...body, results: body.results.map(withUndeclared) } : withUndeclared(body));
+  next();
+}
+
+function checkClass(request, response, next) {
+  const { className } = request.params;
+  if (!Object.hasOwn(classes, className)) throw forbidden();
+  const { access, withoutSession } = classes[className];
+  const needsSession =
+    access === 'private' || (request.method === 'POST' && ['shared', 'createOnly'].includes(access) && !withoutSession);
+  // Parse Server would answer "object not found", on which the app deletes its own copy of the record.
+  if (needsSession && !request.auth.user) throw sessionMissing();
+  next();
+}
+
+// The entries of a batch do not pass through this router, so a batch may do only what needs no rule from it.
+function checkBatch(request, response, next) {
+  if (!request.auth.user) throw sessionMissing();
+  const entries = request.body?.requests;
+  if (Array.isArray(entries) && entries.some((entry) => entry?.method !== 'DELETE')) throw forbidden();
+  next();
+}
+
+function signUp(request, response, next) {
+  request.body = asCreate(readFields('_User', request.body));
+  next('router');
+}
+
+async function updateUser(request, response, next) {
+  const { user } = request.auth;
+  if (!user) throw sessionMissing();
+  const fields = readFields('_User', request.body);
+  const [stored] = await request.config.database.find('_User', { objectId: user.id });
+  // Every save repeats the address, and Parse Server would take that as a change and void a pending reset link.
+  if (fields.columns.email === stored?.email) delete fields.columns.email;
+  for (const key of CREDENTIALS) if (!fields.columns[key]) delete fields.columns[key];
+  request.body = asUpdate(fields);
+  next('router');
+}
+
+function accessList(access, user) {
+  if (access === 'private') return { [user.id]: { read: true, write: true } };
+  return access === 'shared' ? { '*': { read: true } } : {};
+}
+
+async function createRecord(request, response, next) {
+  const { className } = request.params;
+  const { access, fields: declared } = classes[className];
+  const { user } = request.auth;
+  const fields = readFields(className, request.body);
+  fields.columns.ACL = accessList(access, user);
+  if (declared.Owner && user) fields.columns.Owner = user.toPointer();
+
+  if (access === 'private' && fields.columns.UniqueID) {
+    response.status(201).json(await createOnce(request, className, fields));
+  } else {
+    request.body = asCreate(fields);
+    next('router');
+  }
+}
+
+function updateRecord(request, response, next) {
+  request.body = asUpdate(readFields(request.params.className, request.body));
+  next('router');
+}
+
+/** The middleware that applies the rules. */
+export function clientRules() {
+  const asUser = (handler) => (request, response, next) =>
+    request.params.className === '_User' ? handler(request, response, next) : next();
+
+  return express
+    .Router()
+    .use(restoreUndeclaredKeys)
+    .use((request, response, next) => next(request.auth?.isMaster ? 'router' : undefined))
+    .use(['/roles', '/installations'], (request, response, next) => next(forbidden()))
+    .use('/classes/:className', checkClass)
+    .post('/batch', checkBatch)
+    .post('/users', signUp)
+    .put('/users/:objectId', updateUser)
+    .post('/classes/:className', asUser(signUp), createRecord)
+    .put('/classes/:className/:objectId', asUser(updateUser), updateRecord);
+}

@@ -1,0 +1,6 @@
+// Settings that the libraries take only from the environment; imported before any of them.
+
+// Parse Server would otherwise make a folder of log files as soon as it is loaded.
+process.env.PARSE_SERVER_LOGS_FOLDER = 'null';
+// The app's queries hold dates without a zone, which PostgreSQL reads in the zone of the connection.
+process.env.PGOPTIONS = `${process.env.PGOPTIONS ?? ''} -c timezone=UTC`.trim();

@@ -1,0 +1,5 @@
+// Parse Server answers only errors of its own copy of the SDK with their code, and it makes that copy global.
+
+export const forbidden = () => new Parse.Error(Parse.Error.OPERATION_FORBIDDEN, 'Permission denied');
+
+export const sessionMissing = () => new Parse.Error(Parse.Error.SESSION_MISSING, 'This needs a signed-in user.');

@@ -1,0 +1,13 @@
+import { rm, writeFile } from 'node:fs/promises';
+import FSFilesAdapter from '@parse/fs-files-adapter';
+
+/** Keeps uploads in the folder "files"; unlike its base it survives a full disk and a file that is already gone. */
+export class FileStore extends FSFilesAdapter {
+  createFile(name, data) {
+    return writeFile(this._getLocalFilePath(name), data, { flush: true });
+  }
+
+  deleteFile(name) {
+    return rm(this._getLocalFilePath(name), { force: true });
+  }
+}

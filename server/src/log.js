@@ -1,0 +1,15 @@
+/** Writes one line to the server's log. Never pass it a password, a token or a value from a request. */
+export function log(line) {
+  console.error(`kindora-server: ${line}`);
+}
+
+/** Takes Parse Server's log lines, which may quote requests, and keeps only the headline and code of real faults. */
+export class HeadlineLogger {
+  log(level, message, ...details) {
+    const headline = String(message).split(/[.:\n]/)[0];
+    // A refused request is the client's business.
+    if ((level !== 'error' && level !== 'warn') || headline === 'Parse error') return;
+    const cause = details.find((detail) => detail?.code ?? detail?.name);
+    log(cause ? `${headline} (${cause.code ?? cause.name})` : headline);
+  }
+}

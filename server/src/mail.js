@@ -1,0 +1,42 @@
+import { randomUUID } from 'node:crypto';
+import { mkdirSync, renameSync, writeFileSync } from 'node:fs';
+import { log } from './log.js';
+
+// Written as plain 8-bit text, so that a link can be copied out of the file as it stands.
+function writeToFolder({ from, to, subject, text }) {
+  const headers = {
+    From: from,
+    To: to,
+    Subject: subject,
+    Date: new Date().toUTCString(),
+    'MIME-Version': '1.0',
+    'Content-Type': 'text/plain; charset=utf-8',
+    'Content-Transfer-Encoding': '8bit',
+  };
+  const head = Object.entries(headers).map(([name, value]) => `${name}: ${value.replace(/[\r\n]/g, ' ')}\n`);
+  const path = `mail/${Date.now()}-${randomUUID()}`;
+  mkdirSync('mail', { recursive: true });
+  writeFileSync(path, `${head.join('')}\n${text}\n`);
+  renameSync(path, `${path}.eml`);
+}
+
+async function sendBySmtp(smtpUrl, mail) {
+  const { default: nodemailer } = await import('nodemailer');
+  // As an object the address is one recipient, whatever commas it holds.
+  await nodemailer.createTransport(smtpUrl).sendMail({ ...mail, to: { address: mail.to } });
+}
+
+/** Parse Server's mail adapter: SMTP when a server is named, else .eml files in the folder "mail". */
+export function createMailer(smtpUrl, from) {
+  return {
+    // Parse Server does not wait for the result, so a failure can only be logged.
+    async sendMail({ to, subject, text }) {
+      const mail = { from, to, subject, text };
+      try {
+        await (smtpUrl ? sendBySmtp(smtpUrl, mail) : writeToFolder(mail));
+      } catch (error) {
+        log(`a mail could not be sent (${error.code ?? error.name})`);
+      }
+    },
+  };
+}

@@ -1,0 +1,63 @@
+import { existsSync, readFileSync } from 'node:fs';
+import { parse } from 'csv-parse/sync';
+import { log } from './log.js';
+
+const CATALOGUE = new URL('../../assets/catalogue/foods.csv', import.meta.url);
+
+function toFood(row) {
+  const invalid = (column) => new Error(`foods.csv: "${row.id}" has no valid ${column}`);
+  const number = (column) => {
+    if (!Number.isFinite(Number(row[column]))) throw invalid(column);
+    return Number(row[column]);
+  };
+  const flag = (column) => {
+    if (!/^(true|false)$/i.test(row[column])) throw invalid(column);
+    return /true/i.test(row[column]);
+  };
+  return {
+    objectId: row.id,
+    UniqueID: row.id,
+    StoredServerID: row.id,
+    DisplayName: row.name,
+    Category: row.category,
+    Calories: number('calories'),
+    Fat: number('fat'),
+    Carbs: number('carbs'),
+    Protein: number('protein'),
+    Fiber: number('fiber'),
+    SugarAlcohol: number('sugar_alcohol'),
+    ServingSizeWeight: number('weight'),
+    ServingSizeLabelWeight: row.weight_unit,
+    ServingSizeVolume: number('volume'),
+    ServingSizeLabelVolume: row.volume_unit,
+    PreferVolume: flag('prefer_volume'),
+    Zolvi: flag('zolvi'),
+    Quandel: flag('quandel'),
+  };
+}
+
+// A food that has not changed keeps its time stamps, so that devices neither fetch nor rewrite it.
+async function seedFoods(sql, foods) {
+  const columns = Object.keys(foods[0]).map((key) => `"${key}"`);
+  const of = (table) => columns.map((column) => `${table}.${column}`).join();
+  await sql.query(
+    `INSERT INTO "BaseFood" AS stored (${columns}, "createdAt", "updatedAt", "LastSavedUTC", _rperm, _wperm)
+     SELECT ${columns}, now(), now(), date_trunc('second', now()), '{*}', '{}'
+     FROM jsonb_populate_recordset(NULL::"BaseFood", $1)
+     ON CONFLICT ("objectId") DO UPDATE
+     SET (${columns}, "updatedAt", "LastSavedUTC") = (${of('excluded')}, now(), excluded."LastSavedUTC")
+     WHERE (${of('stored')}) IS DISTINCT FROM (${of('excluded')})`,
+    [JSON.stringify(foods)],
+  );
+}
+
+/** Stores the object that the app fetches to see whether it is online, and the food catalogue. */
+export async function seed(sql) {
+  await sql.query(
+    `INSERT INTO "DatabaseCheck" ("objectId", "createdAt", "updatedAt", _rperm, _wperm)
+     VALUES ('probe', now(), now(), '{*}', '{}') ON CONFLICT DO NOTHING`,
+  );
+  const rows = existsSync(CATALOGUE) ? parse(readFileSync(CATALOGUE), { columns: true, skip_empty_lines: true }) : [];
+  if (rows.length > 0) await seedFoods(sql, rows.map(toFood));
+  else log('assets/catalogue/foods.csv is missing or empty: no foods were seeded');
+}

@@ -1,0 +1,93 @@
+import assert from 'node:assert/strict';
+import test from 'node:test';
+import { Client, master, signUp } from './client.js';
+
+const NOT_FOUND = 101;
+const FORBIDDEN = 119;
+const SESSION_MISSING = 206;
+const open = { '*': { read: true, write: true } };
+
+test('a private record belongs to its sender, whatever the request says', async () => {
+  const [ann, bob] = await Promise.all([signUp(), signUp()]);
+  const claims = { Owner: bob.pointer, ACL: open, _rperm: ['*'], 'ACL.*': { read: true } };
+  for (const className of ['DayLog', 'FitnessLibrary', 'CustomFood', 'Meal', 'NutritionGoal', 'FastLog', 'SupportMessage']) {
+    const path = await ann.create(className, { ...claims, objectId: 'chosen' });
+    assert.ok((await ann.put(path, claims)).updatedAt);
+    const stored = await ann.get(path);
+    assert.notEqual(stored.objectId, 'chosen');
+    assert.deepEqual([stored.Owner, stored.ACL], [ann.pointer, { [ann.id]: { read: true, write: true } }]);
+
+    for (const reply of [await bob.get(path), await bob.put(path, {}), await bob.delete(path)]) {
+      assert.equal(reply.code, NOT_FOUND);
+    }
+    assert.deepEqual(await bob.find(className), []);
+    // "Not found" would make a device that lost its session delete its copy.
+    assert.equal((await new Client().get(path)).code, SESSION_MISSING);
+    assert.equal((await new Client().post(`classes/${className}`, {})).code, SESSION_MISSING);
+  }
+});
+
+test('no other spelling of a request gets past the ownership rule', async () => {
+  const ann = await signUp();
+  const path = await ann.create('DayLog');
+  await ann.post(path, { _method: 'PUT', ACL: open });
+  for (const spelling of ['CLASSES/DayLog', 'classes/DayLog/', 'classes/Day%4Cog', '/classes/DayLog']) {
+    await ann.post(spelling, { ACL: open, Notes: ann.id });
+  }
+  const batch = await ann.post('batch', { requests: [{ method: 'PUT', path: `/parse/${path}`, body: { ACL: open } }] });
+  assert.equal(batch.code, FORBIDDEN);
+  assert.deepEqual(await (await signUp()).find('DayLog'), []);
+});
+
+test('a batch deletes any number of own records and nobody else\'s', async () => {
+  const [ann, bob] = await Promise.all([signUp(), signUp()]);
+  const paths = await Promise.all([bob.create('DayLog'), ...Array.from({ length: 110 }, () => ann.create('DayLog'))]);
+  const replies = await ann.post('batch', { requests: paths.map((path) => ({ method: 'DELETE', path: `/parse/${path}` })) });
+  assert.deepEqual(replies.map((reply) => reply.error?.code), [NOT_FOUND, ...Array(110).fill(undefined)]);
+  assert.deepEqual([(await ann.find('DayLog')).length, (await bob.find('DayLog')).length], [0, 1]);
+});
+
+test('shared and service classes allow just what they are for', async () => {
+  const ann = await signUp();
+  const allowed = {
+    DatabaseCheck: ['get', 'find'],
+    BaseFood: ['get', 'find'],
+    AppLink: ['get', 'find'],
+    BrandedFood: ['create', 'get', 'find'],
+    ErrorReport: ['create'],
+    ActivityLog: ['create'],
+    AccountSignup: ['create'],
+    SearchRecord: ['create'],
+    ReportedImage: ['create'],
+    NewBrandedFood: ['create'],
+    FairUseImage: ['create'],
+    UploadedFile: [],
+    _Role: [],
+    Unheard: [],
+  };
+  for (const [className, expected] of Object.entries(allowed)) {
+    const create = await ann.post(`classes/${className}`, { ACL: open });
+    const find = await ann.get(`classes/${className}?limit=1`);
+    const path = `classes/${className}/${create.objectId ?? find.results?.[0]?.objectId ?? 'none'}`;
+    const replies = { create, get: await ann.get(path), find, put: await ann.put(path, {}), delete: await ann.delete(path) };
+    assert.deepEqual(Object.keys(replies).filter((name) => replies[name].code !== FORBIDDEN), expected, className);
+    if (create.objectId) await master().delete(path);
+  }
+  assert.equal((await new Client().get('classes/DatabaseCheck/probe')).objectId, 'probe');
+  assert.ok((await new Client().upload('a.png', Buffer.from('x'))).error);
+});
+
+test('nobody can list, read, change or delete another user', async () => {
+  const [ann, bob] = await Promise.all([signUp({ ACL: open, FullName: 'Ann' }), signUp()]);
+  for (const route of ['users', 'classes/_User']) {
+    const path = `${route}/${ann.id}`;
+    assert.ok((await ann.put(path, { ACL: open })).updatedAt);
+    for (const other of [bob, new Client()]) {
+      for (const reply of [await other.get(path), await other.put(path, { password: 'mine' }), await other.delete(path)]) {
+        assert.ok(reply.error);
+      }
+      assert.ok(((await other.get(route)).results ?? []).every((user) => user.objectId === bob.id));
+    }
+  }
+  assert.equal((await new Client().post('login', { username: ann.email, password: ann.password })).FullName, 'Ann');
+});

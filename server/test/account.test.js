@@ -1,0 +1,61 @@
+import assert from 'node:assert/strict';
+import { readdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import test from 'node:test';
+import { classes } from '../schema.js';
+import { Client, master, serverDir, signUp } from './client.js';
+
+test('deleting a user deletes their records, files and sessions, and no one else\'s', async () => {
+  const owned = Object.keys(classes).filter((name) => classes[name].fields.Owner && name !== 'UploadedFile');
+  const [ann, bob] = await Promise.all([signUp(), signUp()]);
+  for (const user of [ann, bob]) {
+    for (const className of owned) await user.create(className);
+    user.file = await user.upload('icon', Buffer.from('picture'));
+  }
+  await ann.create('ActivityLog', { ActivityName: 'DeleteAccount' });
+
+  assert.deepEqual(await ann.delete(`users/${ann.id}`), {});
+
+  assert.equal((await ann.get('classes/DatabaseCheck/probe')).code, 209);
+  assert.deepEqual(await master().find('_Session', { user: ann.pointer }), []);
+  for (const className of [...owned, 'UploadedFile']) {
+    const left = await master().find(className, { Owner: ann.pointer });
+    assert.deepEqual(left.map((record) => record.ActivityName), className === 'ActivityLog' ? ['DeleteAccount'] : []);
+    assert.equal((await master().find(className, { Owner: bob.pointer })).length, 1, className);
+  }
+  assert.deepEqual([(await fetch(ann.file.url)).status, (await fetch(bob.file.url)).status], [404, 200]);
+});
+
+test('the link in the reset mail sets a new password, once', async () => {
+  const ann = await signUp();
+  const guest = new Client();
+  assert.ok((await guest.post('requestPasswordReset', { email: `no-${ann.email}` })).error);
+  assert.deepEqual(await guest.post('requestPasswordReset', { email: ann.email }), {});
+  // The app goes on saving the user while the mail is on its way.
+  assert.ok((await ann.put(`users/${ann.id}`, { username: ann.email, email: ann.email, Logins: 2 })).updatedAt);
+
+  const folder = join(serverDir, 'mail');
+  const mails = readdirSync(folder).filter((name) => name.endsWith('.eml'));
+  const mail = mails.map((name) => readFileSync(join(folder, name), 'utf8')).find((text) => text.includes(`To: ${ann.email}`));
+  const link = mail.match(/^http\S+/m)[0];
+  const page = await (await fetch(link)).text();
+  const action = page.match(/<form[^>]* action=['"]([^'"]+)/)[1].replaceAll('&#x2F;', '/');
+  const token = new URL(link).searchParams.get('token');
+  for (const password of ['brand new', 'second try']) {
+    await fetch(action, { method: 'POST', body: new URLSearchParams({ token, new_password: password }) });
+  }
+
+  const logIn = (password) => guest.post('login', { username: ann.email, password });
+  assert.equal((await logIn('brand new')).objectId, ann.id);
+  assert.equal((await logIn(ann.password)).code, 101);
+});
+
+test('an anonymous account becomes an e-mail account and keeps its records', async () => {
+  const ann = await signUp({ username: crypto.randomUUID() });
+  const path = await ann.create('DayLog');
+  const email = `real-${ann.email}`;
+  assert.ok((await ann.put(`users/${ann.id}`, { username: email, email, password: 'chosen' })).sessionToken);
+  const login = await new Client().post('login', { username: email, password: 'chosen' });
+  assert.equal(login.email, email);
+  assert.deepEqual((await new Client({ 'X-Parse-Session-Token': login.sessionToken }).get(path)).Owner, ann.pointer);
+});

@@ -1,0 +1,60 @@
+// A bare REST client for the server under test, which other tests share: every test makes users of its own.
+import assert from 'node:assert/strict';
+import { randomUUID } from 'node:crypto';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+
+export const { KINDORA_TEST_SERVER: serverUrl, KINDORA_TEST_SERVER_DIR: serverDir } = process.env;
+
+export const date = (iso) => ({ __type: 'Date', iso });
+
+/** Sends requests under one identity; each resolves to the reply's JSON. */
+export class Client {
+  constructor(headers = {}, url = serverUrl) {
+    assert.ok(url, 'KINDORA_TEST_SERVER and KINDORA_TEST_SERVER_DIR must name a running server');
+    this.url = url;
+    this.headers = { 'X-Parse-Application-Id': 'kindora', 'Content-Type': 'application/json', ...headers };
+  }
+
+  async send(method, path, body, headers) {
+    const response = await fetch(`${this.url}/${path}`, {
+      method,
+      headers: { ...this.headers, ...headers },
+      body: Buffer.isBuffer(body) ? body : JSON.stringify(body),
+      signal: AbortSignal.timeout(60_000),
+    });
+    return response.json();
+  }
+
+  get = (path) => this.send('GET', path);
+  post = (path, body) => this.send('POST', path, body);
+  put = (path, body) => this.send('PUT', path, body);
+  delete = (path) => this.send('DELETE', path);
+  upload = (name, bytes) => this.send('POST', `files/${name}`, bytes, { 'Content-Type': 'image/png' });
+
+  /** Creates an object and resolves to its path. */
+  async create(className, body = {}) {
+    const reply = await this.post(`classes/${className}`, body);
+    assert.ok(reply.objectId, `${className}: ${JSON.stringify(reply)}`);
+    return `classes/${className}/${reply.objectId}`;
+  }
+
+  async find(className, where = {}) {
+    const reply = await this.get(`classes/${className}?${new URLSearchParams({ where: JSON.stringify(where), limit: 10000 })}`);
+    assert.ok(reply.results, `${className}: ${JSON.stringify(reply)}`);
+    return reply.results;
+  }
+}
+
+export const master = () => new Client({ 'X-Parse-Master-Key': readFileSync(join(serverDir, 'master-key'), 'utf8') });
+
+/** A new user's client, with `id`, `pointer`, `email` and `password`. */
+export async function signUp(fields = {}, url = serverUrl) {
+  const email = `${randomUUID()}@example.org`;
+  const password = randomUUID();
+  const reply = await new Client({}, url).post('users', { username: email, email, password, ...fields });
+  assert.ok(reply.sessionToken, JSON.stringify(reply));
+  const pointer = { __type: 'Pointer', className: '_User', objectId: reply.objectId };
+  const client = new Client({ 'X-Parse-Session-Token': reply.sessionToken }, url);
+  return Object.assign(client, { id: reply.objectId, pointer, email, password });
+}
