@@ -1,6 +1,7 @@
 import './environment.js';
 import express from 'express';
 import { ParseServer } from 'parse-server';
+import postgresStorage from 'parse-server/lib/Adapters/Storage/Postgres/PostgresStorageAdapter.js';
 import pg from 'pg';
 import { deleteOrphans, watchAccounts } from './account-deletion.js';
 import { applySchema } from './apply-schema.js';
@@ -13,15 +14,15 @@ import { seed } from './seed.js';
 
 const RESET_LINK_SECONDS = 24 * 60 * 60;
 
-function parseOptions({ url, publicUrl, masterKey, databaseUrl, socket, smtpUrl, mailFrom }) {
+function parseOptions({ url, publicUrl, masterKey, database, smtpUrl, mailFrom }) {
   return {
     appId: 'kindora',
     appName: 'Kindora',
     masterKey,
     serverURL: url,
     publicServerURL: publicUrl || url,
-    databaseURI: databaseUrl || 'postgres://localhost',
-    databaseOptions: { ...socket },
+    // A "databaseURI" cannot name a socket.
+    databaseAdapter: new postgresStorage.PostgresStorageAdapter({ databaseOptions: database }),
     filesAdapter: new FileStore(),
     emailAdapter: createMailer(smtpUrl, mailFrom),
     loggerAdapter: new HeadlineLogger(),
@@ -60,8 +61,8 @@ function parseOptions({ url, publicUrl, masterKey, databaseUrl, socket, smtpUrl,
   };
 }
 
-async function connect({ databaseUrl, socket }) {
-  const sql = new pg.Pool({ connectionString: databaseUrl, ...socket, connectionTimeoutMillis: 15_000 });
+async function connect(database) {
+  const sql = new pg.Pool({ ...database, connectionTimeoutMillis: 15_000 });
   // The pool replaces an idle connection that was lost.
   sql.on('error', () => {});
   await sql.query('SELECT 1').catch((error) => {
@@ -72,7 +73,7 @@ async function connect({ databaseUrl, socket }) {
 
 /** Brings up Parse Server with our schema, seeds and rules, and resolves to its HTTP request handler. */
 export async function createBackend(settings) {
-  const sql = await connect(settings);
+  const sql = await connect(settings.database);
   const server = new ParseServer({
     ...parseOptions(settings),
     cloud: (Parse) => {

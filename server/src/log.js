@@ -1,3 +1,6 @@
+// A refused request is the client's business.
+const REFUSAL = /^(Parse error|Permission denied|Insufficient auth|Error handling request)/;
+
 /** Writes one line to the server's log. Never pass it a password, a token or a value from a request. */
 export function log(line) {
   console.error(`kindora-server: ${line}`);
@@ -7,8 +10,7 @@ export function log(line) {
 export class HeadlineLogger {
   log(level, message, ...details) {
     const headline = String(message).split(/[.:\n]/)[0];
-    // A refused request is the client's business.
-    if ((level !== 'error' && level !== 'warn') || headline === 'Parse error') return;
+    if ((level !== 'error' && level !== 'warn') || REFUSAL.test(headline)) return;
     const cause = details.find((detail) => detail?.code ?? detail?.name);
     log(cause ? `${headline} (${cause.code ?? cause.name})` : headline);
   }

@@ -54,7 +54,8 @@ async function start() {
 
   // Loading Parse Server takes about as long as creating the database, so both go on at once.
   const [socket, { createBackend }] = await Promise.all([postgres?.start(), import('./backend.js')]);
-  handle = await createBackend({ ...options, url, masterKey, socket });
+  const database = socket ?? { connectionString: options.databaseUrl };
+  handle = await createBackend({ ...options, url, masterKey, database });
   if (!stopping) console.log(`ready ${url}`);
 }
 
