@@ -1,0 +1,64 @@
+#include "base/Deployment.h"
+
+#include "base/Files.h"
+#include "base/Json.h"
+
+#include <map>
+#include <variant>
+
+namespace {
+
+using Member = std::variant<QString Deployment::*, int64_t Deployment::*>;
+
+const std::map<std::string, Member> Members = {
+    {"ApplicationID", &Deployment::ApplicationID},
+    {"ServerURL", &Deployment::ServerURL},
+    {"ClientKey", &Deployment::ClientKey},
+    {"ProbeObjectID", &Deployment::ProbeObjectID},
+
+    {"AppStorePageAddress", &Deployment::AppStorePageAddress},
+    {"PrivacyPolicyAddress", &Deployment::PrivacyPolicyAddress},
+    {"SupportMailAddress", &Deployment::SupportMailAddress},
+};
+
+bool Assign(QString& setting, const Json& value)
+{
+    if (value.is_string())
+        setting = QString::fromStdString(value.get<std::string>());
+    return value.is_string();
+}
+
+bool Assign(int64_t& setting, const Json& value)
+{
+    if (value.is_number_integer())
+        setting = value.get<int64_t>();
+    return value.is_number_integer();
+}
+
+} // namespace
+
+Deployment& Deployment::Current()
+{
+    static Deployment current;
+    return current;
+}
+
+QString Deployment::Load(const QString& path)
+{
+    const auto bytes = Files::Read(path);
+    if (!bytes)
+        return "cannot read " + path;
+    const auto settings = ParseJson(*bytes);
+    if (!settings || !settings->is_object())
+        return path + " does not hold a JSON object";
+
+    for (auto entry = settings->begin(); entry != settings->end(); ++entry) {
+        const QString name = QString::fromStdString(entry.key());
+        const auto member = Members.find(entry.key());
+        if (member == Members.end())
+            return path + ": there is no setting \"" + name + '"';
+        if (!std::visit([&](auto field) { return Assign(this->*field, entry.value()); }, member->second))
+            return path + ": \"" + name + "\" has a value of the wrong type";
+    }
+    return {};
+}

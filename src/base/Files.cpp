@@ -1,0 +1,101 @@
+#include "base/Files.h"
+
+#include "base/Log.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+bool WriteAndSync(const QByteArray& path, const QByteArray& bytes)
+{
+    const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (file < 0)
+        return false;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(file, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno != EINTR)
+            break;
+        done += std::max<ssize_t>(written, 0);
+    }
+    const bool synced = done == bytes.size() && ::fdatasync(file) == 0;
+    return ::close(file) == 0 && synced;
+}
+
+/// A rename only outlasts a power cut once its folder is synced.
+void SyncFolder(const QString& folder)
+{
+    const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle >= 0) {
+        ::fsync(handle);
+        ::close(handle);
+    }
+}
+
+} // namespace
+
+std::optional<QByteArray> Files::Read(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+bool Files::WriteAtomically(const QString& path, const QByteArray& bytes)
+{
+    // One scratch name a folder: writes come from one thread, and what a crash leaves behind is reused by the next.
+    const QString folder = QFileInfo(path).path();
+    const QByteArray scratch = QFile::encodeName(folder + "/.writing");
+    if (QDir().mkpath(folder) && WriteAndSync(scratch, bytes)
+        && std::rename(scratch.constData(), QFile::encodeName(path).constData()) == 0) {
+        SyncFolder(folder);
+        return true;
+    }
+    Log::Error(Log::Storage, "ERROR: could not write " + path + ": " + qt_error_string(errno));
+    ::unlink(scratch.constData());
+    return false;
+}
+
+bool Files::Remove(const QString& path)
+{
+    return QFile::remove(path) || !QFile::exists(path);
+}
+
+QStringList Files::List(const QString& folder, const QString& suffix)
+{
+    QStringList paths;
+    for (QDirIterator entries(folder, QDir::Files); entries.hasNext();) {
+        const QString path = entries.next();
+        if (path.endsWith(suffix))
+            paths.append(path);
+    }
+    return paths;
+}
+
+QString Files::SafeName(const QString& text)
+{
+    QString name;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char16_t c = text[at].unicode();
+        const bool steeringDot = c == '.' && (at == 0 || text[at - 1] == u'.' || text.mid(at + 1, 1) == ".");
+        if (c < 0x20 || c == 0x7f || c == '/' || c == '\\' || c == '%' || steeringDot)
+            name += u'%' + QString::number(c, 16).toUpper().rightJustified(2, u'0');
+        else
+            name += QChar(c);
+    }
+    // File systems stop at 255 bytes. No escape reads "%-", so a shortened name cannot meet a whole one.
+    if (name.toUtf8().size() > 200)
+        return "%-" + QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
+    return name;
+}

@@ -1,0 +1,51 @@
+#include "device/Device.h"
+
+#include "base/AppInfo.h"
+
+namespace {
+
+Device* theDevice = nullptr;
+
+} // namespace
+
+Device::Device()
+    : m_preferences(AppInfo::DataPath("preferences.jsonl"))
+{
+    Q_ASSERT(!theDevice);
+    theDevice = this;
+}
+
+Device::~Device()
+{
+    theDevice = nullptr;
+}
+
+Device& Device::Instance()
+{
+    Q_ASSERT(theDevice);
+    return *theDevice;
+}
+
+void Device::SetReachable(bool reachable)
+{
+    if (std::exchange(m_reachable, reachable) != reachable)
+        emit reachabilityChanged(reachable);
+}
+
+void Device::SetDarkMode(bool darkMode)
+{
+    if (std::exchange(m_darkMode, darkMode) != darkMode)
+        emit darkModeChanged(darkMode);
+}
+
+void Device::SetScreenSize(QSize size)
+{
+    if (!size.isEmpty() && std::exchange(m_screenSize, size) != size)
+        emit screenChanged();
+}
+
+void Device::SetSafeAreaMargins(QMargins margins)
+{
+    if (std::exchange(m_safeAreaMargins, margins) != margins)
+        emit screenChanged();
+}

@@ -1,0 +1,84 @@
+#include "engine/SceneManager.h"
+
+#include "base/Log.h"
+
+namespace {
+
+SceneManager* theScenes = nullptr;
+
+} // namespace
+
+SceneManager::SceneManager()
+{
+    Q_ASSERT(!theScenes);
+    theScenes = this;
+}
+
+SceneManager::~SceneManager()
+{
+    Unload();
+    theScenes = nullptr;
+}
+
+SceneManager& SceneManager::Instance()
+{
+    Q_ASSERT(theScenes);
+    return *theScenes;
+}
+
+void SceneManager::Register(const QString& name, Builder builder)
+{
+    if (m_builders.isEmpty())
+        m_startScene = name;
+    m_builders.insert(name, std::move(builder));
+}
+
+bool SceneManager::LoadScene(const QString& name)
+{
+    if (!HasScene(name)) {
+        Log::Error(Log::App, "PROGRAMMING ERROR: there is no scene " + name);
+        return false;
+    }
+    if (!m_rebooting)
+        Request(name);
+    return true;
+}
+
+void SceneManager::Reboot()
+{
+    m_rebooting = true;
+    Request(m_startScene);
+}
+
+void SceneManager::Unload()
+{
+    Empty(m_scene);
+    Empty(m_survivors);
+    emit unloaded();
+}
+
+void SceneManager::Request(const QString& name)
+{
+    m_requested = name;
+    if (m_load.IsPending())
+        return;
+    m_load = FrameLoop::Instance().AtEndOfFrame(this, [this] {
+        const QString next = m_requested;
+        if (std::exchange(m_rebooting, false))
+            Unload();
+        else
+            Empty(m_scene);
+        m_scene->setObjectName(next);
+        if (const Builder builder = m_builders.value(next))
+            builder(m_scene);
+        emit sceneLoaded(next);
+    });
+}
+
+void SceneManager::Empty(QObject*& group)
+{
+    // Last made, first gone: a component may rely on those made before it until its end.
+    while (!group->children().isEmpty())
+        Component::DestroyNow(group->children().last());
+    delete std::exchange(group, new QObject(this));
+}

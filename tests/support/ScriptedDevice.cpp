@@ -1,0 +1,48 @@
+#include "support/ScriptedDevice.h"
+
+Device::PermissionState ScriptedDevice::CheckPermission(Permission permission) const
+{
+    const auto found = permissions.find(permission);
+    return found == permissions.end() ? PermissionState::ShouldAsk : found->second;
+}
+
+void ScriptedDevice::RequestPermission(Permission permission)
+{
+    if (CheckPermission(permission) == PermissionState::ShouldAsk)
+        FrameLoop::Instance().Soon(this, [this, permission] { SetPermission(permission, answerToRequests); });
+}
+
+void ScriptedDevice::SetPermission(Permission permission, PermissionState state)
+{
+    permissions[permission] = state;
+    emit permissionChanged();
+}
+
+bool ScriptedDevice::ScheduleNotification(const Notification& notification)
+{
+    CancelNotification(notification.id);
+    return Keep(notifications, notification);
+}
+
+void ScriptedDevice::CancelNotification(const QString& id)
+{
+    notifications.removeIf([&](const Notification& notification) { return notification.id == id; });
+}
+
+void ScriptedDevice::PickPicture(PictureCallback callback)
+{
+    FrameLoop::Instance().Soon(this, [this, callback] { callback(failing ? QString() : nextPicture); });
+}
+
+bool ScriptedDevice::SaveToGallery(const QString& album, const QString& fileName, const QByteArray& bytes)
+{
+    if (!failing)
+        gallery[album + u'/' + fileName] = bytes;
+    return !failing;
+}
+
+QString ScriptedDevice::RequestReview()
+{
+    ++reviewRequests;
+    return failing ? "Unavailable" : "";
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "device/Device.h"
+
+#include <map>
+
+/// A device for tests: it answers as its public members say and keeps what it was asked to do.
+class ScriptedDevice : public Device {
+public:
+    // What it answers.
+    std::map<Permission, PermissionState> permissions;           ///< A missing one is still to be asked for.
+    PermissionState answerToRequests = PermissionState::Granted; ///< `ShouldAsk` leaves the question open.
+    QString nextPicture; ///< The path that the camera and the gallery hand over; empty for a cancel.
+    bool gestureNavigation = false;
+    bool failing = false; ///< Every action that can fail does.
+
+    // What it was asked.
+    QList<Notification> notifications;
+    QList<QUrl> openedUrls;
+    QList<Mail> mails;
+    std::map<QString, QByteArray> gallery; ///< By "album/name".
+    QString clipboard;
+    int reviewRequests = 0;
+    int timesLeft = 0;
+
+    QString Model() const override { return "Scripted device"; }
+    QString OperatingSystem() const override { return "Scripted system"; }
+    bool UsesGestureNavigation() const override { return gestureNavigation; }
+
+    PermissionState CheckPermission(Permission permission) const override;
+    void RequestPermission(Permission permission) override;
+    void SetPermission(Permission permission, PermissionState state);
+
+    bool ScheduleNotification(const Notification& notification) override;
+    void CancelNotification(const QString& id) override;
+    void CancelAllNotifications() override { notifications.clear(); }
+
+    void TakePicture(PictureCallback callback) override { PickPicture(callback); }
+    void PickPicture(PictureCallback callback) override;
+    bool SaveToGallery(const QString& album, const QString& fileName, const QByteArray& bytes) override;
+
+    bool OpenUrl(const QUrl& url) override { return Keep(openedUrls, url); }
+    bool ComposeMail(const Mail& mail) override { return Keep(mails, mail); }
+    void SetClipboardText(const QString& text) override { clipboard = text; }
+    QString RequestReview() override;
+    void LeaveApp() override { ++timesLeft; }
+
+private:
+    template <class T>
+    bool Keep(QList<T>& list, const T& item)
+    {
+        if (!failing)
+            list.append(item);
+        return !failing;
+    }
+};
