@@ -1,0 +1,99 @@
+#pragma once
+
+#include "backend/rest/ParseUser.h"
+#include "engine/Component.h"
+
+/// The current account: the device's anonymous one or an e-mail account, its session, and the settings stored on it.
+///
+/// Create it in the start scene after the `ParseConnection`; it outlives scene loads.
+class FitnessUser : public Component {
+    Q_OBJECT
+public:
+    using TaskCompleteCallback = Callback<void(bool failed, QString error)>;
+
+    static inline QPointer<FitnessUser> Instance;
+
+    /// Made on first use, and anew after a log-out.
+    static QString DeviceID();
+    /// The password of an anonymous account, derived from its name. An e-mail address gets none and reloads the scene.
+    static QString CreatePassword(const QString& name);
+
+    /// The e-mail address last used on this device, else the current user's name.
+    QString Username() const;
+    void SetUsername(const QString& name);
+    bool UsernameSet() const { return !m_username.isEmpty(); }
+    bool HasAccount() const { return Username().contains(u'@'); }
+    QString Email() const;
+
+    static ParseUserPtr ParseUser() { return ::ParseUser::CurrentUser(); }
+    static QString ActiveUsername();
+    static QString ServerID();
+    static bool HasParseUser() { return !ActiveUsername().isEmpty(); }
+    static bool LoggedIntoAccount() { return ActiveUsername().contains(u'@'); }
+    static bool WasLoggedIn();
+    static void SetWasLoggedIn(bool value);
+
+    /// The backend has confirmed the account in this run.
+    bool Verified() const { return m_verified; }
+    void SetVerified(bool verified);
+    bool IsOnline() const;
+    void SetIsOnline(bool online) { m_online = online; }
+    /// This run's account events, one a line, for the support form.
+    QString DebugLog() const { return m_logger; }
+
+    /// A field of the user object as last fetched or set.
+    template <class T>
+    static T Get(const QString& key, T fallback)
+    {
+        const ParseUserPtr user = ParseUser();
+        return user && user->ContainsKey(key) ? user->Get<T>(key) : fallback;
+    }
+    /// Does nothing without a current user.
+    void Set(const QString& key, const ParseValue& value, bool save);
+    /// Sends the user object in the background, once there is a network.
+    void Save();
+
+    /// Fails with "Null User", "OFFLINE", "Invalid Session" (the session is then dropped) or an error code's name.
+    void Refresh(TaskCompleteCallback callback = {}, float timeout = 10);
+    void CreateAnonUser(TaskCompleteCallback callback = {});
+    /// A refused login changes nothing.
+    void Login(const QString& username, const QString& password, BoolResultDelegate callback = {});
+    /// Logs in again as `Username`, asking for the password when it is needed.
+    void Login();
+    void DefaultLogin();
+    Routine WaitForLogin(TaskCompleteCallback callback);
+    /// Erases all local data and goes on with a new anonymous account.
+    void Logout();
+    /// Erases all local data and leaves no account.
+    void PlainLogout();
+
+    /// An empty password keeps the present one. Given an e-mail address, the anonymous account becomes an e-mail
+    /// account with the same id and its local data; without any account, one is made.
+    void ChangeUsernamePassword(const QString& username, const QString& password, TaskCompleteCallback callback);
+    void DeleteAccount(TaskCompleteCallback callback);
+    void PasswordReset(const QString& email, BoolResultDelegate callback);
+
+    void PromptForPassword();
+    /// An empty text counts as cancelled.
+    void PasswordSet(const QString& password);
+    /// Falls back to the device's anonymous account.
+    void PasswordCancelled();
+
+    void ErrorCallback(int code);
+
+signals:
+    /// When `Verified` turns true, and again on every successful refresh.
+    void OnAccountVerified();
+    /// Asks for a masked text prompt (unless one is on top), answered with `PasswordSet` or `PasswordCancelled`.
+    void passwordRequested(const QString& message, const QString& title);
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    mutable QString m_username;
+    bool m_verified = false;
+    bool m_online = true;
+    QString m_logger;
+};

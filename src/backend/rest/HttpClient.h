@@ -1,0 +1,58 @@
+#pragma once
+
+#include "backend/rest/ResponseHelper.h"
+
+#include <deque>
+
+class QNetworkAccessManager;
+
+using UrlParameters = OrderedMap<QString, QString>;
+
+/// What `HttpClient` is to send.
+struct HttpRequest {
+    QByteArray Method = "GET";
+    /// An http or https address; any other fails.
+    QString Url;
+    /// Appended to the address in order, the values escaped.
+    UrlParameters Parameters;
+    OrderedMap<QByteArray, QByteArray> Headers;
+    QByteArray Body;
+    /// Off for a request whose headers must not reach another host; a redirect is then a failure.
+    bool FollowRedirects = true;
+    /// Has a long reply parsed off the main thread, so that `ResponseHelper::Body` is ready.
+    bool ExpectsJson = false;
+    /// Goes ahead of the requests that wait for their turn.
+    bool Urgent = false;
+};
+
+/// Sends HTTP requests, a few at a time, and ends each with a reply or a failure.
+///
+/// A request fails at once when the device has no network, and after `TimeoutSeconds` without progress. Destroying the
+/// client drops its requests, whose promises then stay pending.
+class HttpClient : public QObject {
+public:
+    static constexpr double TimeoutSeconds = 30;
+
+    explicit HttpClient(QObject* owner);
+    ~HttpClient() override;
+
+    /// Resolves for a status from 200 to 299 with a whole body, else rejects.
+    ResponsePromise Send(HttpRequest request);
+    ResponsePromise Get(const QString& url);
+
+private:
+    struct Transfer;
+    using TransferPtr = std::shared_ptr<Transfer>;
+
+    void StartWaiting();
+    void Start(const TransferPtr& transfer);
+    void CheckProgress(Transfer* transfer);
+    void Receive(Transfer* transfer);
+    TransferPtr Release(Transfer* transfer);
+    void FailWaiting(const QString& reason);
+
+    QNetworkAccessManager* m_network = nullptr;
+    std::deque<TransferPtr> m_waiting;
+    std::vector<TransferPtr> m_running;
+    double m_lastProgress = 0;
+};
