@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/Callback.h"
+
+#include <QStringList>
+#include <memory>
+
+class CloudFileReference;
+class CloudObjectReference;
+class ParseFile;
+class ParseObject;
+class ParseUser;
+class SaveableSyncObject;
+class SyncObject;
+
+using RecordPtr = std::shared_ptr<SyncObject>;
+using SaveablePtr = std::shared_ptr<SaveableSyncObject>;
+using CloudFilePtr = std::shared_ptr<CloudFileReference>;
+using CloudObjectPtr = std::shared_ptr<CloudObjectReference>;
+
+/// The end of a registration, upload, download or refresh.
+using NetworkCallback = Callback<void(RecordPtr record, bool failed)>;
+/// The ids that a query found. A failed query has none, and says nothing about what the backend holds.
+using QueryCompleteCallback = Callback<void(QStringList serverIDs, bool failed)>;
+using NetworkOperationResult = Callback<void(bool success)>;
+/// The reply text of a cloud function; empty on failure.
+using NetworkStringResult = Callback<void(QString result)>;

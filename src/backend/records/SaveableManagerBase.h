@@ -1,0 +1,124 @@
+#pragma once
+
+#include "backend/records/QueryPair.h"
+#include "backend/records/SaveableSyncObject.h"
+#include "engine/Component.h"
+
+#include <typeindex>
+
+/// What every record manager does whatever its class: the tables, the loads from disk and backend, and the signals.
+///
+/// Concrete managers derive from `SaveableManager<T>`. One that overrides `Awake` or `OnDestroy` calls the base's.
+class SaveableManagerBase : public Component {
+    Q_OBJECT
+public:
+    /// A record class that a manager holds.
+    struct Kind {
+        QString className;
+        SaveableSyncObject::Factory make;
+        std::type_index type;
+
+        template <class S>
+        static Kind Of()
+        {
+            return {S::ClassName(), std::make_shared<S>, typeid(S)};
+        }
+    };
+
+    ~SaveableManagerBase() override;
+
+    /// Every live manager, in the order of their creation.
+    static QList<SaveableManagerBase*> Managers() { return s_managers; }
+    static void ClearLocalDataForAllManagers();
+
+    /// Loads the class folder, or the one of that name.
+    virtual void LoadAllFromDisk(const QString& alternateClassName = {});
+    /// Concrete managers answer with `LoadClassFromServer` or a query of their own.
+    virtual void LoadAllFromServer();
+    /// Loads the public objects changed since the last such load, or all that the user owns.
+    void LoadClassFromServer(bool isPublicClass, const QString& className = {});
+    void RefreshFromServer(bool isPublicClass, const QString& className = {});
+    /// Takes in what a query of the manager's class found: `{this, &MyManager::QueryResults}` is its callback.
+    void QueryResults(QStringList ids, bool failed);
+
+    /// Deletes every file of the manager's folders, loaded or not, and empties the tables.
+    virtual void ClearAllLocalData();
+    /// Deletes every record on the backend, then on the device. One that the backend kept stays, and the result is
+    /// false.
+    virtual void DeleteAllData(NetworkOperationResult callback);
+
+    bool HasObject(const QString& uniqueID) const { return m_uidTable.Contains(uniqueID); }
+    int Count() const { return int(m_uidTable.Size()); }
+    /// Raises `OnItemAdded` again for a known record.
+    void RunItemAdded(const QString& uniqueID);
+    /// A server load is under way: from its query until `OnServerLoadEnded`.
+    bool IsLoadingFromServer() const { return m_serverLoads > 0; }
+
+    /// A resource folder of record files that seed the class while its own folder is empty.
+    QString DefaultResourcesFolder;
+    /// A server load waits a quarter of a second before it asks.
+    bool CanBeDelayed = false;
+    bool DataLoaded = false;
+    /// A server load has ended, answered or not; from then on a record is registered as it is added.
+    bool NetworkDataLoaded = false;
+
+signals:
+    void OnItemAdded(const SaveablePtr& record);
+    void OnItemRemoved(const SaveablePtr& record);
+    /// The record took the place of one with the same `UniqueID`, or of itself.
+    void OnItemUpdated(const SaveablePtr& record);
+    void OnServerObjectAdded(const SaveablePtr& record);
+    void OnAllDataLoaded();
+    /// A server load is over: its query failed, or all that it found has been taken in.
+    void OnServerLoadEnded(bool failed);
+
+protected:
+    explicit SaveableManagerBase(Kind kind);
+
+    void Awake() override { OnCreate(); }
+    void OnDestroy() override { OnTeardown(); }
+    void OnCreate();
+    void OnTeardown();
+
+    /// Runs a query of the manager's class with these conditions and takes in what it finds, as one server load.
+    void LoadMatchingFromServer(QueryPairs pairs);
+
+    virtual void AllDataLoaded();
+    /// The backend answered that it has nothing. Never called for a failed query.
+    virtual void NoServerResultsFound();
+    /// The backend's answer, empty or not, has been taken in.
+    virtual void ServerObjectsLoaded();
+    /// Called in place of the two above when the query failed.
+    virtual void ServerQueryFailed();
+    virtual void ObjectRegistered(RecordPtr record, bool failed);
+    /// Registers the private records that are not linked yet, which uploads those made offline.
+    void RegisterLocalRecords();
+    void RegisterRecord(const SaveablePtr& record);
+
+    // The untyped halves of `SaveableManager<T>`.
+    virtual void AddRecord(const SaveablePtr& record) = 0;
+    virtual void OrphanRecordFound(const SaveablePtr& record) = 0;
+    void AddKind(const Kind& kind);
+    void Index(const SaveablePtr& record, bool registerWhenDue);
+    void RemoveLocally(const SaveablePtr& record);
+    void DeleteRecord(const SaveablePtr& record);
+    void LogUnknownID(const QString& uniqueID) const;
+    void LoadKindFromDisk(const Kind& kind);
+    Routine LoadKindFromServer(Kind kind, bool isPublicClass, QString className);
+    void ClearKind(const Kind& kind);
+
+    /// Every record, by `UniqueID`.
+    OrderedMap<QString, SaveablePtr> m_uidTable;
+    /// The records that have a `StoredServerID`, by it.
+    QHash<QString, SaveablePtr> m_serverIDTable;
+
+private:
+    static inline QList<SaveableManagerBase*> s_managers;
+
+    /// The manager's own class first, then its subclasses.
+    std::vector<Kind> m_kinds;
+    DateTime m_lastServerQuery;
+    bool m_querying = false;
+    bool m_subQuerying = false;
+    int m_serverLoads = 0;
+};

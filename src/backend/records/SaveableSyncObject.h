@@ -1,0 +1,77 @@
+#pragma once
+
+#include "backend/records/SyncObject.h"
+
+/// A record that also lives on the device as one file, written whenever the record is marked dirty.
+class SaveableSyncObject : public SyncObject {
+public:
+    using Factory = std::function<SaveablePtr()>;
+
+    SaveableSyncObject();
+
+    /// The local id; the first read makes one.
+    virtual QString UniqueID() const;
+    /// Changing an id moves the file.
+    virtual void SetUniqueID(const QString& id);
+    /// The objectId as the file remembers it.
+    RECORD_PROPERTY(QString, StoredServerID, {})
+    /// The time of the last local change.
+    RECORD_PROPERTY(DateTime, LastSavedUTC, {})
+
+    QString Filename();
+    void SetFilename(const QString& name);
+    QString SaveDirectory() const;
+    /// Lies inside `SaveDirectory`, whatever the record's id.
+    QString SavePath() const;
+
+    /// True stamps the record, writes its file at once and has it uploaded. `SaveFailed` tells how the write went.
+    void SetDirty(bool dirty) override;
+    /// Writes the file. A failure leaves the earlier file whole, and is announced by `Server::OnSaveFailed`.
+    virtual bool Save();
+    /// The last write failed: the device does not hold what the record holds.
+    bool SaveFailed() const { return m_saveFailed; }
+
+    /// Reads the file at `SavePath`; false when it is missing, empty or damaged.
+    bool Load();
+    /// Replaces the fields by a record file's content. False, with the fields untouched, when it is damaged.
+    virtual bool LoadText(const QByteArray& text);
+
+    void DeleteFileOnly();
+    /// Deletes the file, then the backend object.
+    void Delete() override;
+    void Register(NetworkCallback callback = {}) override;
+    void RefreshDataFromServer(NetworkCallback callback = {}) override;
+    /// Merges: the newer of the downloaded copy and the local one stays.
+    void NotifyRegistrationComplete(SyncOutcome outcome) override;
+
+    /// Null when the file is missing or damaged.
+    static SaveablePtr CreateFromFile(const QString& path, const Factory& make);
+    template <class T>
+    static std::shared_ptr<T> CreateFromFile(const QString& path)
+    {
+        return std::static_pointer_cast<T>(CreateFromFile(path, std::make_shared<T>));
+    }
+
+    /// One record for each readable file of the class folder.
+    static std::vector<SaveablePtr> LoadAllFromDisk(const QString& className, const Factory& make);
+    template <class T>
+    static std::vector<std::shared_ptr<T>> LoadAllFromDisk(const QString& className = T::ClassName())
+    {
+        std::vector<std::shared_ptr<T>> records;
+        for (const SaveablePtr& record : LoadAllFromDisk(className, std::make_shared<T>))
+            records.push_back(std::static_pointer_cast<T>(record));
+        return records;
+    }
+
+    /// The last merge kept the local copy over the backend's.
+    bool UsingLocalData = false;
+
+protected:
+    /// Whether a merge that finds the two copies apart sends an `ErrorReport`; day logs do.
+    virtual bool ReportsSyncProblems() const { return false; }
+
+private:
+    QString m_filename;
+    DateTime m_backedUpTimestamp;
+    bool m_saveFailed = false;
+};
