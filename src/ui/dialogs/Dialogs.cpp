@@ -1,0 +1,3 @@
+#include "ui/dialogs/Dialogs.h"
+
+void RegisterDialogs(ScreenRegistry&) {}

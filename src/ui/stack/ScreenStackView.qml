@@ -1,0 +1,16 @@
+import QtQuick
+import Kindora.Ui
+
+// Shows a manager's screens, with the loading overlay over them.
+ScreenStackItem {
+    id: stack
+
+    focus: true
+
+    Loader {
+        anchors.fill: parent
+        z: Number.MAX_SAFE_INTEGER
+        active: stack.manager ? stack.manager.loadingShown : false
+        sourceComponent: LoadingScreen {}
+    }
+}

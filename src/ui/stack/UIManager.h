@@ -1,0 +1,114 @@
+#pragma once
+
+#include "ui/stack/ScreenRegistry.h"
+#include "ui/stack/UIState.h"
+
+/// A scene's stack of screens: the top one is in use, and the bottom one is the scene's home.
+class UIManager : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(UIState* currentState READ CurrentState NOTIFY currentStateChanged)
+    Q_PROPERTY(bool loadingShown READ IsLoadingShown NOTIFY loadingShownChanged)
+public:
+    /// The edition and its version, from the moment the first manager has started.
+    static inline QString AppID = "default";
+    static inline QString Version = "3.0.2";
+    /// The manager that started last; `CurrentManager` tells when that changes.
+    static inline QPointer<UIManager> ManagerInstance;
+
+    // The scene's set-up, read when the manager starts.
+    QString DisplayVersion = "5.0";
+    /// The name of the home screen's template.
+    QString DefaultState;
+    /// The name of the template shown while `RequireInternet` is set and there is no network.
+    QString NoInternetScreen;
+    bool RequireInternet = false;
+    /// The view of a bar along the bottom: it has `required property UIManager manager` and an `implicitHeight`.
+    QUrl Chrome;
+
+    /// Null, with an error line, when there is no template for the class.
+    template <class T>
+    T* Push()
+    {
+        const ScreenTemplate* source = ScreenRegistry::Instance().Find<T>();
+        return static_cast<T*>(source ? Push(source) : ReportMissing(ScreenRegistry::NameOf(T::staticMetaObject)));
+    }
+    UIState* Push(const QString& name);
+    UIState* Push(const ScreenTemplate* source);
+    /// Pushes the object itself: one that was popped and kept, or one that was made elsewhere.
+    UIState* PushExisting(UIState* screen);
+    static bool HasScreen(const QString& name) { return ScreenRegistry::Instance().Find(name); }
+
+    /// Returns the removed screen, or the top one when it is the last and stays. A screen's handlers may push and pop.
+    virtual UIState* Pop();
+    virtual void PopToDefault();
+    /// Takes the screen off the stack wherever it lies, unless it is the last one.
+    void Remove(UIState* screen);
+    /// Destroys every screen, without suppressing it and without a transition.
+    void ClearStack();
+    /// The back key: it goes back one screen, and leaves the app from the home screen.
+    Q_INVOKABLE void BackPressed();
+
+    UIState* CurrentState() const { return m_stack.isEmpty() ? nullptr : m_stack.last(); }
+    bool IsOnStack(const UIState* screen) const { return m_stack.contains(screen); }
+    /// From the bottom up.
+    const QList<UIState*>& Stack() const { return m_stack; }
+    /// The screens to draw, from the bottom up: the stack, and those that are still leaving it.
+    const QList<UIState*>& LiveScreens() const { return m_live; }
+    /// The topmost screen of this class on the stack.
+    template <class T>
+    T* FindOnStack() const
+    {
+        for (auto screen = m_stack.rbegin(); screen != m_stack.rend(); ++screen) {
+            if (T* found = qobject_cast<T*>(*screen))
+                return found;
+        }
+        return nullptr;
+    }
+
+    UIState* DefaultInstance() const { return m_defaultInstance; }
+    void SetDefaultInstance(UIState* screen) { m_defaultInstance = screen; }
+    bool NoNetworkAvailable() const { return m_noNetworkAvailable; }
+
+    /// Shows the loading overlay while there is a screen.
+    bool IsLoading() const { return m_loading; }
+    void SetIsLoading(bool loading);
+    /// Shows the loading overlay whatever the screens say.
+    bool ForceLoadingScreen() const { return m_forceLoadingScreen; }
+    void SetForceLoadingScreen(bool force);
+    bool IsLoadingShown() const { return m_loadingShown; }
+
+    /// Restarts the app at the start scene.
+    static void Reboot();
+
+signals:
+    /// The top screen is another one.
+    void currentStateChanged();
+    void liveScreensChanged();
+    void loadingShownChanged();
+
+protected:
+    /// An override chooses `DefaultState`, then calls this.
+    void Start() override;
+
+private:
+    static UIState* ReportMissing(const QString& name);
+    void Enrol(UIState* screen);
+    UIState* Place(UIState* screen);
+    void Forget(UIState* screen);
+    void RevealTop();
+    void UpdateLoadingShown();
+    void CheckNetwork();
+
+    QList<UIState*> m_stack;
+    QList<UIState*> m_live;
+    QPointer<UIState> m_defaultInstance;
+    QPointer<UIState> m_noNetworkScreen;
+    const UIState* m_announcedTop = nullptr;
+    bool m_noNetworkAvailable = false;
+    bool m_loading = false;
+    bool m_forceLoadingScreen = false;
+    bool m_loadingShown = false;
+    FrameTask m_networkCheck{this, [this] { CheckNetwork(); }};
+};

@@ -1,0 +1,150 @@
+#include "ui/stack/ViewHost.h"
+
+#include "base/Log.h"
+#include "ui/stack/SwipeTransition.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QStyleHints>
+
+namespace {
+
+/// Swallows all pointer input.
+class PointerShield : public QQuickItem {
+public:
+    explicit PointerShield(QQuickItem* parent)
+        : QQuickItem(parent)
+    {
+        setAcceptedMouseButtons(Qt::AllButtons);
+        setAcceptHoverEvents(true);
+        setKeepMouseGrab(true);
+        setKeepTouchGrab(true);
+        setZ(1);
+        setVisible(false);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void wheelEvent(QWheelEvent* event) override { event->accept(); }
+    void hoverEnterEvent(QHoverEvent* event) override { event->accept(); }
+    void hoverMoveEvent(QHoverEvent* event) override { event->accept(); }
+};
+
+/// Each view is compiled once, and kept with the engine.
+QQmlComponent* CompiledView(QQmlEngine* engine, const QUrl& url)
+{
+    auto* component = engine->findChild<QQmlComponent*>(url.toString(), Qt::FindDirectChildrenOnly);
+    if (!component) {
+        component = new QQmlComponent(engine, url, engine);
+        component->setObjectName(url.toString());
+    }
+    return component;
+}
+
+} // namespace
+
+ViewHost::ViewHost(QQuickItem* stack, const QUrl& url, const QString& property, QObject* subject)
+    : m_shield(new PointerShield(this))
+{
+    setFlag(ItemIsFocusScope);
+    setAcceptedMouseButtons(Qt::AllButtons);
+    setSize(stack->size());
+    setParent(stack);
+    setParentItem(stack);
+    if (url.isEmpty())
+        return;
+
+    QQmlEngine* engine = qmlEngine(stack);
+    QQmlComponent* component = CompiledView(engine, url);
+    QObject* object = component->isReady() ? component->beginCreate(engine->rootContext()) : nullptr;
+    m_view = qobject_cast<QQuickItem*>(object);
+    if (m_view) {
+        // Placed before its bindings first run, so that it is laid out once.
+        m_view->setParentItem(this);
+        m_view->setSize(size());
+        m_view->setFocus(true);
+    }
+    if (object) {
+        object->setParent(this);
+        component->setInitialProperties(object, {{property, QVariant::fromValue(subject)}});
+        component->completeCreate();
+    }
+    if (!m_view || component->isError())
+        Log::Error(Log::Ui, "Could not show " + url.toString() + ": " + component->errorString());
+}
+
+ViewHost::~ViewHost()
+{
+    delete m_view;
+}
+
+void ViewHost::SetSwipe(SwipeTransition* swipe)
+{
+    m_swipe = swipe;
+    setFiltersChildMouseEvents(swipe);
+}
+
+void ViewHost::geometryChange(const QRectF& now, const QRectF& before)
+{
+    QQuickItem::geometryChange(now, before);
+    m_shield->setSize(now.size());
+    if (m_view)
+        m_view->setSize(now.size());
+}
+
+bool ViewHost::childMouseEventFilter(QQuickItem* child, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return false;
+    // A slider, or a list that has begun to scroll, keeps its drag.
+    if (type == QEvent::MouseMove && child->keepMouseGrab())
+        m_press.reset();
+    return WatchForSwipe(static_cast<QMouseEvent*>(event));
+}
+
+bool ViewHost::WatchForSwipe(QMouseEvent* event)
+{
+    if (!m_swipe)
+        return false;
+    const QPointF point = event->scenePosition();
+    if (event->type() == QEvent::MouseButtonPress) {
+        const bool inZone = event->button() == Qt::LeftButton && m_swipe->CanBeginAt(InStack(point));
+        m_press = inZone ? std::optional(point) : std::nullopt;
+        return false;
+    }
+
+    // Until the pointer has clearly gone to the right, the press may still be a tap or a scroll.
+    const int threshold = QGuiApplication::styleHints()->startDragDistance() / 2;
+    if (m_press && event->type() == QEvent::MouseMove) {
+        const QPointF way = point - *m_press;
+        if (way.x() > threshold && way.x() > std::abs(way.y())) {
+            m_swiping = m_swipe->BeginDrag(InStack(*std::exchange(m_press, std::nullopt)));
+            if (m_swiping) {
+                event->setExclusiveGrabber(event->point(0), this);
+                setKeepMouseGrab(true);
+            }
+        }
+    }
+    if (!m_swiping)
+        return false;
+    m_swipe->DragTo(float(InStack(point).x()));
+    if (event->type() == QEvent::MouseButtonRelease)
+        mouseUngrabEvent();
+    return true;
+}
+
+void ViewHost::mouseUngrabEvent()
+{
+    setKeepMouseGrab(false);
+    if (std::exchange(m_swiping, false) && m_swipe)
+        m_swipe->EndDrag();
+}
+
+QPointF ViewHost::InStack(const QPointF& scenePoint) const
+{
+    const QQuickItem* stack = parentItem();
+    const QPointF point = stack->mapFromScene(scenePoint);
+    return {point.x() / stack->width(), point.y() / stack->height()};
+}
