@@ -1,0 +1,38 @@
+#include "ui/widgets/motion/HoldButtons.h"
+
+#include "engine/Waits.h"
+
+#include <QMetaMethod>
+
+void HoldButton::StartHold()
+{
+    m_isDown = false;
+    m_check.Cancel();
+    m_check = FrameLoop::Instance().After(HoldTime, this, [this] {
+        m_isDown = isSignalConnected(QMetaMethod::fromSignal(&HoldButton::OnButtonHeld));
+        emit OnButtonHeld();
+    });
+}
+
+void HoldButton::EndHold()
+{
+    m_check.Cancel();
+    if (m_isDown)
+        emit OnButtonReleased();
+    m_isDown = false;
+}
+
+void EventClick::StartHold()
+{
+    emit OnMouseHoldStartFunction();
+    m_hold.Stop();
+    m_hold = Hold();
+}
+
+Routine EventClick::Hold()
+{
+    co_await NextFrame();
+    co_await NextFrame();
+    co_await Seconds(RequiredHoldTime);
+    emit OnMouseHoldCompletedFunction();
+}
