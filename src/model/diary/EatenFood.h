@@ -9,6 +9,7 @@
 #include <vector>
 
 class BaseFood;
+class BinaryNode;
 
 /// One logged portion of one food; a day log or a meal stores each of its entries as one short text.
 class EatenFood {
@@ -66,6 +67,8 @@ public:
     bool operator==(const EatenFood& other) const = default;
 
 private:
+    explicit EatenFood(const BinaryNode& stored);
+
     float Grams(float (BaseFood::*nutrient)() const) const;
 
     bool m_expanded = false;

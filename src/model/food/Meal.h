@@ -1,0 +1,52 @@
+#pragma once
+
+#include "model/diary/EatenFood.h"
+#include "model/food/CustomFood.h"
+
+/// A food that the user composed from portions of other foods. Changing its parts does not mark it dirty.
+class Meal : public CustomFood {
+public:
+    RECORD_CLASS("Meal")
+
+    Meal();
+
+    /// The parts in their stored form.
+    RECORD_PROPERTY(QStringList, FoodList, {})
+    int FoodCount() const { return int(FoodList().size()); }
+    /// The parts that can be read.
+    std::vector<EatenFood> GetFoods() const { return EatenFood::DeSerializeAll(FoodList()); }
+    void SetFoods(const std::vector<EatenFood>& parts) { SetFoodList(EatenFood::SerializeAll(parts)); }
+    void SaveFoods(const std::vector<EatenFood>& parts) { SetFoods(parts); }
+    void AddFood(const EatenFood& part);
+    // These go by `InstanceID`.
+    void UpdateFood(const EatenFood& part);
+    void RemoveFood(const EatenFood& part);
+    /// Whether the food is a part of this meal, or of a meal within it at any depth.
+    bool ContainsFood(const QString& foodID) const;
+
+    /// How many servings the parts make together; never 0.
+    float NumberOfServings() const { return NonZeroField(QStringLiteral("NumberOfServings")); }
+    void SetNumberOfServings(float servings) { Set(QStringLiteral("NumberOfServings"), servings); }
+
+    // One serving's share of the parts, summed at every read. The carbohydrates are net when the user counts net.
+    int Calories() const override;
+    float Fat() const override { return PerServing(&EatenFood::Fat); }
+    float Carbs() const override { return PerServing(&EatenFood::Carbs); }
+    float Protein() const override { return PerServing(&EatenFood::Protein); }
+    void SetCalories(const int&) override {}
+    void SetFat(const float&) override {}
+    void SetCarbs(const float&) override {}
+    void SetProtein(const float&) override {}
+
+    float ServingSizeWeight() const override { return 1; }
+    void SetServingSizeWeight(float) override {}
+    QString ServingSizeLabelWeight() const override { return QStringLiteral("Serving"); }
+    void SetServingSizeLabelWeight(const QString&) override {}
+    bool ServingTypePrefIsWeight() const override { return true; }
+    void SetServingTypePrefIsWeight(bool) override {}
+
+private:
+    float PerServing(const std::function<float(const EatenFood&)>& nutrient) const;
+};
+
+using MealPtr = std::shared_ptr<Meal>;
