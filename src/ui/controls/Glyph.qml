@@ -1,0 +1,15 @@
+import QtQuick
+import Kindora.Ui
+
+// A line symbol in one colour, by its name in the glyph set.
+Image {
+    property string name
+    property color color: Theme.muted
+    property int size: Theme.glyph
+    property bool filled: false
+
+    source: name ? "image://glyph/" + name + "/" + String(color).slice(1) + (filled ? "/filled" : "") : ""
+    sourceSize: Qt.size(size, size)
+    fillMode: Image.PreserveAspectFit
+    Accessible.ignored: true
+}

@@ -1,0 +1,21 @@
+import QtQuick
+import Kindora.Ui
+
+// Plain text: one line that ends in "…" when it does not fit, or as many as it needs with `wrap`.
+Text {
+    property int size: Theme.textBody
+    property int weight: Font.Normal
+    property bool muted: false
+    property bool wrap: false
+
+    color: muted ? Theme.muted : Theme.text
+    font.family: Theme.fontFamily
+    font.pixelSize: size
+    font.weight: weight
+    textFormat: Text.PlainText
+    wrapMode: wrap ? Text.Wrap : Text.NoWrap
+    elide: Text.ElideRight
+    verticalAlignment: Text.AlignVCenter
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Layouts
+import Kindora.Ui
+
+// A full screen: the title bar, the children below it, and a footer for the primary action.
+Rectangle {
+    id: frame
+
+    default property alias content: body.data
+    // Buttons at the right end of the title bar.
+    property alias actions: actionRow.data
+    property alias footer: footerColumn.data
+    property alias title: titleLabel.text
+    property alias titleBarVisible: titleBar.visible
+    property alias backVisible: backButton.visible
+    // How wide the title bar and footer may grow; give the content the same.
+    property int maximumWidth: Theme.contentWidth
+
+    signal back
+
+    color: Theme.background
+
+    Item {
+        id: titleBar
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(frame.width - Theme.spaceSmall, frame.maximumWidth + Theme.spaceLarge)
+        height: visible ? Theme.titleBarHeight : 0
+
+        IconButton {
+            id: backButton
+            objectName: "BackButton"
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Back"
+            glyph: "chevron-left"
+            onClicked: frame.back()
+        }
+        Label {
+            id: titleLabel
+            objectName: "Title"
+            anchors.centerIn: parent
+            width: parent.width - 2 * Math.max(backButton.width, actionRow.width)
+            size: Theme.textLarge
+            weight: Font.Bold
+            horizontalAlignment: Text.AlignHCenter
+            Accessible.role: Accessible.Heading
+        }
+        Row {
+            id: actionRow
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+    Item {
+        id: body
+        y: titleBar.y + titleBar.height
+        width: parent.width
+        height: footerColumn.y - y - (footerColumn.implicitHeight > 0 ? Theme.spaceSmall : 0)
+    }
+    ColumnLayout {
+        id: footerColumn
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: frame.height - (implicitHeight > 0 ? implicitHeight + Theme.margin : 0)
+        width: Math.min(frame.width - 2 * Theme.margin, frame.maximumWidth)
+        spacing: Theme.spaceSmall
+    }
+}
