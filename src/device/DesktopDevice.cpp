@@ -1,0 +1,158 @@
+#include "device/DesktopDevice.h"
+
+#include "base/AppInfo.h"
+#include "base/Deployment.h"
+#include "base/Files.h"
+
+#include <QClipboard>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingReply>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QHostAddress>
+#include <QNetworkInformation>
+#include <QPalette>
+#include <QStandardPaths>
+#include <QTextDocumentFragment>
+
+namespace {
+
+const QString Portal = "org.freedesktop.portal.Desktop";
+const QString PortalPath = "/org/freedesktop/portal/desktop";
+const QString PortalSettings = "org.freedesktop.portal.Settings";
+const QString Appearance = "org.freedesktop.appearance";
+const QString ColourScheme = "color-scheme";
+
+QString PicturesFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}
+
+QString PhotoPath()
+{
+    return AppInfo::DataPath("camera.jpg");
+}
+
+} // namespace
+
+DesktopDevice::DesktopDevice(bool offline)
+{
+    // A server on this machine can be reached with no network at all.
+    const QString host = QUrl(Deployment::Current().ServerURL).host();
+    if (offline)
+        SetReachable(false);
+    else if (host != "localhost" && !QHostAddress(host).isLoopback())
+        WatchNetwork();
+    WatchColourScheme();
+}
+
+void DesktopDevice::WatchNetwork()
+{
+    if (!QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+        return;
+    const auto follow = [this] {
+        SetReachable(QNetworkInformation::instance()->reachability() != QNetworkInformation::Reachability::Disconnected);
+    };
+    connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, this, follow);
+    follow();
+}
+
+void DesktopDevice::WatchColourScheme()
+{
+    SetDarkMode(QGuiApplication::palette().window().color().lightness() < 128);
+    if (!HasSessionBus())
+        return;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    bus.connect(Portal, PortalPath, PortalSettings, "SettingChanged", this,
+                SLOT(OnDesktopSettingChanged(QString, QString, QDBusVariant)));
+    auto* answer = new QDBusPendingCallWatcher(
+        bus.asyncCall(QDBusMessage::createMethodCall(Portal, PortalPath, PortalSettings, "Read")
+                      << Appearance << ColourScheme),
+        this);
+    connect(answer, &QDBusPendingCallWatcher::finished, this, [this, answer] {
+        // "Read" wraps its value twice.
+        if (const QDBusPendingReply<QDBusVariant> reply = *answer; reply.isValid())
+            OnDesktopSettingChanged(Appearance, ColourScheme, reply.value().variant().value<QDBusVariant>());
+        answer->deleteLater();
+    });
+}
+
+void DesktopDevice::OnDesktopSettingChanged(const QString& group, const QString& key, const QDBusVariant& value)
+{
+    constexpr uint prefersDark = 1;
+    if (group == Appearance && key == ColourScheme)
+        SetDarkMode(value.variant().toUInt() == prefersDark);
+}
+
+QString DesktopDevice::Model() const
+{
+    return "Desktop " + QSysInfo::currentCpuArchitecture();
+}
+
+QString DesktopDevice::OperatingSystem() const
+{
+    return QSysInfo::prettyProductName();
+}
+
+Device::PermissionState DesktopDevice::CheckPermission(Permission permission) const
+{
+    return permission != Permission::Notifications || HasSessionBus() ? PermissionState::Granted
+                                                                      : PermissionState::Denied;
+}
+
+void DesktopDevice::RequestPermission(Permission)
+{
+    // A desktop does not ask: the answer is known already.
+    FrameLoop::Instance().Soon(this, [this] { emit permissionChanged(); });
+}
+
+void DesktopDevice::TakePicture(PictureCallback callback)
+{
+    DeliverPicture({});
+    m_pictureCallback = callback;
+    emit cameraRequested(PhotoPath());
+}
+
+void DesktopDevice::PickPicture(PictureCallback callback)
+{
+    DeliverPicture({});
+    m_pictureCallback = callback;
+    emit galleryRequested(PicturesFolder());
+}
+
+void DesktopDevice::DeliverPicture(const QString& path)
+{
+    std::exchange(m_pictureCallback, nullptr)(path);
+    Files::Remove(PhotoPath());
+}
+
+bool DesktopDevice::SaveToGallery(const QString& album, const QString& fileName, const QByteArray& bytes)
+{
+    return Files::WriteAtomically(PicturesFolder() + u'/' + Files::SafeName(album) + u'/' + Files::SafeName(fileName),
+                                  bytes);
+}
+
+bool DesktopDevice::OpenUrl(const QUrl& url)
+{
+    // Some addresses come from the server, and the desktop would also run a local file.
+    return (url.scheme() == "https" || url.scheme() == "http") && QDesktopServices::openUrl(url);
+}
+
+bool DesktopDevice::ComposeMail(const Mail& mail)
+{
+    const QString body = mail.isHtml ? QTextDocumentFragment::fromHtml(mail.body).toPlainText() : mail.body;
+    return QDesktopServices::openUrl(QUrl::fromEncoded("mailto:" + QUrl::toPercentEncoding(mail.to, "@")
+                                                       + "?subject=" + QUrl::toPercentEncoding(mail.subject)
+                                                       + "&body=" + QUrl::toPercentEncoding(body)));
+}
+
+void DesktopDevice::SetClipboardText(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void DesktopDevice::LeaveApp()
+{
+    QCoreApplication::quit();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "device/DesktopNotifier.h"
+
+class QDBusVariant;
+
+/// The device as a Linux desktop can play it. The window shows the camera and the file dialog when asked to.
+class DesktopDevice : public Device {
+    Q_OBJECT
+public:
+    /// An `offline` device never has a network.
+    explicit DesktopDevice(bool offline);
+
+    QString Model() const override;
+    QString OperatingSystem() const override;
+
+    PermissionState CheckPermission(Permission permission) const override;
+    void RequestPermission(Permission permission) override;
+
+    bool ScheduleNotification(const Notification& notification) override { return m_notifier.Schedule(notification); }
+    void CancelNotification(const QString& id) override { m_notifier.Cancel(id); }
+    void CancelAllNotifications() override { m_notifier.CancelAll(); }
+
+    void TakePicture(PictureCallback callback) override;
+    void PickPicture(PictureCallback callback) override;
+    bool SaveToGallery(const QString& album, const QString& fileName, const QByteArray& bytes) override;
+
+    bool OpenUrl(const QUrl& url) override;
+    bool ComposeMail(const Mail& mail) override;
+    void SetClipboardText(const QString& text) override;
+    QString RequestReview() override { return "NoStore"; }
+    void LeaveApp() override;
+
+    /// Answers the open camera or gallery request; an empty path is a cancel.
+    void DeliverPicture(const QString& path);
+
+signals:
+    /// The photo is to be written to `path`, which is removed once it has been delivered.
+    void cameraRequested(const QString& path);
+    void galleryRequested(const QString& folder);
+
+private slots:
+    void OnDesktopSettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+
+private:
+    void WatchNetwork();
+    void WatchColourScheme();
+
+    DesktopNotifier m_notifier;
+    PictureCallback m_pictureCallback;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/Application.h"
+#include "support/ScriptedDevice.h"
+
+#include <stdexcept>
+
+/// Why a step of a `Driver` failed.
+struct DriveError : std::runtime_error {
+    explicit DriveError(const QString& message)
+        : std::runtime_error(message.toStdString())
+    {
+    }
+};
+
+/// Uses the real app as a person would, without a display and on stepped time.
+///
+/// A target is a visible text, an accessible name, or "@" and an object name. Every step lets transitions and requests
+/// settle, and throws a `DriveError` when it cannot be done or when QML warned.
+class Driver {
+public:
+    /// Opens the window; the frame loop must be a stepped one.
+    explicit Driver(ScriptedDevice& device, QSize size = {390, 844});
+    ~Driver();
+
+    /// Starts the app as a person would.
+    void Boot();
+    /// Opens one registered screen, with sample content, in place of a normal start.
+    void OpenScreen(const QString& name);
+    static QStringList ScreenNames();
+
+    /// Runs one line of a script and returns what it prints.
+    QString Run(const QString& line);
+
+    void Tap(const QString& target);
+    /// The pointer rests before it lets go, unless it is to `fling`.
+    void Drag(const QString& target, QPoint distance, bool fling = false);
+    void Type(const QString& text);
+    void Key(const QString& name);
+    void See(const QString& text);
+    void Gone(const QString& text);
+    void Shot(const QString& path);
+    void Wait(double seconds);
+    void Resize(QSize size);
+    void Settle();
+
+    bool Sees(const QString& text) const;
+    QStringList VisibleTexts() const;
+    /// One line for each visible text and control: object name, text, rectangle.
+    QString Dump() const;
+
+    /// The target, scrolled into view and free to be pressed.
+    QQuickItem* Reach(const QString& target);
+    QQuickWindow& Window() const { return m_application->Window(); }
+
+private:
+    class Animations;
+
+    void Await(const std::function<bool()>& condition, double seconds, const QString& failure);
+    void Polish() const;
+    void CheckWarnings() const;
+
+    ScriptedDevice& m_device;
+    QtMessageHandler m_previousHandler;
+    std::unique_ptr<Animations> m_animations;
+    std::unique_ptr<Application> m_application;
+};

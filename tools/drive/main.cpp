@@ -1,0 +1,90 @@
+#include "app/DataFolder.h"
+#include "app/Options.h"
+#include "base/Clock.h"
+#include "driver/Driver.h"
+#include "support/Headless.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <iostream>
+
+namespace {
+
+const char* const Description = R"(Runs the app without a display, on one command a line from standard input:
+
+  tap TARGET            a press and release; TARGET is a visible text or @objectName
+  drag TARGET DX DY
+  type TEXT             key events to the focused field
+  key NAME              Enter, Escape, Tab, Backspace, Up, Ctrl+A, ...
+  see TEXT | gone TEXT  waits until a visible text contains it / none does
+  dump                  prints each visible text and control
+  shot FILE.png
+  wait SECONDS          moves the app's clock on without sleeping
+  pause | resume | offline | online
+
+Without --data-dir it uses a folder that it removes afterwards.)";
+
+int Drive(const QCommandLineParser& parser, const Options& options)
+{
+    FrameLoop loop(FrameLoop::Mode::Stepped);
+    ScriptedDevice device;
+    device.SetReachable(!options.offline);
+    device.SetDarkMode(parser.isSet("dark"));
+    SceneManager scenes;
+    Driver driver(device, options.size);
+
+    std::string line = "(start)";
+    int number = 0;
+    try {
+        if (parser.isSet("screen"))
+            driver.OpenScreen(parser.value("screen"));
+        else
+            driver.Boot();
+        while (std::getline(std::cin, line)) {
+            ++number;
+            std::cout << driver.Run(QString::fromStdString(line)).toStdString() << std::flush;
+        }
+    } catch (const DriveError& error) {
+        std::cerr << "line " << number << ": " << line << '\n'
+                  << error.what() << "\nVisible texts: " << driver.VisibleTexts().join(" | ").toStdString() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    UseHeadlessPlatform();
+    Options options(Description);
+    QCommandLineParser& parser = options.Parser();
+    parser.addOptions({
+        {"now", "The local time at which the clock starts, such as 2026-03-07T10:30.", "TIME"},
+        {"dark", "The system uses its dark colour scheme."},
+        {"screen", "Open this screen directly.", "NAME"},
+        {"list-screens", "Print the names that --screen takes."},
+    });
+    if (const auto status = options.Read(argc, argv))
+        return *status;
+
+    if (parser.isSet("list-screens")) {
+        std::cout << Driver::ScreenNames().join(u'\n').toStdString() << '\n';
+        return 0;
+    }
+    if (parser.isSet("screen") && !Driver::ScreenNames().contains(parser.value("screen")))
+        return Options::Refuse("there is no screen \"" + parser.value("screen") + "\"; see --list-screens");
+    const auto now = parser.isSet("now") ? DateTime::ParseIso(parser.value("now")) : DateTime::UtcNow();
+    if (!now)
+        return Options::Refuse("--now takes a time such as 2026-03-07T10:30");
+    Clock::Set(*now);
+
+    const QTemporaryDir scratch;
+    DataFolder folder;
+    const QString problem = folder.Open(options.dataDirectory.isEmpty() ? scratch.path() : options.dataDirectory);
+    if (!problem.isEmpty())
+        return Options::Refuse(problem);
+
+    const QGuiApplication qt(argc, argv);
+    return Drive(parser, options);
+}
