@@ -14,7 +14,6 @@ Item {
     ScreenFrame {
         anchors.fill: parent
         title: "Controls"
-        enabled: !dialog.visible
         onBack: gallery.screen.PopFromStack()
 
         actions: IconButton {

@@ -24,7 +24,7 @@ void NoteWarning(QtMsgType type, const QMessageLogContext& context, const QStrin
     if (type != QtDebugMsg && type != QtInfoMsg
         && (message.contains("qrc:") || category.contains("qml") || category.startsWith("qt.quick") || category == "js"))
         qmlWarnings.append(message);
-    else if (!message.contains("XDG_RUNTIME_DIR"))
+    else
         passOn(type, context, message);
 }
 

@@ -1,6 +1,6 @@
 #include "driver/Items.h"
 
-#include <QAccessible>
+#include <private/qquickaccessibleattached_p.h>
 #include <private/qquickitem_p.h>
 
 namespace {
@@ -78,9 +78,8 @@ QString Items::TextOf(const QQuickItem* item)
 
 QString Items::AccessibleNameOf(QQuickItem* item)
 {
-    const QAccessibleInterface* accessible
-        = QQuickItemPrivate::get(item)->isAccessible ? QAccessible::queryAccessibleInterface(item) : nullptr;
-    return accessible ? accessible->text(QAccessible::Name) : QString();
+    const QQuickAccessibleAttached* accessible = QQuickAccessibleAttached::attachedProperties(item);
+    return accessible ? accessible->name() : QString();
 }
 
 bool Items::IsControl(const QQuickItem* item)

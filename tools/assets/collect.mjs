@@ -2,7 +2,7 @@
 //
 //     node collect.mjs PROJECT_FOLDER FONT_FOLDER OUTPUT_FOLDER
 //
-// A picture or glyph is used when the catalogue, assets/picture-names.json or a quoted text in src/ names it.
+// A picture or glyph is used when the catalogue, assets/picture-names.json or a quoted text in the code names it.
 import { createHash } from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -26,8 +26,11 @@ function picture(name) {
   return `<svg xmlns="http://www.w3.org/2000/svg" viewBox="${box}">${icon.body}</svg>`;
 }
 
-for (const file of fs.readdirSync(inProject('src'), { recursive: true }).filter((f) => /\.(qml|cpp|h)$/.test(f))) {
-  for (const [, name] of read('src', file).matchAll(/"([a-z][a-z0-9-]*)(?=")/g)) {
+const sources = ['src', 'tests/driver']
+  .flatMap((folder) => fs.readdirSync(inProject(folder), { recursive: true }).map((file) => path.join(folder, file)))
+  .filter((file) => /\.(qml|cpp|h)$/.test(file));
+for (const file of sources) {
+  for (const [, name] of read(file).matchAll(/"([a-z][a-z0-9-]*)(?=")/g)) {
     if (glyphs.has(name)) resources.set(`glyphs/${name}.svg`, read('node_modules/lucide-static/icons', `${name}.svg`));
     if (ownPictures.has(name) || Object.hasOwn(emoji.icons, name)) resources.set(`pictures/${name}.svg`, picture(name));
   }

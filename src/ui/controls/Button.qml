@@ -15,13 +15,12 @@ Pressable {
     property int kind: Button.Primary
     property string glyph
     property bool compact: kind === Button.Plain
-    property color textColor: [Theme.textOnAccent, Theme.accent, Theme.accent, Theme.danger][kind]
+    property color textColor: enabled ? [Theme.textOnAccent, Theme.accent, Theme.accent, Theme.danger][kind] : Theme.muted
 
     implicitHeight: compact ? Theme.touch : Theme.buttonHeight
     horizontalPadding: compact ? Theme.space : Theme.margin
     radius: compact ? Theme.radiusSmall : Theme.radius
-    color: [Theme.accent, Theme.accentSoft, Theme.clear, Theme.dangerSoft][kind]
-    opacity: enabled ? 1 : Theme.disabledOpacity
+    color: enabled || kind === Button.Plain ? [Theme.accent, Theme.accentSoft, Theme.clear, Theme.dangerSoft][kind] : Theme.line
 
     contentItem: Item {
         implicitWidth: caption.implicitWidth + caption.x
