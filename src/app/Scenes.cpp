@@ -3,9 +3,7 @@
 #include "engine/SceneManager.h"
 #include "ui/stack/UIManager.h"
 
-void RegisterScreens()
-{
-}
+void RegisterScreens() {}
 
 void RegisterScenes()
 {

@@ -13,8 +13,8 @@ int main(int argc, char** argv)
         return *status;
 
     DataFolder folder;
-    const QString problem
-        = folder.Open(options.dataDirectory.isEmpty() ? DataFolder::DefaultPath() : options.dataDirectory);
+    const QString problem =
+        folder.Open(options.dataDirectory.isEmpty() ? DataFolder::DefaultPath() : options.dataDirectory);
     if (!problem.isEmpty())
         return Options::Refuse(problem);
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")

@@ -52,7 +52,8 @@ void DesktopDevice::WatchNetwork()
     if (!QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
         return;
     const auto follow = [this] {
-        SetReachable(QNetworkInformation::instance()->reachability() != QNetworkInformation::Reachability::Disconnected);
+        SetReachable(QNetworkInformation::instance()->reachability()
+                     != QNetworkInformation::Reachability::Disconnected);
     };
     connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, this, follow);
     follow();

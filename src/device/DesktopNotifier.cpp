@@ -23,7 +23,7 @@ bool HasSessionBus()
 {
     return (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")
             || QFile::exists(qEnvironmentVariable("XDG_RUNTIME_DIR") + "/bus"))
-        && QDBusConnection::sessionBus().isConnected();
+           && QDBusConnection::sessionBus().isConnected();
 }
 
 bool DesktopNotifier::Schedule(const Device::Notification& notification)

@@ -22,7 +22,8 @@ void NoteWarning(QtMsgType type, const QMessageLogContext& context, const QStrin
 {
     const QByteArray category = context.category;
     if (type != QtDebugMsg && type != QtInfoMsg
-        && (message.contains("qrc:") || category.contains("qml") || category.startsWith("qt.quick") || category == "js"))
+        && (message.contains("qrc:") || category.contains("qml") || category.startsWith("qt.quick")
+            || category == "js"))
         qmlWarnings.append(message);
     else
         passOn(type, context, message);
@@ -188,7 +189,8 @@ QQuickItem* Driver::Reach(const QString& target)
                     return item;
                 if (view->property(sideways ? "atXEnd" : "atYEnd").toBool())
                     break;
-                view->setProperty(position, view->property(position).toDouble() + (sideways ? view->width() : view->height()) / 2);
+                view->setProperty(position, view->property(position).toDouble()
+                                                + (sideways ? view->width() : view->height()) / 2);
             }
             view->setProperty(position, before);
         }
@@ -203,7 +205,9 @@ QQuickItem* Driver::Reach(const QString& target)
         return item;
     const QList<QQuickItem*> matches = Items::Matching(Window(), target, true);
     throw DriveError('"' + target + "\" is "
-                     + (matches.isEmpty() ? "not showing" : matches.first()->isEnabled() ? "covered" : "disabled or covered"));
+                     + (matches.isEmpty()              ? "not showing"
+                        : matches.first()->isEnabled() ? "covered"
+                                                       : "disabled or covered"));
 }
 
 void Driver::Tap(const QString& target)
@@ -290,8 +294,8 @@ void Driver::Settle()
     FrameLoop& loop = FrameLoop::Instance();
     int stillRounds = 0;
     for (const double end = loop.Time() + longest; stillRounds < 3 && loop.Time() < end;) {
-        const bool still = !OutsideWork::IsPending() && !loop.WantsFrame()
-            && loop.SecondsToNextCall().value_or(longest) > imminent;
+        const bool still =
+            !OutsideWork::IsPending() && !loop.WantsFrame() && loop.SecondsToNextCall().value_or(longest) > imminent;
         stillRounds = still ? stillRounds + 1 : 0;
         const int64_t frame = loop.FrameCount();
         (void)RunUntil([&] { return still || loop.FrameCount() > frame; }, imminent);
@@ -326,7 +330,7 @@ QString Driver::Dump() const
             text = Items::AccessibleNameOf(item);
         const QRect area = Items::RectangleOf(item).toRect();
         lines += (item->objectName().isEmpty() ? "-" : u'@' + item->objectName()) + "\t\"" + text.replace(u'\n', "\\n")
-            + QString("\"\t%1,%2 %3x%4\n").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+                 + QString("\"\t%1,%2 %3x%4\n").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
     }
     return lines;
 }

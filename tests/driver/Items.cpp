@@ -36,7 +36,8 @@ void CollectVisible(QQuickItem* item, QRectF viewport, QList<QQuickItem*>& found
 bool TakesPresses(QQuickItem* item)
 {
     return !item->inherits("QQuickText")
-        && (QQuickItemPrivate::get(item)->hasPointerHandlers() || item->acceptedMouseButtons().testFlag(Qt::LeftButton));
+           && (QQuickItemPrivate::get(item)->hasPointerHandlers()
+               || item->acceptedMouseButtons().testFlag(Qt::LeftButton));
 }
 
 QQuickItem* ForemostAt(QQuickItem* item, QPointF point)
@@ -85,7 +86,7 @@ QString Items::AccessibleNameOf(QQuickItem* item)
 bool Items::IsControl(const QQuickItem* item)
 {
     return item->inherits("QQuickAbstractButton") || item->inherits("QQuickSlider") || item->inherits("QQuickTextInput")
-        || item->inherits("QQuickTextEdit");
+           || item->inherits("QQuickTextEdit");
 }
 
 QRectF Items::RectangleOf(const QQuickItem* item)
@@ -125,7 +126,8 @@ void Items::ScrollIntoView(QQuickItem* item)
             if (at >= 1 && at <= length - 1)
                 return;
             const double first = read("origin" + axis);
-            const double wanted = std::min(read("content" + axis) + at - length / 2, first + read(extent) + read(margin) - length);
+            const double wanted =
+                std::min(read("content" + axis) + at - length / 2, first + read(extent) + read(margin) - length);
             view->setProperty("content" + axis, std::max(wanted, first));
         };
         scroll("X", "contentWidth", "rightMargin", middle.x(), view->width());

@@ -13,9 +13,8 @@ void RegisterDeveloperScreens()
 
 void LoadPreviewScene()
 {
-    SceneManager::Instance().Register("Preview", [](QObject* scene) {
-        Component::Create<UIManager>(scene)->DefaultState = "Controls";
-    });
+    SceneManager::Instance().Register(
+        "Preview", [](QObject* scene) { Component::Create<UIManager>(scene)->DefaultState = "Controls"; });
     SceneManager::Instance().LoadScene("Preview");
 }
 
