@@ -16,6 +16,12 @@ const std::map<std::string, Member> Members = {
     {"ClientKey", &Deployment::ClientKey},
     {"ProbeObjectID", &Deployment::ProbeObjectID},
 
+    {"AnonymousPasswordSeed", &Deployment::AnonymousPasswordSeed},
+    {"AnonymousPasswordMultiplier", &Deployment::AnonymousPasswordMultiplier},
+    {"AnonymousEmailDomain", &Deployment::AnonymousEmailDomain},
+    {"AdminUsername", &Deployment::AdminUsername},
+    {"AdminPassword", &Deployment::AdminPassword},
+
     {"AppStorePageAddress", &Deployment::AppStorePageAddress},
     {"PrivacyPolicyAddress", &Deployment::PrivacyPolicyAddress},
     {"SupportMailAddress", &Deployment::SupportMailAddress},

@@ -9,6 +9,15 @@ struct Deployment {
     QString ClientKey;
     QString ProbeObjectID = "probe";
 
+    // An anonymous account's password is derived from these anew at every login: once a service has users, a change
+    // locks them out.
+    int64_t AnonymousPasswordSeed = 7'046'029'254'386'353'131;
+    int64_t AnonymousPasswordMultiplier = 5'871'781'006'564'002'453;
+    QString AnonymousEmailDomain = "anonymous.invalid";
+    // With both set, every start drops the stored session and local data in favour of this developer's account.
+    QString AdminUsername;
+    QString AdminPassword;
+
     // Addresses. A control whose address is empty is hidden.
     QString AppStorePageAddress;
     QString PrivacyPolicyAddress;

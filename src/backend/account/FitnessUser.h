@@ -28,6 +28,7 @@ public:
     static ParseUserPtr ParseUser() { return ::ParseUser::CurrentUser(); }
     static QString ActiveUsername();
     static QString ServerID();
+    static QString SessionToken();
     static bool HasParseUser() { return !ActiveUsername().isEmpty(); }
     static bool LoggedIntoAccount() { return ActiveUsername().contains(u'@'); }
     static bool WasLoggedIn();
@@ -80,20 +81,68 @@ public:
     void PasswordCancelled();
 
     void ErrorCallback(int code);
+    /// Restarts the app at its start scene.
+    static void Reboot();
 
 signals:
     /// When `Verified` turns true, and again on every successful refresh.
     void OnAccountVerified();
     /// Asks for a masked text prompt (unless one is on top), answered with `PasswordSet` or `PasswordCancelled`.
     void passwordRequested(const QString& message, const QString& title);
+    /// Wakes the account's own waiting tasks.
+    void taskStateChanged(QPrivateSignal);
 
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
+    Routine DoRefresh(TaskCompleteCallback callback);
+    void RefreshFailed(const ResponseHelper& reply, const TaskCompleteCallback& callback);
+    Routine DoSave();
+    void SaveFailed(const ResponseHelper& reply);
+    Routine RecoverSession();
+
+    Routine DoCreateAnonUser(TaskCompleteCallback callback);
+    static ParseUserPtr NewUser(const QString& username, const QString& password, const QString& email);
+    /// The login task: the running one, or a new one.
+    Routine LoginTask();
+    Routine DoLogin();
+    Routine AskForPassword();
+    void LoginGenericCallback(bool success);
+    void LoginDone(bool failed, QString error);
+    Routine WaitAndCallback(ResponsePromise request, TaskCompleteCallback callback);
+
+    Routine DoChangeUsernamePassword(QString username, QString password, TaskCompleteCallback callback);
+    Routine CreateEmailAccount(QString username, QString password, TaskCompleteCallback callback);
+    Routine PostPasswordLogin(QString password, TaskCompleteCallback callback);
+
+    static QString Normalised(const QString& username) { return username.toLower().trimmed(); }
+    static Wait UntilReachable();
+    static bool IsEmail(const QString& username) { return username.contains(u'@'); }
+    void Remember(const QString& username, const QString& password);
+    void Note(const QString& line) { m_logger += line + u'\n'; }
+    Wait UntilUserIsFree() const;
+    void SetSendingUser(bool sending);
+
+    static constexpr const char* RealUsernameKey = "RealUsername";
+
     mutable QString m_username;
+    QString m_password;
     bool m_verified = false;
     bool m_online = true;
     QString m_logger;
+
+    bool m_awaitingPassword = false;
+    Routine m_signUpTask;
+    Routine m_loginTask;
+    Routine m_saveTask;
+    ParseErrorCode m_loginError = ParseErrorCode::Unknown;
+    bool m_saveAgain = false;
+    /// A failed save is followed up once only, or a refusing backend would be asked without end.
+    bool m_saveFollowedUp = false;
+    /// Saves and credential changes take turns, since each sends the name and a password change ends the session.
+    bool m_sendingUser = false;
+    DelayedCall m_writeFile;
 };

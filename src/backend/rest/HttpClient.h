@@ -23,6 +23,8 @@ struct HttpRequest {
     bool ExpectsJson = false;
     /// Goes ahead of the requests that wait for their turn.
     bool Urgent = false;
+    /// Seconds after which the request fails even while it makes progress.
+    std::optional<double> TimeLimit;
 };
 
 /// Sends HTTP requests, a few at a time, and ends each with a reply or a failure.
@@ -46,10 +48,10 @@ private:
 
     void StartWaiting();
     void Start(const TransferPtr& transfer);
-    void CheckProgress(Transfer* transfer);
+    void Watch(Transfer* transfer);
     void Receive(Transfer* transfer);
-    TransferPtr Release(Transfer* transfer);
-    void FailWaiting(const QString& reason);
+    void ParseAndFinish(Transfer* transfer, const ResponseHelper& response);
+    void Finish(Transfer* transfer, const ResponseHelper& response);
 
     QNetworkAccessManager* m_network = nullptr;
     std::deque<TransferPtr> m_waiting;

@@ -24,7 +24,8 @@ public:
 
     ParseConnection();
 
-    /// Sends through `Instance`, and fails when there is none. `request.Url` is the endpoint.
+    /// Sends through `Instance`, and fails when there is none. `request.Url` is the endpoint; a header of the request
+    /// replaces the connection's, and an empty one leaves it out.
     static ResponsePromise Send(HttpRequest request);
 
     static ResponsePromise SendGetRequest(const QString& endpoint, const UrlParameters& parameters = {});
@@ -34,12 +35,15 @@ public:
     static ResponsePromise SendUpdateRequest(const QString& endpoint, const QByteArray& json);
     static ResponsePromise SendDeleteRequest(const QString& endpoint);
 
+    /// Settles as the request does, after `takeIn` has seen a successful reply. A reply that it refuses is a failure.
+    static ResponsePromise Accept(const ResponsePromise& request, std::function<bool(const ResponseHelper&)> takeIn);
+
     // The callback forms of any request.
     static void Report(const ResponsePromise& request, StringResultDelegate callback);
     static void ReportSuccess(const ResponsePromise& request, BoolResultDelegate callback);
 
-    /// A receiver for the handlers of requests, which go with the connection.
-    static QObject* Receiver();
+    /// Makes one segment of an endpoint out of a name or id that may come from outside.
+    static QString PathSegment(const QString& text);
 
     OrderedMap<QByteArray, QByteArray> BuildParseHeaders() const;
     /// For downloads and other services: its requests carry none of the backend's headers.
@@ -65,5 +69,6 @@ private:
     HttpClient* m_http = new HttpClient(this);
     std::shared_ptr<ParseUser> m_currentUser;
     bool m_sessionFileRead = false;
+    int m_logouts = 0;
     std::shared_ptr<ParseConfig> m_config;
 };

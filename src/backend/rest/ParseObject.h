@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class ParseQuery;
+struct HttpRequest;
 
 /// The client's image of one backend object. Always held in a `std::shared_ptr`: a request keeps its object alive.
 class ParseObject : public std::enable_shared_from_this<ParseObject> {
@@ -71,7 +72,8 @@ public:
     QStringList Keys() const;
     const ParseMap& Fields() const { return m_data; }
     bool IsDataAvailable() const { return !m_data.IsEmpty(); }
-    bool IsDirty() const { return !m_dirtyKeys.isEmpty(); }
+    /// True after any write and any save; only a fill clears it.
+    bool IsDirty() const { return m_dirty; }
 
     // Each promise is settled after the reply has been taken into the object; a failure leaves the fields as they were.
     /// Creates or updates. Fails without a request when a value cannot be encoded.
@@ -94,16 +96,18 @@ public:
 protected:
     /// The field when it is a text, else an empty one; never logs.
     QString Text(const QString& key) const;
-    /// Sends the fields, without taking in the reply.
-    ResponsePromise SendFields(const QByteArray& method, const QString& endpoint) const;
-    /// Settles as the request does, after `takeIn` has seen a successful reply. A reply that it refuses is a failure.
-    ResponsePromise WhenResolved(const ResponsePromise& request, std::function<bool(const ResponseHelper&)> takeIn);
+    /// Sends the fields as the request's body, without taking in the reply.
+    ResponsePromise SendFields(HttpRequest request) const;
+    /// Takes in the reply to a save; false when it is no such reply.
+    bool MergeSaveReply(const Json& reply);
+    /// Takes in the reply to a fetch; false when it holds no object.
+    bool FillFromReply(const Json& reply);
 
     ParseMap m_data;
-    QStringList m_dirtyKeys;
 
 private:
     void LogMismatch(const QString& key, const ParseValue& wanted) const;
 
     QString m_className;
+    bool m_dirty = false;
 };

@@ -27,8 +27,6 @@ public:
     static void Login(const QString& username, const QString& password, BoolResultDelegate callback);
     /// Ends the session and erases every local record and the whole device store, all before the backend answers.
     static void Logout(BoolResultDelegate callback = {});
-    /// Ends the session and keeps the local data. Resolves at once when there was no session to revoke.
-    static ResponsePromise EndSession();
     static void RequestPasswordReset(const QString& email, BoolResultDelegate callback);
 
     QString ClassName() const override { return "_User"; }
@@ -50,14 +48,34 @@ public:
     void SignUp(const QString& username, const QString& password, const QString& email, StringResultDelegate callback);
     ResponsePromise LinkAuthAccount();
 
+    /// Sets a field that no fetch or login overwrites, in this run or a later one, until a save has delivered it.
+    void SetUntilSaved(const QString& key, const ParseValue& value);
+    /// Saves the user under a new name and e-mail address, and a new password unless that is empty. The object changes
+    /// only when the backend accepts.
+    ResponsePromise ChangeCredentials(const QString& username, const QString& password);
+    /// Logs into this same account again and then ends the earlier session; a login to another account is a failure.
+    ResponsePromise RenewSession(const QString& username, const QString& password);
+    /// Whether the backend's refusal of this token means that the session is over. It does not when the token has been
+    /// replaced since, or is being replaced by a password change.
+    static bool IsSessionInUse(const QString& token);
+
     ResponsePromise SaveAsync() override;
     void Save(BoolResultDelegate callback) override;
     /// Fetches the user whom the session belongs to.
     ResponsePromise FetchAsync() override;
 
-    /// Writes the session file, which never holds the password.
+    /// Writes the session file, which never holds the password, when this is the current user.
     void SaveFile() const;
 
 private:
     ParseUserPtr Self() { return std::static_pointer_cast<ParseUser>(shared_from_this()); }
+    static ParseUserPtr Restore();
+    ResponsePromise Enrol(const QByteArray& method, const QString& endpoint);
+    /// Replaces the fields, except for the given ones and those that still wait for a save.
+    bool Refill(const Json& reply, const ParseMap& alsoKept = {});
+    /// Sends `fields`, this user or a changed copy, and takes the reply into this user.
+    ResponsePromise Update(const ParseUser& fields);
+
+    ParseMap m_unsaved;
+    bool m_changingCredentials = false;
 };

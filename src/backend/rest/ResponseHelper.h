@@ -14,6 +14,7 @@ public:
     QString ErrorString;
     /// Why the request failed, in words that are safe to log: an HTTP status line or a network failure.
     QString TransportError;
+    bool TimedOut = false;
     /// The body; empty after a failure.
     QByteArray RawResult;
     /// By lower-case name.
