@@ -19,7 +19,7 @@ OrientationDetector::OrientationDetector(QObject* parent)
 OrientationDetector& OrientationDetector::Instance()
 {
     Device& device = Device::Instance();
-    auto* detector = device.findChild<OrientationDetector*>(Qt::FindDirectChildrenOnly);
+    auto* detector = device.findChild<OrientationDetector*>(QString(), Qt::FindDirectChildrenOnly);
     return detector ? *detector : *new OrientationDetector(&device);
 }
 
