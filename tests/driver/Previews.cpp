@@ -1,6 +1,7 @@
 #include "driver/Previews.h"
 
 #include "app/Scenes.h"
+#include "driver/widgets/WidgetGalleries.h"
 #include "engine/SceneManager.h"
 #include "ui/stack/UIManager.h"
 
@@ -9,6 +10,7 @@ void RegisterDeveloperScreens()
     RegisterScreens();
     ScreenRegistry& registry = ScreenRegistry::Instance();
     registry.AddAs<UIState>("Controls", ScreenRegistry::ViewUrl("Kindora.Driver", "ControlsGallery"));
+    RegisterWidgetGalleries(registry);
 }
 
 void LoadPreviewScene()

@@ -31,6 +31,9 @@ Item {
             onWheel: wheel => wheel.accepted = true
         }
     }
+    RebuildAreaToSafeArea {
+        id: safe
+    }
     Rectangle {
         id: card
 
@@ -39,9 +42,9 @@ Item {
         readonly property real footerHeight: padding + (footerColumn.implicitHeight > 0 ? footerColumn.implicitHeight + Theme.margin : 0)
 
         objectName: "DialogCard"
-        anchors.centerIn: parent
-        width: Math.min(dialog.width - 2 * Theme.margin, dialog.maximumWidth)
-        height: Math.min(dialog.height - 2 * Theme.margin, headerHeight + body.implicitHeight + footerHeight)
+        anchors.centerIn: safe
+        width: Math.min(safe.width - 2 * Theme.margin, dialog.maximumWidth)
+        height: Math.min(safe.height - 2 * Theme.margin, headerHeight + body.implicitHeight + footerHeight)
         radius: Theme.radius
         color: Theme.card
 

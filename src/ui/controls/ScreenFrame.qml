@@ -20,10 +20,14 @@ Rectangle {
 
     color: Theme.background
 
+    RebuildAreaToSafeArea {
+        id: safe
+    }
     Item {
         id: titleBar
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(frame.width - Theme.spaceSmall, frame.maximumWidth + Theme.spaceLarge)
+        anchors.horizontalCenter: safe.horizontalCenter
+        y: safe.y
+        width: Math.min(safe.width - Theme.spaceSmall, frame.maximumWidth + Theme.spaceLarge)
         height: visible ? Theme.titleBarHeight : 0
 
         IconButton {
@@ -52,15 +56,16 @@ Rectangle {
     }
     Item {
         id: body
+        x: safe.x
         y: titleBar.y + titleBar.height
-        width: parent.width
+        width: safe.width
         height: footerColumn.y - y - (footerColumn.implicitHeight > 0 ? Theme.spaceSmall : 0)
     }
     ColumnLayout {
         id: footerColumn
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: frame.height - (implicitHeight > 0 ? implicitHeight + Theme.margin : 0)
-        width: Math.min(frame.width - 2 * Theme.margin, frame.maximumWidth)
+        anchors.horizontalCenter: safe.horizontalCenter
+        y: safe.y + safe.height - (implicitHeight > 0 ? implicitHeight + Theme.margin : 0)
+        width: Math.min(safe.width - 2 * Theme.margin, frame.maximumWidth)
         spacing: Theme.spaceSmall
     }
 }

@@ -60,6 +60,7 @@ QtObject {
     readonly property int chipHeight: 36
     readonly property int buttonHeight: 52
     readonly property int rowHeight: 56
+    readonly property int wheelRow: 40
     readonly property int titleBarHeight: 56
     readonly property int bottomBarHeight: 64
     readonly property int barThickness: 6
@@ -73,6 +74,7 @@ QtObject {
     readonly property int wideContentWidth: 1080
 
     readonly property real disabledOpacity: 0.4
+    readonly property real distantScale: 0.8
     readonly property int quick: 120
     readonly property int slow: 250
     readonly property int spin: 900

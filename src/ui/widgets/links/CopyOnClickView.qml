@@ -22,9 +22,9 @@ ListRow {
             id: copier
             text: view.text
         }
-        Timer {
+        PauseAnimation {
             id: confirmation
-            interval: 2 * Theme.spin
+            duration: 2 * Theme.spin
         }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Kindora.Driver
 import Kindora.Ui
 
 GalleryFrame {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kindora.Driver
 import Kindora.Ui
 
 ScreenFrame {

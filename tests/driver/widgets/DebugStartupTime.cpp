@@ -1,4 +1,4 @@
-#include "ui/widgets/gallery/DebugStartupTime.h"
+#include "driver/widgets/DebugStartupTime.h"
 
 #include "backend/services/SaveSystem.h"
 #include "base/Numbers.h"

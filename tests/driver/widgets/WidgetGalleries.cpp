@@ -1,16 +1,16 @@
-#include "ui/widgets/gallery/WidgetGalleries.h"
+#include "driver/widgets/WidgetGalleries.h"
 
 #include "ui/stack/ScreenRegistry.h"
-#include "ui/widgets/gallery/DebugStartupTime.h"
+#include "driver/widgets/DebugStartupTime.h"
 
 void RegisterWidgetGalleries(ScreenRegistry& registry)
 {
-    const auto view = [](const QString& name) { return ScreenRegistry::ViewUrl("Kindora.Ui", name + "GalleryView"); };
+    const auto view = [](const QString& name) { return ScreenRegistry::ViewUrl("Kindora.Driver", name + "GalleryView"); };
     registry.AddAs<SmallWidgetGallery>("Widgets", view("SmallWidget"));
     registry.AddAs<WheelGallery>("Wheels", view("Wheel"));
     registry.AddAs<SwipeGallery>("Swipes", view("Swipe"));
     registry.AddAs<WidgetGallery>("Grids", view("Grid"));
-    registry.Add<DebugStartupTime>("Kindora.Ui");
+    registry.Add<DebugStartupTime>("Kindora.Driver");
 }
 
 SmallWidgetGallery::SmallWidgetGallery()

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Kindora.Driver
 import Kindora.Ui
 
 // A scrolling page of widgets over the line that says what they last reported.
