@@ -44,6 +44,12 @@ endfunction()
 # our files; so a name in an unnamed namespace is unique within its folder.
 function(kindora_sources target)
     target_sources(${target} PRIVATE ${ARGN})
+    # With Ninja, moc runs again only when a file that it already knows has changed, and would miss a new header.
+    string(MD5 listing "${ARGN}")
+    if(NOT listing STREQUAL "${KINDORA_LISTING_${target}}")
+        set(KINDORA_LISTING_${target} ${listing} CACHE INTERNAL "")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    endif()
     if(NOT KINDORA_JOIN_SOURCES)
         return()
     endif()

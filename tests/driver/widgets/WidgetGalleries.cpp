@@ -1,11 +1,13 @@
 #include "driver/widgets/WidgetGalleries.h"
 
-#include "ui/stack/ScreenRegistry.h"
 #include "driver/widgets/DebugStartupTime.h"
+#include "ui/stack/ScreenRegistry.h"
 
 void RegisterWidgetGalleries(ScreenRegistry& registry)
 {
-    const auto view = [](const QString& name) { return ScreenRegistry::ViewUrl("Kindora.Driver", name + "GalleryView"); };
+    const auto view = [](const QString& name) {
+        return ScreenRegistry::ViewUrl("Kindora.Driver", name + "GalleryView");
+    };
     registry.AddAs<SmallWidgetGallery>("Widgets", view("SmallWidget"));
     registry.AddAs<WheelGallery>("Wheels", view("Wheel"));
     registry.AddAs<SwipeGallery>("Swipes", view("Swipe"));

@@ -73,8 +73,8 @@ TEST_F(Wheel, AFlingRunsThroughManyWindowsAndReportsOnceAtRest)
 TEST_F(Wheel, AJumpShowsTheNumbersWindowWithoutAReport)
 {
     SnapScrollBar& wheel = MakeWheel(SnapScrollBar::Mode::Numbers);
-    const std::tuple<int, QString, QString> cases[]
-        = {{4, "0", "7"}, {5, "3", "10"}, {7, "3", "10"}, {8, "6", "13"}, {999, "996", "999"}};
+    const std::tuple<int, QString, QString> cases[] = {
+        {4, "0", "7"}, {5, "3", "10"}, {7, "3", "10"}, {8, "6", "13"}, {999, "996", "999"}};
     for (const auto& [number, first, last] : cases) {
         wheel.ScrollToElementInstant(number);
         ASSERT_TRUE(RunUntilIdle());
