@@ -25,6 +25,10 @@ const std::map<std::string, Member> Members = {
     {"AppStorePageAddress", &Deployment::AppStorePageAddress},
     {"PrivacyPolicyAddress", &Deployment::PrivacyPolicyAddress},
     {"SupportMailAddress", &Deployment::SupportMailAddress},
+
+    {"CipherFiller", &Deployment::CipherFiller},
+    {"DevelopmentStorageProjectID", &Deployment::DevelopmentStorageProjectID},
+    {"ProductionStorageProjectID", &Deployment::ProductionStorageProjectID},
 };
 
 bool Assign(QString& setting, const Json& value)

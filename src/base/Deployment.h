@@ -23,6 +23,12 @@ struct Deployment {
     QString PrivacyPolicyAddress;
     QString SupportMailAddress;
 
+    /// Fills a short cipher key. Stored pictures depend on it, so it never changes.
+    QString CipherFiller = "#";
+    /// File addresses that name the first storage project are read from the second.
+    QString DevelopmentStorageProjectID;
+    QString ProductionStorageProjectID;
+
     static Deployment& Current();
 
     /// Takes over the file's values. Returns what is wrong with the file, or an empty text.

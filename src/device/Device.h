@@ -42,6 +42,8 @@ public:
 
     virtual QString Model() const = 0;
     virtual QString OperatingSystem() const = 0;
+    /// "Handheld", "Desktop", "Console" or "Unknown".
+    virtual QString TypeName() const { return "Desktop"; }
 
     /// Whether there is a network at all; "unknown" counts as reachable.
     bool IsReachable() const { return m_reachable; }

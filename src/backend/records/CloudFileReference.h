@@ -38,6 +38,11 @@ public:
     /// Turns downloaded bytes into the form that `FileType` names.
     virtual void ConvertToLocalType();
 
+    /// Lets a picture file on the device stand in for `LocalObject`, to be decoded only when it is asked for.
+    void SetPictureFile(const QString& path) { m_pictureFile = path; }
+    /// There is content that the backend does not have.
+    bool NeedsUpload() const;
+
     /// A null image unless the content is a picture.
     QImage AsTexture() const;
     /// A picture is encoded as PNG.
@@ -55,6 +60,11 @@ signals:
     void OnFileFailed();
 
 private:
+    friend class Server;
+
+    QString m_pictureFile;
+    /// Moves on with new content, so that the end of an earlier transfer is not taken for its own.
+    int m_revision = 0;
     std::shared_ptr<ParseFile> m_serverFile;
     QString m_url;
     FileStatus m_status = FileStatus::Empty;

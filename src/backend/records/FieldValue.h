@@ -69,6 +69,8 @@ public:
     std::optional<MixedArray> Elements() const;
 
 private:
+    friend class SyncObject;
+
     static QString EnumText(const QMetaEnum& type, int value);
 
     Variant m_value;

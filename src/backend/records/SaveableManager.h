@@ -71,5 +71,6 @@ protected:
 
 private:
     void AddRecord(const SaveablePtr& record) final { AddObject(Cast(record)); }
+    void RemoveRecord(const SaveablePtr& record) final { RemoveObjectLocally(Cast(record)); }
     void OrphanRecordFound(const SaveablePtr& record) final { OrphanObjectFound(Cast(record)); }
 };

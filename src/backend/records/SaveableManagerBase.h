@@ -4,6 +4,7 @@
 #include "backend/records/SaveableSyncObject.h"
 #include "engine/Component.h"
 
+#include <QSet>
 #include <typeindex>
 
 /// What every record manager does whatever its class: the tables, the loads from disk and backend, and the signals.
@@ -71,6 +72,8 @@ signals:
     void OnAllDataLoaded();
     /// A server load is over: its query failed, or all that it found has been taken in.
     void OnServerLoadEnded(bool failed);
+    /// The backend has answered a query, or failed to; what it found is still to be taken in.
+    void OnQueryEnded(bool failed);
 
 protected:
     explicit SaveableManagerBase(Kind kind);
@@ -92,11 +95,12 @@ protected:
     virtual void ServerQueryFailed();
     virtual void ObjectRegistered(RecordPtr record, bool failed);
     /// Registers the private records that are not linked yet, which uploads those made offline.
-    void RegisterLocalRecords();
+    Routine RegisterLocalRecords();
     void RegisterRecord(const SaveablePtr& record);
 
     // The untyped halves of `SaveableManager<T>`.
     virtual void AddRecord(const SaveablePtr& record) = 0;
+    virtual void RemoveRecord(const SaveablePtr& record) = 0;
     virtual void OrphanRecordFound(const SaveablePtr& record) = 0;
     void AddKind(const Kind& kind);
     void Index(const SaveablePtr& record, bool registerWhenDue);
@@ -115,10 +119,28 @@ protected:
 private:
     static inline QList<SaveableManagerBase*> s_managers;
 
+    int LoadFolder(const QString& folder, const Kind& kind);
+    void LoadSeeds();
+    void BeginLoad();
+    Routine LoadClass(bool isPublicClass, QString className);
+    Routine TakeIn(Kind kind, QStringList ids, bool failed);
+    SaveablePtr RecordFor(const Kind& kind, const QString& serverID) const;
+    void FindOrphans(const Kind& kind, const QStringList& ids);
+    bool AwaitsAnswer(const SaveableSyncObject& record) const;
+    void Unindex(const SaveablePtr& record);
+    void EraseFolder(const QString& className);
+    Routine DeleteEveryRecord(NetworkOperationResult callback);
+
     /// The manager's own class first, then its subclasses.
     std::vector<Kind> m_kinds;
     DateTime m_lastServerQuery;
     bool m_querying = false;
     bool m_subQuerying = false;
     int m_serverLoads = 0;
+    /// The loads whose answer has not been taken in yet.
+    int m_answersDue = 0;
+    /// The subclasses that the backend has been asked for.
+    QSet<QString> m_askedSubclasses;
+    /// Moves on when the local data is cleared, which ends the loads under way.
+    int m_generation = 0;
 };

@@ -40,7 +40,6 @@ public:
     /// Deletes the file, then the backend object.
     void Delete() override;
     void Register(NetworkCallback callback = {}) override;
-    void RefreshDataFromServer(NetworkCallback callback = {}) override;
     /// Merges: the newer of the downloaded copy and the local one stays.
     void NotifyRegistrationComplete(SyncOutcome outcome) override;
 
@@ -70,8 +69,23 @@ protected:
     /// Whether a merge that finds the two copies apart sends an `ErrorReport`; day logs do.
     virtual bool ReportsSyncProblems() const { return false; }
 
+    void BeforeDownload() override;
+    void FilesUploaded() override { Save(); }
+    QString KnownServerID() const override;
+    void ForgetServerID() override;
+
 private:
+    void MoveFile(const QString& filename);
+    void HandleMissingObject();
+    void Merge(std::optional<FieldMap> local);
+    std::optional<FieldMap> ReadEarlierFile();
+    void Restore(FieldMap local);
+    void ReportProblem(const QString& text) const;
+
+    /// The name on the disk, already made safe.
     QString m_filename;
+    /// The fields as they were before the download that is being merged.
+    std::optional<FieldMap> m_beforeDownload;
     DateTime m_backedUpTimestamp;
     bool m_saveFailed = false;
 };

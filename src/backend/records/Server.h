@@ -1,9 +1,12 @@
 #pragma once
 
-#include "backend/records/CloudFileReference.h"
 #include "backend/records/QueryPair.h"
-#include "base/OrderedMap.h"
+#include "backend/records/SyncObject.h"
 #include "engine/Component.h"
+
+#include <QSet>
+
+class ParseQuery;
 
 /// The one road between records and the backend: it registers, uploads, downloads, finds and deletes them.
 ///
@@ -71,4 +74,65 @@ protected:
     void Awake() override;
     void Start() override;
     void OnApplicationPause(bool paused) override;
+
+private:
+    friend class CloudFileReference;
+    friend class SaveableManagerBase;
+    friend class SyncObject;
+
+    struct Link {
+        RecordPtr record;
+        ObjectPtr object;
+    };
+    class Ticket;
+
+    static Wait UntilReachable();
+    static Wait UntilSignedIn();
+
+    void SyncingChanged(const RecordPtr& record);
+    void QueueUpload(const RecordPtr& record);
+    void UploadDirtyRecords();
+    void DirtyError(RecordPtr record, bool failed);
+    void RetryUnsent();
+
+    ObjectPtr LinkedObject(const SyncObject& record) const { return m_syncList.value(&record).object; }
+    /// The cached object, else the linked one, else null.
+    ObjectPtr KnownObject(const SyncObject& record) const;
+    /// Ends the record's link, and with it every sync of it that is under way.
+    void Unlink(const RecordPtr& record);
+    /// The device no longer holds the class: nothing under way may bring a record of it back. Gives those it unlinked.
+    std::vector<RecordPtr> ForgetClass(const QString& className);
+
+    Routine RegisterExistingObject(RecordPtr record, NetworkCallback callback);
+    Routine Refresh(RecordPtr record, NetworkCallback callback);
+    Routine SyncFromAppToServer(RecordPtr record, ObjectPtr object, NetworkCallback callback);
+    Routine ResolveLink(CloudObjectPtr link);
+    Routine UploadFile(CloudFilePtr file);
+    void FinishUpload(const RecordPtr& record, const ObjectPtr& object, SyncOutcome outcome, bool complete);
+    void SyncFromServerToApp(const RecordPtr& record, const ObjectPtr& object, const NetworkCallback& callback);
+    void TakeLink(SyncObject& record, const QString& key, const ObjectPtr& target);
+    Routine DownloadFile(CloudFilePtr file);
+
+    /// False when a condition has no value to compare with; the query must not be sent then.
+    bool ApplyQueryPairs(const QueryPairs& pairs, ParseQuery& query) const;
+    Routine Find(ParseQuery query, QueryCompleteCallback callback);
+    Routine DeleteWhenReachable(ObjectPtr object);
+    Routine DeleteAndWait(RecordPtr record, NetworkOperationResult callback);
+    Routine DeleteFound(ParseQuery query, NetworkOperationResult callback);
+
+    QHash<const SyncObject*, Link> m_syncList;
+    QHash<QString, ObjectPtr> m_cachedObjects;
+    QHash<const SyncObject*, RecordPtr> m_syncing;
+    std::vector<RecordPtr> m_dirtyObjects;
+    FrameTask m_upload{this, [this] { UploadDirtyRecords(); }};
+    /// Records whose change failed to go up.
+    QHash<const SyncObject*, RecordPtr> m_retries;
+    /// Objects deleted in this run, which a query that was already out may still name.
+    QSet<QString> m_deletedIDs;
+    /// Objects whose record was deleted while they were being created.
+    QList<ObjectPtr> m_unwanted;
+    /// How often each class was forgotten.
+    QHash<QString, int> m_timesForgotten;
+    /// Downloaded content by URL.
+    QHash<QString, CloudFileReference::Content> m_localFiles;
 };

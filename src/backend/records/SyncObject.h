@@ -121,16 +121,23 @@ public:
     DateTime UpdatedAt;
 
 protected:
-    /// Asked before a download is copied into the fields; false keeps the fields as they are.
-    virtual bool AcceptsDownload(const ParseObject& /*object*/) { return true; }
-    /// Called as an upload copies the fields, and when it has ended.
-    virtual void UploadStarted() {}
-    virtual void UploadEnded(bool /*failed*/, bool /*sentFiles*/) {}
+    /// Called just before a download is copied into the fields.
+    virtual void BeforeDownload() {}
+    /// Called when an upload has given file references their URLs.
+    virtual void FilesUploaded() {}
     /// The id under which the backend may know the record, linked or not.
     virtual QString KnownServerID() const { return m_serverID; }
     virtual void ForgetServerID() { m_serverID.clear(); }
 
+    /// The record holds a change that the running sync did not start with, or has not sent.
+    bool m_changedDuringSync = false;
+    /// A change made in this run is still owed to the backend.
+    bool m_unsent = false;
+    /// The record's account has left the device, so it is neither written nor sent any more.
+    bool m_discarded = false;
+
 private:
+    friend class SaveableManagerBase;
     friend class Server;
 
     FieldValue& Field(const QString& key) const { return m_syncData[key]; }
@@ -143,6 +150,8 @@ private:
     bool m_registered = false;
     bool m_dirty = false;
     bool m_syncing = false;
+    /// Moves on when the record is unlinked, which tells a sync under way to leave it alone.
+    int m_generation = 0;
 };
 
 template <>

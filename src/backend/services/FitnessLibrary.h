@@ -15,6 +15,7 @@ public:
     /// Does nothing: the library loads itself.
     void LoadAllFromServer() override {}
     void AddObject(Ptr record) override;
+    void ClearAllLocalData() override;
     void CreateNewLibrary();
 
 signals:
@@ -27,7 +28,10 @@ protected:
     void OnDestroy() override;
     void NoServerResultsFound() override;
     void ServerObjectsLoaded() override;
+    void ServerQueryFailed() override;
 
 private:
+    Routine FindLibrary(bool afterFailure);
+
     bool m_hasCreated = false;
 };

@@ -38,8 +38,18 @@ signals:
 
 protected:
     void Awake() override;
-    void Start() override;
 
 private:
+    static QString CachePath(const QString& id);
+    void TrimCache() const;
+    void Download(const QString& id, const QString& url);
+    void Store(const QString& id, const QString& url, const QImage& picture);
+    void Lend(const Sprite& sprite, const CloudFilePtr& file);
+
     QHash<QString, Sprite> m_table;
+    /// The downloads under way, by id, and the references that wait for each.
+    QHash<QString, CloudFilePtr> m_downloads;
+    QHash<QString, std::vector<CloudFilePtr>> m_waiting;
+    /// The references that lean on a file of the cache.
+    std::vector<std::weak_ptr<CloudFileReference>> m_borrowers;
 };

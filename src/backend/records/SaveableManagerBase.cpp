@@ -1,0 +1,479 @@
+#include "backend/records/SaveableManagerBase.h"
+
+#include "backend/account/ConnectionMonitor.h"
+#include "backend/records/Server.h"
+#include "backend/records/TimeSlice.h"
+#include "backend/rest/ParseObject.h"
+#include "base/AppInfo.h"
+#include "base/Files.h"
+#include "base/Log.h"
+#include "engine/SceneManager.h"
+
+#include <QDir>
+
+namespace {
+
+/// A query's callback that a routine can wait for.
+class QueryAnswer {
+public:
+    QueryCompleteCallback For(QObject* receiver) const
+    {
+        return {receiver, [promise = promise](QStringList ids, bool failed) {
+                    failed ? promise.Reject() : promise.Resolve(std::move(ids));
+                }};
+    }
+
+    Promise<QStringList> promise;
+};
+
+} // namespace
+
+SaveableManagerBase::SaveableManagerBase(Kind kind)
+    : m_kinds{std::move(kind)}
+{
+}
+
+SaveableManagerBase::~SaveableManagerBase()
+{
+    OnTeardown();
+}
+
+void SaveableManagerBase::OnCreate()
+{
+    if (!s_managers.contains(this))
+        s_managers.append(this);
+    SceneManager::Instance().KeepAcrossScenes(this);
+}
+
+void SaveableManagerBase::OnTeardown()
+{
+    s_managers.removeOne(this);
+}
+
+void SaveableManagerBase::AddKind(const Kind& kind)
+{
+    if (std::ranges::none_of(m_kinds, [&](const Kind& known) { return known.type == kind.type; }))
+        m_kinds.push_back(kind);
+}
+
+void SaveableManagerBase::Index(const SaveablePtr& record, bool registerWhenDue)
+{
+    if (!record)
+        return;
+    record->m_discarded = false;
+    if (const QString serverID = record->StoredServerID(); !serverID.isEmpty())
+        m_serverIDTable.insert(serverID, record);
+
+    const QString id = record->UniqueID();
+    const bool known = HasObject(id);
+    m_uidTable.Set(id, record);
+    if (registerWhenDue && NetworkDataLoaded)
+        RegisterRecord(record);
+    if (known)
+        emit OnItemUpdated(record);
+    else
+        emit OnItemAdded(record);
+}
+
+void SaveableManagerBase::Unindex(const SaveablePtr& record)
+{
+    m_uidTable.Remove(record->UniqueID());
+    m_serverIDTable.remove(record->StoredServerID());
+    m_serverIDTable.removeIf([&](const auto& entry) { return entry.value() == record; });
+}
+
+void SaveableManagerBase::RemoveLocally(const SaveablePtr& record)
+{
+    if (!record)
+        return;
+    Unindex(record);
+    // A sync that is under way would write the file again.
+    if (record->Syncing() && Server::Instance)
+        Server::Instance->Unlink(record);
+    record->DeleteFileOnly();
+    emit OnItemRemoved(record);
+}
+
+void SaveableManagerBase::DeleteRecord(const SaveablePtr& record)
+{
+    if (!record)
+        return;
+    if (!HasObject(record->UniqueID()))
+        return Log::Warning(Log::Sync, record->UniqueID() + " does not exist in the dictionary!");
+    Unindex(record);
+    record->Delete();
+    emit OnItemRemoved(record);
+}
+
+void SaveableManagerBase::LogUnknownID(const QString& uniqueID) const
+{
+    Log::Warning(Log::Sync, uniqueID + " is NOT a valid " + m_kinds.front().className + " object id.");
+}
+
+void SaveableManagerBase::RunItemAdded(const QString& uniqueID)
+{
+    if (const SaveablePtr record = m_uidTable.Get(uniqueID)) {
+        Log::Debug(Log::Sync, "ADDED FOOD " + uniqueID);
+        emit OnItemAdded(record);
+    }
+}
+
+void SaveableManagerBase::LoadAllFromDisk(const QString& alternateClassName)
+{
+    const Kind kind = m_kinds.front();
+    if (LoadFolder(alternateClassName.isEmpty() ? kind.className : alternateClassName, kind) == 0)
+        LoadSeeds();
+    AllDataLoaded();
+}
+
+void SaveableManagerBase::LoadKindFromDisk(const Kind& kind)
+{
+    AddKind(kind);
+    LoadFolder(kind.className, kind);
+    AllDataLoaded();
+}
+
+int SaveableManagerBase::LoadFolder(const QString& folder, const Kind& kind)
+{
+    const std::vector<SaveablePtr> records = SaveableSyncObject::LoadAllFromDisk(folder, kind.make);
+    for (const SaveablePtr& record : records) {
+        // Two objects over one file would undo each other's changes, and screens hold the one that is here already.
+        const SaveablePtr held = m_uidTable.Get(record->UniqueID());
+        AddRecord(held && held->SavePath() == record->SavePath() ? held : record);
+    }
+    return int(records.size());
+}
+
+void SaveableManagerBase::LoadSeeds()
+{
+    if (DefaultResourcesFolder.isEmpty())
+        return;
+    const Kind kind = m_kinds.front();
+    QStringList paths = Files::List(QDir(":/").filePath(DefaultResourcesFolder));
+    paths.sort();
+    Log::Debug(Log::Storage, "LOADING " + kind.className + " FROM RESOURCES FOLDER: " + QString::number(paths.size())
+                                 + " assets found.");
+    for (const QString& path : paths) {
+        const SaveablePtr record = kind.make();
+        if (record->LoadText(Files::Read(path).value_or(QByteArray())))
+            AddRecord(record);
+    }
+}
+
+void SaveableManagerBase::AllDataLoaded()
+{
+    DataLoaded = true;
+    emit OnAllDataLoaded();
+}
+
+void SaveableManagerBase::LoadAllFromServer()
+{
+    Log::Error(Log::Sync, QString("ERROR!! ") + metaObject()->className() + " does not override LoadAllFromServer!");
+}
+
+void SaveableManagerBase::LoadClassFromServer(bool isPublicClass, const QString& className)
+{
+    LoadClass(isPublicClass, className.isEmpty() ? m_kinds.front().className : className);
+}
+
+void SaveableManagerBase::RefreshFromServer(bool isPublicClass, const QString& className)
+{
+    LoadClassFromServer(isPublicClass, className);
+}
+
+void SaveableManagerBase::BeginLoad()
+{
+    ++m_serverLoads;
+    ++m_answersDue;
+}
+
+Routine SaveableManagerBase::LoadClass(bool isPublicClass, QString className)
+{
+    BeginLoad();
+    co_await Until(this, &SaveableManagerBase::OnQueryEnded, [this] { return !m_querying; });
+    m_querying = true;
+    if (CanBeDelayed)
+        co_await Seconds(0.25);
+
+    const DateTime started = DateTime::UtcNow();
+    const QueryAnswer answer;
+    if (!Server::Instance)
+        answer.promise.Reject();
+    else if (isPublicClass)
+        Server::Instance->FindAllPublicObjects(className, answer.For(this), m_lastServerQuery);
+    else
+        Server::Instance->FindClassByOwner(className, answer.For(this));
+    const int generation = m_generation;
+    co_await answer.promise;
+
+    const bool failed = answer.promise.IsFaulted() || generation != m_generation;
+    if (!failed)
+        m_lastServerQuery = started;
+    m_querying = false;
+    TakeIn(m_kinds.front(), answer.promise.Result(), failed);
+}
+
+Routine SaveableManagerBase::LoadKindFromServer(Kind kind, bool isPublicClass, QString className)
+{
+    AddKind(kind);
+    BeginLoad();
+    co_await Until(this, &SaveableManagerBase::OnQueryEnded, [this] { return !m_subQuerying; });
+    m_subQuerying = true;
+    if (className.isEmpty())
+        className = kind.className;
+
+    const QueryAnswer answer;
+    if (!Server::Instance)
+        answer.promise.Reject();
+    else if (isPublicClass)
+        Server::Instance->FindAllPublicObjects(className, answer.For(this));
+    else
+        Server::Instance->FindClassByOwner(className, answer.For(this));
+    const int generation = m_generation;
+    co_await answer.promise;
+
+    m_subQuerying = false;
+    m_askedSubclasses.insert(kind.className);
+    TakeIn(kind, answer.promise.Result(), answer.promise.IsFaulted() || generation != m_generation);
+}
+
+void SaveableManagerBase::LoadMatchingFromServer(QueryPairs pairs)
+{
+    BeginLoad();
+    const QueryCompleteCallback takeIn{this,
+                                       [this](QStringList ids, bool failed) { TakeIn(m_kinds.front(), ids, failed); }};
+    if (Server::Instance)
+        Server::Instance->FindObjectByField(m_kinds.front().className, std::move(pairs), takeIn);
+    else
+        takeIn({}, true);
+}
+
+void SaveableManagerBase::QueryResults(QStringList ids, bool failed)
+{
+    BeginLoad();
+    TakeIn(m_kinds.front(), std::move(ids), failed);
+}
+
+/// The second half of every server load.
+Routine SaveableManagerBase::TakeIn(Kind kind, QStringList ids, bool failed)
+{
+    const int generation = m_generation;
+    const bool isSubclass = kind.type != m_kinds.front().type;
+    emit OnQueryEnded(failed);
+
+    if (failed) {
+        --m_answersDue;
+        ServerQueryFailed();
+    } else {
+        // An empty answer for a subclass is not dealt with until its orphans are.
+        const bool dealtWith = ids.isEmpty() && !isSubclass;
+        m_answersDue -= dealtWith;
+        if (ids.isEmpty())
+            NoServerResultsFound();
+        co_await NextFrameSoon();
+
+        // Each new record is written to the disk and synced there, which takes as long as the device likes.
+        TimeSlice slice;
+        for (qsizetype at = 0; at < ids.size() && generation == m_generation; ++at) {
+            if (const SaveablePtr record = RecordFor(kind, ids[at]))
+                RegisterRecord(record);
+            if (slice.StepAndCheck()) {
+                co_await NextFrameSoon();
+                slice.Restart();
+            }
+        }
+        if (isSubclass && generation == m_generation && ConnectionMonitor::IsOnline())
+            FindOrphans(kind, ids);
+        m_answersDue -= !dealtWith;
+
+        co_await Seconds(0.06);
+        failed = generation != m_generation;
+        if (!failed)
+            ServerObjectsLoaded();
+    }
+    --m_serverLoads;
+    emit OnServerLoadEnded(failed);
+}
+
+/// The record that stands for a found object: the one held here, or else a new one. Null when it has been deleted.
+SaveablePtr SaveableManagerBase::RecordFor(const Kind& kind, const QString& serverID) const
+{
+    if (const SaveablePtr known = m_serverIDTable.value(serverID))
+        return known;
+    if (!Server::Instance || Server::Instance->m_deletedIDs.contains(serverID))
+        return nullptr;
+
+    // The record may have registered itself, or never have heard that its first upload arrived.
+    if (const auto object = Server::Instance->GetCachedServerObject(serverID)) {
+        const SaveablePtr held = m_uidTable.Get(object->Value("UniqueID").To<QString>().value_or(QString()));
+        if (held && held->ServerClassName() == kind.className) {
+            const QString heldID = static_cast<const SyncObject&>(*held).KnownServerID();
+            if (heldID.isEmpty() && !held->Syncing())
+                held->SetServerID(serverID);
+            if (heldID.isEmpty() || heldID == serverID)
+                return held;
+        }
+    }
+    const SaveablePtr record = kind.make();
+    record->SetServerID(serverID);
+    return record;
+}
+
+void SaveableManagerBase::FindOrphans(const Kind& kind, const QStringList& ids)
+{
+    const QSet<QString> found(ids.begin(), ids.end());
+    for (const SaveablePtr& record : m_serverIDTable.values()) {
+        const SaveableSyncObject& held = *record;
+        if (kind.type == typeid(held) && !held.Syncing() && !held.Registered() && !found.contains(held.StoredServerID()))
+            OrphanRecordFound(record);
+    }
+}
+
+void SaveableManagerBase::RegisterRecord(const SaveablePtr& record)
+{
+    record->Register({this, &SaveableManagerBase::ObjectRegistered});
+}
+
+void SaveableManagerBase::ObjectRegistered(RecordPtr record, bool failed)
+{
+    const auto saveable = std::dynamic_pointer_cast<SaveableSyncObject>(record);
+    if (failed || !saveable)
+        return;
+    saveable->SetStoredServerID(saveable->ServerID());
+    AddRecord(saveable);
+    emit OnServerObjectAdded(saveable);
+}
+
+void SaveableManagerBase::NoServerResultsFound()
+{
+    SaveableManagerBase::ServerObjectsLoaded();
+}
+
+void SaveableManagerBase::ServerQueryFailed()
+{
+    SaveableManagerBase::ServerObjectsLoaded();
+}
+
+void SaveableManagerBase::ServerObjectsLoaded()
+{
+    NetworkDataLoaded = true;
+    RegisterLocalRecords();
+}
+
+/// Whether a query is going to bring the record's backend copy, which saves fetching thousands of them one by one.
+bool SaveableManagerBase::AwaitsAnswer(const SaveableSyncObject& record) const
+{
+    if (record.StoredServerID().isEmpty())
+        return false;
+    const bool unaskedSubclass = std::any_of(m_kinds.begin() + 1, m_kinds.end(), [&](const Kind& kind) {
+        return kind.type == typeid(record) && !m_askedSubclasses.contains(kind.className);
+    });
+    return m_answersDue > 0 || unaskedSubclass;
+}
+
+Routine SaveableManagerBase::RegisterLocalRecords()
+{
+    const std::vector<SaveablePtr> records = m_uidTable.Values();
+    const int generation = m_generation;
+    TimeSlice slice;
+    for (const SaveablePtr& record : records) {
+        if (generation != m_generation)
+            break;
+        if (record->Registered() || record->Syncing() || record->PublicRead || record->PublicWrite
+            || AwaitsAnswer(*record) || m_uidTable.Get(record->UniqueID()) != record)
+            continue;
+        record->SetDirty(false);
+        record->SetServerID(record->StoredServerID());
+        RegisterRecord(record);
+        if (slice.StepAndCheck()) {
+            co_await NextFrameSoon();
+            slice.Restart();
+        }
+    }
+}
+
+void SaveableManagerBase::ClearLocalDataForAllManagers()
+{
+    for (SaveableManagerBase* manager : Managers()) {
+        // Whoever still holds one of these records must not be able to bring it into the next account.
+        std::vector<RecordPtr> records;
+        for (const auto& entry : manager->m_uidTable)
+            records.push_back(entry.second);
+        for (const Kind& kind : manager->m_kinds) {
+            if (Server::Instance)
+                std::ranges::move(Server::Instance->ForgetClass(kind.className), std::back_inserter(records));
+        }
+        for (const RecordPtr& record : records)
+            record->m_discarded = true;
+        manager->ClearAllLocalData();
+    }
+}
+
+void SaveableManagerBase::ClearAllLocalData()
+{
+    ++m_generation;
+    for (const Kind& kind : m_kinds)
+        EraseFolder(kind.className);
+    // Records of further classes may have been added by hand.
+    for (const auto& entry : m_uidTable)
+        entry.second->DeleteFileOnly();
+    m_uidTable.Clear();
+    m_serverIDTable.clear();
+}
+
+void SaveableManagerBase::ClearKind(const Kind& kind)
+{
+    EraseFolder(kind.className);
+    const auto isOfKind = [&](const SaveablePtr& record) { return record->ServerClassName() == kind.className; };
+    m_serverIDTable.removeIf([&](const auto& entry) { return isOfKind(entry.value()); });
+    for (const auto& [id, record] : std::exchange(m_uidTable, {})) {
+        if (!isOfKind(record))
+            m_uidTable.Set(id, record);
+    }
+}
+
+void SaveableManagerBase::EraseFolder(const QString& className)
+{
+    if (Server::Instance)
+        Server::Instance->ForgetClass(className);
+    const QString folder = AppInfo::DataPath(className);
+    for (const QString& path : Files::List(folder, ".json")) {
+        if (!Files::Remove(path))
+            Log::Error(Log::Storage, "ERROR: could not delete " + path);
+    }
+    // A write that was cut off leaves a record's text in a hidden file.
+    Files::Remove(folder + "/.writing");
+}
+
+void SaveableManagerBase::DeleteAllData(NetworkOperationResult callback)
+{
+    if (Server::Instance)
+        DeleteEveryRecord(std::move(callback));
+    else
+        callback(false);
+}
+
+Routine SaveableManagerBase::DeleteEveryRecord(NetworkOperationResult callback)
+{
+    std::vector<std::pair<SaveablePtr, Promise<bool>>> deletions;
+    for (const SaveablePtr& record : m_uidTable.Values()) {
+        const Promise<bool> deleted;
+        Server::Instance->DeleteObject(record, {this, [deleted](bool success) { deleted.Resolve(success); }});
+        deletions.emplace_back(record, deleted);
+    }
+    bool allDeleted = true;
+    for (const auto& deletion : deletions) {
+        const bool deleted = co_await deletion.second;
+        allDeleted &= deleted;
+    }
+
+    if (allDeleted) {
+        ClearAllLocalData();
+    } else {
+        for (const auto& deletion : deletions) {
+            if (deletion.second.Result())
+                RemoveRecord(deletion.first);
+        }
+    }
+    callback(allDeleted);
+}

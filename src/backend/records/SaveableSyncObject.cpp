@@ -1,0 +1,324 @@
+#include "backend/records/SaveableSyncObject.h"
+
+#include "backend/account/ConnectionMonitor.h"
+#include "backend/records/RecordFile.h"
+#include "backend/records/Server.h"
+#include "backend/services/ServiceRecords.h"
+#include "base/AppInfo.h"
+#include "base/Files.h"
+#include "base/Log.h"
+#include "base/Text.h"
+
+#include <QFile>
+
+namespace {
+
+const QString RecordExtension = QStringLiteral(".json");
+const QString LocalFilenameKey = QStringLiteral("LocalFilename");
+const QString UniqueIDKey = QStringLiteral("UniqueID");
+
+DateTime SavedAt(const SyncObject::FieldMap& fields)
+{
+    const FieldValue stamp = fields.Get(QStringLiteral("LastSavedUTC"));
+    return stamp.If<DateTime>() ? *stamp.If<DateTime>() : DateTime();
+}
+
+} // namespace
+
+SaveableSyncObject::SaveableSyncObject()
+{
+    SyncData().Set(LocalFilenameKey, QString());
+    SyncData().Set(UniqueIDKey, QString());
+}
+
+QString SaveableSyncObject::UniqueID() const
+{
+    QString id = Get<QString>(UniqueIDKey);
+    if (id.isEmpty()) {
+        id = NewGuid();
+        const_cast<SaveableSyncObject*>(this)->SetUniqueID(id);
+    }
+    return id;
+}
+
+void SaveableSyncObject::SetUniqueID(const QString& id)
+{
+    const QString old = Get<QString>(UniqueIDKey);
+    Set(UniqueIDKey, id);
+    if (!old.isEmpty() && !id.isEmpty())
+        SetFilename(id);
+}
+
+QString SaveableSyncObject::Filename()
+{
+    if (m_filename.isEmpty())
+        SetFilename(SyncData().Contains(LocalFilenameKey) ? Get<QString>(LocalFilenameKey)
+                                                          : QString(UniqueID() + RecordExtension));
+    return m_filename;
+}
+
+void SaveableSyncObject::SetFilename(const QString& name)
+{
+    // An id that happens to end like a file name keeps its ending, or it would share the file of the shorter id.
+    const bool hasExtension = name.endsWith(RecordExtension) && name != Get<QString>(UniqueIDKey);
+    Set(LocalFilenameKey, name);
+    MoveFile(Files::SafeName(hasExtension ? name.chopped(RecordExtension.size()) : name) + RecordExtension);
+}
+
+void SaveableSyncObject::MoveFile(const QString& filename)
+{
+    if (filename == m_filename)
+        return;
+    const QString oldPath = SavePath();
+    const QString oldName = std::exchange(m_filename, filename);
+    if (oldName.isEmpty() || !QFile::exists(oldPath))
+        return;
+    // The old file goes only once the new one is there.
+    if (!Save())
+        m_filename = oldName;
+    else if (SavePath() != oldPath)
+        Files::Remove(oldPath);
+}
+
+QString SaveableSyncObject::SaveDirectory() const
+{
+    return AppInfo::DataPath(ServerClassName());
+}
+
+QString SaveableSyncObject::SavePath() const
+{
+    return SaveDirectory() + u'/' + m_filename;
+}
+
+void SaveableSyncObject::SetDirty(bool dirty)
+{
+    if (!dirty)
+        return SyncObject::SetDirty(false);
+
+    SetLastSavedUTC(DateTime::UtcNow());
+    if (!ServerID().isEmpty())
+        SetStoredServerID(ServerID());
+    Save();
+    m_unsent = IsPrivate();
+    m_changedDuringSync = Syncing();
+
+    if (Syncing() && !Registered())
+        Log::Debug(Log::Sync, "ERROR!!! Data won't be sync'd to the server. We are already in the process of syncing.");
+    else if (ConnectionMonitor::IsOnline() && !Registered())
+        Register();
+    else if (IsPrivate())
+        SyncObject::SetDirty(true);
+}
+
+bool SaveableSyncObject::Save()
+{
+    if (m_discarded) {
+        Log::Debug(Log::Storage, ServerClassName() + " belongs to an account that has left the device; not saved.");
+        m_saveFailed = true;
+        return false;
+    }
+    if (Filename() == RecordExtension) {
+        SetUniqueID(UniqueID());
+        // A record class may have kept its id elsewhere until now, and then the write above named no file.
+        if (m_filename == RecordExtension)
+            SetFilename(UniqueID());
+    }
+    m_saveFailed = !Files::WriteAtomically(SavePath(), RecordFile::Write(SyncData()));
+    if (m_saveFailed && Server::Instance)
+        emit Server::Instance->OnSaveFailed(this);
+    return !m_saveFailed;
+}
+
+bool SaveableSyncObject::Load()
+{
+    const auto text = m_filename.isEmpty() ? std::nullopt : Files::Read(SavePath());
+    return text && !text->isEmpty() && LoadText(*text);
+}
+
+bool SaveableSyncObject::LoadText(const QByteArray& text)
+{
+    std::optional<FieldMap> fields = RecordFile::Read(text);
+    if (!fields) {
+        Log::Error(Log::Storage, "INVALID " + ServerClassName() + " DATA!  " + QString::fromUtf8(text.left(200)));
+        return false;
+    }
+    SyncData() = *std::move(fields);
+    return true;
+}
+
+void SaveableSyncObject::DeleteFileOnly()
+{
+    Log::Debug(Log::Storage, "Deleting " + SavePath());
+    if (!m_filename.isEmpty() && !Files::Remove(SavePath()))
+        Log::Error(Log::Storage, "ERROR: could not delete " + SavePath());
+}
+
+void SaveableSyncObject::Delete()
+{
+    DeleteFileOnly();
+    SyncObject::Delete();
+}
+
+QString SaveableSyncObject::KnownServerID() const
+{
+    return ServerID().isEmpty() ? StoredServerID() : ServerID();
+}
+
+void SaveableSyncObject::ForgetServerID()
+{
+    SetServerID({});
+    SetStoredServerID({});
+}
+
+void SaveableSyncObject::Register(NetworkCallback callback)
+{
+    if (Registered() || Syncing())
+        return;
+    SetServerID(KnownServerID());
+    if (ServerID().isEmpty()) {
+        // The backend tells a repeated create by this id, so it has to exist before the first.
+        UniqueID();
+        SetLastSavedUTC(DateTime::UtcNow());
+        m_unsent = IsPrivate();
+    }
+    m_backedUpTimestamp = LastSavedUTC();
+    SyncObject::Register(callback);
+}
+
+void SaveableSyncObject::BeforeDownload()
+{
+    m_backedUpTimestamp = LastSavedUTC();
+    m_beforeDownload = SyncData();
+}
+
+void SaveableSyncObject::NotifyRegistrationComplete(SyncOutcome outcome)
+{
+    std::optional<FieldMap> local = std::exchange(m_beforeDownload, std::nullopt);
+    SyncObject::NotifyRegistrationComplete(outcome);
+    if (outcome == SyncOutcome::Succeeded)
+        Merge(std::move(local));
+    else if (outcome == SyncOutcome::NotFound && ConnectionMonitor::IsOnline())
+        HandleMissingObject();
+}
+
+void SaveableSyncObject::HandleMissingObject()
+{
+    if (ServerID().isEmpty())
+        return;
+    // What the person entered after the object was deleted elsewhere is new, and is kept as a new object.
+    if (m_unsent) {
+        ForgetServerID();
+        SetDirty(true);
+        return;
+    }
+    ReportProblem("Day Log was deleted locally because server failed to sync. ID " + ServerID() + " saved id "
+                  + StoredServerID());
+    DeleteFileOnly();
+}
+
+/// The fields hold the backend's copy; `local` is what they held before it came, and is absent after an upload.
+void SaveableSyncObject::Merge(std::optional<FieldMap> local)
+{
+    if (local && m_filename.isEmpty()) {
+        if (auto earlier = ReadEarlierFile(); earlier && SavedAt(*earlier) > m_backedUpTimestamp) {
+            m_backedUpTimestamp = SavedAt(*earlier);
+            local = std::move(earlier);
+        }
+    }
+    const QString id = ServerID();
+    const DateTime theirs = LastSavedUTC();
+    const DateTime ours = m_backedUpTimestamp;
+    // The backend keeps whole seconds only, hence the margin. A change known to be unsent needs none.
+    const bool oursIsNewer = theirs.AddSeconds(1) < ours;
+    UsingLocalData = m_changedDuringSync || oursIsNewer || (m_unsent && theirs <= ours);
+
+    if (UsingLocalData && local) {
+        if (oursIsNewer)
+            ReportProblem(id + u' ' + theirs.ToString() + " is less than " + ours.ToString());
+        Log::Debug(Log::Sync, "Local data is more accurate than server data, restoring from local file!");
+        Restore(*std::move(local));
+    }
+    if (UsingLocalData || StoredServerID().isEmpty()) {
+        if (StoredServerID().isEmpty())
+            Log::Debug(Log::Sync, "Had to set stored server id");
+        SetStoredServerID(id);
+        SetDirty(true);
+        return;
+    }
+
+    m_unsent = false;
+    const bool idIsStored = StoredServerID() == id;
+    if (theirs == ours && idIsStored && !m_filename.isEmpty() && QFile::exists(SavePath()))
+        return;
+    // A first download has no local copy to disagree with.
+    if (theirs != ours && ours != DateTime())
+        ReportProblem(id + " LastSavedUTC: " + theirs.ToString() + " is not equal to " + ours.ToString()
+                      + " saving locally.");
+    SetStoredServerID(id);
+    Save();
+}
+
+/// What the device holds in the file that a record downloaded for the first time is about to take: managers do not load
+/// every file.
+std::optional<SyncObject::FieldMap> SaveableSyncObject::ReadEarlierFile()
+{
+    const auto read = [this] {
+        const auto text = Files::Read(SavePath());
+        return text ? RecordFile::Read(*text) : std::nullopt;
+    };
+    const auto nameAfterID = [this] {
+        m_filename.clear();
+        SetFilename(UniqueID());
+    };
+    if (Filename() == RecordExtension)
+        nameAfterID();
+    std::optional<FieldMap> fields = read();
+    if (fields && fields->Get(UniqueIDKey).ToText() != Get<QString>(UniqueIDKey)) {
+        nameAfterID(); // The backend named another record's file.
+        fields = read();
+    }
+    return fields;
+}
+
+/// Puts the local fields back. The backend's files stay, unless a newer one is on its way there.
+void SaveableSyncObject::Restore(FieldMap local)
+{
+    const FieldMap downloaded = std::exchange(SyncData(), std::move(local));
+    for (const auto& [key, value] : downloaded) {
+        const CloudFilePtr* theirs = value.If<CloudFilePtr>();
+        if (!theirs || (*theirs)->URL().isEmpty())
+            continue;
+        const FieldValue field = SyncData().Get(key);
+        const CloudFilePtr* ours = field.If<CloudFilePtr>();
+        if (!ours || !((*ours)->NeedsUpload() || ((*ours)->ServerFile() && m_unsent)))
+            Set(key, value);
+    }
+}
+
+void SaveableSyncObject::ReportProblem(const QString& text) const
+{
+    if (ReportsSyncProblems())
+        ErrorReport::Send(text);
+}
+
+SaveablePtr SaveableSyncObject::CreateFromFile(const QString& path, const Factory& make)
+{
+    const auto text = Files::Read(path);
+    if (!text) {
+        Log::Warning(Log::Storage, path + " doesn't exist!!");
+        return nullptr;
+    }
+    const SaveablePtr record = make();
+    record->m_filename = path.sliced(path.lastIndexOf(u'/') + 1);
+    return record->LoadText(*text) ? record : nullptr;
+}
+
+std::vector<SaveablePtr> SaveableSyncObject::LoadAllFromDisk(const QString& className, const Factory& make)
+{
+    std::vector<SaveablePtr> records;
+    for (const QString& path : Files::List(AppInfo::DataPath(className), RecordExtension)) {
+        if (SaveablePtr record = CreateFromFile(path, make))
+            records.push_back(std::move(record));
+    }
+    return records;
+}

@@ -1,0 +1,82 @@
+#include "backend/services/FitnessLibrary.h"
+
+#include "backend/account/FitnessUser.h"
+
+void FitnessLibrary::Awake()
+{
+    if (Manager)
+        Manager->Destroy();
+    Manager = this;
+    OnCreate();
+}
+
+void FitnessLibrary::Start()
+{
+    FindLibrary(false);
+}
+
+void FitnessLibrary::OnDestroy()
+{
+    if (Manager == this)
+        Instance.reset();
+    OnTeardown();
+}
+
+Routine FitnessLibrary::FindLibrary(bool afterFailure)
+{
+    // The signal comes again with every successful refresh, which is the time to try once more.
+    const FitnessUser* user = FitnessUser::Instance;
+    bool verified = user && user->Verified() && !afterFailure;
+    if (!verified)
+        verified = co_await Signal(user, &FitnessUser::OnAccountVerified);
+    if (verified)
+        LoadClassFromServer(false);
+}
+
+void FitnessLibrary::LoadAllFromDisk(const QString& /*alternateClassName*/)
+{
+    SaveableManager::LoadAllFromDisk();
+}
+
+void FitnessLibrary::AddObject(Ptr record)
+{
+    Instance = record;
+    SaveableManager::AddObject(record);
+}
+
+void FitnessLibrary::ClearAllLocalData()
+{
+    Instance.reset();
+    SaveableManager::ClearAllLocalData();
+}
+
+void FitnessLibrary::NoServerResultsFound()
+{
+    // A library that has not reached the backend yet is on its way now; a second one would take its place.
+    const bool hasUnsent = Instance && Instance->StoredServerID().isEmpty();
+    SaveableManager::NoServerResultsFound();
+    if (hasUnsent)
+        return;
+    Invoke(0.01, [this, owner = FitnessUser::ServerID()] {
+        if (owner == FitnessUser::ServerID())
+            CreateNewLibrary();
+    });
+}
+
+void FitnessLibrary::CreateNewLibrary()
+{
+    if (!std::exchange(m_hasCreated, true))
+        AddObject(std::make_shared<Library>());
+}
+
+void FitnessLibrary::ServerObjectsLoaded()
+{
+    SaveableManager::ServerObjectsLoaded();
+    emit OnLibraryLoaded();
+}
+
+void FitnessLibrary::ServerQueryFailed()
+{
+    SaveableManager::ServerQueryFailed();
+    FindLibrary(true);
+}
