@@ -30,5 +30,6 @@ void CloudObjectReference::SetServerID(const QString& id)
     if (!user || user->ObjectId() != ServerID())
         Log::Debug(Log::Sync,
                    "AppObject was null when server ID was set. This could be a failure to initialize properly? "
-                   "Object ID is " + id);
+                   "Object ID is "
+                       + id);
 }

@@ -8,10 +8,22 @@ namespace {
 
 /// In the order of `FieldValue::Variant`. Record files hold these names, so they never change.
 constexpr const char* FieldTypeNames[] = {
-    "null",           "System.String",   "System.Int32",     "System.Int64",
-    "System.Single",  "System.Double",   "System.Boolean",   "System.DateTime",
-    "System.String[]", "System.Int32[]", "System.Single[]",  "System.Boolean[]",
-    "System.Object[]", "JsonObject",     "CloudFile",        "CloudObjectReference",
+    "null",
+    "System.String",
+    "System.Int32",
+    "System.Int64",
+    "System.Single",
+    "System.Double",
+    "System.Boolean",
+    "System.DateTime",
+    "System.String[]",
+    "System.Int32[]",
+    "System.Single[]",
+    "System.Boolean[]",
+    "System.Object[]",
+    "JsonObject",
+    "CloudFile",
+    "CloudObjectReference",
 };
 static_assert(std::size(FieldTypeNames) == std::variant_size_v<FieldValue::Variant>);
 

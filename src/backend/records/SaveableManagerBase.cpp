@@ -324,7 +324,8 @@ void SaveableManagerBase::FindOrphans(const Kind& kind, const QStringList& ids)
     const QSet<QString> found(ids.begin(), ids.end());
     for (const SaveablePtr& record : m_serverIDTable.values()) {
         const SaveableSyncObject& held = *record;
-        if (kind.type == typeid(held) && !held.Syncing() && !held.Registered() && !found.contains(held.StoredServerID()))
+        if (kind.type == typeid(held) && !held.Syncing() && !held.Registered()
+            && !found.contains(held.StoredServerID()))
             OrphanRecordFound(record);
     }
 }

@@ -94,7 +94,8 @@ ParseUserPtr Server::CurrentUser()
 
 Wait Server::UntilSynced(RecordPtr record, double timeout)
 {
-    return Until(Instance.data(), &Server::OnSyncEnded, [record] { return !record->Syncing(); }, timeout);
+    return Until(
+        Instance.data(), &Server::OnSyncEnded, [record] { return !record->Syncing(); }, timeout);
 }
 
 Wait Server::UntilReachable()

@@ -9,9 +9,8 @@ namespace {
 
 void LogTypeError(const FieldValue& stored, const FieldValue& wanted)
 {
-    Log::Warning(Log::Sync,
-                 "TYPE ERROR: " + stored.TypeName() + " is not assignable to the default value type of "
-                     + wanted.TypeName());
+    Log::Warning(Log::Sync, "TYPE ERROR: " + stored.TypeName() + " is not assignable to the default value type of "
+                                + wanted.TypeName());
 }
 
 /// The reference in the field. An empty field gets one, so that what is done to the result is done to the record.

@@ -29,9 +29,11 @@ std::optional<QByteArray> RunCipher(const QByteArray& blocks, const QByteArray& 
     const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
     QByteArray result(blocks.size(), Qt::Uninitialized);
     int size = 0;
-    const bool done = context && EVP_CipherInit_ex(context.get(), EVP_aes_256_ecb(), nullptr, bytesOf(key), nullptr, encipher)
-        && EVP_CIPHER_CTX_set_padding(context.get(), 0)
-        && EVP_CipherUpdate(context.get(), reinterpret_cast<uchar*>(result.data()), &size, bytesOf(blocks), int(blocks.size()));
+    const bool done = context
+                      && EVP_CipherInit_ex(context.get(), EVP_aes_256_ecb(), nullptr, bytesOf(key), nullptr, encipher)
+                      && EVP_CIPHER_CTX_set_padding(context.get(), 0)
+                      && EVP_CipherUpdate(context.get(), reinterpret_cast<uchar*>(result.data()), &size,
+                                          bytesOf(blocks), int(blocks.size()));
     return done && size == blocks.size() ? std::optional(result) : std::nullopt;
 }
 
