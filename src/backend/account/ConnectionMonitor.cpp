@@ -91,7 +91,10 @@ Routine ConnectionMonitor::DoCheckStatus()
             ParseUser::Logout();
         co_await NextFrameSoon();
         FitnessUser::Reboot();
-    } else if (reply.ErrorCode() == ParseErrorCode::InvalidSessionToken && FitnessUser::SessionToken() != token) {
+    } else if (reply.ErrorCode() == ParseErrorCode::InvalidSessionToken && FitnessUser::ParseUser()) {
+        // A login or password change has replaced the session meanwhile, or is about to.
+        co_await Until(ParseConnection::Instance.data(), &ParseConnection::currentUserChanged,
+                       [] { return ParseUser::IsSessionInUse(FitnessUser::SessionToken()); }, ProbeSeconds);
         const Routine withNewSession = DoCheckStatus();
         co_await withNewSession;
     } else {
