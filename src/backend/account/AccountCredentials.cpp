@@ -29,19 +29,10 @@ Routine FitnessUser::DoChangeUsernamePassword(QString username, QString password
     SetSendingUser(true);
     const ResponsePromise change = user->ChangeCredentials(username, password);
     const ResponseHelper reply = co_await change;
-    bool changed = !change.IsFaulted();
-
-    // When only the reply was lost, the change has ended the old session and the new credentials are the way back in.
-    const ParseErrorCode code = reply.ErrorCode();
-    if (!changed && !password.isEmpty()
-        && (code == ParseErrorCode::Unknown || code == ParseErrorCode::InvalidSessionToken)) {
-        const ResponsePromise login = user->RenewSession(username, password);
-        co_await login;
-        changed = !login.IsFaulted();
-    }
     SetSendingUser(false);
 
-    if (!changed || ParseUser() != user) {
+    if (change.IsFaulted() || ParseUser() != user) {
+        const ParseErrorCode code = reply.ErrorCode();
         Log::Debug(Log::Account, "USERNAME CHANGE ERROR: " + ToString(code));
         callback(true, ToString(code));
         co_return;

@@ -50,7 +50,7 @@ public:
     HttpClient& Http() { return *m_http; }
 
 signals:
-    /// Another user, or none, has become current, or the current one got its id or session.
+    /// Another user, or none, has become current, or the current one has new credentials or a new session.
     void currentUserChanged();
     /// A log-out has erased the records and the device store; whoever keeps other data of the account erases it now.
     void localDataErased();

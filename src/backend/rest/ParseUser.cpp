@@ -317,16 +317,33 @@ ResponsePromise ParseUser::ChangeCredentials(const QString& username, const QStr
     changed.SetEmail(username);
     if (!password.isEmpty())
         changed.SetPassword(password);
+    const ResponsePromise request = Update(changed);
+    if (request.IsCompleted())
+        return request;
+
     m_changingCredentials = true;
-    const ResponsePromise request =
-        ParseConnection::Accept(Update(changed), [self = Self(), username](const ResponseHelper&) {
+    const ResponsePromise outcome;
+    const auto end = [self = Self(), username, outcome](bool accepted, const ResponseHelper& reply) {
+        self->m_changingCredentials = false;
+        if (accepted) {
             self->SetUsername(username);
             self->SetEmail(username);
             self->SaveFile();
-            return true;
-        });
-    return request.Finally(ParseConnection::Instance,
-                           [self = Self()](const ResponseHelper&) { self->m_changingCredentials = false; });
+        }
+        emit ParseConnection::Instance->currentUserChanged();
+        accepted ? outcome.Resolve(reply) : outcome.Reject(reply);
+    };
+    request.Then(ParseConnection::Instance, [end](const ResponseHelper& reply) { end(true, reply); });
+    request.Catch(ParseConnection::Instance, [self = Self(), username, password, end](const ResponseHelper& failure) {
+        const ParseErrorCode code = failure.ErrorCode();
+        if (password.isEmpty() || (code != ParseErrorCode::Unknown && code != ParseErrorCode::InvalidSessionToken))
+            return end(false, failure);
+        // When only the reply was lost, the change has ended the session and the new credentials are the way back in.
+        self->RenewSession(username, password)
+            .Then(ParseConnection::Instance, [end](const ResponseHelper& reply) { end(true, reply); })
+            .Catch(ParseConnection::Instance, [end, failure](const ResponseHelper&) { end(false, failure); });
+    });
+    return outcome;
 }
 
 ResponsePromise ParseUser::Update(const ParseUser& fields)
