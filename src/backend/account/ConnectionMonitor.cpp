@@ -93,8 +93,9 @@ Routine ConnectionMonitor::DoCheckStatus()
         FitnessUser::Reboot();
     } else if (reply.ErrorCode() == ParseErrorCode::InvalidSessionToken && FitnessUser::ParseUser()) {
         // A login or password change has replaced the session meanwhile, or is about to.
-        co_await Until(ParseConnection::Instance.data(), &ParseConnection::currentUserChanged,
-                       [] { return ParseUser::IsSessionInUse(FitnessUser::SessionToken()); }, ProbeSeconds);
+        co_await Until(
+            ParseConnection::Instance.data(), &ParseConnection::currentUserChanged,
+            [] { return ParseUser::IsSessionInUse(FitnessUser::SessionToken()); }, ProbeSeconds);
         const Routine withNewSession = DoCheckStatus();
         co_await withNewSession;
     } else {

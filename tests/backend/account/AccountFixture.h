@@ -51,7 +51,10 @@ protected:
 
     QString SignUp() { return Account().CreateAnonUser(Done()), Outcome(); }
     QString Refresh() { return Account().Refresh(Done()), Outcome(); }
-    QString Login(const QString& name, const QString& password) { return Account().Login(name, password, Answered()), Outcome(); }
+    QString Login(const QString& name, const QString& password)
+    {
+        return Account().Login(name, password, Answered()), Outcome();
+    }
     QString Change(const QString& name, const QString& password)
     {
         return Account().ChangeUsernamePassword(name, password, Done()), Outcome();

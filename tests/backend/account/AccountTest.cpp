@@ -25,13 +25,14 @@ protected:
     bool HasLocalData() const
     {
         return FitnessUser::DeviceID() == deviceId && SaveSystem::GetString("Theme") == "dark"
-            && Files::List(AppInfo::DataPath("FitnessLibrary"), ".json").size() == 1;
+               && Files::List(AppInfo::DataPath("FitnessLibrary"), ".json").size() == 1;
     }
 
     static QByteArray EverythingOnDisk()
     {
         QByteArray all;
-        for (QDirIterator files(AppInfo::Current().DataDirectory, QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
+        for (QDirIterator files(AppInfo::Current().DataDirectory, QDir::Files, QDirIterator::Subdirectories);
+             files.hasNext();)
             all += Files::Read(files.next()).value_or(QByteArray());
         return all;
     }
@@ -204,7 +205,8 @@ TEST_F(Accounts, ASettingIsNotLostToARunningSaveARefreshOrARestart)
     EXPECT_EQ(OnServer("DayCount").To<int>(), 4);
 
     // Once delivered, it no longer stands in the way of another device's change.
-    ASSERT_TRUE(Succeeds(ParseConnection::SendUpdateRequest(FitnessUser::ParseUser()->EndPoint(), R"({"DayCount":5})")));
+    ASSERT_TRUE(
+        Succeeds(ParseConnection::SendUpdateRequest(FitnessUser::ParseUser()->EndPoint(), R"({"DayCount":5})")));
     Boot();
     EXPECT_EQ(Refresh(), "ok");
     EXPECT_EQ(FitnessUser::Get("DayCount", 0), 5);
@@ -303,7 +305,8 @@ TEST_F(Accounts, ADeletedAccountLeavesNoRecordAndAFailedDeletionLeavesAll)
     const auto libraries = [&] {
         HttpRequest request;
         request.Url = "classes/FitnessLibrary";
-        request.Parameters.Set("where", R"({"Owner":{"__type":"Pointer","className":"_User","objectId":")" + userId + "\"}}");
+        request.Parameters.Set("where",
+                               R"({"Owner":{"__type":"Pointer","className":"_User","objectId":")" + userId + "\"}}");
         request.Headers.Set("X-Parse-Master-Key", Files::Read(TestServerFolder() + "/master-key").value().trimmed());
         const ResponsePromise found = ParseConnection::Send(request);
         EXPECT_TRUE(Succeeds(found));

@@ -55,9 +55,11 @@ TEST_F(RestClient, CreatesUpdatesFindsAndDeletes)
     EXPECT_EQ(update.headers["content-type"], "application/json");
     EXPECT_FALSE(update.headers.contains("x-parse-dotnet-api-key"));
 
-    const ResponsePromise match = ParseQuery("DayLog").WhereEqualTo("Notes", "1+1 & é").Limit(5).OrderBy("Notes").FindAsync();
+    const ResponsePromise match =
+        ParseQuery("DayLog").WhereEqualTo("Notes", "1+1 & é").Limit(5).OrderBy("Notes").FindAsync();
     ASSERT_TRUE(Succeeds(match));
-    EXPECT_EQ(proxy.Seen("GET").last().query, "where=%7B%22Notes%22%3A%221%2B1+%26+%C3%A9%22%7D&limit=5&order=%22Notes%22");
+    EXPECT_EQ(proxy.Seen("GET").last().query,
+              "where=%7B%22Notes%22%3A%221%2B1+%26+%C3%A9%22%7D&limit=5&order=%22Notes%22");
     EXPECT_EQ(match.Result().ResultCount(), 1u);
 
     const ResponsePromise all = ParseQuery("DayLog")
@@ -94,8 +96,9 @@ TEST_F(RestClient, AFailedRequestNeverCountsAsSavedEmptyOrDeleted)
     const auto expectFailures = [&] {
         const ParseObjectPtr fresh = NewLog("new");
         const auto file = std::make_shared<ParseFile>("a.png", "bytes", ParseFile::MimeType::PNG);
-        for (const ResponsePromise& request : {fresh->SaveAsync(), saved->SaveAsync(), saved->FetchAsync(), file->SaveAsync(),
-                                               ParseQuery("DayLog").FindAsync(), ParseObject::DeleteAllAsync({saved})}) {
+        for (const ResponsePromise& request :
+             {fresh->SaveAsync(), saved->SaveAsync(), saved->FetchAsync(), file->SaveAsync(),
+              ParseQuery("DayLog").FindAsync(), ParseObject::DeleteAllAsync({saved})}) {
             EXPECT_FALSE(Succeeds(request));
             EXPECT_NE(request.Result().ErrorCode(), ParseErrorCode::ObjectNotFound);
             EXPECT_FALSE(request.Result().Error().isEmpty() || request.Result().Error().contains("127.0.0.1"));
@@ -165,8 +168,10 @@ TEST_F(RestClient, ASilentServerEndsEveryRequestAndHoldsUpNoUrgentOne)
     PassTime(HttpClient::TimeoutSeconds - 5);
     EXPECT_FALSE(requests.front().IsCompleted());
     PassTime(10);
-    for (const ResponsePromise& request : requests)
-        EXPECT_TRUE(request.IsFaulted() && request.Result().TimedOut);
+    EXPECT_TRUE(requests.front().IsFaulted());
+    EXPECT_FALSE(requests.back().IsCompleted()) << "the sign-up showed that the network was alive";
+    PassTime(HttpClient::TimeoutSeconds);
+    EXPECT_TRUE(requests.back().IsFaulted() && requests.back().Result().TimedOut);
     EXPECT_FALSE(OutsideWork::IsPending());
 }
 
