@@ -1,7 +1,14 @@
 #pragma once
 
+#include "base/DateTime.h"
 #include "ui/stack/ScreenRegistry.h"
 #include "ui/stack/UIState.h"
+
+class DateTimePicker;
+class ListSelectionPopup;
+class NumberPopupText;
+class Popup;
+class StringPopup;
 
 /// A scene's stack of screens: the top one is in use, and the bottom one is the scene's home.
 class UIManager : public Component {
@@ -81,6 +88,40 @@ public:
 
     /// Restarts the app at the start scene.
     static void Reboot();
+
+    // The common dialogs; "ui/dialogs/Dialogs.h" has their classes. A choice is the button's position from 1, or -1
+    // for a cancel; the back key closes a dialog without one.
+    using Choice = Callback<void(int)>;
+
+    Popup* ShowMessage(const QString& message, const QString& okText = "OK", const QString& titleText = {},
+                       Choice callback = {});
+    /// The caller goes on with one of the dialog's `Setup` operations.
+    Popup* PushPopup(const QString& message, const QString& title = {});
+    /// "No" is 1 and "Yes" is 2.
+    Popup* ShowYesNoDialog(const QString& message, Choice callback, const QString& title = {},
+                           bool allowCancel = false);
+    /// A yes/no dialog where only "Yes" matters.
+    Popup* Confirm(const QString& message, const QString& title, Callback<void()> onYes);
+    Popup* ShowTwoChoiceDialog(const QString& message, Choice callback, const QString& button1, const QString& button2,
+                               const QString& title = {}, bool allowCancel = false);
+    Popup* ShowThreeChoiceDialog(const QString& message, Choice callback, const QString& button1,
+                                 const QString& button2, const QString& button3, const QString& title = {},
+                                 bool allowCancel = false);
+    StringPopup* PushStringPopup(const QString& message, const QString& title, Callback<void(QString)> onClosed = {},
+                                 const QString& startingString = {});
+    /// A text dialog with masked input.
+    StringPopup* PushPasswordPopup(const QString& message, const QString& title, Callback<void(QString)> onClosed = {});
+    NumberPopupText* PushNumericPopup();
+    NumberPopupText* PushNumericPopup(const QString& message, Callback<void(float)> callback);
+    NumberPopupText* PushNumericPopup(const QString& message, bool integer, Callback<void(int)> callback = {});
+    ListSelectionPopup* PushListSelectionPopup(const QString& message);
+    /// A list of these labels, with the one at `selected` highlighted; the callback gets the chosen one's index.
+    ListSelectionPopup* PushListSelectionPopup(const QString& message, const QStringList& labels, int selected,
+                                               Callback<void(int)> onChosen);
+    DateTimePicker* PushDateTimePicker(DateTime startDate, bool showDate, bool showTime,
+                                       Callback<void(DateTime)> callback);
+    /// Pushes nothing: the store has its own prompt.
+    void PushRatingsPopup();
 
 signals:
     /// The top screen is another one.

@@ -63,13 +63,14 @@ ViewHost::ViewHost(QQuickItem* stack, const QUrl& url, const QString& property, 
         // Placed before its bindings first run, so that it is laid out once.
         m_view->setParentItem(this);
         m_view->setSize(size());
-        m_view->setFocus(true);
     }
     if (object) {
         object->setParent(this);
         component->setInitialProperties(object, {{property, QVariant::fromValue(subject)}});
         component->completeCreate();
     }
+    if (m_view && !scopedFocusItem())
+        m_view->setFocus(true);
     if (!m_view || component->isError())
         Log::Error(Log::Ui, "Could not show " + url.toString() + ": " + component->errorString());
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ui/dialogs/DialogState.h"
+
+/// A message with up to three option buttons. The answer is the button's position from 1, or -1 for a cancel.
+class Popup : public DialogState {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(QStringList options READ OptionCaptions NOTIFY changed)
+    Q_PROPERTY(bool cancelShown READ IsCancelShown NOTIFY changed)
+public:
+    using DialogSelection = Callback<void(int)>;
+    static constexpr int Cancelled = -1;
+    /// The answers of a yes/no dialog.
+    static constexpr int No = 1;
+    static constexpr int Yes = 2;
+
+    DialogSelection SelectionCallback;
+
+    /// Leaves the callback as it was.
+    void Setup(const QString& okayMessage, bool showCancel);
+    void Setup(const QString& button1, const QString& button2, DialogSelection callback, bool showCancel);
+    void Setup(const QString& button1, const QString& button2, const QString& button3, DialogSelection callback,
+               bool showCancel);
+
+    const QStringList& OptionCaptions() const { return m_captions; }
+    bool IsCancelShown() const { return m_cancelShown; }
+
+    /// Pops the dialog, then calls back.
+    Q_INVOKABLE virtual void ButtonPressed(int id);
+    /// Calls back, then pops the dialog.
+    Q_INVOKABLE void Cancel();
+
+protected:
+    int m_buttonPressed = 1;
+    bool m_cancelled = false;
+
+private:
+    void SetButtons(const QStringList& captions, bool showCancel);
+
+    QStringList m_captions{"OK"};
+    bool m_cancelShown = false;
+};

@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Layouts
+import Kindora.Ui
+
+// Shows a DropdownMenuSelector over the item it fills, which is the whole screen.
+Item {
+    id: overlay
+
+    required property DropdownMenuSelector menu
+    readonly property Item anchorItem: menu.anchor as Item
+    property Item lastAnchor: null
+
+    function moveFocus(step) {
+        const current = Window.activeFocusItem;
+        const index = current && current.parent === list ? current.index + step : step > 0 ? 0 : -1;
+        buttons.itemAt((index + buttons.count) % buttons.count).forceActiveFocus(Qt.TabFocusReason);
+    }
+
+    anchors.fill: parent
+    visible: menu.isOpen
+    onAnchorItemChanged: {
+        if (anchorItem) {
+            lastAnchor = anchorItem;
+            panel.forceActiveFocus();
+        } else if (lastAnchor) {
+            lastAnchor.focus = true;
+        }
+    }
+
+    // A press elsewhere closes the menu and still reaches what it hit; the anchor closes it by its own click.
+    MouseArea {
+        anchors.fill: parent
+        onPressed: mouse => {
+            const anchor = overlay.anchorItem;
+            if (!anchor || !anchor.contains(mapToItem(anchor, mouse.x, mouse.y)))
+                overlay.menu.CloseDropdown();
+            mouse.accepted = false;
+        }
+        onWheel: overlay.menu.CloseDropdown()
+    }
+    Rectangle {
+        id: panel
+
+        readonly property real fullHeight: list.implicitHeight + 2 * Theme.unit
+        readonly property point place: {
+            const anchor = overlay.anchorItem;
+            return anchor ? overlay.menu.Placement(anchor.mapToItem(overlay, 0, 0, anchor.width, anchor.height), Qt.size(width, fullHeight), Qt.size(overlay.width, overlay.height)) : Qt.point(0, 0);
+        }
+
+        objectName: "DropdownPanel"
+        x: place.x
+        y: place.y
+        width: Math.min(5 * Theme.touch + Theme.margin, overlay.width - Theme.margin)
+        height: Math.round(fullHeight * (1 - Math.pow(1 - overlay.menu.unrolled, 6)))
+        radius: Theme.radius
+        color: Theme.card
+        border.color: Theme.faint
+        border.width: Theme.hairline
+        clip: true
+        Accessible.role: Accessible.PopupMenu
+        Keys.onUpPressed: overlay.moveFocus(-1)
+        Keys.onDownPressed: overlay.moveFocus(1)
+        Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape
+        Keys.onEscapePressed: overlay.menu.CloseDropdown()
+
+        MouseArea {
+            anchors.fill: parent
+        }
+        ColumnLayout {
+            id: list
+            x: Theme.unit
+            y: Theme.unit
+            width: parent.width - 2 * x
+            spacing: 0
+
+            Repeater {
+                id: buttons
+                model: overlay.menu.entries
+
+                ListRow {
+                    required property int index
+                    required property var modelData
+
+                    objectName: text + "_Button"
+                    implicitHeight: Theme.touch + Theme.unit
+                    horizontalPadding: Theme.space
+                    radius: Theme.radiusSmall
+                    text: modelData.name
+                    glyph: modelData.glyph
+                    Accessible.role: Accessible.MenuItem
+                    onClicked: overlay.menu.Choose(index)
+                }
+            }
+        }
+    }
+}
