@@ -1,9 +1,14 @@
 #include "app/Scenes.h"
 
 #include "engine/SceneManager.h"
+#include "ui/dialogs/Dialogs.h"
 #include "ui/stack/UIManager.h"
 
-void RegisterScreens() {}
+void RegisterScreens()
+{
+    ScreenRegistry& registry = ScreenRegistry::Instance();
+    RegisterDialogs(registry);
+}
 
 void RegisterScenes()
 {

@@ -1,6 +1,7 @@
 #include "driver/Previews.h"
 
 #include "app/Scenes.h"
+#include "driver/dialogs/InlineControlsGallery.h"
 #include "driver/widgets/WidgetGalleries.h"
 #include "engine/SceneManager.h"
 #include "ui/stack/UIManager.h"
@@ -10,6 +11,7 @@ void RegisterDeveloperScreens()
     RegisterScreens();
     ScreenRegistry& registry = ScreenRegistry::Instance();
     registry.AddAs<UIState>("Controls", ScreenRegistry::ViewUrl("Kindora.Driver", "ControlsGallery"));
+    registry.Add<InlineControlsGallery>("Kindora.Driver");
     RegisterWidgetGalleries(registry);
 }
 

@@ -75,6 +75,7 @@ public:
     void PasswordReset(const QString& email, BoolResultDelegate callback);
 
     void PromptForPassword();
+    bool IsAwaitingPassword() const { return m_awaitingPassword; }
     /// An empty text counts as cancelled.
     void PasswordSet(const QString& password);
     /// Falls back to the device's anonymous account.

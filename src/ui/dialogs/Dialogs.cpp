@@ -2,7 +2,6 @@
 
 #include "ui/dialogs/NoInternetScreen.h"
 #include "ui/dialogs/choosers/IconPickerWindow.h"
-#include "ui/dialogs/gallery/InlineControlsGallery.h"
 #include "ui/dialogs/numbers/NumericPopup.h"
 
 void RegisterDialogs(ScreenRegistry& registry)
@@ -45,5 +44,4 @@ void RegisterDialogs(ScreenRegistry& registry)
                                  [](DateTimePicker* picker) { picker->Setup(DateTime::Now(), true, true, nullptr); });
     registry.Add<IconPickerWindow>(module, ScreenOptions::FullPage());
     registry.Add<NoInternetScreen>(module, ScreenOptions::Sheet());
-    registry.Add<InlineControlsGallery>(module);
 }

@@ -55,6 +55,14 @@ void ListSelectionPopup::SelectionComplete(const QVariant& tag)
 {
     if (!IsOnStack())
         return;
+    OnDismissedCallback = nullptr;
     PopFromStack();
     OnSelectedCallback(tag);
+}
+
+void ListSelectionPopup::OnSupression()
+{
+    DialogState::OnSupression();
+    if (!IsOnStack())
+        OnDismissedCallback();
 }

@@ -21,6 +21,8 @@ public:
 
     OnSelectedDelegate OnSelectedCallback;
     OnHighlightDelegate OnHighlight;
+    /// The dialog left the stack without a choice.
+    Callback<void()> OnDismissedCallback;
 
     /// A row without a tag reports its label.
     void AddData(const QString& label, const QVariant& tag, bool selected);
@@ -43,6 +45,9 @@ public:
 
 signals:
     void rowsChanged();
+
+protected:
+    void OnSupression() override;
 
 private:
     QList<ListItemElement> m_rows;

@@ -39,7 +39,7 @@ Dialog {
             echoMode: kind === StringPopup.Password ? TextInput.Password : TextInput.Normal
             inputMethodHints: [Qt.ImhNoPredictiveText, Qt.ImhNone, Qt.ImhNoPredictiveText, Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase, Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase][kind]
             Accessible.name: view.fieldName
-            onTextChanged: view.screen.text = text
+            onTextEdited: view.screen.text = text
             onAccepted: view.done()
             onActiveFocusChanged: if (activeFocus && focusReason !== Qt.ActiveWindowFocusReason)
                 selectAll()
@@ -54,7 +54,8 @@ Dialog {
             editor.objectName: "TextField"
             editor.focus: true
             editor.Accessible.name: view.fieldName
-            onTextChanged: view.screen.text = text
+            onTextChanged: if (text !== view.screen.text)
+                view.screen.text = text
             Component.onCompleted: editor.cursorPosition = editor.length
         }
     }

@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "device/Device.h"
 #include "engine/SceneManager.h"
+#include "ui/dialogs/PromptRelay.h"
 #include "ui/stack/CurrentManager.h"
 #include "ui/stack/DestructionWatch.h"
 #include "ui/stack/Transitions.h"
@@ -22,6 +23,7 @@ void UIManager::Start()
         m_defaultInstance = Push(DefaultState);
     connect(&Device::Instance(), &Device::reachabilityChanged, this, [this] { m_networkCheck.Request(); });
     CheckNetwork();
+    Create<PromptRelay>(this, this);
     CurrentManager::Announce();
 }
 

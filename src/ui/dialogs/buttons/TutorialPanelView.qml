@@ -18,7 +18,6 @@ Loader {
         title: view.title
         closeVisible: false
         onDismissed: view.screen.CloseTutorial()
-        Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape
         Keys.onEscapePressed: view.screen.CloseTutorial()
 
         Label {

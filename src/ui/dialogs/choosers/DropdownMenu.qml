@@ -60,7 +60,6 @@ Item {
         Accessible.role: Accessible.PopupMenu
         Keys.onUpPressed: overlay.moveFocus(-1)
         Keys.onDownPressed: overlay.moveFocus(1)
-        Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape
         Keys.onEscapePressed: overlay.menu.CloseDropdown()
 
         MouseArea {

@@ -24,7 +24,8 @@ void NumberPopupText::Start()
     if (!IsInteger && DecimalSeparator() == u',')
         m_validator = new EuropeDecimal(this);
     else
-        m_validator = new QRegularExpressionValidator(QRegularExpression(IsInteger ? "-?[0-9]*" : "-?[0-9]*[.,]?[0-9]*"), this);
+        m_validator =
+            new QRegularExpressionValidator(QRegularExpression(IsInteger ? "-?[0-9]*" : "-?[0-9]*[.,]?[0-9]*"), this);
     emit changed();
 }
 

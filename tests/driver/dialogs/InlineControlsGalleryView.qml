@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Kindora.Ui
+import Kindora.Driver
 
 Rectangle {
     id: view

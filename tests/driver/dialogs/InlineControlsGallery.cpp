@@ -1,4 +1,4 @@
-#include "ui/dialogs/gallery/InlineControlsGallery.h"
+#include "driver/dialogs/InlineControlsGallery.h"
 
 #include "device/Device.h"
 #include "ui/stack/UIManager.h"
@@ -7,8 +7,10 @@ void InlineControlsGallery::Awake()
 {
     m_sets = Create<InlineNumericUpDown>(this, 1.f, 99.f, 3.f);
     m_question = new YesNoQuestionSet("Have you contacted support before?", this);
-    m_menu = Create<DropdownMenuSelector>(this, QList<DropdownData>{{"Edit", "pencil"}, {"Copy", "copy"}, {"Remove", "trash-2"}});
-    connect(m_menu, &DropdownMenuSelector::OnSelectedDropdown, this, [this](const QString& name) { Set(m_lastChoice, name); });
+    m_menu = Create<DropdownMenuSelector>(
+        this, QList<DropdownData>{{"Edit", "pencil"}, {"Copy", "copy"}, {"Remove", "trash-2"}});
+    connect(m_menu, &DropdownMenuSelector::OnSelectedDropdown, this,
+            [this](const QString& name) { Set(m_lastChoice, name); });
     for (const char* name : {"Carbs", "Fats", "Protein"}) {
         auto* category = new CategoryDropdownButton(name, this);
         category->SetAsActiveOnStart(m_categories.size() < 2);
@@ -31,7 +33,8 @@ void InlineControlsGallery::ShowHelp()
 
 void InlineControlsGallery::ShowChoices()
 {
-    Manager()->ShowThreeChoiceDialog("What would you like to do?", {this, [this](int choice) { Set(m_lastChoice, QString::number(choice)); }},
+    Manager()->ShowThreeChoiceDialog("What would you like to do?",
+                                     {this, [this](int choice) { Set(m_lastChoice, QString::number(choice)); }},
                                      "Cancel", "Existing Picture", "Take Picture", "New Icon");
 }
 
