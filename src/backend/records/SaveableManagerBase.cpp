@@ -13,18 +13,20 @@
 
 namespace {
 
-/// A query's callback that a routine can wait for.
-class QueryAnswer {
-public:
-    QueryCompleteCallback For(QObject* receiver) const
-    {
-        return {receiver, [promise = promise](QStringList ids, bool failed) {
-                    failed ? promise.Reject() : promise.Resolve(std::move(ids));
-                }};
-    }
-
-    Promise<QStringList> promise;
-};
+/// The ids of the class's public objects changed since the date, or of all that the user owns.
+Promise<QStringList> AskForClass(QObject* receiver, const QString& className, bool isPublicClass, DateTime updatedAfter)
+{
+    const Promise<QStringList> answer;
+    const QueryCompleteCallback settle{
+        receiver, [answer](QStringList ids, bool failed) { failed ? answer.Reject() : answer.Resolve(ids); }};
+    if (!Server::Instance)
+        answer.Reject();
+    else if (isPublicClass)
+        Server::Instance->FindAllPublicObjects(className, settle, updatedAfter);
+    else
+        Server::Instance->FindClassByOwner(className, settle);
+    return answer;
+}
 
 } // namespace
 
@@ -196,21 +198,15 @@ Routine SaveableManagerBase::LoadClass(bool isPublicClass, QString className)
         co_await Seconds(0.25);
 
     const DateTime started = DateTime::UtcNow();
-    const QueryAnswer answer;
-    if (!Server::Instance)
-        answer.promise.Reject();
-    else if (isPublicClass)
-        Server::Instance->FindAllPublicObjects(className, answer.For(this), m_lastServerQuery);
-    else
-        Server::Instance->FindClassByOwner(className, answer.For(this));
+    const Promise<QStringList> answer = AskForClass(this, className, isPublicClass, m_lastServerQuery);
     const int generation = m_generation;
-    co_await answer.promise;
+    co_await answer;
 
-    const bool failed = answer.promise.IsFaulted() || generation != m_generation;
+    const bool failed = answer.IsFaulted() || generation != m_generation;
     if (!failed)
         m_lastServerQuery = started;
     m_querying = false;
-    TakeIn(m_kinds.front(), answer.promise.Result(), failed);
+    TakeIn(m_kinds.front(), answer.Result(), failed);
 }
 
 Routine SaveableManagerBase::LoadKindFromServer(Kind kind, bool isPublicClass, QString className)
@@ -222,19 +218,13 @@ Routine SaveableManagerBase::LoadKindFromServer(Kind kind, bool isPublicClass, Q
     if (className.isEmpty())
         className = kind.className;
 
-    const QueryAnswer answer;
-    if (!Server::Instance)
-        answer.promise.Reject();
-    else if (isPublicClass)
-        Server::Instance->FindAllPublicObjects(className, answer.For(this));
-    else
-        Server::Instance->FindClassByOwner(className, answer.For(this));
+    const Promise<QStringList> answer = AskForClass(this, className, isPublicClass, DateTime());
     const int generation = m_generation;
-    co_await answer.promise;
+    co_await answer;
 
     m_subQuerying = false;
     m_askedSubclasses.insert(kind.className);
-    TakeIn(kind, answer.promise.Result(), answer.promise.IsFaulted() || generation != m_generation);
+    TakeIn(kind, answer.Result(), answer.IsFaulted() || generation != m_generation);
 }
 
 void SaveableManagerBase::LoadMatchingFromServer(QueryPairs pairs)

@@ -77,6 +77,8 @@ void Server::Start()
 {
     ParseConfig::GetAsync();
     connect(&Device::Instance(), &Device::reachabilityChanged, this, &Server::RetryUnsent);
+    if (ParseConnection::Instance)
+        connect(ParseConnection::Instance, &ParseConnection::currentUserChanged, this, &Server::RetryUnsent);
     if (FitnessUser::Instance)
         connect(FitnessUser::Instance, &FitnessUser::OnAccountVerified, this, &Server::RetryUnsent);
 }
@@ -192,7 +194,8 @@ void Server::DirtyError(RecordPtr record, bool failed)
 /// By way of a merge, since another device may have changed the record in the meantime.
 void Server::RetryUnsent()
 {
-    if (!Device::Instance().IsReachable())
+    // Without a session the backend would deny that the objects exist.
+    if (!Device::Instance().IsReachable() || !CurrentUser())
         return;
     for (const RecordPtr& record : std::exchange(m_retries, {})) {
         if (record->m_unsent && !record->Syncing() && !(record->Registered() && record->Dirty()))
@@ -303,6 +306,10 @@ Routine Server::Refresh(RecordPtr record, NetworkCallback callback)
     co_await UntilSynced(record, Wait::Forever);
     if (ticket.GiveUp())
         co_return;
+    if (!record->Registered()) {
+        record->Register(callback);
+        co_return;
+    }
 
     record->SetSyncing(true);
     const ObjectPtr object = ParseObject::CreateWithoutData(record->ServerClassName(), record->ServerID());

@@ -5,12 +5,23 @@
 #include "base/Log.h"
 #include "base/Numbers.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace {
 
 void LogTypeError(const FieldValue& stored, const FieldValue& wanted)
 {
     Log::Warning(Log::Sync, "TYPE ERROR: " + stored.TypeName() + " is not assignable to the default value type of "
                                 + wanted.TypeName());
+}
+
+/// Whether the seven digits that a record file keeps give the same float back. Much quicker than trying it.
+bool SurvivesAsText(float value)
+{
+    char text[24];
+    const char* end = std::to_chars(text, std::end(text), std::abs(value), std::chars_format::scientific).ptr;
+    return std::isfinite(value) && std::string_view(text, end).find('e') <= std::string_view("1.234567").size();
 }
 
 /// The reference in the field. An empty field gets one, so that what is done to the result is done to the record.
@@ -64,8 +75,7 @@ float SyncObject::Read(const QString& key, const float& fallback) const
         m_syncData.Set(key, fallback);
     if (!field || field->IsNone())
         return fallback;
-    // Whole numbers are the common case, and a diary reads many: they need no trip through their text.
-    if (const float* value = field->If<float>(); value && std::abs(*value) < 1e7f && *value == std::trunc(*value))
+    if (const float* value = field->If<float>(); value && SurvivesAsText(*value))
         return *value;
     // Going by the text gives the same number before and after a restart.
     const QString text = field->ToText();

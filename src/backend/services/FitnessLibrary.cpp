@@ -26,11 +26,12 @@ Routine FitnessLibrary::FindLibrary(bool afterFailure)
 {
     // The signal comes again with every successful refresh, which is the time to try once more.
     const FitnessUser* user = FitnessUser::Instance;
-    bool verified = user && user->Verified() && !afterFailure;
-    if (!verified)
-        verified = co_await Signal(user, &FitnessUser::OnAccountVerified);
-    if (verified)
-        LoadClassFromServer(false);
+    if (!user || !user->Verified() || afterFailure) {
+        const bool verified = co_await Signal(user, &FitnessUser::OnAccountVerified);
+        if (!verified)
+            co_return;
+    }
+    LoadClassFromServer(false);
 }
 
 void FitnessLibrary::LoadAllFromDisk(const QString& /*alternateClassName*/)

@@ -1,0 +1,127 @@
+#include "backend/records/RecordFile.h"
+#include "backend/records/Notes.h"
+#include "backend/rest/ParseErrorCode.h"
+#include "base/AppInfo.h"
+#include "base/Clock.h"
+#include "base/Files.h"
+
+using RecordFileTest = NoteSandbox;
+
+TEST_F(RecordFileTest, FieldsReadByTheirRules)
+{
+    const LogCapture log;
+    Note note;
+    EXPECT_EQ(note.Get<int>("Missing", 4), 4);
+    EXPECT_EQ(note.Get<int>("Missing", 9), 4);
+    note.Set("username", "x");
+    EXPECT_FALSE(note.SyncData().Contains("username"));
+
+    const std::pair<FieldValue, float> floats[] = {
+        {2.5f, 2.5f}, {1.0f / 3, 0.3333333f}, {int64_t(7), 7}, {"1,5", 1.5f}, {"", 0}, {"abc", -1}, {FieldValue(), -1}};
+    for (const auto& [stored, read] : floats) {
+        note.Set("Number", stored);
+        EXPECT_EQ(note.Get<float>("Number", -1), read) << stored.ToText();
+    }
+    note.Set("Number", int64_t(7));
+    EXPECT_EQ(note.Get<int>("Number"), 0);
+    EXPECT_TRUE(log.Contains("TYPE ERROR: System.Int64"));
+
+    note.Set("List", FieldValue::MixedArray{"a", {}, 3});
+    EXPECT_EQ(note.Get<QStringList>("List"), QStringList({"a", "3"}));
+
+    note.Set("Code", ParseErrorCode::CacheMiss);
+    EXPECT_EQ(note.Get("Code").ToText(), "CacheMiss");
+    EXPECT_EQ(note.Get("Code", ParseErrorCode::Unknown), ParseErrorCode::CacheMiss);
+    note.Set("Code", "cachemiss");
+    EXPECT_EQ(note.Get("Code", ParseErrorCode::OtherCause), ParseErrorCode::OtherCause);
+}
+
+TEST_F(RecordFileTest, TheFileIsExactInAnyLocaleAndReadsBack)
+{
+    Clock::SetLocale(QLocale(QLocale::German));
+    const QString awkward = QString::fromUtf8("a > \"b\"\\\n\x01 é");
+    Note note;
+    note.SetUniqueID("id");
+    note.Set("Note", awkward);
+    note.Set("When", DateTime(2024, 1, 15, 8, 30, 0, DateTimeKind::Utc));
+    note.Set("Nothing", {});
+    note.Set("Weight", 2.5f);
+    note.Set("Done", true);
+    note.Set("Counts", QList<int>{1, 2});
+    note.Set("Huge", int64_t(1) << 40);
+    note.SetSelfie(std::make_shared<CloudFileReference>("http://example.com/a.png"));
+    ASSERT_TRUE(note.Save());
+
+    EXPECT_EQ(Files::Read(AppInfo::DataPath("DayLog/id.json")).value(),
+              QByteArray("{\"KeyClass\":{\"LocalFilename\":\"<System.String>id\", \"UniqueID\":\"<System.String>id\", "
+                         "\"Note\":\"<System.String>a > \\\"b\\\"\\\\\\n\x01 é\", "
+                         "\"When\":\"<System.DateTime>5250095060427387904\", \"Weight\":\"<System.Single>2.5\", "
+                         "\"Done\":\"<System.Boolean>True\", "
+                         "\"Counts\":[ \"<System.Int32[]>1\", \"<System.Int32[]>2\" ], "
+                         "\"Huge\":\"<System.Int64>1099511627776\", "
+                         "\"Selfie\":\"<CloudFile>https://example.com/a.png\"}}"));
+
+    const auto read = SaveableSyncObject::CreateFromFile<Note>(note.SavePath());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Get<QString>("Note"), awkward);
+    EXPECT_EQ(read->Get<DateTime>("When").Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(read->Get<float>("Weight"), 2.5f);
+    EXPECT_EQ(read->Get<QStringList>("Counts"), QStringList({"1", "2"}));
+    EXPECT_TRUE(read->Get("Huge").IsNone());
+    EXPECT_EQ(read->Selfie()->Status(), CloudFileReference::FileStatus::ServerOnly);
+    EXPECT_EQ(*RecordFile::ConvertFromString("<System.Single>2,5").If<float>(), 2.5f);
+}
+
+TEST_F(RecordFileTest, AnyIdGetsAFileOfItsOwnInsideTheFolder)
+{
+    const QStringList ids{"../escape", "a/b", "a.b", "a.c", "a", "a.json", "..", QString(400, u'x')};
+    for (const QString& id : ids) {
+        Note note;
+        note.SetUniqueID(id);
+        ASSERT_TRUE(note.Save()) << id;
+    }
+    EXPECT_EQ(RecordFiles("DayLog").size(), ids.size());
+    for (const auto& note : SaveableSyncObject::LoadAllFromDisk<Note>())
+        EXPECT_TRUE(ids.contains(note->UniqueID()));
+}
+
+TEST_F(RecordFileTest, ANewIdMovesTheFile)
+{
+    Note note;
+    note.SetUniqueID("old");
+    note.Write("kept");
+    note.SetUniqueID("new");
+    EXPECT_EQ(RecordFiles("DayLog"), QStringList{"new.json"});
+    EXPECT_EQ(TextsOnDisk(), QStringList{"kept"});
+}
+
+TEST_F(RecordFileTest, DamagedFilesAreLeftOutOfTheLoad)
+{
+    const LogCapture log;
+    Note().Write("whole");
+    int number = 0;
+    for (const char* text : {"", "{\"KeyClass\":{\"Notes\":\"<Sys", "[]", "{\"KeyClass\":3}"})
+        Files::WriteAtomically(AppInfo::DataPath(QString("DayLog/%1.json").arg(++number)), text);
+    EXPECT_EQ(TextsOnDisk(), QStringList{"whole"});
+    EXPECT_TRUE(log.Contains("INVALID DayLog DATA!  "));
+}
+
+TEST_F(RecordFileTest, AFailedWriteIsAnnouncedAndKeepsTheEarlierFile)
+{
+    StartOffline();
+    const LogCapture log;
+    const auto note = Add("first");
+    int failures = 0;
+    QObject::connect(Server::Instance, &Server::OnSaveFailed, Scene(), [&] { ++failures; });
+
+    const QString obstacle = AppInfo::DataPath("DayLog/.writing");
+    QDir().mkpath(obstacle);
+    note->Write("second");
+    EXPECT_TRUE(note->SaveFailed());
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(TextsOnDisk(), QStringList{"first"});
+
+    QDir().rmdir(obstacle);
+    note->Write("third");
+    EXPECT_FALSE(note->SaveFailed());
+}
