@@ -81,4 +81,7 @@ signals:
 private:
     static QString FirstRunKey();
     void NetCarbsChanged(bool usesNetCarbs);
+    QString BarbellNamedBy(const QString& text) const;
+    template <class T>
+    bool SetConverted(void (BaseLocalUser::*set)(T), QVariant value);
 };

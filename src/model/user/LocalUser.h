@@ -51,14 +51,14 @@ public:
     void SingleGoalSelected(const QString& goalID);
     void CompleteNewDay();
     void VerifyNutritionGoalExists();
-    QList<std::shared_ptr<DayLog>> DayLogsWithSelfies() const;
+    std::vector<std::shared_ptr<DayLog>> DayLogsWithSelfies() const;
 
     /// Rewrites the line that friends see.
     void UpdateStatus();
 
     // The profiles of early versions: start-up turns them into goals, and any change empties the list.
-    QList<NutritionProfile> NutritionProfiles() const;
-    void SetNutritionProfiles(const QList<NutritionProfile>& profiles);
+    std::vector<NutritionProfile> NutritionProfiles() const;
+    void SetNutritionProfiles(const std::vector<NutritionProfile>& profiles);
     void AddProfile(const NutritionProfile& profile);
     void SaveProfile(const NutritionProfile& profile);
     void UpdateProfile(const QString& currentName, const NutritionProfile& profile);

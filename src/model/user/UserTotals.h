@@ -16,7 +16,7 @@ public:
     bool LogSet() const { return m_log != nullptr; }
     /// May be null.
     std::shared_ptr<::NutritionGoal> NutritionGoal() const;
-    QList<EatenFood> FoodEaten() const;
+    std::vector<EatenFood> FoodEaten() const;
 
     int CaloriesEaten() const;
     int FatEaten() const;

@@ -1,0 +1,327 @@
+#include "model/diary/DayLog.h"
+
+#include "backend/account/FitnessUser.h"
+#include "backend/services/SaveSystem.h"
+#include "base/Log.h"
+#include "base/Numbers.h"
+#include "model/diary/FastLogManager.h"
+#include "model/diary/FoodLogManager.h"
+#include "model/diary/NutritionGoalManager.h"
+#include "model/diary/ProgressPicture.h"
+#include "model/food/BaseFood.h"
+#include "model/user/LocalUser.h"
+
+namespace {
+
+constexpr QStringView WaterFoodID = u"quickwater";
+/// Holds cups, whatever its name says.
+constexpr char WaterKey[] = "WaterDrankOz";
+constexpr int UnsetCalorieGoal = 2000;
+
+float ToOneDecimal(float grams)
+{
+    return ParseFloat(FormatNumber(grams, u"####.0", NumberStyle::Invariant)).value_or(0);
+}
+
+} // namespace
+
+DayLog::DayLog()
+    : DayLog(Blank())
+{
+    SetDiet(AppInfo::Current().ProductName);
+    Set("NutritionGoalID", QString());
+    SetHasPrompted(false);
+    SetLogDate(DateTime::Today());
+    SetBankRecord(0);
+    SetBankReset(false);
+    SetSerializedFood({});
+    SetLastSavedBy({});
+    if (const LocalUser* user = LocalUser::Instance) {
+        SetWeightRecord(user->CurrentWeightInLbs());
+        SetCalorieGoal(user->CalorieGoal());
+    }
+    SetVormackID({});
+    SetNotes({});
+    SetHealthKitCalories(0);
+    SetUseHealthKit(true);
+}
+
+DayLog::DayLog(DateTime date)
+    : DayLog()
+{
+    SetLogDate(date);
+    Log::Debug(Log::Model, "Day created " + date.ToString());
+}
+
+DayLogPtr DayLog::FromFile(const QString& path)
+{
+    return std::static_pointer_cast<DayLog>(CreateFromFile(path, [] { return std::make_shared<DayLog>(Blank()); }));
+}
+
+DateTime DayLog::LogDate() const
+{
+    const QString key = QStringLiteral("LogDate");
+    const FieldValue* stored = SyncData().Find(key);
+    const DateTime* date = stored ? stored->If<DateTime>() : nullptr;
+    return (date ? *date : Get(key, DateTime::Today().CalendarDate())).CalendarDate();
+}
+
+int DayLog::Day() const
+{
+    return FoodLogManager::Instance ? FoodLogManager::Instance->DayNumber(LogDate()) : 1;
+}
+
+bool DayLog::LastSavedByMe() const
+{
+    return LastSavedBy() == FitnessUser::DeviceID();
+}
+
+bool DayLog::HasShownCompletionBadge() const
+{
+    return SaveSystem::GetBool(QString::number(Day()) + "HasShownCompletionBadge");
+}
+
+void DayLog::SetHasShownCompletionBadge(bool shown)
+{
+    SaveSystem::SetBool(QString::number(Day()) + "HasShownCompletionBadge", shown);
+}
+
+QString DayLog::NutritionGoalID() const
+{
+    return Get<QString>(QStringLiteral("NutritionGoalID"));
+}
+
+void DayLog::SetNutritionGoalID(const QString& id)
+{
+    if (id == NutritionGoalID())
+        return;
+    Set("NutritionGoalID", id);
+    if (const auto goal = NutritionGoal())
+        SetCalorieGoal(goal->CalorieGoal());
+}
+
+std::shared_ptr<NutritionGoal> DayLog::NutritionGoal() const
+{
+    return NutritionGoalManager::Instance ? NutritionGoalManager::Instance->GetObject(NutritionGoalID()) : nullptr;
+}
+
+void DayLog::SetDirty(bool dirty)
+{
+    SetLastSavedBy(FitnessUser::DeviceID());
+    SaveableSyncObject::SetDirty(dirty);
+}
+
+const std::vector<EatenFood>& DayLog::Entries() const
+{
+    if (const QStringList texts = SerializedFood(); texts != m_decodedTexts) {
+        m_decodedTexts = texts;
+        m_entries = EatenFood::DeSerializeAll(texts);
+    }
+    return m_entries;
+}
+
+void DayLog::EditEntries(const std::function<bool(EatenFood&)>& edit)
+{
+    SetSerializedFood(EatenFood::EditStored(SerializedFood(), edit));
+    SetDirty(true);
+}
+
+void DayLog::AddFood(const EatenFood& entry)
+{
+    if (entry.FoodID == WaterFoodID) {
+        SetWaterDrankCups(WaterDrankCups() + entry.Portion);
+        return;
+    }
+    SetSerializedFood(SerializedFood() << entry.Serialize());
+    SetDirty(true);
+}
+
+void DayLog::UpdateFood(const EatenFood& entry)
+{
+    Log::Debug(Log::Model, "Looking for ID " + entry.InstanceID);
+    EditEntries([&](EatenFood& stored) {
+        if (stored.InstanceID == entry.InstanceID)
+            stored = entry;
+        return true;
+    });
+}
+
+void DayLog::DeleteFood(const EatenFood& entry)
+{
+    Log::Debug(Log::Model, "Trying to remove " + entry.InstanceID);
+    EditEntries([&](EatenFood& stored) { return stored.InstanceID != entry.InstanceID; });
+}
+
+QStringList DayLog::Groups() const
+{
+    QStringList groups;
+    for (const EatenFood& entry : Entries())
+        if (!entry.Group.isEmpty() && !groups.contains(entry.Group))
+            groups << entry.Group;
+    return groups;
+}
+
+std::vector<EatenFood> DayLog::GetFoodsInGroup(const QString& group) const
+{
+    std::vector<EatenFood> entries = Entries();
+    std::erase_if(entries, [&](const EatenFood& entry) { return entry.Group != group; });
+    return entries;
+}
+
+void DayLog::RemoveFoodsInGroup(const QString& group)
+{
+    EditEntries([&](EatenFood& stored) { return stored.Group != group; });
+}
+
+void DayLog::ExpandToggleGroup(const QString& group)
+{
+    EditEntries([&](EatenFood& stored) {
+        if (stored.Group == group)
+            stored.SetExpanded(!stored.Expanded());
+        return true;
+    });
+}
+
+int DayLog::GroupInstanceCount(const QString& text) const
+{
+    return int(std::ranges::count_if(Entries(), [&](const EatenFood& entry) { return entry.Group.endsWith(text); }));
+}
+
+QString DayLog::NextGroup(const QString& mealID) const
+{
+    const QStringList taken = Groups();
+    for (int number = GroupInstanceCount(mealID) + 1;; ++number)
+        if (const QString group = QString::number(number) + u':' + mealID; !taken.contains(group))
+            return group;
+}
+
+float DayLog::Total(const std::function<float(const BaseFood&)>& perServing) const
+{
+    float total = 0;
+    for (const EatenFood& entry : Entries())
+        if (const auto food = entry.Food())
+            total += perServing(*food) * entry.Portion;
+    return total;
+}
+
+int DayLog::CaloriesEaten() const
+{
+    return RoundToInt(Total([](const BaseFood& food) { return float(food.Calories()); }));
+}
+
+float DayLog::CarbsEaten() const
+{
+    return ToOneDecimal(Total(&BaseFood::NetCarbs));
+}
+
+float DayLog::FatEaten() const
+{
+    return ToOneDecimal(Total(&BaseFood::Fat));
+}
+
+float DayLog::ProteinEaten() const
+{
+    return ToOneDecimal(Total(&BaseFood::Protein));
+}
+
+float DayLog::FiberEaten() const
+{
+    return Total(&BaseFood::Fiber);
+}
+
+int DayLog::CaloriesBurned()
+{
+    const LocalUser* user = LocalUser::Instance;
+    if (!user || (user->UsesVormackImport() && user->UsesHealthKitWithDiets()))
+        return 0;
+    const int calories = user->CaloriesBurnedByDate(LogDate());
+    Set(QStringLiteral("CaloriesBurned"), calories);
+    return calories;
+}
+
+int DayLog::CalorieBalance()
+{
+    int goal = CalorieGoal();
+    if ((goal == UnsetCalorieGoal || goal == 0) && LocalUser::Instance)
+        goal = LocalUser::Instance->CalorieGoal();
+    return TruncateToInt(double(goal) + CaloriesBurned() - CaloriesEaten());
+}
+
+/// The water of the day's fasts, and of the entries that early versions made for water.
+float DayLog::WaterKeptElsewhere() const
+{
+    float cups = 0;
+    for (const EatenFood& entry : Entries())
+        if (entry.FoodID == WaterFoodID)
+            cups += entry.Portion;
+    if (FastLogManager::Instance)
+        for (const auto& fast : FastLogManager::Instance->FindLogsForDay(LogDate()))
+            cups += fast->WaterGlasses();
+    return cups;
+}
+
+float DayLog::WaterDrankCups() const
+{
+    return Get<float>(WaterKey) + WaterKeptElsewhere();
+}
+
+void DayLog::SetWaterDrankCups(float cups)
+{
+    Set(WaterKey, std::max(0.0f, cups - WaterKeptElsewhere()));
+    SetDirty(true);
+}
+
+CloudFilePtr DayLog::Selfie() const
+{
+    return Get<CloudFilePtr>("Selfie");
+}
+
+ProgressPicture DayLog::Picture() const
+{
+    return {*this, Selfie(), {QString::number(Day()) + ".jpg"}};
+}
+
+void DayLog::SetSelfie(const CloudFilePtr& selfie)
+{
+    Set("Selfie", selfie);
+    Picture().Replaced();
+    if (!Dirty())
+        Log::Debug(Log::Model, "DON'T FORGET TO SET DAY LOG TO DIRTY NOW!");
+}
+
+bool DayLog::HasSelfie() const
+{
+    return Picture().Exists();
+}
+
+QString DayLog::SelfieKey() const
+{
+    return ProgressPicture::KeyOf(*this);
+}
+
+QImage DayLog::SelfieImage() const
+{
+    return Picture().Image();
+}
+
+Sprite DayLog::SelfieSprite() const
+{
+    const QImage image = SelfieImage();
+    return image.isNull() ? Sprite() : Sprite::FromImage(image);
+}
+
+void DayLog::DeletePictureFile()
+{
+    Picture().DeleteFiles();
+}
+
+void DayLog::DeleteAllPictureFiles()
+{
+    ProgressPicture::DeleteFilesMatching(R"(^-?\d+\.jpg$)");
+}
+
+void DayLog::UploadStarted()
+{
+    Picture().ResumeUpload("Selfie.jpg");
+    SaveableSyncObject::UploadStarted();
+}

@@ -1,0 +1,101 @@
+#include "model/diary/ProgressPicture.h"
+
+#include "backend/account/FitnessUser.h"
+#include "backend/services/Crypto.h"
+#include "base/AppInfo.h"
+#include "base/Files.h"
+#include "base/Log.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+ProgressPicture::ProgressPicture(const SaveableSyncObject& record, CloudFilePtr reference, const QStringList& fileNames)
+    : m_key(KeyOf(record))
+    , m_reference(std::move(reference))
+{
+    for (const QString& name : fileNames)
+        m_paths << AppInfo::DataPath(Files::SafeName(name));
+}
+
+QString ProgressPicture::KeyOf(const SaveableSyncObject& record)
+{
+    return (record.ServerID().isEmpty() ? record.StoredServerID() : record.ServerID()) + FitnessUser::ServerID();
+}
+
+void ProgressPicture::DeleteFilesMatching(const QString& pattern)
+{
+    const QRegularExpression expression(pattern);
+    for (const QString& path : Files::List(AppInfo::Current().DataDirectory, ".jpg"))
+        if (expression.match(QFileInfo(path).fileName()).hasMatch())
+            Files::Remove(path);
+}
+
+bool ProgressPicture::HoldsBytes() const
+{
+    return m_reference->Bytes().size() > 2;
+}
+
+bool ProgressPicture::Exists() const
+{
+    return !m_reference->URL().isEmpty() || HoldsBytes()
+        || std::ranges::any_of(m_paths, [](const QString& path) { return QFileInfo::exists(path); });
+}
+
+QImage ProgressPicture::Image() const
+{
+    if (HoldsBytes()) {
+        Log::Debug(Log::Model, "Reading selfie from server");
+        return Decipher(m_reference->Bytes());
+    }
+    Log::Debug(Log::Model, "Reading selfie from disk");
+    return Decipher(ReadCopy());
+}
+
+QByteArray ProgressPicture::ReadCopy() const
+{
+    for (const QString& path : m_paths)
+        if (const std::optional<QByteArray> bytes = Files::Read(path))
+            return *bytes;
+    return {};
+}
+
+QImage ProgressPicture::Decipher(const QByteArray& bytes) const
+{
+    // The key grows as first the user and then the record get their ids; a picture keeps the key it was taken under.
+    for (const QString& key : {m_key, FitnessUser::ServerID(), QString()})
+        if (const std::optional<QByteArray> plain = Orbisk::Crypto::decrypt(bytes, key))
+            if (const QImage image = QImage::fromData(*plain); !image.isNull())
+                return image;
+    return {};
+}
+
+void ProgressPicture::Store() const
+{
+    if (HoldsBytes() && ReadCopy() != m_reference->Bytes())
+        Files::WriteAtomically(m_paths.first(), m_reference->Bytes());
+}
+
+void ProgressPicture::Replaced() const
+{
+    if (HoldsBytes())
+        Store();
+    else if (m_reference->URL().isEmpty())
+        DeleteFiles();
+}
+
+void ProgressPicture::DeleteFiles() const
+{
+    for (const QString& path : m_paths)
+        Files::Remove(path);
+}
+
+void ProgressPicture::ResumeUpload(const QString& uploadName) const
+{
+    if (m_reference->Status() != CloudFileReference::FileStatus::ServerOnly || !m_reference->URL().isEmpty())
+        return;
+    if (const QByteArray bytes = ReadCopy(); !bytes.isEmpty() && !Decipher(bytes).isNull()) {
+        m_reference->Filename = uploadName;
+        m_reference->FileType = CloudFileReference::SupportedType::ByteArray;
+        m_reference->UpdateFile(bytes);
+    }
+}

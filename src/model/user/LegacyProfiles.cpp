@@ -1,0 +1,54 @@
+// The nutrition profiles that `LocalUser` kept before there were goal records.
+
+#include "base/Log.h"
+#include "model/diary/NutritionProfile.h"
+#include "model/user/LocalUser.h"
+
+std::vector<NutritionProfile> LocalUser::NutritionProfiles() const
+{
+    std::vector<NutritionProfile> profiles;
+    if (const QString text = NutritionProfileData(); !text.isEmpty())
+        for (const QString& piece : text.split(u'^'))
+            profiles.emplace_back(piece);
+    return profiles;
+}
+
+void LocalUser::SetNutritionProfiles(const std::vector<NutritionProfile>&)
+{
+    SetNutritionProfileData({});
+}
+
+void LocalUser::AddProfile(const NutritionProfile&)
+{
+    SetNutritionProfileData({});
+}
+
+void LocalUser::SaveProfile(const NutritionProfile&)
+{
+    SetNutritionProfileData({});
+}
+
+void LocalUser::UpdateProfile(const QString& currentName, const NutritionProfile&)
+{
+    Log::Debug(Log::Model, "looking for profile named " + currentName);
+    for (const NutritionProfile& stored : NutritionProfiles())
+        if (stored.Name == currentName)
+            Log::Debug(Log::Model, "Profile updated");
+    SetNutritionProfileData({});
+}
+
+void LocalUser::DeleteProfile(const NutritionProfile&)
+{
+    SetNutritionProfileData({});
+    NutritionProfile replacement;
+    replacement.Name = "My Nutrition Profile";
+    if (CurrentProfile)
+        CurrentProfile->Name = replacement.Name;
+    else
+        SetProfile(replacement);
+}
+
+void LocalUser::SetProfile(const NutritionProfile& profile)
+{
+    Log::Debug(Log::Model, "Setting profile to " + profile.Name);
+}
