@@ -8,9 +8,10 @@
 
 void CreateModel(QObject* parent)
 {
-    Component::Create<FoodDatabase>(parent);
+    auto* foods = Component::Create<FoodDatabase>(parent);
     Component::Create<NutritionGoalManager>(parent);
     Component::Create<FastLogManager>(parent);
-    Component::Create<FoodLogManager>(parent);
+    auto* logs = Component::Create<FoodLogManager>(parent);
     Component::Create<LocalUser>(parent);
+    QObject::connect(foods, &FoodDatabase::foodUsedLately, logs, &FoodLogManager::AddRecentFood);
 }

@@ -320,8 +320,8 @@ void DayLog::DeleteAllPictureFiles()
     ProgressPicture::DeleteFilesMatching(R"(^-?\d+\.jpg$)");
 }
 
-void DayLog::UploadStarted()
+void DayLog::Register(NetworkCallback callback)
 {
     Picture().ResumeUpload("Selfie.jpg");
-    SaveableSyncObject::UploadStarted();
+    SaveableSyncObject::Register(callback);
 }

@@ -99,10 +99,10 @@ public:
     static void DeleteAllPictureFiles();
 
     void SetDirty(bool dirty) override;
+    void Register(NetworkCallback callback = {}) override;
 
 protected:
     bool ReportsSyncProblems() const override { return true; }
-    void UploadStarted() override;
 
 private:
     const std::vector<EatenFood>& Entries() const;

@@ -55,11 +55,11 @@ bool FastLog::Save()
     return saved;
 }
 
-void FastLog::UploadStarted()
+void FastLog::Register(NetworkCallback callback)
 {
     BeforePicture().ResumeUpload("before.jpg");
     AfterPicture().ResumeUpload("after.jpg");
-    SaveableSyncObject::UploadStarted();
+    SaveableSyncObject::Register(callback);
 }
 
 ProgressPicture FastLog::Picture(CloudFilePtr reference, DateTime date, const QString& ending) const

@@ -51,9 +51,7 @@ public:
 
     void Set(const QString& key, FieldValue value) override;
     bool Save() override;
-
-protected:
-    void UploadStarted() override;
+    void Register(NetworkCallback callback = {}) override;
 
 private:
     ProgressPicture Picture(CloudFilePtr reference, DateTime date, const QString& ending) const;

@@ -3,6 +3,7 @@
 #include "backend/account/ConnectionMonitor.h"
 #include "backend/account/FitnessUser.h"
 #include "backend/records/Server.h"
+#include "backend/records/TimeSlice.h"
 #include "backend/services/SaveSystem.h"
 #include "base/Files.h"
 #include "base/Json.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr char FirstDayKey[] = "FirstDayLogDate";
 constexpr int DaysReadAtStart = 31;
 constexpr int DaysFetchedAtStart = 32;
-constexpr int LogsPerFrame = 50;
 
 /// The value text of one member of a record file, found without parsing the file; empty when it is not there. Quotes
 /// inside texts are escaped, so no note can pass for a member.
@@ -125,7 +125,7 @@ Routine FoodLogManager::LoadFromServerWhenReady()
 
 void FoodLogManager::LoadDatesFromServer(DateTime lowest, DateTime highest)
 {
-    // A download is merged only with a log that is open; it would simply overwrite an unopened file.
+    // Opened first, so that each download is merged into the log that the calendar holds.
     GetLogsInRange(lowest, highest);
     QueryPairs conditions{QueryPair::OwnedByCurrentUser()};
     if (lowest != DateTime::MinValue())
@@ -137,7 +137,8 @@ void FoodLogManager::LoadDatesFromServer(DateTime lowest, DateTime highest)
 
 Wait FoodLogManager::UntilServerAnswered(double timeout) const
 {
-    return Until(this, &FoodLogManager::OnServerLoadEnded, [this] { return NetworkDataLoaded; }, timeout);
+    const auto answered = [this] { return NetworkDataLoaded && !IsLoadingFromServer(); };
+    return Until(this, &FoodLogManager::OnServerLoadEnded, answered, timeout);
 }
 
 void FoodLogManager::LoadExtendedDays()
@@ -148,17 +149,21 @@ void FoodLogManager::LoadExtendedDays()
         IndexFiles();
     for (auto& entry : m_calendar)
         entry.second.numbered = true;
-    LoadEveryDay();
+    m_loadingEveryDay = LoadEveryDay();
 }
 
 Routine FoodLogManager::LoadEveryDay()
 {
+    co_await NextFrameSoon();
     const std::vector<DateTime> dates = Dates();
-    for (size_t at = 0; at < dates.size(); ++at) {
-        if (at % LogsPerFrame == 0)
-            co_await NextFrameSoon();
-        if (const Ptr log = GetLog(dates[at]))
+    TimeSlice slice;
+    for (const DateTime date : dates) {
+        if (const Ptr log = GetLog(date))
             m_recentFoods.NoteDay(*log);
+        if (slice.StepAndCheck()) {
+            co_await NextFrameSoon();
+            slice.Restart();
+        }
     }
     AllDataLoaded();
     if (ConnectionMonitor::IsOnline() && FitnessUser::ParseUser())
@@ -176,16 +181,17 @@ void FoodLogManager::Refresh()
         return;
     }
     Log::Debug(Log::Model, "*** REFRESHING DAY " + shown->LogDate().ToString());
-    shown->RefreshDataFromServer({this, [this](RecordPtr record, bool failed) {
-                                      if (LocalUser::Instance && LocalUser::Instance->CurrentLog() == record)
-                                          ObjectRegistered(record, failed);
-                                      LoadAllFromServer();
-                                  }});
+    const auto refreshed = [this](RecordPtr record, bool failed) {
+        if (LocalUser::Instance && LocalUser::Instance->CurrentLog() == record)
+            ObjectRegistered(record, failed);
+        LoadAllFromServer();
+    };
+    shown->RefreshDataFromServer({this, refreshed});
 }
 
 void FoodLogManager::NoServerResultsFound()
 {
-    NetworkDataLoaded = true;
+    SaveableManager::NoServerResultsFound();
     Log::Debug(Log::Model, "No Server Results found on FoodLogManager");
     if (!LatestLog()) {
         Log::Debug(Log::Model, "User does NOT have local day logs.");
@@ -215,7 +221,7 @@ Routine FoodLogManager::UploadUnsentLogs()
 {
     std::vector<DateTime> dates = Dates();
     std::ranges::reverse(dates);
-    int started = 0;
+    TimeSlice slice;
     for (const DateTime date : dates) {
         const auto page = m_calendar.find(date);
         if (page == m_calendar.end() || (!page->second.log && !page->second.unsent))
@@ -226,8 +232,10 @@ Routine FoodLogManager::UploadUnsentLogs()
         // A log that is still flagged would be sent without a look at the backend's copy.
         log->SetDirty(false);
         RegisterRecord(log);
-        if (++started % LogsPerFrame == 0)
-            co_await NextFrame();
+        if (slice.StepAndCheck()) {
+            co_await NextFrameSoon();
+            slice.Restart();
+        }
     }
 }
 
@@ -255,10 +263,11 @@ void FoodLogManager::SetFirstDay()
 {
     if (!Server::Instance)
         return;
-    Server::Instance->RunCustomFunction("GetDay1Date", {}, {this, [this, generation = m_generation](QString reply) {
-                                                                if (generation == m_generation)
-                                                                    FirstDayReplied(reply);
-                                                            }});
+    const auto replied = [this, clearings = m_clearings](QString reply) {
+        if (clearings == m_clearings)
+            FirstDayReplied(reply);
+    };
+    Server::Instance->RunCustomFunction("GetDay1Date", {}, {this, replied});
 }
 
 void FoodLogManager::FirstDayReplied(const QString& reply)

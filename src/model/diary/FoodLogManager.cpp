@@ -126,7 +126,8 @@ DayLogPtr FoodLogManager::CreateLog(int day, bool registerImmediate)
     return log ? log : CreateLog(DateOfDay(day), registerImmediate);
 }
 
-/// Gives the log its date, unless a different log with as many entries has it. The loser's file and backend object stay.
+/// Gives the log its date, unless a different log with as many entries has it. The loser's file and backend object
+/// stay.
 void FoodLogManager::Place(const Ptr& log)
 {
     const Ptr held = std::exchange(m_calendar[log->LogDate()].log, log);
@@ -190,7 +191,9 @@ void FoodLogManager::DeleteObject(Ptr log)
 
 void FoodLogManager::ClearAllLocalData()
 {
-    ++m_generation;
+    ++m_clearings;
+    m_loadingEveryDay.Stop();
+    m_uploading.Stop();
     m_calendar.clear();
     SaveableManager::ClearAllLocalData();
     DayLog::DeleteAllPictureFiles();

@@ -114,7 +114,8 @@ private:
     std::optional<DateTime> m_firstDay;
     bool m_hasLoadedExtended = false;
     Routine m_waitingForUser;
+    Routine m_loadingEveryDay;
     Routine m_uploading;
-    /// Counts the clearings, so that a reply about an earlier diary is dropped.
-    int m_generation = 0;
+    /// Tells a reply about an earlier diary from one about this.
+    int m_clearings = 0;
 };

@@ -38,7 +38,7 @@ bool ProgressPicture::HoldsBytes() const
 bool ProgressPicture::Exists() const
 {
     return !m_reference->URL().isEmpty() || HoldsBytes()
-        || std::ranges::any_of(m_paths, [](const QString& path) { return QFileInfo::exists(path); });
+           || std::ranges::any_of(m_paths, [](const QString& path) { return QFileInfo::exists(path); });
 }
 
 QImage ProgressPicture::Image() const

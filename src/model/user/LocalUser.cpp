@@ -8,6 +8,12 @@
 #include "model/diary/NutritionGoalManager.h"
 #include "model/user/FriendStatus.h"
 
+void LocalUser::Awake()
+{
+    Instance = this;
+    SceneManager::Instance().KeepAcrossScenes(this);
+}
+
 void LocalUser::SetCurrentLog(const DayLogPtr& log)
 {
     if (log == m_log)
@@ -125,7 +131,8 @@ void LocalUser::SetNutritionGoalForToday()
 void LocalUser::AssignGoal(const QString& goalID)
 {
     m_log->SetNutritionGoalID(goalID);
-    // Nobody asked for this change, so it must not make a copy that was never compared with the backend's the newer one.
+    // Nobody asked for this change, so it must not make a copy that was never compared with the backend's the newer
+    // one.
     if (m_log->Registered() || m_log->StoredServerID().isEmpty())
         m_log->SetDirty(true);
 }

@@ -9,6 +9,8 @@ class NutritionProfile;
 class VormackBlueprint;
 
 /// The signed-in person as the screens see them: settings, body values, the day being shown and what moves it on.
+///
+/// It outlives scene loads.
 class LocalUser : public UserTotals {
     Q_OBJECT
 public:
@@ -76,7 +78,7 @@ signals:
     void defaultGoalCreated(const QString& title, const QString& question);
 
 protected:
-    void Awake() override { Instance = this; }
+    void Awake() override;
 
 private:
     void AssignGoal(const QString& goalID);

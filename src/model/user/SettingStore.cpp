@@ -11,15 +11,15 @@ template <class T>
 constexpr auto DeviceAccess()
 {
     if constexpr (std::is_same_v<T, bool>)
-        return std::pair(SaveSystem::GetBool, SaveSystem::SetBool);
+        return std::pair(&SaveSystem::GetBool, &SaveSystem::SetBool);
     else if constexpr (std::is_same_v<T, int>)
-        return std::pair(SaveSystem::GetInt, SaveSystem::SetInt);
+        return std::pair(&SaveSystem::GetInt, &SaveSystem::SetInt);
     else if constexpr (std::is_same_v<T, float>)
-        return std::pair(SaveSystem::GetFloat, SaveSystem::SetFloat);
+        return std::pair(&SaveSystem::GetFloat, &SaveSystem::SetFloat);
     else if constexpr (std::is_same_v<T, QString>)
-        return std::pair(SaveSystem::GetString, SaveSystem::SetString);
+        return std::pair(&SaveSystem::GetString, &SaveSystem::SetString);
     else
-        return std::pair(SaveSystem::GetDate, SaveSystem::SetDate);
+        return std::pair(&SaveSystem::GetDate, &SaveSystem::SetDate);
 }
 
 } // namespace
