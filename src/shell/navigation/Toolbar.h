@@ -1,0 +1,63 @@
+#pragma once
+
+#include "ui/stack/UIManager.h"
+
+#include <QPointF>
+
+/// The diet scene's stack of screens, with the food grid as its home and the bottom bar below.
+class Toolbar : public UIManager {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(bool loginIndicatorActive READ LoginIndicatorActive NOTIFY changed)
+    Q_PROPERTY(bool tutorialPanelShown READ IsTutorialPanelShown WRITE SetTutorialPanelShown NOTIFY changed)
+    Q_PROPERTY(QPointF dayLogsButtonCentre MEMBER DayLogsButtonCentre NOTIFY dayLogsButtonMoved)
+public:
+    static inline QPointer<Toolbar> Instance;
+
+    /// In the window's coordinates; the bar keeps it up to date. Logged foods fly there.
+    QPointF DayLogsButtonCentre;
+
+    /// Rebuilds the top screen, the login indicator and the home grid's values.
+    void Refresh();
+    void CheckForPreviousLogin();
+    /// This device was logged into an e-mail account, and is not now.
+    bool LoginIndicatorActive() const { return m_loginIndicator; }
+
+    /// The hint over the bar that points at the day log; it goes when tapped or when another screen opens.
+    bool IsTutorialPanelShown() const { return m_tutorialPanel; }
+    void SetTutorialPanelShown(bool shown);
+
+    // The bottom bar.
+    Q_INVOKABLE void FoodGridTapped();
+    /// Goes home, then opens the template of that name unless it is the home screen's.
+    Q_INVOKABLE void PushUIToolBarButtons(const QString& name);
+    // These two go home when their screen is on top already.
+    Q_INVOKABLE void PushMainMenu() { Toggle("MainMenu"); }
+    Q_INVOKABLE void PushFoodLogWindow() { Toggle("FoodLogWindow"); }
+
+    void PushAccountMenu() { Push("UserProfileWindow"); }
+
+signals:
+    void changed();
+    void dayLogsButtonMoved();
+
+    // What the home grid listens to.
+    /// The data may have changed under it: it redraws its values, without animation.
+    void gridRefreshRequested();
+    /// The bar's own button for it was tapped: it goes to the letter A and reloads the hidden foods.
+    void gridButtonTapped();
+    /// A scheduled fast may have begun or ended.
+    void fastsChanged();
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    bool IsOnTop(const QString& name) const;
+    void Toggle(const QString& name);
+
+    bool m_loginIndicator = false;
+    bool m_tutorialPanel = false;
+};

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "base/DateTime.h"
+#include "engine/Component.h"
+
+class MealReminders;
+class ScheduledFasts;
+class SessionKeeper;
+class StartupUIManager;
+
+/// Takes the app from its launch to the edition's scene, and stays to keep the session and the data fresh.
+///
+/// Create it in the start scene after the backend and the model; it outlives scene loads.
+class QuickStart : public Component {
+    Q_OBJECT
+public:
+    static inline QPointer<QuickStart> Instance;
+
+    /// The start screen's status line.
+    const QString& Message() const { return m_message; }
+    void SetMessage(const QString& message);
+
+    /// The edition's scene is open and the start-up is over.
+    bool IsStarted() const { return m_finished; }
+    /// When the app last went to the background, in local time.
+    DateTime LostFocus() const { return m_lostFocus; }
+    /// `LocalUser::LastSeen` as it was before this start.
+    DateTime PreviousLastSeen() const { return m_prevLastSeen; }
+
+    /// Checks the connection and the session, and reloads the data when the user asked or another device wrote last.
+    void Refresh(bool userRequested);
+    /// Plans the meal reminders anew, as the switches in the settings now stand.
+    void ManageReminders();
+    /// Arms the timer for the next fast of the weekly schedule.
+    void InvokeScheduledFasts();
+
+signals:
+    void messageChanged();
+    /// A `Refresh` has ended, with the reload that it may have led to.
+    void refreshEnded();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    Routine NoAccountStartup();
+    Routine HasAccountStart();
+    void StartSessionTimeout();
+    void StartOfflineMode();
+    /// What the online and the offline start have in common.
+    Routine OpenEdition(bool online);
+    Routine FirstRun();
+    Routine DietStartup(bool online);
+    Routine UntilClosed(class UIState* screen);
+
+    void UserRefreshed(bool failed, QString error);
+    void HandleSessionExpiration();
+    void SessionConfirmed();
+    void ClearDataAndReboot();
+
+    QPointer<StartupUIManager> m_ui;
+    SessionKeeper* m_session = nullptr;
+    ScheduledFasts* m_fasts = nullptr;
+    MealReminders* m_reminders = nullptr;
+    DelayedCall m_sessionTimeout;
+    QString m_message;
+    DateTime m_lostFocus = DateTime::Now();
+    DateTime m_prevLastSeen;
+    bool m_awaitingSession = false;
+    bool m_finished = false;
+};
