@@ -49,7 +49,7 @@ GalleryFrame {
             objectName: "BusyRow"
             divider: true
             text: "Pulse, spin and save"
-            value: saving.shown ? "" : "Off"
+            subtitle: saving.shown ? "Tap to stop" : "Tap to start"
             onClicked: saving.shown ? saving.EndRotation() : saving.ActivateRotation()
 
             RowLayout {
@@ -76,12 +76,14 @@ GalleryFrame {
             objectName: "HoldButton"
             Layout.fillWidth: true
             text: "Hold"
+            Layout.preferredWidth: Theme.touch
             press: page.screen.hold
         }
         TimedPressView {
             objectName: "LongPressButton"
             Layout.fillWidth: true
             text: "Long press"
+            Layout.preferredWidth: Theme.touch
             press: page.screen.longPress
         }
     }

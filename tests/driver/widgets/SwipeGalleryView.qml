@@ -35,6 +35,7 @@ GalleryFrame {
             Button {
                 Layout.fillWidth: true
                 kind: Button.Secondary
+                objectName: "Card" + card.index
                 text: card.modelData
                 onClicked: page.screen.report = "Chose " + text
             }
