@@ -32,6 +32,7 @@ Item {
     }
     Rectangle {
         id: front
+        z: 1
         x: view.detector ? view.detector.offset : 0
         width: view.width
         height: view.height
@@ -48,7 +49,6 @@ Item {
     Row {
         id: actionRow
         x: front.x > 0 ? 0 : view.width - width
-        z: -1
         anchors.verticalCenter: parent.verticalCenter
         visible: front.x !== 0
         padding: Theme.unit
