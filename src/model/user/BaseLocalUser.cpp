@@ -101,8 +101,7 @@ bool BaseLocalUser::IsLocalDataAccurate() const
 
 ThemeMode BaseLocalUser::ApplicationTheme() const
 {
-    const auto mode = ThemeMode(SaveSystem::GetInt("ThemeMode"));
-    return mode == ThemeMode::Dark || mode == ThemeMode::Light ? mode : ThemeMode::Auto;
+    return ThemeMode(SaveSystem::GetInt("ThemeMode"));
 }
 
 void BaseLocalUser::SetApplicationTheme(ThemeMode mode)

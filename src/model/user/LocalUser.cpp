@@ -12,6 +12,7 @@ void LocalUser::Awake()
 {
     Instance = this;
     SceneManager::Instance().KeepAcrossScenes(this);
+    emit LocalUserArrivals::Instance().arrived();
 }
 
 void LocalUser::SetCurrentLog(const DayLogPtr& log)

@@ -8,6 +8,20 @@ class FastLog;
 class NutritionProfile;
 class VormackBlueprint;
 
+/// Tells what outlives a reboot, such as the window's theme, that there is a new `LocalUser::Instance`.
+class LocalUserArrivals : public QObject {
+    Q_OBJECT
+public:
+    static LocalUserArrivals& Instance()
+    {
+        static LocalUserArrivals arrivals;
+        return arrivals;
+    }
+
+signals:
+    void arrived();
+};
+
 /// The signed-in person as the screens see them: settings, body values, the day being shown and what moves it on.
 ///
 /// It outlives scene loads.

@@ -1,5 +1,7 @@
 #include "ui/layout/DisplayDateTime.h"
 
+#include "model/user/LocalUser.h"
+
 namespace {
 
 struct DateSettings {
@@ -10,7 +12,11 @@ struct DateSettings {
 
 DateSettings CurrentDateSettings()
 {
-    return {};
+    const LocalUser* user = LocalUser::Instance;
+    if (!user)
+        return {};
+    const QString shift = user->DaylightSavings();
+    return {user->CalendarFormat(), user->TwelveHourFormat(), shift == "+1 Hour" ? 1 : shift == "-1 Hour" ? -1 : 0};
 }
 
 QString Padded(int value)

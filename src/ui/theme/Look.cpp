@@ -1,16 +1,16 @@
 #include "ui/theme/Look.h"
 
 #include "base/AppInfo.h"
-#include "device/Device.h"
+#include "ui/layout/DarkDetector.h"
 
 Look::Look()
 {
-    connect(&Device::Instance(), &Device::darkModeChanged, this, &Look::changed);
+    connect(new DarkDetector(this), &DarkDetector::changed, this, &Look::changed);
 }
 
 bool Look::IsDark() const
 {
-    return Device::Instance().IsDarkMode();
+    return DarkDetector::IsDarkModeEnabled();
 }
 
 QString Look::Edition() const

@@ -103,6 +103,10 @@ GalleryFrame {
             text: "A web page"
             url: "https://example.org"
         }
+        LinkButtonView {
+            divider: true
+            link: page.screen.link
+        }
     }
     ExpandableView {
         title: "A grid that grows"
@@ -163,6 +167,21 @@ GalleryFrame {
             kind: Button.Plain
             text: "For this platform"
             onClicked: page.screen.report = "Pressed"
+        }
+    }
+
+    Label {
+        Layout.fillWidth: true
+        text: [version.text, username.text].join(" ")
+        size: Theme.textSmall
+        muted: true
+        horizontalAlignment: Text.AlignHCenter
+
+        VersionUpdater {
+            id: version
+        }
+        UsernameHelper {
+            id: username
         }
     }
 

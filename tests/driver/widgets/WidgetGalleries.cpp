@@ -1,6 +1,8 @@
 #include "driver/widgets/WidgetGalleries.h"
 
 #include "driver/widgets/DebugStartupTime.h"
+#include "backend/services/ServiceRecords.h"
+#include "ui/widgets/settings/ChangeVariableButton.h"
 #include "ui/stack/ScreenRegistry.h"
 
 void RegisterWidgetGalleries(ScreenRegistry& registry)
@@ -12,6 +14,7 @@ void RegisterWidgetGalleries(ScreenRegistry& registry)
     registry.AddAs<WheelGallery>("Wheels", view("Wheel"));
     registry.AddAs<SwipeGallery>("Swipes", view("Swipe"));
     registry.AddAs<WidgetGallery>("Grids", view("Grid"));
+    registry.AddAs<SettingRowGallery>("SettingRows", view("SettingRow"));
     registry.Add<DebugStartupTime>("Kindora.Driver");
 }
 
@@ -26,6 +29,13 @@ SmallWidgetGallery::SmallWidgetGallery()
     connect(longPress, &EventClick::OnMouseHoldStartFunction, this, [this] { Report("Keep holding"); });
     connect(longPress, &EventClick::OnMouseHoldCompletedFunction, this, [this] { Report("Held long enough"); });
     m_longPress = longPress;
+
+    const auto link = std::make_shared<AppLink>();
+    link->SetTitle("Kindora Ildrun");
+    link->SetAndroidLink("org.example.ildrun");
+    m_link->SetLink(link);
+    if (m_link->URL.isEmpty())
+        m_link->URL = QUrl("https://example.org/store");
 }
 
 WheelGallery::WheelGallery()
@@ -50,4 +60,34 @@ void WheelGallery::ReportAmount()
     Report(QStringList{m_whole->CurrentSelectedText(), m_fraction->CurrentSelectedText(), m_unit->CurrentSelectedText(),
                        "for", m_meal->CurrentSelectedText()}
                .join(u' '));
+}
+
+SettingRowGallery::SettingRowGallery()
+{
+    using enum ChangeVariableButton::FieldType;
+    const auto add = [this](const QString& name, const QString& title, ChangeVariableButton::FieldType type,
+                            const QStringList& labels = {}) {
+        auto* row = new ChangeVariableButton(this, name, title, type);
+        row->PopupMessage = title;
+        row->OptionLables = labels;
+        if (!labels.isEmpty())
+            row->StringResult(labels.first());
+        connect(row, &SettingRow::OnValueChanged, this, [this, row] { Report(row->TitleField + ": " + row->ValueField()); });
+        m_rows.append(row);
+        return row;
+    };
+
+    add("username", "Account", String)->StringResult("No Account");
+    SettingRow* password = add("password", "Password", String);
+    password->IsPassword = true;
+    password->StringResult("correct horse");
+    add("glasses", "Glasses a Day", Int)->IntResult(8);
+    SettingRow* weight = add("weight", "Weight", Float);
+    weight->ResultLabelText = "lbs";
+    weight->FloatResult(150.25f);
+    add("metric", "Metric Units", Options, {"Yes", "No"})->MyBoolIndicator->SetType(true);
+    add("themeMode", "Theme", Options, {"Auto", "Dark Mode", "Light Mode"});
+    add("meal", "First Meal", Options, {"Breakfast", "Lunch", "Dinner", "Snack"});
+    add("custom", "Left to the Screen", Custom);
+    Report({});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/stack/UIState.h"
+#include "ui/widgets/links/LinkButton.h"
 #include "ui/widgets/motion/HoldButtons.h"
 #include "ui/widgets/scrolling/SnapScrollBar.h"
 #include "ui/widgets/scrolling/SwipeMenu.h"
@@ -31,12 +32,14 @@ class SmallWidgetGallery : public WidgetGallery {
     QML_UNCREATABLE("")
     Q_PROPERTY(TimedPress* hold MEMBER m_hold CONSTANT)
     Q_PROPERTY(TimedPress* longPress MEMBER m_longPress CONSTANT)
+    Q_PROPERTY(LinkButton* link MEMBER m_link CONSTANT)
 public:
     SmallWidgetGallery();
 
 private:
     TimedPress* m_hold;
     TimedPress* m_longPress;
+    LinkButton* m_link = new LinkButton(this);
 };
 
 /// Three wheels that make an amount, and a tilted one.
@@ -69,4 +72,17 @@ class SwipeGallery : public WidgetGallery {
     Q_PROPERTY(SwipeMenu* menu MEMBER m_menu CONSTANT)
 private:
     SwipeMenu* m_menu = new SwipeMenu(this);
+};
+
+/// A settings row of each kind.
+class SettingRowGallery : public WidgetGallery {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(QList<QObject*> rows MEMBER m_rows CONSTANT)
+public:
+    SettingRowGallery();
+
+private:
+    QList<QObject*> m_rows;
 };

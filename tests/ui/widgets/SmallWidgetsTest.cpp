@@ -1,9 +1,15 @@
+#include "backend/services/ServiceRecords.h"
+#include "base/Deployment.h"
+#include "ui/widgets/links/LinkButton.h"
+#include "ui/widgets/settings/ChangeVariableButton.h"
 #include "support/Sandbox.h"
 #include "ui/widgets/AlphabetBarController.h"
 #include "ui/widgets/AutoLayout.h"
 #include "ui/widgets/TextureScale.h"
 #include "ui/widgets/motion/Faders.h"
 #include "ui/widgets/motion/HoldButtons.h"
+
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -95,6 +101,39 @@ TEST_F(SmallWidgets, TheAlphabetBarReportsOnlyANewAvailableLetter)
     bar.PressNext(1);
     bar.Press(1);
     EXPECT_EQ(reported, "TB");
+}
+
+TEST_F(SmallWidgets, ASettingRowCutsForItsFormatterAndIgnoresAnswersThatNameNoLabel)
+{
+    ChangeVariableButton row(nullptr, "height", "Height", ChangeVariableButton::FieldType::Float);
+    row.FormatNumberFunction = [](float value) { return QString::number(value) + "cm"; };
+    row.FloatResult(170.9f);
+    EXPECT_EQ(row.GetFloatValue(), 170.9f);
+
+    QList<int> changes;
+    QObject::connect(&row, &SettingRow::OnValueChanged, [&](int position) { changes.append(position); });
+    row.OptionLables = QStringList{"a", "b", "c"};
+    row.SelectionResult("1");
+    row.SelectionResult(3);
+    row.OptionResult(-1);
+    EXPECT_EQ(row.GetValue(), "170cm");
+    row.OptionResult(3);
+    row.SelectionResult(1);
+    EXPECT_EQ(changes, (QList{-1, -1, -1, 1}));
+}
+
+TEST_F(SmallWidgets, AnAppLinkCannotAddToTheStoresQuery)
+{
+    const QScopedValueRollback store(Deployment::Current().AppStorePageAddress, QString("https://store.example"));
+    const auto link = std::make_shared<AppLink>();
+    link->SetTitle("Kindora Ildrun");
+    link->SetAndroidLink("org.example.app&ref=a#b");
+    LinkButton button;
+    button.SetLink(link);
+    button.Clicked();
+    EXPECT_EQ(button.TextField, "Ildrun");
+    EXPECT_EQ(TheDevice().openedUrls.value(0).toEncoded(),
+              "https://store.example/store/apps/details?id=org.example.app%26ref%3Da%23b");
 }
 
 QImage GreyPicture(const QList<QList<int>>& rows)

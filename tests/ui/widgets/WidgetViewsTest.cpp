@@ -1,5 +1,6 @@
 #include "driver/Driver.h"
 #include "support/Sandbox.h"
+#include "ui/widgets/settings/SettingRow.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -87,6 +88,23 @@ TEST_F(WidgetViews, RowsCopyOpenLinksAndCollapse)
     TheDevice().failing = true;
     Play({"tap @WebLink", "see could not be opened", "tap Links and labels", "gone Friend code"});
     EXPECT_FALSE(FrameLoop::Instance().WantsFrame());
+}
+
+TEST_F(WidgetViews, SettingRowsTakeTheirValuesFromTheirDialogs)
+{
+    driver.OpenScreen("SettingRows");
+    Play({"tap @username", "key End", "type ada", "key Enter", "see Account: ada"});
+    Play({"tap @password", "gone correct horse", "type hunter", "key Enter", "see Password: ••••••"});
+    EXPECT_EQ(SettingRow::FindVariable("password")->GetValue(), "hunter");
+    Play({"tap @glasses", "key Ctrl+A", "type 6.5", "key Enter", "see Glasses a Day: 6"});
+    Play({"tap @weight", "key Ctrl+A", "type 150", "key Enter", "see Weight: 150 lbs"});
+    Play({"tap @themeMode", "tap Dark Mode", "see Theme: Dark Mode"});
+    Play({"tap @meal", "tap Dinner", "tap Dinner", "see First Meal: Dinner", "tap @metric", "see Metric Units: No"});
+
+    SettingRow* metric = SettingRow::FindVariable("metric");
+    EXPECT_FALSE(metric->MyBoolIndicator->IsOn());
+    metric->SetActive(false);
+    EXPECT_EQ(SettingRow::FindVariable("metric"), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,174 @@
+#include "ui/widgets/settings/SettingRow.h"
+
+#include "base/Log.h"
+#include "base/Numbers.h"
+#include "ui/dialogs/ListSelectionPopup.h"
+#include "ui/dialogs/numbers/NumberPopupText.h"
+#include "ui/dialogs/Popup.h"
+#include "ui/dialogs/StringPopup.h"
+#include "ui/stack/UIManager.h"
+
+void SettingsBoolIndicator::SetType(bool on)
+{
+    if (std::exchange(m_on, on) != on)
+        emit changed();
+}
+
+SettingRow::SettingRow(QObject* parent, QString variableName, QString title)
+    : QObject(parent)
+    , VariableName(std::move(variableName))
+    , TitleField(std::move(title))
+{
+}
+
+SettingRow* SettingRow::FindVariable(const QString& name)
+{
+    if (!UIManager::ManagerInstance)
+        return nullptr;
+    const QList<UIState*>& stack = UIManager::ManagerInstance->Stack();
+    for (auto screen = stack.rbegin(); screen != stack.rend(); ++screen) {
+        for (SettingRow* row : (*screen)->findChildren<SettingRow*>()) {
+            if (row->m_active && row->VariableName == name)
+                return row;
+        }
+    }
+    return nullptr;
+}
+
+void SettingRow::StringResult(const QString& text)
+{
+    SetValue(WithLabel(text), IsPassword && !text.isEmpty());
+    emit OnValueChanged();
+}
+
+void SettingRow::IntResult(int number)
+{
+    Log::Debug(Log::Ui, VariableName + " Int Being set!" + QString::number(number));
+    m_numericValue = float(number);
+    SetValue(WithLabel(FormatNumberFunction ? FormatNumberFunction(m_numericValue) : QString::number(number)));
+    Log::Debug(Log::Ui, VariableName + " set to " + GeneralText(m_numericValue));
+    emit OnValueChanged();
+}
+
+void SettingRow::FloatResult(float number)
+{
+    m_numericValue = number;
+    SetValue(WithLabel(FormatNumberFunction ? FormatNumberFunction(FormatterArgument(number))
+                                            : FormatNumber(number, u"##0.##")));
+    emit OnValueChanged();
+}
+
+void SettingRow::OptionResult(int position)
+{
+    if (position >= 1 && position <= OptionLables.size())
+        StringResult(OptionLables.at(position - 1));
+    emit OnValueChanged();
+}
+
+void SettingRow::SelectionResult(const QVariant& tag)
+{
+    const int position = tag.typeId() == QMetaType::Int ? tag.toInt() : -1;
+    if (position < 0 || position >= OptionLables.size()) {
+        Log::Error(Log::Ui, "SelectionResult is being used incorrectly.");
+        return;
+    }
+    SelectedOption = position;
+    SetValue(OptionLables.at(position));
+    emit OnValueChanged(position);
+}
+
+int SettingRow::GetIntValue() const
+{
+    return TruncateToInt(m_numericValue);
+}
+
+void SettingRow::SetValueField(const QString& text)
+{
+    m_shown = text;
+    emit changed();
+}
+
+void SettingRow::SetActive(bool active)
+{
+    m_active = active;
+    emit changed();
+}
+
+StringPopup* SettingRow::AskForText()
+{
+    UIManager* manager = UIManager::ManagerInstance;
+    StringPopup* popup = manager ? manager->PushStringPopup(PopupMessage, "Change Setting") : nullptr;
+    if (!popup)
+        return nullptr;
+    if (IsPassword)
+        popup->ContentType = StringPopup::InputKind::Password;
+    popup->StartingString = VariableName == "username" && m_value == "No Account" ? QString() : m_value;
+    popup->OnClosedCallback = {this, [this](const QString& text) { StringResult(text); }};
+    return popup;
+}
+
+NumberPopupText* SettingRow::AskForInt()
+{
+    NumberPopupText* popup = AskForNumber(float(GetIntValue()));
+    if (popup)
+        popup->OnClosedCallback = {this, &SettingRow::IntResult};
+    return popup;
+}
+
+NumberPopupText* SettingRow::AskForFloat()
+{
+    NumberPopupText* popup = AskForNumber(m_numericValue);
+    if (popup)
+        popup->OnClosedCallbackFloat = {this, &SettingRow::FloatResult};
+    return popup;
+}
+
+NumberPopupText* SettingRow::AskForNumber(float startingValue)
+{
+    UIManager* manager = UIManager::ManagerInstance;
+    NumberPopupText* popup = manager ? manager->PushNumericPopup(PopupMessage, false) : nullptr;
+    if (popup) {
+        popup->StartingValue = startingValue;
+        popup->FloatFormatNumberFunction = FormatNumberFunction;
+    }
+    return popup;
+}
+
+void SettingRow::AskForOption(const QString& dialogTitle)
+{
+    const QStringList labels = OptionLables;
+    if (labels.size() == 2) {
+        // The mark moves first, so that a screen that turns the change down can put it back.
+        const bool first = m_value != labels[0];
+        MyBoolIndicator->SetType(first);
+        StringResult(labels[first ? 0 : 1]);
+        return;
+    }
+
+    UIManager* manager = UIManager::ManagerInstance;
+    if (!manager)
+        return;
+    if (labels.size() > 3) {
+        if (ListSelectionPopup* list = manager->PushListSelectionPopup(PopupMessage)) {
+            for (int position = 0; position < labels.size(); ++position)
+                list->AddData(labels[position], QVariant(position), position == SelectedOption);
+            list->OnSelectedCallback = {this, [this](const QVariant& tag) { SelectionResult(tag); }};
+        }
+    } else if (Popup* popup = manager->PushPopup(PopupMessage, dialogTitle)) {
+        if (labels.size() == 3)
+            popup->Setup(labels[0], labels[1], labels[2], {this, &SettingRow::OptionResult}, false);
+        else if (labels.size() == 1)
+            popup->Setup(labels[0], false);
+    }
+}
+
+QString SettingRow::WithLabel(const QString& text) const
+{
+    return ResultLabelText.isEmpty() ? text : text + u' ' + ResultLabelText;
+}
+
+void SettingRow::SetValue(const QString& value, bool masked)
+{
+    m_value = value;
+    SetValueField(masked ? QStringLiteral("••••••") : value);
+}

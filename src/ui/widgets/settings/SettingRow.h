@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QStringList>
+#include <QVariant>
+#include <QtQml/qqml.h>
+
+class NumberPopupText;
+class StringPopup;
+
+/// The on/off mark of a row or switch.
+class SettingsBoolIndicator : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool on READ IsOn WRITE SetType NOTIFY changed)
+public:
+    using QObject::QObject;
+
+    bool IsOn() const { return m_on; }
+    void SetType(bool on);
+
+signals:
+    void changed();
+
+private:
+    bool m_on = false;
+};
+
+/// A row of a settings list: it shows a value and asks for a new one, and leaves storing it to its screen.
+///
+/// A screen owns its rows as children, sets them up before its view is made, and draws each with `SettingRowView`.
+class SettingRow : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(QString variableName MEMBER VariableName CONSTANT)
+    Q_PROPERTY(QString title MEMBER TitleField NOTIFY changed)
+    Q_PROPERTY(QString valueText READ ValueField NOTIFY changed)
+    Q_PROPERTY(bool active READ IsActive NOTIFY changed)
+    Q_PROPERTY(bool toggles READ Toggles NOTIFY changed)
+    Q_PROPERTY(SettingsBoolIndicator* indicator MEMBER MyBoolIndicator CONSTANT)
+public:
+    SettingRow(QObject* parent, QString variableName, QString title);
+
+    QString VariableName;
+    QString TitleField;
+    QString PopupMessage;
+    /// A unit that follows the value after one blank.
+    QString ResultLabelText;
+    QStringList OptionLables;
+    int SelectedOption = 0;
+    bool IsPassword = false;
+    std::function<QString(float)> FormatNumberFunction;
+    SettingsBoolIndicator* MyBoolIndicator = new SettingsBoolIndicator(this);
+
+    /// The first active row of that name on the stack, looking from the top screen down; null when there is none.
+    static SettingRow* FindVariable(const QString& name);
+
+    Q_INVOKABLE virtual void Tapped() = 0;
+
+    // Each of these shows a new value and raises `OnValueChanged`.
+    void StringResult(const QString& text);
+    void IntResult(int number);
+    void FloatResult(float number);
+    /// The answer of the three-button dialog: 1 to 3, or -1.
+    void OptionResult(int position);
+    /// The answer of the list dialog: the position of a label.
+    void SelectionResult(const QVariant& tag);
+
+    /// The value as shown, unit and all; a password in the clear.
+    QString GetValue() const { return m_value; }
+    float GetFloatValue() const { return m_numericValue; }
+    int GetIntValue() const;
+
+    QString ValueField() const { return m_shown; }
+    /// Changes what the row shows, and not its value.
+    void SetValueField(const QString& text);
+    bool IsActive() const { return m_active; }
+    void SetActive(bool active);
+    /// Whether a tap swaps two labels without a dialog.
+    virtual bool Toggles() const = 0;
+
+signals:
+    /// The position is that of a choice from the list, and -1 for any other change.
+    void OnValueChanged(int position = -1);
+    void changed();
+
+protected:
+    /// The number that `FloatResult` hands to the formatter.
+    virtual float FormatterArgument(float number) const { return number; }
+
+    // What a tap can open. The dialog is returned for finishing touches, and is null without a manager.
+    StringPopup* AskForText();
+    NumberPopupText* AskForInt();
+    NumberPopupText* AskForFloat();
+    void AskForOption(const QString& dialogTitle);
+
+private:
+    QString WithLabel(const QString& text) const;
+    void SetValue(const QString& value, bool masked = false);
+    NumberPopupText* AskForNumber(float startingValue);
+
+    QString m_value;
+    QString m_shown;
+    float m_numericValue = 0;
+    bool m_active = true;
+};
