@@ -1,9 +1,9 @@
 #include "driver/widgets/WidgetGalleries.h"
 
-#include "driver/widgets/DebugStartupTime.h"
 #include "backend/services/ServiceRecords.h"
-#include "ui/widgets/settings/ChangeVariableButton.h"
+#include "driver/widgets/DebugStartupTime.h"
 #include "ui/stack/ScreenRegistry.h"
+#include "ui/widgets/settings/ChangeVariableButton.h"
 
 void RegisterWidgetGalleries(ScreenRegistry& registry)
 {
@@ -72,7 +72,8 @@ SettingRowGallery::SettingRowGallery()
         row->OptionLables = labels;
         if (!labels.isEmpty())
             row->StringResult(labels.first());
-        connect(row, &SettingRow::OnValueChanged, this, [this, row] { Report(row->TitleField + ": " + row->ValueField()); });
+        connect(row, &SettingRow::OnValueChanged, this,
+                [this, row] { Report(row->TitleField + ": " + row->ValueField()); });
         m_rows.append(row);
         return row;
     };

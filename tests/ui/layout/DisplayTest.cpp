@@ -80,9 +80,11 @@ TEST_F(Display, OnlyATabletShapedScreenTurns)
 {
     int turns = 0;
     QObject::connect(&OrientationDetector::Instance(), &OrientationDetector::OnOrientationChanged, [&] { ++turns; });
-    const std::tuple<QSize, bool, int> cases[] = {{{1920, 1080}, false, 0}, {{610, 1000}, true, 0},
-                                                  {{2048, 1536}, true, 1},  {{1180, 820}, true, 1},
-                                                  {{0, 0}, false, 2}};
+    const std::tuple<QSize, bool, int> cases[] = {{{1920, 1080}, false, 0},
+                                                  {{610, 1000}, true, 0},
+                                                  {{2048, 1536}, true, 1},
+                                                  {{1180, 820}, true, 1},
+                                                  {{390, 844}, false, 2}};
     for (const auto& [size, tablet, turnsSoFar] : cases) {
         TheDevice().SetScreenSize(size);
         EXPECT_EQ(OrbiskHelper::IsTablet(), tablet) << size.width();

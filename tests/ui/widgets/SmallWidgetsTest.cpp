@@ -1,13 +1,13 @@
 #include "backend/services/ServiceRecords.h"
 #include "base/Deployment.h"
-#include "ui/widgets/links/LinkButton.h"
-#include "ui/widgets/settings/ChangeVariableButton.h"
 #include "support/Sandbox.h"
 #include "ui/widgets/AlphabetBarController.h"
 #include "ui/widgets/AutoLayout.h"
 #include "ui/widgets/TextureScale.h"
+#include "ui/widgets/links/LinkButton.h"
 #include "ui/widgets/motion/Faders.h"
 #include "ui/widgets/motion/HoldButtons.h"
+#include "ui/widgets/settings/ChangeVariableButton.h"
 
 #include <QScopedValueRollback>
 

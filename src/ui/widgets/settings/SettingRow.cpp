@@ -3,9 +3,9 @@
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "ui/dialogs/ListSelectionPopup.h"
-#include "ui/dialogs/numbers/NumberPopupText.h"
 #include "ui/dialogs/Popup.h"
 #include "ui/dialogs/StringPopup.h"
+#include "ui/dialogs/numbers/NumberPopupText.h"
 #include "ui/stack/UIManager.h"
 
 void SettingsBoolIndicator::SetType(bool on)
