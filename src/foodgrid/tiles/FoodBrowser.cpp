@@ -1,0 +1,122 @@
+#include "foodgrid/tiles/FoodBrowser.h"
+
+#include "model/food/FoodDatabase.h"
+#include "model/user/LocalUser.h"
+
+namespace {
+
+QString CategoryCaption(const QString& filter)
+{
+    return filter == "custom" ? "My Foods" : filter == FoodBrowser::FavoritesFilter ? "Favorites" : filter;
+}
+
+QSet<QString> IdSet(const QStringList& ids)
+{
+    return {ids.begin(), ids.end()};
+}
+
+} // namespace
+
+FoodBrowser::FoodBrowser(QObject* parent)
+    : QObject(parent)
+{
+    connect(m_tiles, &FoodTileModel::shownChanged, this, [this] {
+        QString letters = AlphabetBarController::Alphabet();
+        letters.removeIf([this](QChar letter) { return m_tiles->RowOfLetter(letter) < 0; });
+        m_letters->SetAvailableLetters(letters);
+    });
+    connect(m_letters, &AlphabetBarController::letterPressed, this,
+            [this](QChar letter) { SetAlphabeticalButtonShown(letter); });
+    m_tiles->Show(FoodBrowser::FilterRule());
+    CheckCategories();
+}
+
+QStringList FoodBrowser::Categories() const
+{
+    QStringList categories{"Carbs", "Fats",  "Protein", "Dairy",  "Dessert", "Drinks",
+                           "Fruit", "Misc.", "Sauce",   "Snacks", "Veggies"};
+    if (const FoodDatabase* database = FoodDatabase::Instance; database && !database->Categories.isEmpty())
+        categories.removeIf([&](const QString& category) { return !database->Categories.contains(category); });
+    return QStringList{"custom", FavoritesFilter} + categories;
+}
+
+void FoodBrowser::CheckCategories()
+{
+    QVariantList buttons;
+    for (const QString& filter : Categories())
+        buttons.append(QVariantMap{{"filter", filter}, {"caption", CategoryCaption(filter)}});
+    if (std::exchange(m_categoryButtons, buttons) != buttons)
+        emit categoriesChanged();
+}
+
+FoodTileModel::Rule FoodBrowser::FilterRule() const
+{
+    const LocalUser* user = LocalUser::Instance;
+    const QSet<QString> hidden = IdSet(user ? user->HiddenFoods() : QStringList());
+    const QSet<QString> favorites = IdSet(user && m_filter == FavoritesFilter ? user->Favorites() : QStringList());
+    return [hidden, favorites, filter = m_filter](const FoodTile& tile) {
+        return !hidden.contains(tile.ID)
+               && (tile.IsFixed || filter.isEmpty() || filter.contains(tile.Category) || favorites.contains(tile.ID));
+    };
+}
+
+FoodTileModel::Rule FoodBrowser::SearchRule() const
+{
+    return [text = m_searchText.toLower()](const FoodTile& tile) {
+        return !tile.IsFixed && tile.LowerName.contains(text);
+    };
+}
+
+void FoodBrowser::SetFilter(const QString& filter)
+{
+    if (filter == m_filter)
+        return;
+    m_filter = QString(filter).remove(u'~');
+    ReFilter();
+}
+
+void FoodBrowser::ReFilter()
+{
+    m_tiles->Show(IsSearching() ? SearchRule() : FilterRule());
+    emit changed();
+}
+
+void FoodBrowser::ShowFromTop(const QString& filter, const QString& searchText)
+{
+    m_filter = filter;
+    m_searchText = searchText;
+    emit scrollToTopRequested();
+    ReFilter();
+}
+
+void FoodBrowser::SetSingleCategoryFilterActive(const QString& category)
+{
+    ShowFromTop(category == SelectedCategory() ? QString() : category, {});
+}
+
+void FoodBrowser::UpdateSearch(const QString& text)
+{
+    if (text != m_searchText)
+        ShowFromTop(m_filter, text);
+}
+
+void FoodBrowser::SetAlphabeticalButtonShown(const QString& letter)
+{
+    const int row = letter.isEmpty() ? -1 : m_tiles->RowOfLetter(letter.front());
+    if (row < 0)
+        return;
+    m_letters->SelectCharacter(letter.front(), false);
+    emit centreRequested(row);
+}
+
+void FoodBrowser::FollowScroll(int row)
+{
+    if (const auto tile = m_tiles->At(std::max(row, m_tiles->Count() - m_tiles->FoodCount())))
+        m_letters->SelectCharacter(tile->Letter(), false);
+}
+
+void FoodBrowser::Tap(int row, QPointF origin)
+{
+    if (const auto tile = m_tiles->At(row))
+        emit tapped(*tile, origin);
+}

@@ -1,0 +1,168 @@
+import QtQuick
+import Kindora.Ui
+import Kindora.FoodGrid
+
+// The search field, category bar, tiles and letter bar of a FoodBrowser. It keeps its own side margins.
+FocusScope {
+    id: view
+
+    required property FoodBrowser browser
+    // Goes below the text that says that nothing was found.
+    property alias emptyActions: empty.data
+    // Stands between the category bar and the tiles.
+    property alias notices: noticeColumn.data
+    readonly property alias grid: grid
+    readonly property alias searchField: field
+    readonly property bool roomy: width > Theme.contentWidth
+
+    SearchField {
+        id: field
+        x: Theme.margin
+        width: view.width - 2 * x
+        text: view.browser.searchText
+        onEdited: text => view.browser.UpdateSearch(text)
+        onActiveFocusChanged: if (activeFocus) selectAll()
+        Keys.onDownPressed: grid.forceActiveFocus(Qt.TabFocusReason)
+        KeyNavigation.tab: length > 0 ? grid : null
+    }
+    Flickable {
+        id: categoryBar
+
+        function reveal(chip) {
+            contentX = Math.min(chip.x - Theme.margin, Math.max(contentX, chip.x + chip.width + Theme.margin - width));
+        }
+
+        objectName: "CategoryScroll"
+        y: field.height + Theme.spaceSmall
+        width: view.width
+        height: Theme.touch
+        contentWidth: chips.width
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Row {
+            id: chips
+            leftPadding: Theme.margin
+            rightPadding: Theme.margin
+            spacing: Theme.spaceSmall
+
+            Repeater {
+                model: view.browser.categories
+
+                Chip {
+                    id: chip
+
+                    required property var modelData
+
+                    objectName: "Category" + modelData.filter
+                    text: modelData.caption
+                    selected: view.browser.selectedCategory === modelData.filter
+                    horizontalPadding: Theme.space + Theme.stroke
+                    onClicked: view.browser.SetSingleCategoryFilterActive(modelData.filter)
+                    onSelectedChanged: if (selected) categoryBar.reveal(chip)
+                    onVisualFocusChanged: if (visualFocus) categoryBar.reveal(chip)
+                }
+            }
+        }
+    }
+    // A mouse has only an upright wheel.
+    MouseArea {
+        anchors.fill: categoryBar
+        acceptedButtons: Qt.NoButton
+        onWheel: wheel => categoryBar.contentX = Math.max(0, Math.min(categoryBar.contentX - wheel.angleDelta.y - wheel.angleDelta.x, chips.width - width))
+    }
+    Column {
+        id: noticeColumn
+        x: Theme.margin
+        y: categoryBar.y + categoryBar.height + Theme.spaceSmall
+        width: view.width - 2 * x
+    }
+    GridView {
+        id: grid
+
+        readonly property int columns: Math.max(3, Math.floor(width / ((view.roomy ? 27 : 19.5) * Theme.unit)))
+
+        function tapCurrent() {
+            if (currentItem)
+                currentItem.clicked();
+        }
+
+        objectName: "FoodGridGroup"
+        x: Theme.margin
+        y: noticeColumn.y + noticeColumn.height
+        width: letterBar.x - x + Theme.spaceSmall
+        height: view.height - y
+        cellWidth: Math.max(1, Math.floor(width / columns))
+        cellHeight: (view.roomy ? 29 : 24) * Theme.unit
+        model: view.browser.tiles
+        currentIndex: -1
+        clip: true
+        reuseItems: true
+        cacheBuffer: 0
+        pixelAligned: true
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.DragOverBounds
+        activeFocusOnTab: true
+        highlightMoveDuration: 0
+        Accessible.role: Accessible.List
+        Accessible.name: "Foods"
+        onActiveFocusChanged: currentIndex = activeFocus ? Math.max(0, indexAt(1, contentY + cellHeight / 2)) : -1
+        onContentYChanged: if (moving) view.browser.FollowScroll(Math.round((contentY - originY) / cellHeight) * columns)
+        Keys.onReturnPressed: tapCurrent()
+        Keys.onEnterPressed: tapCurrent()
+        Keys.onSpacePressed: tapCurrent()
+        Keys.onEscapePressed: event => {
+            event.accepted = field.length > 0;
+            view.browser.ClearSearchField();
+        }
+
+        delegate: FoodGridButton {
+            width: grid.cellWidth - Theme.spaceSmall
+            height: grid.cellHeight - Theme.spaceSmall
+            pictureSize: view.roomy ? 15 * Theme.unit : Theme.touch
+            current: GridView.isCurrentItem
+            onClicked: view.browser.Tap(index, pictureCentre())
+        }
+    }
+    AlphabetBarControllerView {
+        id: letterBar
+        objectName: "AlphabetBar"
+        x: view.width - width - Theme.stroke
+        y: grid.y
+        height: grid.height - Theme.spaceSmall
+        visible: !empty.visible
+        controller: view.browser.letters
+    }
+    EmptyState {
+        id: empty
+
+        readonly property bool searching: field.length > 0
+        readonly property string category: view.browser.selectedCategory
+
+        objectName: "NoFoodSearchText"
+        x: (view.width - width) / 2
+        y: grid.y + (grid.count > 0 ? grid.cellHeight : 0)
+        width: Math.min(view.width - 2 * Theme.spaceLarge, Theme.dialogWidth)
+        visible: view.browser.tiles.foodCount === 0
+        picture: view.height - y < 60 * Theme.unit ? "" : searching ? "magnifying-glass-tilted-left" : category === "favorites" ? "star" : "fork-and-knife-with-plate"
+        title: searching ? "No foods found" : category === "favorites" ? "No favorites yet" : "No foods here"
+        text: searching ? "Check the spelling, or try a shorter word." : ({
+                favorites: "Open a food and tap its star to keep it here.",
+                custom: "The foods and meals that you make appear here.",
+                Hidden: "Foods that you hide in the Food Grid Editor appear here."
+            })[category] ?? "Try another category, or search by name."
+    }
+    Connections {
+        target: view.browser
+
+        function onScrollToTopRequested() {
+            grid.cancelFlick();
+            grid.positionViewAtBeginning();
+        }
+        function onCentreRequested(row) {
+            grid.cancelFlick();
+            grid.positionViewAtIndex(row, GridView.Center);
+        }
+    }
+}

@@ -1,0 +1,107 @@
+import QtQuick
+import QtQuick.Templates as T
+import Kindora.Ui
+import Kindora.FoodGrid
+
+// One food of a FoodTileModel. Dozens are rebound at each keystroke, so it holds few items and no layout.
+T.AbstractButton {
+    id: tile
+
+    required property int index
+    required property string foodId
+    required property string name
+    required property url picture
+    required property int warnings
+    property int pictureSize: Theme.picture
+    // The keyboard is on this tile.
+    property bool current: false
+
+    function pictureCentre() {
+        return icon.mapToItem(null, icon.width / 2, icon.height / 2);
+    }
+
+    objectName: foodId
+    text: name
+    hoverEnabled: true
+    // A press leaves the focus in the search field, whose search would end with it.
+    focusPolicy: Qt.NoFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: name
+    Accessible.description: warnings ? "More than is left of today's goal" : ""
+
+    Rectangle {
+        width: tile.width
+        height: tile.height
+        radius: Theme.radius
+        color: tile.down ? Qt.tint(Theme.card, Theme.press) : tile.hovered ? Qt.tint(Theme.card, Theme.hover) : Theme.card
+        border.color: Theme.accent
+        border.width: tile.current ? Theme.stroke : 0
+    }
+    Image {
+        id: icon
+        x: Math.round((tile.width - width) / 2)
+        y: Math.round((tile.height - caption.height - height) / 2) + Theme.stroke
+        width: tile.pictureSize
+        height: tile.pictureSize
+        source: tile.picture
+        sourceSize: Qt.size(tile.pictureSize, tile.pictureSize)
+        fillMode: Image.PreserveAspectFit
+    }
+    Text {
+        id: caption
+        x: Theme.stroke
+        y: tile.height - height - Theme.stroke
+        width: tile.width - 2 * x
+        height: 8 * Theme.unit
+        text: tile.name
+        textFormat: Text.PlainText
+        color: Theme.text
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.textSmall
+        font.weight: Font.Medium
+        lineHeight: 0.9
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+    Loader {
+        x: tile.width - Theme.glyphSmall - Theme.unit
+        y: Theme.unit + Theme.stroke
+        active: tile.warnings !== 0
+
+        // The dots under the sign are the nutrients, in the colours of their bars.
+        sourceComponent: Column {
+            component Dot: Rectangle {
+                x: Theme.unit
+                width: Theme.barThickness
+                height: width
+                radius: width / 2
+            }
+
+            spacing: Theme.stroke
+
+            Glyph {
+                name: "triangle-alert"
+                size: Theme.glyphSmall - Theme.stroke
+                color: Theme.danger
+            }
+            Dot {
+                objectName: "CarbWarning"
+                visible: tile.warnings & FoodTileModel.CarbWarning
+                color: Theme.carbs
+            }
+            Dot {
+                objectName: "FatWarning"
+                visible: tile.warnings & FoodTileModel.FatWarning
+                color: Theme.fat
+            }
+            Dot {
+                objectName: "ProteinWarning"
+                visible: tile.warnings & FoodTileModel.ProteinWarning
+                color: Theme.protein
+            }
+        }
+    }
+}
