@@ -1,9 +1,13 @@
 #include "model/food/CustomFood.h"
 
 #include "backend/services/IconManager.h"
+#include "base/AppInfo.h"
+#include "base/Files.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
+
+#include <QFile>
 
 CustomFood::CustomFood()
 {
@@ -111,6 +115,39 @@ void CustomFood::SetDirty(bool dirty)
     if (dirty)
         Log::Debug(Log::Model, "DIRTY CALLED");
     BaseFood::SetDirty(dirty);
+}
+
+QString CustomFood::UnsentIconFolder()
+{
+    return AppInfo::DataPath("UnsentIcons");
+}
+
+QString CustomFood::UnsentIconPath() const
+{
+    return UnsentIconFolder() + u'/' + Files::SafeName(UniqueID()) + ".png";
+}
+
+bool CustomFood::Save()
+{
+    if (!BaseFood::Save())
+        return false;
+    const QString path = Icon()->NeedsUpload() ? UnsentIconPath() : QString();
+    if (!path.isEmpty() && !Files::WriteAtomically(path, Icon()->Bytes()))
+        return false;
+    if (const QString earlier = std::exchange(m_unsentIconFile, path); !earlier.isEmpty() && earlier != path)
+        Files::Remove(earlier);
+    return true;
+}
+
+bool CustomFood::LoadText(const QByteArray& text)
+{
+    if (!BaseFood::LoadText(text))
+        return false;
+    if (const QString path = UnsentIconPath(); Icon()->URL().isEmpty() && QFile::exists(path)) {
+        m_unsentIconFile = path;
+        SetIcon(std::make_shared<CloudFileReference>("icon", QImage(path)));
+    }
+    return true;
 }
 
 void CustomFood::Delete()

@@ -40,7 +40,12 @@ public:
     /// By name alone.
     int CompareTo(const CustomFood& other) const;
 
+    /// Where pictures wait for their upload, since a record's file holds only a picture's address.
+    static QString UnsentIconFolder();
+
     void SetDirty(bool dirty) override;
+    bool Save() override;
+    bool LoadText(const QByteArray& text) override;
     /// Refuses: a custom food is removed with `SetIsDeleted`.
     void Delete() override;
     void NotifyRegistrationComplete(SyncOutcome outcome) override;
@@ -49,7 +54,10 @@ public:
 
 private:
     void CopyIcon(const BaseFood& source);
+    QString UnsentIconPath() const;
 
+    /// The copy of a picture that is still to be uploaded, when there is one.
+    QString m_unsentIconFile;
     mutable bool m_internalServingTypeSet = false;
     mutable bool m_internalServingTypePref = true;
 };

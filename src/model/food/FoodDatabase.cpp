@@ -3,6 +3,8 @@
 #include "model/food/FoodCatalogue.h"
 #include "model/user/LocalUser.h"
 
+#include <QDir>
+
 namespace {
 
 constexpr double SecondsBeforeFoodsCountAsLoaded = 0.07;
@@ -95,17 +97,6 @@ void FoodDatabase::LoadOwnedFoodsFromServer()
     LoadAllSubclassFromServer<Meal>(false);
 }
 
-void FoodDatabase::UploadNewFoods()
-{
-    // Three loads end here, one after the other. Foods that the server already has are left to the load of their own
-    // class, which brings them in one reply; registering them now would fetch each by itself.
-    NetworkDataLoaded = true;
-    for (const FoodPtr& food : GetAll()) {
-        if (food->IsPrivate() && !food->Registered() && !food->Syncing() && food->StoredServerID().isEmpty())
-            RegisterRecord(food);
-    }
-}
-
 void FoodDatabase::OrphanObjectFound(FoodPtr food)
 {
     if (const auto own = std::dynamic_pointer_cast<CustomFood>(food))
@@ -116,6 +107,7 @@ void FoodDatabase::OrphanObjectFound(FoodPtr food)
 void FoodDatabase::ClearAllLocalData()
 {
     SaveableManager::ClearAllLocalData();
+    QDir(CustomFood::UnsentIconFolder()).removeRecursively();
     AddPackagedFoods();
 }
 

@@ -58,13 +58,10 @@ signals:
 protected:
     void Awake() override;
     void AllDataLoaded() override {}
-    void NoServerResultsFound() override { UploadNewFoods(); }
-    void ServerObjectsLoaded() override { UploadNewFoods(); }
     void OrphanObjectFound(FoodPtr food) override;
 
 private:
     void AddPackagedFoods();
-    void UploadNewFoods();
     FoodPtr FindFirst(const std::function<bool(const BaseFood&)>& matches) const;
 
     FoodSearch* m_search = nullptr;
