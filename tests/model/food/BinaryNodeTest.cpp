@@ -19,9 +19,9 @@ TEST(BinaryNode, WritesTheAgreedBytes)
 TEST(BinaryNode, ChoosesTheTagByTheTextAndReadsTheSameTextBack)
 {
     const std::pair<QString, int> cases[]{
-        {"12345", 4}, {"-7", 4},   {"0.5", 7}, {"49000028911", 5}, {"0.123456789012", 5},
-        {"true", 6},  {"false", 6}, {"True", 3}, {"012", 3},        {"0,5", 3},
-        {"1.50", 3},  {" 1", 3},   {"", 3},     {"NaN", 3},         {"Frühstück 🥑", 3},
+        {"12345", 4}, {"-7", 4},    {"0.5", 7},  {"49000028911", 5}, {"0.123456789012", 5},
+        {"true", 6},  {"false", 6}, {"True", 3}, {"012", 3},         {"0,5", 3},
+        {"1.50", 3},  {" 1", 3},    {"", 3},     {"NaN", 3},         {"Frühstück 🥑", 3},
     };
     for (const auto& [text, tag] : cases) {
         const QByteArray bytes = BinaryNode(text).ToBytes();
@@ -33,7 +33,8 @@ TEST(BinaryNode, ChoosesTheTagByTheTextAndReadsTheSameTextBack)
 TEST(BinaryNode, ReadsRepeatedAndEmptyKeysAndNegativeCounts)
 {
     // {a: true, b: [count -1], a: 7, "": byte 2}
-    const auto node = BinaryNode::FromBytes(QByteArray::fromHex("0204000000 01610601 016201ffffffff 01610407000000 000602"));
+    const auto node =
+        BinaryNode::FromBytes(QByteArray::fromHex("0204000000 01610601 016201ffffffff 01610407000000 000602"));
     ASSERT_TRUE(node);
     ASSERT_EQ(node->Keys().size(), 3);
     EXPECT_EQ(node->Children()[0].AsInt(), 7);

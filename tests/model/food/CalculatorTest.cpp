@@ -1,5 +1,5 @@
-#include "base/Numbers.h"
 #include "model/food/Calculator.h"
+#include "base/Numbers.h"
 #include "model/food/FoodSandbox.h"
 
 namespace {
@@ -77,7 +77,8 @@ TEST_F(CalculatorTest, FillsGoalsFromThePlansInSinglePrecision)
         return goals.join(", ");
     };
     EXPECT_EQ(goalsOf(Plans::Zolvi, 1), "Daily Goal 1111111 1800 22/120/158/11");
-    EXPECT_EQ(goalsOf(Plans::CreateFromType(Nutrition::DietTemplateType(7)), 1), "Daily Goal 1111111 1800 180/40/180/30");
+    EXPECT_EQ(goalsOf(Plans::CreateFromType(Nutrition::DietTemplateType(7)), 1),
+              "Daily Goal 1111111 1800 180/40/180/30");
     EXPECT_EQ(goalsOf(Plans::WeekendBreak, 2000 / 1800.0f),
               "Weekday 1111100 1900 190/42/190/30, Weekend 0000011 2250 225/50/225/30");
     EXPECT_EQ(goalsOf(Plans::CreateFromType(Nutrition::DietTemplateType::CutBulk), 2000 / 1800.0f),
@@ -133,7 +134,7 @@ TEST_F(CalculatorTest, ClampsTablesOnlyWhereAsked)
 
 TEST_F(CalculatorTest, ConvertsFractions)
 {
-    const std::pair<float, QString> cases[]{{3, "-"},        {1.5f, "1/2"},       {-0.25f, "3/4"},
+    const std::pair<float, QString> cases[]{{3, "-"},        {1.5f, "1/2"},      {-0.25f, "3/4"},
                                             {2.29f, "7/25"}, {0.333f, "33/100"}, {0.005f, "0/1"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(Calc::DecimalToFraction(value), text);

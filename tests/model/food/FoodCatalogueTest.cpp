@@ -1,5 +1,5 @@
-#include "model/food/Calculator.h"
 #include "model/food/FoodCatalogue.h"
+#include "model/food/Calculator.h"
 #include "model/food/FoodSandbox.h"
 
 using FoodCatalogueTest = FoodSandbox;

@@ -6,8 +6,6 @@
 #include "model/food/FoodSandbox.h"
 #include "support/FaultyProxy.h"
 
-#include <QSignalSpy>
-
 class FoodDatabaseTest : public FoodSandbox {
 protected:
     FoodDatabaseTest() { m_serverUrl = m_proxy.Url(); }
@@ -81,10 +79,10 @@ TEST_F(FoodDatabaseTest, ADiskLoadEndsWithTheCategoriesAndTheRecentFoods)
     EXPECT_FALSE(FoodLogManager::Instance->IsFoodRecent(stale));
     EXPECT_FALSE(FoodLogManager::Instance->IsFoodRecent(hidden->ID()));
 
-    const QSignalSpy reloads(&Foods(), &FoodDatabase::reloadRequested);
+    SignalCount reloads(&Foods(), &FoodDatabase::reloadRequested);
     Foods().LoadAllFromDisk();
     PassTime(0.1);
-    EXPECT_FALSE(reloads.isEmpty());
+    EXPECT_EQ(reloads.count, 1);
     EXPECT_TRUE(Foods().DataLoaded);
     EXPECT_EQ(Foods().Categories.size(), 12);
     EXPECT_EQ(Foods().Categories.last(), "custom");
@@ -223,12 +221,13 @@ TEST_F(FoodDatabaseTest, ASearchRanksByNameThenScoreAndRemembersOnlyAnswers)
     EXPECT_EQ(Search(typed), "");
     const QString found = Search(typed);
     EXPECT_EQ(found, QString("%1 low-fat milk|%1 low-fat milk, long life|milk low-fat %1|"
-                             "the creamiest milk, low-fat, of %1").arg(brand));
+                             "the creamiest milk, low-fat, of %1")
+                         .arg(brand));
     EXPECT_EQ(Search(typed), found);
     EXPECT_EQ(Search(" ., "), "");
     const auto requests = m_proxy.Seen("POST", "functions/SearchFoods");
     ASSERT_EQ(requests.size(), 2);
-    EXPECT_TRUE(requests.last().body.contains(R"( \"low-fat\" milk)"));
+    EXPECT_TRUE((requests.last().query + requests.last().body).contains("+%22low-fat%22+milk"));
 
     m_proxy.Answer(200, R"({"result": "[7, {\"objectId\": \"nowhere\", \"score\": \"x\"}]"})", "POST", "functions/");
     EXPECT_EQ(Search("other"), "");

@@ -2,8 +2,6 @@
 #include "model/diary/BinaryNode.h"
 #include "model/food/FoodSandbox.h"
 
-#include <QSignalSpy>
-
 class FoodRecordsTest : public FoodSandbox {
 protected:
     void SetUp() override { StartOffline(); }
@@ -79,13 +77,13 @@ TEST_F(FoodRecordsTest, AScannedFoodKeepsItsSugarAlcoholThroughEveryCopy)
 TEST_F(FoodRecordsTest, ACustomFoodIsFlaggedButNeverDeleted)
 {
     const CustomFoodPtr soup = StoreFood("Soup", 90);
-    const QSignalSpy removed(soup.get(), &BaseFood::OnRemoved);
-    const QSignalSpy updated(soup.get(), &BaseFood::OnUpdated);
+    SignalCount removed(soup.get(), &BaseFood::OnRemoved);
+    SignalCount updated(soup.get(), &BaseFood::OnUpdated);
     soup->SetIsDeleted(true);
     soup->SetDirty(true);
     soup->Delete();
-    EXPECT_EQ(removed.size(), 1);
-    EXPECT_EQ(updated.size(), 1);
+    EXPECT_EQ(removed.count, 1);
+    EXPECT_EQ(updated.count, 1);
 
     StartOffline();
     EXPECT_TRUE(Foods().CustomFoods().empty());

@@ -1,10 +1,21 @@
 #pragma once
 
+#include "base/Clock.h"
 #include "model/Model.h"
 #include "model/diary/NutritionGoalManager.h"
 #include "model/food/FoodDatabase.h"
 #include "model/user/LocalUser.h"
 #include "support/BackendSandbox.h"
+
+/// Counts the emissions of a signal for as long as it lives.
+struct SignalCount : QObject {
+    template <class Sender, class Member>
+    SignalCount(const Sender* sender, Member signal)
+    {
+        connect(sender, signal, this, [this] { ++count; });
+    }
+    int count = 0;
+};
 
 /// The whole model on the test server, loading as a diet edition does, with short ways to make foods and meals.
 class FoodSandbox : public BackendSandbox {
