@@ -46,6 +46,8 @@ TEST_F(WidgetViews, SidewaysDragsMoveTheCarouselRowsAndStripButNotThePage)
     driver.Resize({320, 480});
     Play({"drag @Carousel -170 10", "tap @Card1", "see Chose Bench Press", "tap @NextCard", "key Left"});
     EXPECT_EQ(Read("@Carousel", "currentIndex"), 1);
+    TurnMouseWheel("@Carousel", {0, -240});
+    EXPECT_EQ(Read("@Carousel", "currentIndex"), 3);
     Play({"drag @SwipeRow0 -130 0", "gone Tapped", "tap @Remove0", "see Remove was pressed"});
     Play({"tap Left only", "key Left", "tap @Remove0"});
     EXPECT_EQ(Read("@Page", "contentY"), 0);

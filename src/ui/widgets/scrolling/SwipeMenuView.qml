@@ -54,6 +54,9 @@ T.Control {
             }
         }
         WheelSteps {
+            onStepped: steps => view.menu.TurnBy(steps)
+        }
+        WheelSteps {
             orientation: Qt.Horizontal
             onStepped: steps => view.menu.TurnBy(steps)
         }

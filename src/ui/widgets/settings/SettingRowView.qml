@@ -12,11 +12,15 @@ ListRow {
     visible: row !== null && row.active
     text: row ? row.title : ""
     value: row ? row.valueText : ""
-    chevron: !toggles
     Accessible.role: toggles ? Accessible.CheckBox : Accessible.Button
     Accessible.checked: track.on
     onClicked: row.Tapped()
 
+    Glyph {
+        visible: !view.toggles
+        name: "chevron-right"
+        color: Theme.faint
+    }
     SwitchTrack {
         id: track
         visible: view.toggles
