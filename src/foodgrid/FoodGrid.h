@@ -1,57 +1,109 @@
 #pragma once
 
 #include "base/TimeSpan.h"
+#include "foodgrid/day/DayPrompt.h"
+#include "foodgrid/day/FastBanner.h"
+#include "foodgrid/header/GridHeader.h"
+#include "foodgrid/header/RefreshGesture.h"
+#include "foodgrid/header/SyncStatus.h"
+#include "foodgrid/tiles/GridTiles.h"
 #include "ui/stack/UIState.h"
 
-#include <QPointF>
-#include <QUrl>
-
-class BaseFood;
-class DayPrompt;
-class FastBanner;
-class GridHeader;
-class GridTiles;
 class QQuickItem;
-class RefreshGesture;
-class SyncStatus;
-struct FoodTile;
+Q_MOC_INCLUDE(<QQuickItem>)
 
 /// The home screen: the day's totals over the food tiles. Every food that the user logs goes through it.
 class FoodGrid : public UIState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
+    Q_PROPERTY(GridHeader* header READ Header CONSTANT)
+    Q_PROPERTY(GridTiles* browser READ Browser CONSTANT)
+    Q_PROPERTY(DayPrompt* day READ Day CONSTANT)
+    Q_PROPERTY(FastBanner* fast READ Fast CONSTANT)
+    Q_PROPERTY(SyncStatus* status READ Status CONSTANT)
+    Q_PROPERTY(RefreshGesture* refresh READ Refresh CONSTANT)
 
 public:
     /// The home grid, of whichever generation.
     static inline QPointer<FoodGrid> Instance;
 
-    /// The hidden foods changed; the grid shows everything else when it is next uncovered.
+    /// The hidden foods changed; the grid goes back to showing everything else when it is next uncovered.
     bool UpdatedHiddenFoods = false;
 
     /// Logs so many servings under `CurrentMeal`, a meal as its parts; the indicator flies the food to the day log.
     void EatFood(const std::shared_ptr<BaseFood>& food, float portion, const QString& measurementLabel,
                  bool autoDisplayIndicator);
+    /// Logs the amounts above 0, with one indicator for all three.
+    void EatGrams(float protein, float fat, float carbs);
     /// "Breakfast", "Lunch", "Dinner" or "Snack".
     QString CurrentMeal() const { return m_currentMeal; }
     void SetCurrentMeal(const QString& meal) { m_currentMeal = meal; }
     /// The foods of one gram each: "quickcarbs", "quickfat" and "quickprotein".
     std::vector<std::shared_ptr<BaseFood>> QuickAddMacroFood() const;
-    /// A portion panel was opened: the filter stays as it is when the grid is uncovered.
+    /// A portion panel was opened: the tiles stay as they are when the grid is uncovered.
     void FoodOpened() { m_foodOpened = true; }
     /// Does what a press on the food's tile does; false when it has none.
-    bool TapFood(const QString& id);
+    Q_INVOKABLE bool TapFood(const QString& id);
+    /// Opens quick add unasked.
+    void OpenSatMode();
 
     void RefreshValues(bool animate);
     void AppOpened(TimeSpan /*lastSeenTimespan*/) { RefreshValues(false); }
-    void EndOfFastCheck();
+    Q_INVOKABLE void ChangeTressinCount();
+    void EndOfFastCheck() { m_fast->EndOfFastCheck(); }
 
     /// Rebuilds the tiles from the food database, at once.
     void ReloadFood();
-    void ReFilter();
-    void SetAlphabeticalButtonShown(const QString& letter);
+    void ReFilter() { m_browser->ReFilter(); }
+    void SetAlphabeticalButtonShown(const QString& letter) { m_browser->SetAlphabeticalButtonShown(letter); }
+    Q_INVOKABLE void HiddenFoodsInfoTapped();
+
+    /// The bottom bar's button in the view's window, where logged foods fly to; may be null.
+    Q_INVOKABLE QQuickItem* GetDaylogButton(QQuickItem* view) const;
+
+    GridHeader* Header() const { return m_header; }
+    GridTiles* Browser() const { return m_browser; }
+    DayPrompt* Day() const { return m_day; }
+    FastBanner* Fast() const { return m_fast; }
+    SyncStatus* Status() const { return m_status; }
+    RefreshGesture* Refresh() const { return m_refresh; }
+
+signals:
+    /// The picture and the text fly from this point of the window; a null point stands for its middle.
+    void foodEaten(const QUrl& picture, const QString& text, QPointF start);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnUnsupressed() override;
+    void OnApplicationPause(bool paused) override;
+
+    // What another generation of the grid does its own way.
+    virtual std::vector<FoodTile> FixedTiles() const;
+    virtual void OpenPortionPanel(const std::shared_ptr<BaseFood>& food);
+    virtual void OpenQuickAdd(const FoodTile& tile);
 
 private:
+    /// The tile that the user picked last.
+    struct Selection {
+        Sprite picture;
+        QPointF origin;
+    };
+
+    void FollowModel();
+    void CheckForLostLogin();
+    void Tapped(const FoodTile& tile, QPointF origin);
+    void AnimateFoodEatenIndicator(const QString& text);
+
+    GridHeader* m_header = nullptr;
+    GridTiles* m_browser = nullptr;
+    DayPrompt* m_day = nullptr;
+    FastBanner* m_fast = nullptr;
+    SyncStatus* m_status = nullptr;
+    RefreshGesture* m_refresh = nullptr;
     QString m_currentMeal;
+    std::optional<Selection> m_selection;
     bool m_foodOpened = false;
+    bool m_foodEaten = false;
 };

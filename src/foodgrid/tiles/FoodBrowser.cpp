@@ -49,12 +49,16 @@ void FoodBrowser::CheckCategories()
         emit categoriesChanged();
 }
 
+QSet<QString> FoodBrowser::HiddenIDs()
+{
+    return IdSet(LocalUser::Instance ? LocalUser::Instance->HiddenFoods() : QStringList());
+}
+
 FoodTileModel::Rule FoodBrowser::FilterRule() const
 {
     const LocalUser* user = LocalUser::Instance;
-    const QSet<QString> hidden = IdSet(user ? user->HiddenFoods() : QStringList());
     const QSet<QString> favorites = IdSet(user && m_filter == FavoritesFilter ? user->Favorites() : QStringList());
-    return [hidden, favorites, filter = m_filter](const FoodTile& tile) {
+    return [hidden = HiddenIDs(), favorites, filter = m_filter](const FoodTile& tile) {
         return !hidden.contains(tile.ID)
                && (tile.IsFixed || filter.isEmpty() || filter.contains(tile.Category) || favorites.contains(tile.ID));
     };

@@ -65,6 +65,7 @@ protected:
     virtual FoodTileModel::Rule SearchRule() const;
     /// The filters of the category bar, in order.
     virtual QStringList Categories() const;
+    static QSet<QString> HiddenIDs();
     /// Sets both at once, and scrolls to the top.
     void ShowFromTop(const QString& filter, const QString& searchText);
 

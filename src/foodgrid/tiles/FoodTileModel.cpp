@@ -10,8 +10,7 @@ constexpr float LeastGramsWorthAWarning = 0.1f;
 
 bool TileComesBefore(const FoodTileModel::TilePtr& left, const FoodTileModel::TilePtr& right)
 {
-    const int order = left->SortKey.compare(right->SortKey);
-    return order != 0 ? order < 0 : left->ID < right->ID;
+    return *left < *right;
 }
 
 } // namespace
@@ -35,6 +34,12 @@ FoodTile::FoodTile(const QString& id, const QString& name, const Sprite& picture
     , IsFixed(true)
     , m_picture(picture)
 {
+}
+
+bool FoodTile::operator<(const FoodTile& other) const
+{
+    const int order = SortKey.compare(other.SortKey);
+    return order != 0 ? order < 0 : ID < other.ID;
 }
 
 Sprite FoodTile::Picture() const
@@ -118,6 +123,12 @@ void FoodTileModel::SetFixedTiles(const std::vector<FoodTile>& tiles)
     for (const FoodTile& tile : tiles)
         m_fixed.push_back(std::make_shared<FoodTile>(tile));
     m_apply.Request();
+}
+
+FoodTileModel::TilePtr FoodTileModel::Find(const QString& id) const
+{
+    const auto fixed = std::find_if(m_fixed.begin(), m_fixed.end(), [&](const TilePtr& tile) { return tile->ID == id; });
+    return fixed != m_fixed.end() ? *fixed : m_byID.value(id);
 }
 
 void FoodTileModel::Show(Rule rule)

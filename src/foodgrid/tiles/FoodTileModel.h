@@ -24,6 +24,8 @@ struct FoodTile {
     bool IsCustom = false;
     bool IsFixed = false;
 
+    /// By name, then id.
+    bool operator<(const FoodTile& other) const;
     Sprite Picture() const;
     /// The capital under which the letter bar lists the tile.
     QChar Letter() const { return Name.isEmpty() ? QChar(u'A') : Name.front().toUpper(); }
@@ -61,6 +63,8 @@ public:
     void Show(Rule rule);
 
     bool HasTile(const QString& id) const { return m_byID.contains(id); }
+    /// A food tile or a fixed one, shown or not; may be null.
+    TilePtr Find(const QString& id) const;
     /// Every food tile in order, shown or not.
     const std::vector<TilePtr>& Tiles() const { return m_tiles; }
 

@@ -1,0 +1,124 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Window
+import Kindora.Ui
+import Kindora.FoodGrid
+
+// The day's totals stand over the tiles, or beside them on a screen that lies on its side.
+ScreenFrame {
+    id: view
+
+    required property FoodGrid screen
+    readonly property bool sideways: width > height && width > Theme.contentWidth
+    readonly property real inset: width > Theme.contentWidth ? Theme.spaceSmall : 0
+
+    titleBarVisible: false
+
+    ColumnLayout {
+        id: summary
+        x: Theme.margin + view.inset
+        y: view.inset
+        width: view.sideways ? Math.min(80 * Theme.unit, parent.width * 0.4) : parent.width - 2 * x
+        spacing: 0
+
+        DayBar {
+            Layout.fillWidth: true
+            screen: view.screen
+        }
+        TotalsCard {
+            Layout.fillWidth: true
+            screen: view.screen
+            stacked: view.sideways && view.height > 120 * Theme.unit
+            paired: !view.sideways && (view.height < 160 * Theme.unit || view.width > Theme.contentWidth)
+        }
+        GridNotice {
+            objectName: "FastInProgressParent"
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.spaceSmall
+            visible: view.screen.fast.endText !== ""
+            glyph: "timer"
+            text: "Fasting until " + view.screen.fast.endText
+            actionText: "End Fast"
+            onClicked: view.screen.fast.EndFast()
+        }
+    }
+    FoodBrowserView {
+        id: tiles
+
+        readonly property real pull: Math.max(0, -grid.verticalOvershoot)
+
+        x: view.sideways ? summary.x + summary.width + view.inset : view.inset
+        y: view.sideways ? Theme.margin : summary.y + summary.height + Theme.space
+        width: parent.width - x - view.inset
+        height: parent.height - y
+        browser: view.screen.browser
+        onPullChanged: view.screen.refresh.SetPull(pull / Theme.rowHeight)
+        onActiveFocusChanged: {
+            if (activeFocus || !Window.active)
+                return;
+            searchField.focus = false;
+            view.screen.browser.EndSearchEdit();
+        }
+
+        notices: [
+            GridNotice {
+                objectName: "RefreshTutorialObj"
+                width: parent.width
+                bottomInset: Theme.spaceSmall
+                visible: view.screen.refresh.tutorialShown
+                glyph: "refresh-cw"
+                text: "Pull the foods down and hold to get what you logged on another device."
+                actionText: "Got it"
+                onClicked: view.screen.refresh.CloseTutorial()
+            },
+            GridNotice {
+                objectName: "HiddenFoodsInfo"
+                width: parent.width
+                bottomInset: Theme.spaceSmall
+                visible: view.screen.browser.selectedCategory === "Hidden"
+                glyph: "info"
+                text: "About hidden foods"
+                onClicked: view.screen.HiddenFoodsInfoTapped()
+            }
+        ]
+        emptyActions: Button {
+            objectName: "ShowHiddenFoodButton"
+            Layout.alignment: Qt.AlignHCenter
+            visible: view.screen.browser.offersHiddenFoods
+            kind: Button.Secondary
+            compact: true
+            text: "Look in hidden foods"
+            onClicked: view.screen.browser.ActivateViewHiddenFoods()
+        }
+
+        Loader {
+            x: (tiles.width - width) / 2
+            y: tiles.grid.y + (tiles.pull - height) / 2
+            active: view.screen.refresh.progress > 0 && tiles.pull > Theme.margin
+
+            sourceComponent: RefreshIndicator {
+                gesture: view.screen.refresh
+            }
+        }
+    }
+    Connections {
+        target: view.screen
+
+        function onFoodEaten(picture, text, start) {
+            const stage = view.Window.contentItem;
+            const button = view.screen.GetDaylogButton(view);
+            feedback.createObject(view, {
+                parent: stage,
+                picture: picture,
+                text: text,
+                start: start.x || start.y ? start : Qt.point(stage.width / 2, stage.height / 2),
+                end: button ? button.mapToItem(null, button.width / 2, button.height / 2) : Qt.point(stage.width / 2, stage.height)
+            });
+        }
+    }
+    Component {
+        id: feedback
+
+        FoodEatenFeedback {}
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/Routine.h"
+
+#include <QtQml/qqmlregistration.h>
+
+class FoodGrid;
+
+/// The questions about the day as a whole: moving on to another one, its goal, and its calorie bank.
+class DayPrompt : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+
+public:
+    explicit DayPrompt(FoodGrid* grid);
+
+    /// At the start and on each resume: at most one of the new-day question, the rating prompt and quick add.
+    Routine ManageDayPrompt(bool paused);
+    /// Asks as soon as the grid is the top screen.
+    Q_INVOKABLE void ForceNewDay();
+    Q_INVOKABLE void ModifyBank();
+    Q_INVOKABLE void ShowGoals();
+
+private:
+    Routine HoldForNewDay();
+    static QString NewDayQuestion();
+    void MoveToToday();
+    bool IsQuickAddDue(bool paused) const;
+    void SetBankReset(bool reset);
+    void SingleGoalSelected(const QString& goalID);
+
+    FoodGrid* m_grid;
+    Routine m_holdForNewDay;
+};

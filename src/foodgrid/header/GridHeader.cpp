@@ -1,0 +1,69 @@
+#include "foodgrid/header/GridHeader.h"
+
+#include "base/Numbers.h"
+#include "model/diary/DayLog.h"
+#include "model/diary/NutritionGoal.h"
+#include "model/user/LocalUser.h"
+#include "ui/layout/DisplayDateTime.h"
+
+void GridHeader::Refresh(bool animate)
+{
+    const LocalUser& user = *LocalUser::Instance;
+    const NutritionGoalPtr goal = user.NutritionGoal();
+    MyGoalsButtonText = goal ? goal->DisplayName() : "Default Goal";
+    if (user.LogSet()) {
+        ShowTotals(animate);
+        ShowDay(animate);
+    }
+    emit changed();
+}
+
+void GridHeader::ShowTotals(bool animate)
+{
+    const LocalUser& user = *LocalUser::Instance;
+    CountingDown = user.TressinCountingDown();
+    MacroCountdownText = CountingDown ? "Remaining Tressin" : "Consumed Tressin";
+    TrackFiber = user.TrackFiber();
+
+    const int eaten = user.CaloriesEaten();
+    const int calories = CountingDown ? user.CaloriesLeft() : eaten;
+    Calories->SetGoal(user.CalorieGoal(), eaten > user.CalorieGoal());
+    // Going far past the goal shows at once.
+    const bool fallsFarBelowZero = calories < Calories->Value() && int64_t(calories) + Calories->Value() <= 0;
+    if (animate && !fallsFarBelowZero)
+        Calories->CountTo(calories);
+    else
+        Calories->Jump(calories);
+
+    const auto show = [&](Counter* counter, int left, int goal) {
+        const int grams = CountingDown ? left : TruncateToInt(double(goal) - left);
+        counter->SetGoal(goal, left < 0);
+        if (animate)
+            counter->GlideTo(grams);
+        else
+            counter->Jump(grams);
+    };
+    show(Carbs, user.CarbsLeft(), user.CarbGoal());
+    show(Fat, user.FatLeft(), user.FatGoal());
+    show(Protein, user.ProteinLeft(), user.ProteinGoal());
+    show(Fiber, user.FiberLeft(), user.FiberGoal());
+}
+
+void GridHeader::ShowDay(bool animate)
+{
+    const LocalUser& user = *LocalUser::Instance;
+    const DayLogPtr log = user.CurrentLog();
+    const float cups = log->WaterDrankCups();
+    WaterMeter = std::clamp(SafeRatio(cups, float(user.WaterGoalCups())), 0.f, 1.f);
+    WaterText = FormatNumber(cups, u"0.#") + '/' + QString::number(user.WaterGoalCups());
+
+    const DateTime date = log->LogDate();
+    Day = log->Day();
+    DateField = DisplayDateTime::DateOnlyToCalendarFormat(date, true, false);
+    DayTense = date < DateTime::Today() ? Past : date > DateTime::Today() ? Future : Today;
+
+    if (animate)
+        Bank->CountTo(user.CaloriesInBank());
+    else
+        Bank->Jump(user.CaloriesInBank());
+}

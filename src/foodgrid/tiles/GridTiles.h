@@ -1,0 +1,49 @@
+#pragma once
+
+#include "foodgrid/tiles/FoodBrowser.h"
+
+class UIState;
+
+/// The home screen's tiles: they follow the food database, and keep long-idle custom foods away until "Hidden" is
+/// opened.
+class GridTiles : public FoodBrowser {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(bool offersHiddenFoods READ OffersHiddenFoods NOTIFY changed)
+
+public:
+    static inline const QString HiddenFilter = QStringLiteral("Hidden");
+
+    explicit GridTiles(UIState* screen);
+
+    /// Rebuilds the tiles, and shows them all.
+    void LoadFoods();
+    /// Back to the top of the whole grid.
+    void UpdateHiddenFoodButtons();
+    void SetSingleCategoryFilterActive(const QString& category) override;
+    QString SelectedCategory() const override;
+    void UpdateSearch(const QString& text) override;
+
+    /// A search found nothing, and there are hidden foods to look through.
+    bool OffersHiddenFoods() const;
+    /// Shows the hidden foods that match the search.
+    Q_INVOKABLE void ActivateViewHiddenFoods();
+    /// The user left the search field and its results.
+    Q_INVOKABLE void EndSearchEdit();
+
+protected:
+    FoodTileModel::Rule FilterRule() const override;
+    FoodTileModel::Rule SearchRule() const override;
+    QStringList Categories() const override { return FoodBrowser::Categories() << HiddenFilter; }
+
+private:
+    void OnNewFood(const std::shared_ptr<BaseFood>& food);
+    void LoadIdleFoods();
+
+    UIState* m_screen;
+    /// The search looks through the hidden foods only.
+    bool m_viewHiddenActivated = false;
+    bool m_hasIdleFoods = false;
+    FrameTask m_showNewFoods{this, [this] { UpdateHiddenFoodButtons(); }};
+};
