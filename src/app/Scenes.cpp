@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "engine/SceneManager.h"
+#include "foodgrid/FoodGridScreens.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/stack/UIManager.h"
 
@@ -8,6 +9,7 @@ void RegisterScreens()
 {
     ScreenRegistry& registry = ScreenRegistry::Instance();
     RegisterDialogs(registry);
+    RegisterFoodGridScreens(registry);
 }
 
 void RegisterScenes()

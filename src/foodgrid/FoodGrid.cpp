@@ -16,9 +16,6 @@
 #include "shell/startup/QuickStart.h"
 #include "ui/stack/UIManager.h"
 
-#include <QQuickItem>
-#include <QQuickWindow>
-
 namespace {
 
 QString MealOfHour(int hour)
@@ -46,21 +43,12 @@ QString EatenAmountText(const BaseFood& food, float portion, const QString& labe
     using Nutrition::Calculator;
     const bool forceML = food.IsDrink();
     const auto table = dynamic_cast<const CustomFood*>(&food)
-        ? Calculator::GetAllPossibleConversions(food.ServingSizeLabelWeight(), food.ServingSizeWeight(), forceML, false)
-        : Calculator::GetAllPossibleConversions(&food, forceML, false);
+                           ? Calculator::GetAllPossibleConversions(food.ServingSizeLabelWeight(),
+                                                                   food.ServingSizeWeight(), forceML, false)
+                           : Calculator::GetAllPossibleConversions(&food, forceML, false);
     const float perServing = label.isEmpty() ? 0 : table.AmountIn(label);
-    return '+' + (perServing > 0 ? FormatNumber(perServing * portion, u"0.###") + label : FormatNumber(portion, u"0.###"));
-}
-
-QQuickItem* FindShownItem(QQuickItem* item, const QString& name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = child->isVisible() ? FindShownItem(child, name) : nullptr)
-            return found;
-    }
-    return nullptr;
+    return '+'
+           + (perServing > 0 ? FormatNumber(perServing * portion, u"0.###") + label : FormatNumber(portion, u"0.###"));
 }
 
 } // namespace
@@ -88,6 +76,17 @@ void FoodGrid::Awake()
             QuickStart::Instance->Refresh(true);
     });
     FollowModel();
+    FollowToolbar();
+}
+
+void FoodGrid::FollowToolbar()
+{
+    const Toolbar* toolbar = Toolbar::Instance;
+    if (!toolbar)
+        return;
+    connect(toolbar, &Toolbar::gridRefreshRequested, this, [this] { RefreshValues(false); });
+    connect(toolbar, &Toolbar::fastsChanged, this, &FoodGrid::EndOfFastCheck);
+    connect(toolbar, &Toolbar::gridButtonTapped, m_browser, &GridTiles::UpdateHiddenFoodButtons);
 }
 
 void FoodGrid::FollowModel()
@@ -97,8 +96,9 @@ void FoodGrid::FollowModel()
     connect(user, &LocalUser::valuesChanged, this, [this] { RefreshValues(false); });
     connect(user, &LocalUser::dayCompletedWithCaloriesLeft, this,
             [this] { emit m_header->bankAnimationTriggered(GridHeader::Happy); });
-    connect(user, &LocalUser::OnNutritionUpdated, this,
-            [this, user] { m_browser->Tiles()->SetGramsLeft(user->CarbsLeft(), user->FatLeft(), user->ProteinLeft()); });
+    connect(user, &LocalUser::OnNutritionUpdated, this, [this, user] {
+        m_browser->Tiles()->SetGramsLeft(user->CarbsLeft(), user->FatLeft(), user->ProteinLeft());
+    });
     connect(FoodDatabase::Instance, &FoodDatabase::reloadRequested, this, &FoodGrid::ReloadFood);
     connect(FoodLogManager::Instance, &FoodLogManager::recentFoodsRescanned, this, &FoodGrid::ReloadFood);
     // Foods and days that arrive from the server change the totals and the bank.
@@ -240,9 +240,7 @@ void FoodGrid::OpenPortionPanel(const FoodPtr& food)
     Q_UNUSED(food)
 }
 
-void FoodGrid::OpenQuickAdd(const FoodTile&)
-{
-}
+void FoodGrid::OpenQuickAdd(const FoodTile&) {}
 
 void FoodGrid::EatFood(const FoodPtr& food, float portion, const QString& measurementLabel, bool autoDisplayIndicator)
 {
@@ -276,13 +274,14 @@ void FoodGrid::EatFood(const FoodPtr& food, float portion, const QString& measur
     if (const QString key = "SeenEatenTutorial"; user.DayCount() == 1 && !SaveSystem::GetBool(key)) {
         SaveSystem::SetBool(key, true);
         if (Toolbar::Instance)
-            Toolbar::Instance->ShowTutorialPanel();
+            Toolbar::Instance->SetTutorialPanelShown(true);
     }
 }
 
 void FoodGrid::EatGrams(float protein, float fat, float carbs)
 {
-    const std::pair<const char*, float> amounts[] = {{"quickprotein", protein}, {"quickfat", fat}, {"quickcarbs", carbs}};
+    const std::pair<const char*, float> amounts[] = {
+        {"quickprotein", protein}, {"quickfat", fat}, {"quickcarbs", carbs}};
     QuickFoods::Macros();
     for (const auto& [id, grams] : amounts) {
         if (grams > 0)
@@ -294,13 +293,8 @@ void FoodGrid::EatGrams(float protein, float fat, float carbs)
 
 void FoodGrid::AnimateFoodEatenIndicator(const QString& text)
 {
-    if (const auto selection = std::exchange(m_selection, std::nullopt))
-        emit foodEaten(selection->picture.Url(), text, selection->origin);
+    if (const auto selection = std::exchange(m_selection, std::nullopt); selection && Toolbar::Instance)
+        emit foodEaten(selection->picture.Url(), text, selection->origin, Toolbar::Instance->DayLogsButtonCentre);
     else
         Log::Debug(Log::Ui, "Animate Food Indicator aborted! NULL Selected button");
-}
-
-QQuickItem* FoodGrid::GetDaylogButton(QQuickItem* view) const
-{
-    return view && view->window() ? FindShownItem(view->window()->contentItem(), "DayLogsButton") : nullptr;
 }

@@ -9,9 +9,6 @@
 #include "foodgrid/tiles/GridTiles.h"
 #include "ui/stack/UIState.h"
 
-class QQuickItem;
-Q_MOC_INCLUDE(<QQuickItem>)
-
 /// The home screen: the day's totals over the food tiles. Every food that the user logs goes through it.
 class FoodGrid : public UIState {
     Q_OBJECT
@@ -59,9 +56,6 @@ public:
     void SetAlphabeticalButtonShown(const QString& letter) { m_browser->SetAlphabeticalButtonShown(letter); }
     Q_INVOKABLE void HiddenFoodsInfoTapped();
 
-    /// The bottom bar's button in the view's window, where logged foods fly to; may be null.
-    Q_INVOKABLE QQuickItem* GetDaylogButton(QQuickItem* view) const;
-
     GridHeader* Header() const { return m_header; }
     GridTiles* Browser() const { return m_browser; }
     DayPrompt* Day() const { return m_day; }
@@ -70,8 +64,8 @@ public:
     RefreshGesture* Refresh() const { return m_refresh; }
 
 signals:
-    /// The picture and the text fly from this point of the window; a null point stands for its middle.
-    void foodEaten(const QUrl& picture, const QString& text, QPointF start);
+    /// The picture and the text fly between these points of the window; a null start stands for its middle.
+    void foodEaten(const QUrl& picture, const QString& text, QPointF start, QPointF end);
 
 protected:
     void Awake() override;
@@ -92,6 +86,7 @@ private:
     };
 
     void FollowModel();
+    void FollowToolbar();
     void CheckForLostLogin();
     void Tapped(const FoodTile& tile, QPointF origin);
     void AnimateFoodEatenIndicator(const QString& text);

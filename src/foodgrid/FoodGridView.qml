@@ -104,15 +104,14 @@ ScreenFrame {
     Connections {
         target: view.screen
 
-        function onFoodEaten(picture, text, start) {
+        function onFoodEaten(picture, text, start, end) {
             const stage = view.Window.contentItem;
-            const button = view.screen.GetDaylogButton(view);
             feedback.createObject(view, {
                 parent: stage,
                 picture: picture,
                 text: text,
                 start: start.x || start.y ? start : Qt.point(stage.width / 2, stage.height / 2),
-                end: button ? button.mapToItem(null, button.width / 2, button.height / 2) : Qt.point(stage.width / 2, stage.height)
+                end: end
             });
         }
     }

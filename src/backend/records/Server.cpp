@@ -154,6 +154,7 @@ void Server::SyncingChanged(const RecordPtr& record)
 {
     if (record->Syncing()) {
         m_syncing.insert(record.get(), record);
+        emit OnSyncStarted(record.get());
         return;
     }
     m_syncing.remove(record.get());

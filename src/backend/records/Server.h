@@ -65,7 +65,8 @@ public:
     bool IsIdle() const;
 
 signals:
-    /// The record's `Syncing` was cleared.
+    /// The record's `Syncing` was set, and was cleared.
+    void OnSyncStarted(SyncObject* record);
     void OnSyncEnded(SyncObject* record);
     /// The record's file could not be written, so its last change is in memory only.
     void OnSaveFailed(SaveableSyncObject* record);

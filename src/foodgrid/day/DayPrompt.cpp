@@ -56,7 +56,8 @@ bool DayPrompt::IsQuickAddDue(bool paused) const
     const QuickStart* start = QuickStart::Instance;
     if (!start || !user.SatMode() || m_grid->Supressed() || (!paused && user.RunSatModeOnStart))
         return false;
-    const TimeSpan away = paused ? DateTime::Now() - start->LostFocus : DateTime::UtcNow() - start->PreviousLastSeen;
+    const TimeSpan away =
+        paused ? DateTime::Now() - start->LostFocus() : DateTime::UtcNow() - start->PreviousLastSeen();
     return away.TotalMinutes() >= MinutesAwayBeforeQuickAdd;
 }
 
@@ -92,7 +93,8 @@ QString DayPrompt::NewDayQuestion()
     if (user.CaloriesLeft() > 0 && user.CaloriePercent() < 0.5f)
         text += QString("\r\n\r\nYou'll bank %1 calories.").arg(user.CaloriesLeft());
     if (user.DayCount() >= DaysInTheBank) {
-        if (const DayLogPtr old = FoodLogManager::Instance->GetLog(user.CurrentLog()->LogDate().AddDays(-DaysInTheBank)))
+        if (const DayLogPtr old =
+                FoodLogManager::Instance->GetLog(user.CurrentLog()->LogDate().AddDays(-DaysInTheBank)))
             text += QString("\r\n%1 calories from day %2 will be dropped.").arg(old->CalorieBalance()).arg(old->Day());
     }
     return text;
@@ -127,11 +129,11 @@ void DayPrompt::ModifyBank()
         return;
     }
     const QString ending = LocalUser::Instance->UsesRollingBank()
-        ? "they will accumulate here for 30 days before being dropped or you can reset now."
-        : "they will accumulate here until the start of the next month or you can reset now.";
-    m_grid->Manager()->ShowTwoChoiceDialog(
-        "When you finish a day and have calories remaining or exceeding your goals, " + ending, answer, "OK",
-        "Reset to Zero Now", "Calorie Bank");
+                               ? "they will accumulate here for 30 days before being dropped or you can reset now."
+                               : "they will accumulate here until the start of the next month or you can reset now.";
+    m_grid->Manager()->ShowTwoChoiceDialog("When you finish a day and have calories remaining or exceeding your goals, "
+                                               + ending,
+                                           answer, "OK", "Reset to Zero Now", "Calorie Bank");
 }
 
 void DayPrompt::SetBankReset(bool reset)

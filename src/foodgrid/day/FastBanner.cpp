@@ -4,7 +4,7 @@
 #include "engine/Waits.h"
 #include "model/diary/FastLog.h"
 #include "model/user/LocalUser.h"
-#include "shell/startup/NotificationManager.h"
+#include "shell/native/NotificationManager.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/layout/DisplayDateTime.h"
 #include "ui/stack/UIManager.h"
@@ -56,6 +56,7 @@ void FastBanner::StopFast()
     if (NotificationManager* notifications = NotificationManager::Instance) {
         notifications->RemoveNotificationsWithTag("ACTIVEFAST");
         notifications->RemoveNotificationsWithTag("HUNGRYFAST");
+        notifications->CheckAndSendSavedNotifications();
     }
     user.CurrentFast->SetEndDate(DateTime::UtcNow());
     user.CurrentFast->SetFastActive(false);

@@ -10,14 +10,15 @@ namespace {
 bool HasEditorRow(const FoodPtr& food)
 {
     return !dynamic_cast<const CustomFood*>(food.get()) && !dynamic_cast<const BrandedFood*>(food.get())
-        && food->DisplayName() != "Water" && !QuickFoods::IsQuick(food->ID()) && !food->IsDeleted();
+           && food->DisplayName() != "Water" && !QuickFoods::IsQuick(food->ID()) && !food->IsDeleted();
 }
 
 } // namespace
 
 void GridEditorRows::Load(const QStringList& hiddenIDs)
 {
-    m_rows = {{QuickFoods::HiddenID, "Quick Tressin (Protein + Fat + Carbs)", Sprite::BuiltIn("high-voltage"), nullptr}};
+    m_rows = {
+        {QuickFoods::HiddenID, "Quick Tressin (Protein + Fat + Carbs)", Sprite::BuiltIn("high-voltage"), nullptr}};
     for (const FoodPtr& food : FoodDatabase::Instance->GetAll()) {
         if (HasEditorRow(food))
             m_rows.emplace_back(food);

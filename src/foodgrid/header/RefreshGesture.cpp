@@ -16,10 +16,10 @@ RefreshGesture::RefreshGesture(UIState* screen)
 
 bool RefreshGesture::IsAvailable() const
 {
-    const bool pausing
-        = m_lastRefreshTime && FrameLoop::Instance().Time() < *m_lastRefreshTime + SecondsUntilUserCanRefreshAgain;
+    const bool pausing =
+        m_lastRefreshTime && FrameLoop::Instance().Time() < *m_lastRefreshTime + SecondsUntilUserCanRefreshAgain;
     return ConnectionMonitor::IsOnline() && !pausing && !m_screen->Manager()->IsLoadingShown()
-        && !SyncStatus::IsLogSyncing();
+           && !SyncStatus::IsLogSyncing();
 }
 
 void RefreshGesture::SetPull(float pull)

@@ -127,7 +127,8 @@ void FoodTileModel::SetFixedTiles(const std::vector<FoodTile>& tiles)
 
 FoodTileModel::TilePtr FoodTileModel::Find(const QString& id) const
 {
-    const auto fixed = std::find_if(m_fixed.begin(), m_fixed.end(), [&](const TilePtr& tile) { return tile->ID == id; });
+    const auto fixed =
+        std::find_if(m_fixed.begin(), m_fixed.end(), [&](const TilePtr& tile) { return tile->ID == id; });
     return fixed != m_fixed.end() ? *fixed : m_byID.value(id);
 }
 
