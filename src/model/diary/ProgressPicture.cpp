@@ -61,8 +61,8 @@ QByteArray ProgressPicture::ReadCopy() const
 
 QImage ProgressPicture::Decipher(const QByteArray& bytes) const
 {
-    // The key grows as first the user and then the record get their ids; a picture keeps the key it was taken under.
-    for (const QString& key : {m_key, FitnessUser::ServerID(), QString()})
+    // A picture taken before its record had a server id is under the user's id alone.
+    for (const QString& key : {m_key, FitnessUser::ServerID()})
         if (const std::optional<QByteArray> plain = Orbisk::Crypto::decrypt(bytes, key))
             if (const QImage image = QImage::fromData(*plain); !image.isNull())
                 return image;
