@@ -1,6 +1,6 @@
 #include "model/food/Calculator.h"
 #include "base/Numbers.h"
-#include "model/food/FoodSandbox.h"
+#include "support/ModelSandbox.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ FoodPtr FoodServedAs(const QString& category, float weight, const QString& weigh
 
 } // namespace
 
-using CalculatorTest = FoodSandbox;
+using CalculatorTest = ModelSandbox;
 
 TEST_F(CalculatorTest, WorksOutEnergyFromTheBody)
 {

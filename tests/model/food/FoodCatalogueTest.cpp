@@ -1,8 +1,8 @@
 #include "model/food/FoodCatalogue.h"
 #include "model/food/Calculator.h"
-#include "model/food/FoodSandbox.h"
+#include "support/ModelSandbox.h"
 
-using FoodCatalogueTest = FoodSandbox;
+using FoodCatalogueTest = ModelSandbox;
 
 TEST_F(FoodCatalogueTest, EveryFoodCanBeShownMeasuredAndTrusted)
 {

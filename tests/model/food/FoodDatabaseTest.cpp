@@ -1,12 +1,14 @@
 #include "backend/records/Server.h"
 #include "backend/rest/ParseObject.h"
+#include "base/Clock.h"
 #include "base/Text.h"
 #include "model/diary/FoodLogManager.h"
 #include "model/food/FoodCatalogue.h"
-#include "model/food/FoodSandbox.h"
 #include "support/FaultyProxy.h"
+#include "support/ModelSandbox.h"
+#include "support/SignalCount.h"
 
-class FoodDatabaseTest : public FoodSandbox {
+class FoodDatabaseTest : public ModelSandbox {
 protected:
     FoodDatabaseTest() { m_serverUrl = m_proxy.Url(); }
 

@@ -1,8 +1,10 @@
 #include "backend/services/IconManager.h"
+#include "base/Clock.h"
 #include "model/diary/BinaryNode.h"
-#include "model/food/FoodSandbox.h"
+#include "support/ModelSandbox.h"
+#include "support/SignalCount.h"
 
-class FoodRecordsTest : public FoodSandbox {
+class FoodRecordsTest : public ModelSandbox {
 protected:
     void SetUp() override { StartOffline(); }
 };

@@ -1,17 +1,8 @@
+#include "base/Clock.h"
 #include "model/diary/NutritionProfile.h"
-#include "model/food/FoodSandbox.h"
+#include "support/ModelSandbox.h"
 
-class NutritionGoalTest : public FoodSandbox {
-protected:
-    static NutritionGoalPtr StoreGoal(const QString& days)
-    {
-        auto goal = std::make_shared<NutritionGoal>();
-        goal->SetScheduledDays(days);
-        goal->SetDirty(true);
-        Goals().AddObject(goal);
-        return goal;
-    }
-};
+using NutritionGoalTest = ModelSandbox;
 
 TEST_F(NutritionGoalTest, AScheduleIsAlwaysAWholeWeek)
 {
@@ -30,11 +21,11 @@ TEST_F(NutritionGoalTest, TodaysGoalIsTheFirstScheduledElseTheFirst)
 {
     StartOffline();
     EXPECT_FALSE(Goals().GetGoalForToday());
-    const NutritionGoalPtr weekdays = StoreGoal("0111110");
+    const NutritionGoalPtr weekdays = StoreGoal("Weekdays", 1800, "0111110");
     EXPECT_EQ(Goals().GetGoalForToday(), weekdays);
 
-    const NutritionGoalPtr weekend = StoreGoal("1000001");
-    StoreGoal("0000001");
+    const NutritionGoalPtr weekend = StoreGoal("Weekend", 1800, "1000001");
+    StoreGoal("Saturday", 1800, "0000001");
     EXPECT_EQ(Goals().GetGoalForToday(), weekend);
     EXPECT_EQ(Goals().DaysScheduled(6), 2);
     EXPECT_EQ(Goals().DaysScheduled(7), 0);
