@@ -1,6 +1,7 @@
 #include "driver/Previews.h"
 
 #include "app/Scenes.h"
+#include "backend/services/IconManager.h"
 #include "driver/dialogs/InlineControlsGallery.h"
 #include "driver/widgets/WidgetGalleries.h"
 #include "engine/SceneManager.h"
@@ -17,8 +18,11 @@ void RegisterDeveloperScreens()
 
 void LoadPreviewScene()
 {
-    SceneManager::Instance().Register(
-        "Preview", [](QObject* scene) { Component::Create<UIManager>(scene)->DefaultState = "Controls"; });
+    SceneManager::Instance().Register("Preview", [](QObject* scene) {
+        if (!IconManager::Instance)
+            Component::Create<IconManager>(scene);
+        Component::Create<UIManager>(scene)->DefaultState = "Controls";
+    });
     SceneManager::Instance().LoadScene("Preview");
 }
 

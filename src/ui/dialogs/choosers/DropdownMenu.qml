@@ -8,16 +8,19 @@ Item {
 
     required property DropdownMenuSelector menu
     readonly property Item anchorItem: menu.anchor as Item
+    readonly property Item focusItem: Window.activeFocusItem
     property Item lastAnchor: null
 
     function moveFocus(step) {
-        const current = Window.activeFocusItem;
-        const index = current && current.parent === list ? current.index + step : step > 0 ? 0 : -1;
+        const index = focusItem && focusItem.parent === list ? focusItem.index + step : step > 0 ? 0 : -1;
         buttons.itemAt((index + buttons.count) % buttons.count).forceActiveFocus(Qt.TabFocusReason);
     }
 
     anchors.fill: parent
     visible: menu.isOpen
+    // Tab led out of the menu.
+    onFocusItemChanged: if (menu.isOpen && focusItem && focusItem.parent !== list && (focusItem.focusReason === Qt.TabFocusReason || focusItem.focusReason === Qt.BacktabFocusReason))
+        Qt.callLater(menu.CloseDropdown)
     onAnchorItemChanged: {
         if (anchorItem) {
             lastAnchor = anchorItem;
