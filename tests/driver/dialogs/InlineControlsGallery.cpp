@@ -47,5 +47,5 @@ void InlineControlsGallery::ShowTutorial()
 void InlineControlsGallery::ShowLoading()
 {
     SetIsLoading(true);
-    Invoke(2, [this] { SetIsLoading(false); });
+    Invoke(3, [this] { SetIsLoading(false); });
 }
