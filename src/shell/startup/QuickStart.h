@@ -45,20 +45,20 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    Routine Boot();
     Routine NoAccountStartup();
     Routine HasAccountStart();
     void StartSessionTimeout();
+    /// Gives up waiting for the server, and goes on with what the device holds.
     void StartOfflineMode();
-    /// What the online and the offline start have in common.
-    Routine OpenEdition(bool online);
-    Routine FirstRun();
-    Routine DietStartup(bool online);
-    Routine UntilClosed(class UIState* screen);
 
     void UserRefreshed(bool failed, QString error);
-    void HandleSessionExpiration();
-    void SessionConfirmed();
+    void HandleSessionExpiration(const QString& username);
     void ClearDataAndReboot();
+
+    /// Makes sure of a day log and, on the first run, of a goal; then the edition's own start-up follows.
+    Routine OpenEdition(bool online);
+    Routine DietStartup();
 
     QPointer<StartupUIManager> m_ui;
     SessionKeeper* m_session = nullptr;

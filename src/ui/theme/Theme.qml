@@ -37,6 +37,7 @@ QtObject {
             Ildrun: dark ? "#A98BF5" : "#7A55D6",
             Vormack: dark ? "#3DBBD4" : "#1690A8"
         })[Look.edition]
+    readonly property string editionMark: "mark-" + Look.edition.toLowerCase()
 
     readonly property string fontFamily: "Inter"
     readonly property int textSmall: 12

@@ -1,0 +1,262 @@
+#include "shell/startup/QuickStart.h"
+
+#include "backend/account/ConnectionMonitor.h"
+#include "backend/account/FitnessUser.h"
+#include "backend/services/IconManager.h"
+#include "backend/services/SaveSystem.h"
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "device/Device.h"
+#include "engine/SceneManager.h"
+#include "model/diary/FoodLogManager.h"
+#include "model/diary/NutritionGoalManager.h"
+#include "model/user/LocalUser.h"
+#include "shell/native/MealReminders.h"
+#include "shell/startup/AppPrompts.h"
+#include "shell/startup/OfflineDiary.h"
+#include "shell/startup/ScheduledFasts.h"
+#include "shell/startup/SessionKeeper.h"
+#include "shell/startup/StartupChores.h"
+#include "shell/startup/StartupUIManager.h"
+#include "ui/dialogs/Dialogs.h"
+
+namespace {
+
+constexpr double SessionTimeoutSeconds = 15;
+constexpr double SecondsAwayBeforeRefresh = 2;
+constexpr double SecondsBeforeReboot = 0.1;
+constexpr float NarrowestTabletRatio = 0.61f;
+
+QString DietSceneName()
+{
+    const QSize screen = Device::Instance().ScreenSize();
+    return float(screen.width()) / float(screen.height()) < NarrowestTabletRatio ? "DietMain" : "DietTablet";
+}
+
+Wait UntilLoaded(const SaveableManagerBase* manager)
+{
+    return Until(manager, &SaveableManagerBase::OnServerLoadEnded, [manager] { return !manager->IsLoadingFromServer(); });
+}
+
+} // namespace
+
+void QuickStart::Awake()
+{
+    Instance = this;
+    SceneManager::Instance().KeepAcrossScenes(LocalUser::Instance);
+    SceneManager::Instance().KeepAcrossScenes(this);
+    m_fasts = Create<ScheduledFasts>(this);
+    m_reminders = Create<MealReminders>(this);
+    m_session = Create<SessionKeeper>(this, m_fasts, m_reminders);
+    connect(m_session, &SessionKeeper::refreshEnded, this, &QuickStart::refreshEnded);
+    Create<AppPrompts>(this);
+}
+
+void QuickStart::Start()
+{
+    m_ui = qobject_cast<StartupUIManager*>(UIManager::ManagerInstance);
+    Boot();
+}
+
+void QuickStart::SetMessage(const QString& message)
+{
+    if (std::exchange(m_message, message) != message)
+        emit messageChanged();
+}
+
+Routine QuickStart::Boot()
+{
+    // The check is on its way while the disk is read.
+    ConnectionMonitor::Instance->CheckStatus();
+    co_await NextFrameSoon();
+    for (SaveableManagerBase* manager : SaveableManagerBase::Managers())
+        manager->LoadAllFromDisk();
+    if (FitnessUser::HasParseUser())
+        HasAccountStart();
+    else
+        NoAccountStartup();
+}
+
+Routine QuickStart::NoAccountStartup()
+{
+    SetMessage("Testing your internet connection...");
+    co_await ConnectionMonitor::UntilChecked();
+    if (!ConnectionMonitor::IsOnline()) {
+        OfflineDiary::Begin();
+        OpenEdition(false);
+        co_return;
+    }
+
+    Log::Debug(Log::App, "no account startup");
+    SetMessage({});
+    if (SaveSystem::GetBool("ShowIntroTutorial", true)) {
+        const UIState* tutorial = m_ui->PushIntroTutorial();
+        SaveSystem::SetBool("ShowIntroTutorial", false);
+        co_await m_ui->UntilClosed(tutorial);
+    }
+    const UIState* window = m_ui->PushAccountWindow();
+    co_await m_ui->UntilClosed(window);
+    HasAccountStart();
+}
+
+Routine QuickStart::HasAccountStart()
+{
+    StartSessionTimeout();
+    SetMessage("Testing your internet connection...");
+    co_await ConnectionMonitor::UntilChecked();
+    if (!ConnectionMonitor::IsOnline()) {
+        StartOfflineMode();
+        co_return;
+    }
+    m_awaitingSession = true;
+    FitnessUser::Instance->Refresh({this, &QuickStart::UserRefreshed});
+}
+
+void QuickStart::StartSessionTimeout()
+{
+    m_sessionTimeout.Cancel();
+    m_sessionTimeout = Invoke(SessionTimeoutSeconds, [this] { StartOfflineMode(); });
+}
+
+void QuickStart::StartOfflineMode()
+{
+    m_sessionTimeout.Cancel();
+    m_awaitingSession = false;
+    StopAllRoutines();
+    OpenEdition(false);
+}
+
+void QuickStart::UserRefreshed(bool failed, QString error)
+{
+    const bool sessionEnded = error == SessionKeeper::InvalidSession;
+    if (!std::exchange(m_awaitingSession, false)) {
+        // The time ran out, and the app has gone on with data that the ended session now takes with it.
+        if (sessionEnded)
+            UIManager::Reboot();
+        return;
+    }
+    if (failed)
+        Log::Debug(Log::App, "USER REFRESH FAILED, ERROR IS: " + error);
+
+    const bool forced = LocalUser::Instance->ForceDataRefresh();
+    if (forced)
+        LocalUser::Instance->SetForceDataRefresh(false);
+    if (sessionEnded && FitnessUser::Instance->HasAccount())
+        HandleSessionExpiration(FitnessUser::Instance->Username());
+    else if (sessionEnded || forced)
+        ClearDataAndReboot();
+    else if (failed)
+        StartOfflineMode();
+    else
+        OpenEdition(true);
+}
+
+void QuickStart::HandleSessionExpiration(const QString& username)
+{
+    m_sessionTimeout.Cancel();
+    const BoolResultDelegate answered{this, [this, username](bool accepted) {
+                                          if (accepted)
+                                              HasAccountStart();
+                                          else
+                                              HandleSessionExpiration(username);
+                                      }};
+    StringPopup* prompt = m_ui->PushPasswordPopup(
+        "Please re-enter your password", "Security Check",
+        {this, [username, answered](QString password) { FitnessUser::Instance->Login(username, password, answered); }});
+    prompt->Setup("Submit", true);
+    prompt->OnCancelledCallback = {this, [] {
+                                       FitnessUser::Instance->PlainLogout();
+                                       UIManager::Reboot();
+                                   }};
+}
+
+void QuickStart::ClearDataAndReboot()
+{
+    m_sessionTimeout.Cancel();
+    SetMessage("Clearing local data and reloading from cloud. This may take a moment...");
+    SaveableManagerBase::ClearLocalDataForAllManagers();
+    IconManager::Instance->ClearCache();
+    Invoke(SecondsBeforeReboot, UIManager::Reboot);
+}
+
+Routine QuickStart::OpenEdition(bool online)
+{
+    LocalUser& user = *LocalUser::Instance;
+    if (online) {
+        SetMessage("Syncing to cloud...");
+        const Routine load = m_session->LoadFromServer();
+        co_await load;
+        // A day or a goal made before the server has answered would double the one that it holds. When this device
+        // wrote last, it knows them all.
+        if (user.Virgin() || !user.LogSet() || !user.IsLocalDataAccurate()) {
+            SetMessage("Loading Day Log...");
+            co_await UntilLoaded(NutritionGoalManager::Instance);
+            co_await UntilLoaded(FoodLogManager::Instance);
+        }
+    }
+    m_sessionTimeout.Cancel();
+    if (user.Virgin() || !user.LogSet())
+        FoodLogManager::Instance->CreateLog(DateTime::Today(), true);
+
+    if (user.Virgin()) {
+        SetMessage({});
+        const UIState* wizard = m_ui->PushAccountWizard();
+        co_await m_ui->UntilClosed(wizard);
+        // The back key closes the wizard without a goal.
+        user.VerifyNutritionGoalExists();
+    }
+    StampLastUse();
+    m_prevLastSeen = user.LastSeen();
+    DietStartup();
+}
+
+Routine QuickStart::DietStartup()
+{
+    LocalUser& user = *LocalUser::Instance;
+    const bool firstRun = user.Virgin();
+    SetMessage("Checking your scheduled fasts...");
+    m_fasts->LoadScheduledFasts();
+    if (firstRun)
+        CheckForHiddenFoods();
+    SetMessage("Creating your food grid...");
+    NutritionProfileConversionOnce();
+    SceneManager::Instance().LoadScene(DietSceneName());
+    co_await Signal(&SceneManager::Instance(), &SceneManager::sceneLoaded);
+
+    user.SetLastSeen(DateTime::UtcNow());
+    // A needless write would make this device's library pass for newer than one that another device has sent.
+    if (const int offset = Clock::OffsetAtUtc(DateTime::UtcNow()).Hours(); offset != user.UTCTimeZoneOffset())
+        user.SetUTCTimeZoneOffset(offset);
+    CheckForNewDevice();
+    m_finished = true;
+    if (firstRun)
+        user.SetVirgin(false);
+    else
+        ManageReminders();
+    m_session->BeginWatching();
+}
+
+void QuickStart::OnApplicationPause(bool paused)
+{
+    if (!m_finished)
+        return;
+    if (paused)
+        m_lostFocus = DateTime::Now();
+    else if ((DateTime::Now() - m_lostFocus).TotalSeconds() > SecondsAwayBeforeRefresh)
+        Refresh(false);
+}
+
+void QuickStart::Refresh(bool userRequested)
+{
+    m_session->Refresh(userRequested);
+}
+
+void QuickStart::ManageReminders()
+{
+    m_reminders->ManageReminders();
+}
+
+void QuickStart::InvokeScheduledFasts()
+{
+    m_fasts->InvokeScheduledFasts();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/Component.h"
+
+/// Makes the fasts of the weekly schedule: those that began while the app was away, and the next one on time.
+class ScheduledFasts : public Component {
+public:
+    /// Makes every fast that has begun since `LocalUser::LastSeen`, then arms the timer.
+    void LoadScheduledFasts();
+    /// Arms the timer for the next start, and moves `LastSeen` to now.
+    void InvokeScheduledFasts();
+
+private:
+    void ActivateDelayedScheduledFastsInvokation();
+
+    DelayedCall m_timer;
+};

@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Layouts
+import Kindora.Ui
+import Kindora.Shell
+
+Rectangle {
+    id: view
+
+    required property StartScreen screen
+
+    color: Theme.background
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 2 * Theme.spaceLarge, Theme.dialogWidth)
+        spacing: Theme.spaceSmall
+
+        Picture {
+            Layout.alignment: Qt.AlignHCenter
+            name: Theme.editionMark
+            size: 30 * Theme.unit
+        }
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: Theme.spaceSmall
+            text: Look.edition
+            size: Theme.textHero
+            weight: Font.Bold
+            color: Theme.edition
+            Accessible.role: Accessible.Heading
+        }
+        Item {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: Theme.spaceLarge
+            implicitWidth: spinner.size
+            implicitHeight: spinner.size
+
+            Spinner {
+                id: spinner
+                visible: !view.screen.supressed
+                size: Theme.glyph
+                color: Theme.edition
+            }
+        }
+        Label {
+            objectName: "Message"
+            Layout.fillWidth: true
+            // Room for the longest text, so that the mark stands still while the line changes.
+            Layout.preferredHeight: Theme.rowHeight
+            text: view.screen.message
+            muted: true
+            wrap: true
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignTop
+        }
+    }
+}
