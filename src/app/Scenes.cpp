@@ -1,20 +1,40 @@
 #include "app/Scenes.h"
 
+#include "backend/Backend.h"
 #include "engine/SceneManager.h"
 #include "foodgrid/FoodGridScreens.h"
+#include "model/Model.h"
+#include "shell/ShellScreens.h"
+#include "shell/native/NotificationManager.h"
+#include "shell/navigation/Toolbar.h"
+#include "shell/startup/QuickStart.h"
+#include "shell/startup/StartupUIManager.h"
 #include "ui/dialogs/Dialogs.h"
-#include "ui/stack/UIManager.h"
 
 void RegisterScreens()
 {
     ScreenRegistry& registry = ScreenRegistry::Instance();
     RegisterDialogs(registry);
+    RegisterShellScreens(registry);
     RegisterFoodGridScreens(registry);
+}
+
+void BuildStartScene(QObject* scene)
+{
+    CreateBackend(scene);
+    CreateModel(scene);
+    Component::Create<NotificationManager>(scene);
+    Component::Create<StartupUIManager>(scene);
+    Component::Create<QuickStart>(scene);
 }
 
 void RegisterScenes()
 {
-    SceneManager::Instance().Register("Startup", [](QObject* scene) { Component::Create<UIManager>(scene); });
+    SceneManager& scenes = SceneManager::Instance();
+    scenes.Register("Startup", BuildStartScene);
+    // The views fit themselves to the window, so phones and tablets get the same components.
+    for (const char* name : {"DietMain", "DietTablet"})
+        scenes.Register(name, [](QObject* scene) { Component::Create<Toolbar>(scene); });
 }
 
 bool IsEditionAvailable(const QString& edition)

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QString>
+#include <QObject>
 
 // The one place that knows every scene and every screen.
 
 void RegisterScreens();
 void RegisterScenes();
+/// Makes the backend, the model and the start-up driver, which goes on to the edition's scene.
+void BuildStartScene(QObject* scene);
 /// Whether this version has the scenes of the edition.
 bool IsEditionAvailable(const QString& edition);

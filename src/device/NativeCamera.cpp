@@ -1,8 +1,11 @@
 #include "device/NativeCamera.h"
 
+#include "base/AppInfo.h"
+#include "base/Text.h"
 #include "device/Device.h"
 #include "engine/SceneManager.h"
 
+#include <QBuffer>
 #include <QImageReader>
 
 namespace {
@@ -20,7 +23,12 @@ QImage ReadPickedPicture(const QString& path)
     return reader.read();
 }
 
-Routine PickWhenAllowed(QObject* scene, Device::Permission permission, OrbiskNative::ImageDataReceived callback)
+bool IsGranted(Device::Permission permission)
+{
+    return Device::Instance().CheckPermission(permission) == Device::PermissionState::Granted;
+}
+
+Routine AskThenRun([[maybe_unused]] QObject* scene, Device::Permission permission, std::function<void()> action)
 {
     Device& device = Device::Instance();
     const std::function<bool()> answered = [&device, permission] {
@@ -29,24 +37,63 @@ Routine PickWhenAllowed(QObject* scene, Device::Permission permission, OrbiskNat
     if (!answered()) {
         device.RequestPermission(permission);
         co_await Until(&device, &Device::permissionChanged, answered);
-        if (device.CheckPermission(permission) != Device::PermissionState::Granted)
-            co_return;
     }
-    const Device::PictureCallback deliver(scene, [callback](QString path) { callback(ReadPickedPicture(path)); });
-    if (permission == Device::Permission::Camera)
-        device.TakePicture(deliver);
-    else
-        device.PickPicture(deliver);
+    if (IsGranted(permission))
+        action();
+}
+
+/// A request that is still waiting for its permission goes with the scene.
+void WhenAllowed(Device::Permission permission, std::function<void()> action)
+{
+    AskThenRun(SceneManager::Instance().ActiveScene(), permission, std::move(action));
+}
+
+Device::PictureCallback ReadAndDeliver(const OrbiskNative::ImageDataReceived& callback)
+{
+    return {SceneManager::Instance().ActiveScene(), [callback](QString path) { callback(ReadPickedPicture(path)); }};
 }
 
 } // namespace
 
-void OrbiskNative::Camera::TakePicture(ImageDataReceived callback)
+namespace OrbiskNative {
+
+void Camera::TakePicture(ImageDataReceived callback)
 {
-    PickWhenAllowed(SceneManager::Instance().ActiveScene(), Device::Permission::Camera, std::move(callback));
+    WhenAllowed(Device::Permission::Camera, [callback] { Device::Instance().TakePicture(ReadAndDeliver(callback)); });
 }
 
-void OrbiskNative::Camera::LoadFromGallery(ImageDataReceived callback)
+void Camera::LoadFromGallery(ImageDataReceived callback)
 {
-    PickWhenAllowed(SceneManager::Instance().ActiveScene(), Device::Permission::GalleryRead, std::move(callback));
+    WhenAllowed(Device::Permission::GalleryRead, [callback] { Device::Instance().PickPicture(ReadAndDeliver(callback)); });
 }
+
+void Camera::SaveToGallery(const QImage& picture, ImageDataSaved callback)
+{
+    WhenAllowed(Device::Permission::GalleryWrite, [picture, callback] {
+        QBuffer png;
+        callback(picture.save(&png, "PNG")
+                 && Device::Instance().SaveToGallery(AppInfo::Current().ProductName, NewGuid() + ".png", png.data()));
+    });
+}
+
+void Camera::RequestCameraPermission()
+{
+    Device::Instance().RequestPermission(Device::Permission::Camera);
+}
+
+bool Camera::HasCameraPermission()
+{
+    return IsGranted(Device::Permission::Camera);
+}
+
+bool Camera::HasGalleryReadPermission()
+{
+    return IsGranted(Device::Permission::GalleryRead);
+}
+
+bool Camera::HasGalleryWritePermission()
+{
+    return IsGranted(Device::Permission::GalleryWrite);
+}
+
+} // namespace OrbiskNative

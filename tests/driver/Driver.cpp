@@ -113,7 +113,7 @@ void Driver::OpenScreen(const QString& name)
 {
     if (!ScreenNames().contains(name))
         throw DriveError("there is no screen \"" + name + "\"; see --list-screens");
-    LoadPreviewScene();
+    LoadSceneFor(name);
     Settle();
     PushPreview(name);
     Settle();

@@ -2,10 +2,51 @@
 
 #include "app/Scenes.h"
 #include "backend/services/IconManager.h"
+#include "backend/services/SaveSystem.h"
+#include "device/Device.h"
 #include "driver/dialogs/InlineControlsGallery.h"
 #include "driver/widgets/WidgetGalleries.h"
 #include "engine/SceneManager.h"
+#include "model/diary/NutritionGoal.h"
+#include "model/user/LocalUser.h"
+#include "shell/startup/QuickStart.h"
 #include "ui/stack/UIManager.h"
+
+namespace {
+
+/// Leaves what a first run would have, unless the data folder has been through one.
+void SeedReturningUser()
+{
+    LocalUser& user = *LocalUser::Instance;
+    if (!user.Virgin())
+        return;
+    user.SetVirgin(false);
+    user.SetHeightInInches(65);
+    user.SetStartWeightInLbs(150);
+    user.SetCurrentWeightInLbs(150);
+    user.SetGoalWeightInLbs(140);
+    SaveSystem::SetBool("ShowV9Features", false);
+
+    const auto goal = std::make_shared<NutritionGoal>();
+    goal->SetDisplayName("Daily Goal");
+    goal->SetCalorieGoal(1586);
+    goal->SetCarbGoal(159);
+    goal->SetFatGoal(35);
+    goal->SetProteinGoal(159);
+    goal->SetScheduledDays("1111111");
+    goal->SetDirty(true);
+}
+
+/// With a network and no account, the start-up would stop at the account window.
+Routine StayOfflineUntilStarted(QuickStart* startup)
+{
+    const bool reachable = Device::Instance().IsReachable();
+    Device::Instance().SetReachable(false);
+    co_await Until([startup] { return startup->IsStarted(); }, Wait::Forever);
+    Device::Instance().SetReachable(reachable);
+}
+
+} // namespace
 
 void RegisterDeveloperScreens()
 {
@@ -19,17 +60,30 @@ void RegisterDeveloperScreens()
 void LoadPreviewScene()
 {
     SceneManager::Instance().Register("Preview", [](QObject* scene) {
-        if (!IconManager::Instance)
-            Component::Create<IconManager>(scene);
-        Component::Create<UIManager>(scene)->DefaultState = "Controls";
+        BuildStartScene(scene);
+        SeedReturningUser();
+        StayOfflineUntilStarted(QuickStart::Instance);
     });
     SceneManager::Instance().LoadScene("Preview");
+}
+
+void LoadSceneFor(const QString& name)
+{
+    const QString view = ScreenRegistry::Instance().Find(name)->view.path();
+    if (!view.contains("/Kindora/Driver/") && !view.contains("/Kindora/Ui/"))
+        return LoadPreviewScene();
+    SceneManager::Instance().Register("Gallery", [](QObject* scene) {
+        Component::Create<IconManager>(scene);
+        Component::Create<UIManager>(scene)->DefaultState = "Controls";
+    });
+    SceneManager::Instance().LoadScene("Gallery");
 }
 
 void PushPreview(const QString& name)
 {
     const ScreenTemplate* source = ScreenRegistry::Instance().Find(name);
-    UIState* screen = UIManager::ManagerInstance->Push(source);
+    UIManager* manager = UIManager::ManagerInstance;
+    UIState* screen = name == manager->DefaultState ? manager->DefaultInstance() : manager->Push(source);
     if (source->preview)
         source->preview(screen);
 }

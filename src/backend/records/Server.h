@@ -63,6 +63,8 @@ public:
 
     /// No record is syncing or waits to be uploaded.
     bool IsIdle() const;
+    /// An upload has failed, and waits for the network or the session to be confirmed again.
+    bool HasUnsentChanges() const { return !m_retries.isEmpty(); }
 
 signals:
     /// The record's `Syncing` was set, and was cleared.

@@ -1,6 +1,7 @@
 #include "backend/services/FitnessLibrary.h"
 
 #include "backend/account/FitnessUser.h"
+#include "backend/services/SaveSystem.h"
 
 void FitnessLibrary::Awake()
 {
@@ -66,8 +67,13 @@ void FitnessLibrary::NoServerResultsFound()
 
 void FitnessLibrary::CreateNewLibrary()
 {
-    if (!std::exchange(m_hasCreated, true))
-        AddObject(std::make_shared<Library>());
+    if (std::exchange(m_hasCreated, true))
+        return;
+    const auto library = std::make_shared<Library>();
+    // Unlike the other settings, this one does not fall back on the device's copy once there is a record.
+    if (const QString hidden = SaveSystem::GetString("HiddenFoods"); !hidden.isEmpty())
+        library->Set("HiddenFoods", hidden);
+    AddObject(library);
 }
 
 void FitnessLibrary::ServerObjectsLoaded()

@@ -53,6 +53,20 @@ bool BaseLocalUser::SetSetting(const QString& name, const QVariant& value)
     return false;
 }
 
+void BaseLocalUser::HandDeviceSettingsToAccount()
+{
+    // A read gives the account's value when it has one, and the device's otherwise.
+#define SETTING(Type, Name, Store, Key, ...)                                                                           \
+    if (FallsBackOnDevice(SettingStore::Store) && SaveSystem::KeyExists(Key))                                          \
+        WriteSetting(SettingStore::Store, Key, Name());
+#include "model/user/StoredSettings.inc"
+#undef SETTING
+
+    QStringList favorites = Favorites() + SaveSystem::GetString("FavoritesSave").split(u'|');
+    favorites.removeDuplicates();
+    SetFavorites(favorites);
+}
+
 QString BaseLocalUser::FirstRunKey()
 {
     const QString& edition = AppInfo::Current().ProductName;

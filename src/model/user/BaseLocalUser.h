@@ -25,6 +25,8 @@ public:
     QVariant Setting(const QString& name) const;
     /// False when there is no such setting or the value does not convert to its type.
     bool SetSetting(const QString& name, const QVariant& value);
+    /// Gives the account the settings that were made on this device without one; those that it has itself stay.
+    void HandDeviceSettingsToAccount();
 
     /// The first read fixes it at three days ahead.
     DateTime RateMeDate() const;

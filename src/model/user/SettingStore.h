@@ -14,6 +14,13 @@ enum class SettingStore {
     DeviceUnread, ///< Written to the device, but it always reads as its default.
 };
 
+/// The account keeps the setting, and the device's copy is read while it has none.
+constexpr bool FallsBackOnDevice(SettingStore store)
+{
+    using enum SettingStore;
+    return store == User || store == UserOrDefault || store == Library || store == LibraryOrDefault;
+}
+
 // `T` is bool, int, float, QString or DateTime.
 template <class T>
 T ReadSetting(SettingStore store, const QString& key, const T& fallback);

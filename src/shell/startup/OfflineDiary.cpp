@@ -12,6 +12,7 @@ namespace {
 
 constexpr char DiaryAwaitsAccountKey[] = "DiaryAwaitsAccount";
 constexpr double SecondsToFindLibrary = 10;
+constexpr QChar NoteSeparator = u'\u25B2';
 
 QString UniqueIDOnServer(const QString& serverID)
 {
@@ -40,7 +41,7 @@ void JoinDay(const DayLog& from, DayLog& into)
     }
     into.SetSerializedFood(entries);
     if (!into.Notes().contains(from.Notes()))
-        into.SetNotes(into.Notes().isEmpty() ? from.Notes() : into.Notes() + u'\n' + from.Notes());
+        into.SetNotes(into.Notes().isEmpty() ? from.Notes() : into.Notes() + NoteSeparator + from.Notes());
     if (into.WeightRecord() <= 0)
         into.SetWeightRecord(from.WeightRecord());
     into.SetWaterDrankCups(into.WaterDrankCups() + from.WaterDrankCups()); // Saves the log.

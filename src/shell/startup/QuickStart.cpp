@@ -12,7 +12,6 @@
 #include "model/diary/NutritionGoalManager.h"
 #include "model/user/LocalUser.h"
 #include "shell/native/MealReminders.h"
-#include "shell/startup/AppPrompts.h"
 #include "shell/startup/OfflineDiary.h"
 #include "shell/startup/ScheduledFasts.h"
 #include "shell/startup/SessionKeeper.h"
@@ -49,7 +48,6 @@ void QuickStart::Awake()
     m_reminders = Create<MealReminders>(this);
     m_session = Create<SessionKeeper>(this, m_fasts, m_reminders);
     connect(m_session, &SessionKeeper::refreshEnded, this, &QuickStart::refreshEnded);
-    Create<AppPrompts>(this);
 }
 
 void QuickStart::Start()
@@ -90,12 +88,12 @@ Routine QuickStart::NoAccountStartup()
     Log::Debug(Log::App, "no account startup");
     SetMessage({});
     if (SaveSystem::GetBool("ShowIntroTutorial", true)) {
-        const UIState* tutorial = m_ui->PushIntroTutorial();
+        m_ui->PushIntroTutorial();
         SaveSystem::SetBool("ShowIntroTutorial", false);
-        co_await m_ui->UntilClosed(tutorial);
+        co_await m_ui->UntilAllClosed();
     }
-    const UIState* window = m_ui->PushAccountWindow();
-    co_await m_ui->UntilClosed(window);
+    m_ui->PushAccountWindow();
+    co_await m_ui->UntilAllClosed();
     HasAccountStart();
 }
 
@@ -200,8 +198,8 @@ Routine QuickStart::OpenEdition(bool online)
 
     if (user.Virgin()) {
         SetMessage({});
-        const UIState* wizard = m_ui->PushAccountWizard();
-        co_await m_ui->UntilClosed(wizard);
+        m_ui->PushAccountWizard();
+        co_await m_ui->UntilAllClosed();
         // The back key closes the wizard without a goal.
         user.VerifyNutritionGoalExists();
     }
@@ -220,6 +218,8 @@ Routine QuickStart::DietStartup()
         CheckForHiddenFoods();
     SetMessage("Creating your food grid...");
     NutritionProfileConversionOnce();
+    // A question that the model has asked meanwhile would go with the scene, unanswered.
+    co_await m_ui->UntilAllClosed();
     SceneManager::Instance().LoadScene(DietSceneName());
     co_await Signal(&SceneManager::Instance(), &SceneManager::sceneLoaded);
 

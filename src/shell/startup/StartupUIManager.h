@@ -6,10 +6,16 @@
 class StartupUIManager : public UIManager {
     Q_OBJECT
 public:
-    // Null when the screen could not be pushed.
-    UIState* PushIntroTutorial() { return Push("IntroTutorial"); }
-    UIState* PushAccountWindow() { return Push("UserAccountWindow"); }
-    UIState* PushAccountWizard() { return Push("AccountWizard"); }
+    // Each of these leaves the stack by itself when the user is done with it.
+    void PushIntroTutorial() { Push("IntroTutorial"); }
+    void PushAccountWindow() { Push("UserAccountWindow"); }
+    void PushAccountWizard() { Push("AccountWizard"); }
+
+    /// For `co_await`: only the start screen is left.
+    Wait UntilAllClosed() const
+    {
+        return Until(this, &UIManager::currentStateChanged, [this] { return Stack().size() <= 1; });
+    }
 
 protected:
     void Awake() override { DefaultState = "StartScreen"; }

@@ -1,6 +1,7 @@
 #include "ui/dialogs/PromptRelay.h"
 
 #include "backend/account/FitnessUser.h"
+#include "backend/records/Server.h"
 #include "model/user/LocalUser.h"
 #include "ui/dialogs/Dialogs.h"
 
@@ -15,6 +16,8 @@ void PromptRelay::Awake()
         if (account->IsAwaitingPassword())
             account->PromptForPassword();
     }
+    if (const Server* server = Server::Instance)
+        ReportFirstFailedSave(server);
     if (const LocalUser* user = LocalUser::Instance) {
         connect(user, &LocalUser::goalChoiceNeeded, this, &PromptRelay::AskForGoal);
         connect(user, &LocalUser::defaultGoalCreated, this, &PromptRelay::OfferGoalViewer);
@@ -44,6 +47,16 @@ Routine PromptRelay::AskForPassword(QString message, QString title)
                                       account->PasswordCancelled();
                                   }};
     co_await Signal(popup, &QObject::destroyed);
+}
+
+/// Once is enough: on a full disk every write fails.
+Routine PromptRelay::ReportFirstFailedSave(const Server* server)
+{
+    const bool failed = co_await Signal(server, &Server::OnSaveFailed);
+    if (failed && IsCurrent())
+        m_manager->ShowMessage("Your latest change could not be saved on this device. Its storage may be full.\n\n"
+                               "Please free some space, or changes may be lost when the app is closed.",
+                               "OK", "Unable to Save");
 }
 
 void PromptRelay::AskForGoal(const QString& message, const QStringList& goalIDs, const QStringList& displayNames)

@@ -18,6 +18,7 @@ protected:
 private:
     bool IsCurrent() const;
     Routine AskForPassword(QString message, QString title);
+    Routine ReportFirstFailedSave(const class Server* server);
     void AskForGoal(const QString& message, const QStringList& goalIDs, const QStringList& displayNames);
     void OfferGoalViewer(const QString& title, const QString& question);
 

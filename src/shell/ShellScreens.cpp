@@ -1,0 +1,12 @@
+#include "shell/ShellScreens.h"
+
+#include "shell/startup/StartScreen.h"
+#include "ui/stack/ScreenRegistry.h"
+
+void RegisterShellScreens(ScreenRegistry& registry)
+{
+    const QString module = "Kindora.Shell";
+
+    registry.Add<StartScreen>(module, {.transition = ScreenOptions::Transition::None, .swipeBack = false, .coversChrome = true},
+                              [](StartScreen*) { QuickStart::Instance->SetMessage("Syncing to cloud..."); });
+}
