@@ -64,7 +64,8 @@ void Camera::TakePicture(ImageDataReceived callback)
 
 void Camera::LoadFromGallery(ImageDataReceived callback)
 {
-    WhenAllowed(Device::Permission::GalleryRead, [callback] { Device::Instance().PickPicture(ReadAndDeliver(callback)); });
+    WhenAllowed(Device::Permission::GalleryRead,
+                [callback] { Device::Instance().PickPicture(ReadAndDeliver(callback)); });
 }
 
 void Camera::SaveToGallery(const QImage& picture, ImageDataSaved callback)

@@ -7,6 +7,7 @@ void RegisterShellScreens(ScreenRegistry& registry)
 {
     const QString module = "Kindora.Shell";
 
-    registry.Add<StartScreen>(module, {.transition = ScreenOptions::Transition::None, .swipeBack = false, .coversChrome = true},
+    registry.Add<StartScreen>(module,
+                              {.transition = ScreenOptions::Transition::None, .swipeBack = false, .coversChrome = true},
                               [](StartScreen*) { QuickStart::Instance->SetMessage("Syncing to cloud..."); });
 }

@@ -6,8 +6,8 @@
 
 /// Registers the app's screens and those that only developers see.
 void RegisterDeveloperScreens();
-/// Starts the real app, offline at first, as a returning user who has a goal and today's log. It ends in the diet scene,
-/// where any screen can be pushed.
+/// Starts the real app, offline at first, as a returning user who has a goal and today's log. It ends in the diet
+/// scene, where any screen can be pushed.
 void LoadPreviewScene();
 /// That scene, or a bare one for the galleries and the common dialogs.
 void LoadSceneFor(const QString& name);

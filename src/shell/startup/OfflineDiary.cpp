@@ -93,10 +93,9 @@ Promise<QStringList> OfflineDiary::FindOwned(const QString& className, QueryPair
 {
     const Promise<QStringList> found;
     conditions.push_back(QueryPair::OwnedByCurrentUser());
-    Server::Instance->FindObjectByField(className, std::move(conditions), {this, [found](QStringList ids, bool failed) {
-                                                                               failed ? found.Reject()
-                                                                                      : found.Resolve(std::move(ids));
-                                                                           }});
+    Server::Instance->FindObjectByField(
+        className, std::move(conditions),
+        {this, [found](QStringList ids, bool failed) { failed ? found.Reject() : found.Resolve(std::move(ids)); }});
     return found;
 }
 

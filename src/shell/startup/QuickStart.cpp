@@ -34,7 +34,8 @@ QString DietSceneName()
 
 Wait UntilLoaded(const SaveableManagerBase* manager)
 {
-    return Until(manager, &SaveableManagerBase::OnServerLoadEnded, [manager] { return !manager->IsLoadingFromServer(); });
+    return Until(manager, &SaveableManagerBase::OnServerLoadEnded,
+                 [manager] { return !manager->IsLoadingFromServer(); });
 }
 
 } // namespace

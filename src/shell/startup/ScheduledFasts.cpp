@@ -58,7 +58,8 @@ void ScheduledFasts::LoadScheduledFasts()
     const QStringList schedule = WeeklySchedule();
     const DateTime today = DateTime::Today();
     for (DateTime date = seen.ToLocalTime().Date(); date <= today; date = date.AddDays(1)) {
-        if (const auto planned = FastPlannedOn(schedule, date); planned && planned->start > seen && planned->start <= now)
+        if (const auto planned = FastPlannedOn(schedule, date);
+            planned && planned->start > seen && planned->start <= now)
             AddPlannedFast(*planned);
     }
     FastLogManager::Instance->ClearActiveFasts();

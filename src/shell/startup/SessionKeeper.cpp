@@ -126,9 +126,8 @@ Routine SessionKeeper::Refresh(bool userRequested)
 
     // A confirmed session also has `Server` send again whatever failed to go up.
     const Promise<QString> session;
-    FitnessUser::Instance->Refresh({this, [session](bool failed, QString error) {
-                                        failed ? session.Reject(error) : session.Resolve({});
-                                    }});
+    FitnessUser::Instance->Refresh(
+        {this, [session](bool failed, QString error) { failed ? session.Reject(error) : session.Resolve({}); }});
     const QString error = co_await session;
     const bool confirmed = !session.IsFaulted();
     const LocalUser& user = *LocalUser::Instance;

@@ -15,8 +15,8 @@
 void NutritionProfileConversionOnce()
 {
     LocalUser& user = *LocalUser::Instance;
-    const QList<NutritionProfile> profiles = user.NutritionProfiles();
-    if (!profiles.isEmpty()) {
+    const std::vector<NutritionProfile> profiles = user.NutritionProfiles();
+    if (!profiles.empty()) {
         QuickStart::Instance->SetMessage("Converting your Nutrition Goals...");
         if (!SaveSystem::KeyExists("ShowGoalTutorial"))
             SaveSystem::SetBool("ShowGoalTutorial", true);

@@ -1,6 +1,7 @@
 #include "ui/dialogs/PromptRelay.h"
 
 #include "backend/account/FitnessUser.h"
+#include "backend/records/SaveableSyncObject.h"
 #include "backend/records/Server.h"
 #include "model/user/LocalUser.h"
 #include "ui/dialogs/Dialogs.h"
