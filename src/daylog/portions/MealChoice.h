@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqml.h>
+
+/// The four meal buttons of the portion screens, and the meal that the food grid logs under.
+class MealChoice : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QStringList labels READ Labels CONSTANT)
+public:
+    /// In the order of the buttons.
+    static QStringList Labels() { return {"Breakfast", "Lunch", "Dinner", "Snack"}; }
+    /// The button for the grid's meal: the first when that is none of the four.
+    static QString OfGrid();
+    static void SetOnGrid(const QString& label);
+};

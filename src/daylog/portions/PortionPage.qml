@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Layouts
+import Kindora.DayLog
+import Kindora.Ui
+
+// A food and what the chosen amount of it holds, over the children that choose the amount. On a short screen the food
+// moves up into the title bar, so that nothing has to scroll.
+ScreenFrame {
+    id: page
+
+    required property PortionWindow portion
+    default property alias inputs: inputColumn.data
+    property alias goalsShown: facts.goalsShown
+    // A line of small print under the food's name.
+    property alias note: noteLabel.text
+    readonly property bool compact: column.height < 135 * Theme.unit
+    readonly property int gap: compact ? Theme.spaceSmall : Theme.space
+
+    content: [
+        ScrollColumn {
+            id: column
+
+            anchors.fill: parent
+            bottomPadding: Theme.unit
+            spacing: page.gap
+            stretch: true
+            interactive: contentHeight > height + 1
+
+            // Keeps the room for the heading, which reaches up between the buttons of the title bar.
+            Item {
+                id: headingRoom
+
+                Layout.fillHeight: true
+                Layout.minimumHeight: 18 * Theme.unit
+                Layout.preferredHeight: Layout.minimumHeight
+                visible: !page.compact
+            }
+            PortionFacts {
+                id: facts
+                portion: page.portion
+                compact: page.compact
+            }
+            ColumnLayout {
+                id: inputColumn
+                Layout.fillHeight: page.compact
+                spacing: page.gap
+            }
+        },
+        Item {
+            id: heading
+
+            readonly property real textX: page.compact ? picture.width + Theme.spaceSmall : 0
+            readonly property real textHeight: nameLabel.height + (noteLabel.visible ? noteLabel.height : 0)
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: page.compact ? -Theme.titleBarHeight : -Theme.titleBarHeight + Theme.margin
+            width: page.compact ? Math.min(Math.min(parent.width, page.maximumWidth) - 2 * Theme.titleBarHeight, textX + Math.ceil(Math.max(nameMetrics.advanceWidth, noteLabel.implicitWidth)) + Theme.unit) : Math.min(parent.width - 2 * Theme.margin, page.maximumWidth)
+            height: (page.compact ? 0 : headingRoom.height) - y
+
+            TextMetrics {
+                id: nameMetrics
+                font: nameLabel.font
+                text: nameLabel.text
+            }
+            Picture {
+                id: picture
+                objectName: "PreviewFoodIcon"
+                x: page.compact ? 0 : Math.round((heading.width - width) / 2)
+                y: Math.round((heading.height - height - (page.compact ? 0 : heading.textHeight + Theme.unit)) / 2)
+                size: page.compact ? Theme.pictureSmall : Math.max(Theme.pictureSmall, Math.min(heading.height - heading.textHeight - Theme.unit, heading.height > 3 * Theme.pictureLarge ? 2 * Theme.pictureLarge : Theme.pictureLarge))
+                source: page.portion.foodIcon
+            }
+            Label {
+                id: nameLabel
+                objectName: "PreviewFoodNameText"
+                x: heading.textX
+                y: page.compact ? Math.round((heading.height - heading.textHeight) / 2) : picture.y + picture.height + Theme.unit
+                width: heading.width - x
+                text: page.portion.foodName
+                size: page.compact ? Theme.textLarge : Theme.textTitle
+                weight: Font.Bold
+                wrap: true
+                maximumLineCount: page.compact && noteLabel.visible ? 1 : 2
+                horizontalAlignment: page.compact ? Text.AlignLeft : Text.AlignHCenter
+                Accessible.role: Accessible.Heading
+            }
+            Label {
+                id: noteLabel
+                objectName: "SourceText"
+                anchors.top: nameLabel.bottom
+                x: nameLabel.x
+                width: nameLabel.width
+                visible: text !== ""
+                size: Theme.textSmall
+                muted: true
+                horizontalAlignment: nameLabel.horizontalAlignment
+            }
+        }
+    ]
+}

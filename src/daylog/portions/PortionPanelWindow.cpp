@@ -1,0 +1,62 @@
+#include "daylog/portions/PortionPanelWindow.h"
+
+#include "daylog/portions/MealChoice.h"
+#include "foodgrid/FoodGrid.h"
+#include "model/food/CustomFood.h"
+#include "model/user/LocalUser.h"
+
+void PortionPanelWindow::SetUpPortionWindow(const FoodPtr& food)
+{
+    if (!food)
+        return;
+    SetFood(food);
+    ScrollHandler->SetPortionDefault(1, true, {});
+    if (FoodGrid::Instance)
+        FoodGrid::Instance->FoodOpened();
+}
+
+QString PortionPanelWindow::EatButtonText() const
+{
+    return IsWater() || (Food() && Food()->IsDrink()) ? "Drink" : "Log Food";
+}
+
+QString PortionPanelWindow::CurrentMeal() const
+{
+    return FoodGrid::Instance ? FoodGrid::Instance->CurrentMeal() : QString();
+}
+
+bool PortionPanelWindow::IsFavorite() const
+{
+    return Food() && LocalUser::Instance && LocalUser::Instance->IsFavorite(Food()->ID());
+}
+
+bool PortionPanelWindow::IsSourceShown() const
+{
+    return Food() && !IsWater() && !std::dynamic_pointer_cast<CustomFood>(Food());
+}
+
+void PortionPanelWindow::SetMeal(const QString& mealType)
+{
+    MealChoice::SetOnGrid(mealType);
+    emit changed();
+}
+
+void PortionPanelWindow::ToggleFavorite()
+{
+    if (IsFavorite())
+        LocalUser::Instance->RemoveFavorite(Food()->ID());
+    else if (Food())
+        LocalUser::Instance->AddFavorite(Food()->ID());
+    emit changed();
+}
+
+void PortionPanelWindow::EatFood()
+{
+    // A second press while the panel slides away must not log the food again.
+    if (!IsOnStack() || !CanSubmit() || !FoodGrid::Instance)
+        return;
+    const QString unit = ScrollHandler->MeasurementSelected();
+    FoodGrid::Instance->EatFood(Food(), Portion(), unit, true);
+    PortionUnits::SetLastUsed(Food()->ID(), unit);
+    PopToDefault();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "daylog/portions/PortionWindow.h"
+
+/// Asks how much of a food was eaten and at which meal, and logs it through the food grid.
+class PortionPanelWindow : public PortionWindow {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(QString eatButtonText READ EatButtonText NOTIFY changed)
+    Q_PROPERTY(QString currentMeal READ CurrentMeal NOTIFY changed)
+    Q_PROPERTY(bool favorite READ IsFavorite NOTIFY changed)
+    Q_PROPERTY(bool sourceShown READ IsSourceShown NOTIFY changed)
+public:
+    /// Called right after the push; it opens on one serving, in the unit that the food was last logged in.
+    void SetUpPortionWindow(const FoodPtr& food);
+
+    QString EatButtonText() const;
+    /// The grid's: the panel keeps none of its own.
+    QString CurrentMeal() const;
+    bool IsFavorite() const;
+    /// Whether the facts are the catalogue's, and not the user's own.
+    bool IsSourceShown() const;
+
+    Q_INVOKABLE void SetMeal(const QString& mealType);
+    Q_INVOKABLE void ToggleFavorite();
+    /// Logs the portion and goes back to the grid.
+    Q_INVOKABLE void EatFood();
+    Q_INVOKABLE void Cancel() { PopToDefault(); }
+};
