@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "backend/Backend.h"
+#include "daylog/portions/PortionScreens.h"
 #include "engine/SceneManager.h"
 #include "foodgrid/FoodGridScreens.h"
 #include "model/Model.h"
@@ -16,6 +17,7 @@ void RegisterScreens()
     ScreenRegistry& registry = ScreenRegistry::Instance();
     RegisterDialogs(registry);
     RegisterShellScreens(registry);
+    RegisterPortionScreens(registry);
     RegisterFoodGridScreens(registry);
 }
 

@@ -29,8 +29,9 @@ void RegisterPortionScreens(ScreenRegistry& registry)
     registry.Add<MealPortionWindow>(module, ScreenOptions::Page(), [](MealPortionWindow* window) {
         window->SetUpPortionWindow(SamplePortionFood("Avocado"), false);
     });
-    registry.AddAs<v9QuickPortionPopup>("v9QuickPortionPopup", ScreenRegistry::ViewUrl(module, "V9QuickPortionPopupView"),
-                                        dialog, [](v9QuickPortionPopup* popup) { popup->SetTextInput(24, 7.5f, 30); });
+    registry.AddAs<v9QuickPortionPopup>("v9QuickPortionPopup",
+                                        ScreenRegistry::ViewUrl(module, "V9QuickPortionPopupView"), dialog,
+                                        [](v9QuickPortionPopup* popup) { popup->SetTextInput(24, 7.5f, 30); });
     registry.AddAs<v8QuickPortionPopup>("v8QuickPortionPopup", ScreenRegistry::ViewUrl(module, "QuickPortionPopupView"),
                                         dialog, [](v8QuickPortionPopup* popup) {
                                             popup->SetMessage("Grams of carbs to add...");

@@ -126,8 +126,8 @@ float PortionScrollHandler::Portion() const
 float PortionScrollHandler::DisplayedPortionSize() const
 {
     const QString fraction = FractionSelected();
-    return ParseFloat(WholeNumberSelected()).value_or(0) +
-           (fraction.contains(u'/') ? Nutrition::Calculator::FractionToDecimal(fraction) : 0);
+    return ParseFloat(WholeNumberSelected()).value_or(0)
+           + (fraction.contains(u'/') ? Nutrition::Calculator::FractionToDecimal(fraction) : 0);
 }
 
 QString PortionScrollHandler::WholeNumberSelected() const

@@ -46,7 +46,8 @@ PortionUnits::PortionUnits(const BaseFood& food)
     const bool own = IsOwnFood(food);
     const bool liquid = food.ID().toLower() == u"quickwater" || food.IsDrink();
     const QString weightLabel = food.ServingSizeLabelWeight();
-    const QString volumeLabel = liquid && food.ServingSizeLabelVolume().isEmpty() ? "ml" : food.ServingSizeLabelVolume();
+    const QString volumeLabel =
+        liquid && food.ServingSizeLabelVolume().isEmpty() ? "ml" : food.ServingSizeLabelVolume();
     const float size = food.ServingSizeWeight();
     m_table = own ? Calculator::GetAllPossibleConversions(weightLabel, size, liquid, false)
                   : Calculator::GetAllPossibleConversions(&food, liquid, false);

@@ -42,8 +42,9 @@ void v9QuickPortionPopup::ToggleSatMode()
 
 void v9QuickPortionPopup::ShowSatInfo()
 {
-    Manager()->ShowMessage("Simply Add Tressin or 'SAT mode' brings up the Quick Add window each time you open the app.",
-                           "Okay", "Information");
+    Manager()->ShowMessage(
+        "Simply Add Tressin or 'SAT mode' brings up the Quick Add window each time you open the app.", "Okay",
+        "Information");
 }
 
 void v9QuickPortionPopup::Complete()

@@ -9,13 +9,17 @@ Item {
     property alias text: nameLabel.text
     property alias figure: figureLabel.text
     property alias value: bar.value
+    property alias paleValue: bar.paleValue
+    property bool barVisible: true
     property color fill: Theme.accent
     // The goal is passed.
     property bool over: false
+    // Shown beside the figure while the goal is passed.
+    property string overGlyph
 
     Layout.fillWidth: true
     implicitWidth: bar.implicitWidth
-    implicitHeight: bar.y + bar.height
+    implicitHeight: barVisible ? bar.y + bar.height : nameLabel.height
     Accessible.role: Accessible.ProgressBar
     Accessible.name: text + " " + figure
 
@@ -32,8 +36,16 @@ Item {
         weight: Font.Bold
         color: control.over ? Theme.danger : Theme.text
     }
+    Glyph {
+        anchors.verticalCenter: figureLabel.verticalCenter
+        x: figureLabel.x - width - Theme.unit
+        name: control.over ? control.overGlyph : ""
+        size: Theme.textSmall
+        color: Theme.danger
+    }
     ProgressBar {
         id: bar
+        visible: control.barVisible
         y: nameLabel.height + Theme.stroke
         width: parent.width
         fill: control.over ? Theme.danger : control.fill

@@ -7,7 +7,19 @@ Rectangle {
     id: bar
 
     property real value: 0
+    // A paler fill behind the other, such as the value before a change.
+    property real paleValue: 0
     property color fill: Theme.accent
+
+    component Fill: Rectangle {
+        required property Rectangle track
+        required property real share
+
+        visible: isFinite(share) && share > 0
+        width: visible ? Math.max(height, Math.min(share, 1) * track.width) : 0
+        height: track.height
+        radius: track.radius
+    }
 
     Layout.fillWidth: true
     implicitWidth: 2 * Theme.touch
@@ -15,11 +27,15 @@ Rectangle {
     radius: height / 2
     color: Theme.line
 
-    Rectangle {
-        visible: isFinite(bar.value) && bar.value > 0
-        width: visible ? Math.max(height, Math.min(bar.value, 1) * bar.width) : 0
-        height: bar.height
-        radius: bar.radius
+    Fill {
+        track: bar
+        share: bar.paleValue
+        color: bar.fill
+        opacity: Theme.disabledOpacity
+    }
+    Fill {
+        track: bar
+        share: bar.value
         color: bar.fill
     }
 }
