@@ -6,6 +6,8 @@
 #include "backend/services/SaveSystem.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
+#include "daylog/portions/PortionPanelWindow.h"
+#include "daylog/portions/v9QuickPortionPopup.h"
 #include "foodgrid/tiles/QuickFoods.h"
 #include "model/diary/FastLogManager.h"
 #include "model/diary/FoodLogManager.h"
@@ -237,10 +239,22 @@ void FoodGrid::OpenSatMode()
 
 void FoodGrid::OpenPortionPanel(const FoodPtr& food)
 {
-    Q_UNUSED(food)
+    Manager()->Push<PortionPanelWindow>()->SetUpPortionWindow(food);
 }
 
-void FoodGrid::OpenQuickAdd(const FoodTile&) {}
+void FoodGrid::OpenQuickAdd(const FoodTile&)
+{
+    auto* popup = Manager()->Push<v9QuickPortionPopup>();
+    const auto logGrams = [this, popup](const v9QuickPortionPopup::QuickPortionCallbackInfo& typed) {
+        const auto portions = typed.Portions();
+        for (const auto& [food, grams] : portions)
+            EatFood(food, grams, "g", false);
+        if (!portions.empty())
+            AnimateFoodEatenIndicator("+ Tressin");
+        Manager()->Remove(popup);
+    };
+    popup->OnClosedCallbackfloat = {this, logGrams};
+}
 
 void FoodGrid::EatFood(const FoodPtr& food, float portion, const QString& measurementLabel, bool autoDisplayIndicator)
 {

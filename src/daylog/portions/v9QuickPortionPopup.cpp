@@ -8,6 +8,21 @@
 
 #include <QRegularExpression>
 
+std::vector<std::pair<FoodPtr, float>> v9QuickPortionPopup::QuickPortionCallbackInfo::Portions() const
+{
+    std::vector<std::pair<FoodPtr, float>> portions;
+    const auto add = [&](const QString& id, float grams) {
+        for (const FoodPtr& food : FoodInfo) {
+            if (grams > 0 && food->ID() == id)
+                portions.emplace_back(food, grams);
+        }
+    };
+    add("quickprotein", ProteinPortion);
+    add("quickfat", FatPortion);
+    add("quickcarbs", CarbsPortion);
+    return portions;
+}
+
 void v9QuickPortionPopup::SetTextInput(float protein, float fat, float carbs)
 {
     ProteinInput = GeneralText(protein, NumberStyle::Device);

@@ -22,6 +22,9 @@ public:
         float ProteinPortion = 0;
         float FatPortion = 0;
         float CarbsPortion = 0;
+
+        /// The foods with an amount above 0 and their grams, in the order protein, fat, carbohydrate.
+        std::vector<std::pair<FoodPtr, float>> Portions() const;
     };
 
     Callback<void(QuickPortionCallbackInfo)> OnClosedCallbackfloat;
