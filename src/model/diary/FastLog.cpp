@@ -2,6 +2,7 @@
 
 #include "backend/account/FitnessUser.h"
 #include "base/Clock.h"
+#include "base/Log.h"
 #include "model/diary/ProgressPicture.h"
 #include "model/user/LocalUser.h"
 
@@ -48,8 +49,10 @@ void FastLog::Set(const QString& key, FieldValue value)
 bool FastLog::Save()
 {
     const bool saved = SaveableSyncObject::Save();
-    BeforePicture().Store();
-    AfterPicture().Store();
+    if (BeforePicture().Store())
+        Log::Debug(Log::Model, "Saving before image to disk");
+    if (AfterPicture().Store())
+        Log::Debug(Log::Model, "Saving after image to disk");
     if (LocalUser* user = LocalUser::Instance; user && user->LastTouchedBy() != FitnessUser::DeviceID())
         user->SetLastTouchedBy(FitnessUser::DeviceID());
     return saved;
@@ -120,11 +123,15 @@ QString FastLog::SelfieKey() const
 
 QImage FastLog::BeforeSelfieImage() const
 {
+    if (!HasBeforeSelfie())
+        Log::Debug(Log::Model, "Neither server or disk before selfie available");
     return BeforePicture().Image();
 }
 
 QImage FastLog::AfterSelfieImage() const
 {
+    if (!HasAfterSelfie())
+        Log::Debug(Log::Model, "Neither server or disk after selfie available");
     return AfterPicture().Image();
 }
 

@@ -69,10 +69,10 @@ QImage ProgressPicture::Decipher(const QByteArray& bytes) const
     return {};
 }
 
-void ProgressPicture::Store() const
+bool ProgressPicture::Store() const
 {
-    if (HoldsBytes() && ReadCopy() != m_reference->Bytes())
-        Files::WriteAtomically(m_paths.first(), m_reference->Bytes());
+    return HoldsBytes() && ReadCopy() != m_reference->Bytes()
+           && Files::WriteAtomically(m_paths.first(), m_reference->Bytes());
 }
 
 void ProgressPicture::Replaced() const

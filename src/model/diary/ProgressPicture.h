@@ -17,8 +17,8 @@ public:
     /// Null when there is no picture or it cannot be read.
     QImage Image() const;
 
-    /// Writes the copy, when the reference holds the bytes.
-    void Store() const;
+    /// Writes the copy, when the reference holds other bytes than it; true when it did.
+    bool Store() const;
     /// The record was given another reference: the copy follows it.
     void Replaced() const;
     void DeleteFiles() const;
