@@ -10,12 +10,14 @@
 #include "shell/navigation/Toolbar.h"
 #include "shell/startup/QuickStart.h"
 #include "shell/startup/StartupUIManager.h"
+#include "shell/wizard/WizardScreens.h"
 #include "ui/dialogs/Dialogs.h"
 
 void RegisterScreens()
 {
     ScreenRegistry& registry = ScreenRegistry::Instance();
     RegisterDialogs(registry);
+    RegisterWizardScreens(registry);
     RegisterShellScreens(registry);
     RegisterPortionScreens(registry);
     RegisterFoodGridScreens(registry);

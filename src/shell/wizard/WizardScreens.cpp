@@ -1,0 +1,13 @@
+#include "shell/wizard/WizardScreens.h"
+
+#include "shell/wizard/AccountWizard.h"
+#include "shell/wizard/HeightPopup.h"
+#include "ui/stack/ScreenRegistry.h"
+
+void RegisterWizardScreens(ScreenRegistry& registry)
+{
+    const QString module = "Kindora.Shell";
+
+    registry.Add<AccountWizard>(module, {.swipeBack = false, .coversChrome = true});
+    registry.Add<HeightPopup>(module, ScreenOptions::Dialog());
+}
