@@ -10,7 +10,7 @@ Rectangle {
     required property PortionWindow portion
     property bool goalsShown: true
     property bool compact: false
-    readonly property int padding: compact ? Theme.spaceSmall : Theme.space
+    readonly property int padding: compact ? Theme.space : Theme.margin
 
     component Nutrient: NutrientBar {
         required property var preview
@@ -33,6 +33,7 @@ Rectangle {
     Column {
         id: totals
         anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: Theme.unit
         x: Theme.margin
         width: nutrients.x - x - Theme.spaceSmall
 
@@ -86,7 +87,7 @@ Rectangle {
         x: Math.round(card.width * 0.44)
         width: card.width - x - Theme.margin
         visible: !card.portion.water
-        spacing: card.goalsShown ? Theme.unit : Theme.spaceSmall
+        spacing: card.goalsShown && card.compact ? Theme.unit : Theme.barThickness
 
         Nutrient {
             objectName: "CarbAmount"

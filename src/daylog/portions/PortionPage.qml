@@ -13,7 +13,7 @@ ScreenFrame {
     property alias goalsShown: facts.goalsShown
     // A line of small print under the food's name.
     property alias note: noteLabel.text
-    readonly property bool compact: column.height < 135 * Theme.unit
+    readonly property bool compact: height < 175 * Theme.unit
     readonly property int gap: compact ? Theme.spaceSmall : Theme.space
 
     content: [
@@ -31,7 +31,7 @@ ScreenFrame {
                 id: headingRoom
 
                 Layout.fillHeight: true
-                Layout.minimumHeight: 18 * Theme.unit
+                Layout.minimumHeight: picture.size + Theme.unit + heading.textHeight + heading.y
                 Layout.preferredHeight: Layout.minimumHeight
                 visible: !page.compact
             }
@@ -57,6 +57,10 @@ ScreenFrame {
             width: page.compact ? Math.min(Math.min(parent.width, page.maximumWidth) - 2 * Theme.titleBarHeight, textX + Math.ceil(Math.max(nameMetrics.advanceWidth, noteLabel.implicitWidth)) + Theme.unit) : Math.min(parent.width - 2 * Theme.margin, page.maximumWidth)
             height: (page.compact ? 0 : headingRoom.height) - y
 
+            transform: Translate {
+                y: page.compact ? 0 : -column.contentY
+            }
+
             TextMetrics {
                 id: nameMetrics
                 font: nameLabel.font
@@ -67,7 +71,8 @@ ScreenFrame {
                 objectName: "PreviewFoodIcon"
                 x: page.compact ? 0 : Math.round((heading.width - width) / 2)
                 y: Math.round((heading.height - height - (page.compact ? 0 : heading.textHeight + Theme.unit)) / 2)
-                size: page.compact ? Theme.pictureSmall : Math.max(Theme.pictureSmall, Math.min(heading.height - heading.textHeight - Theme.unit, heading.height > 3 * Theme.pictureLarge ? 2 * Theme.pictureLarge : Theme.pictureLarge))
+                // By the height of the page, so that it is drawn once and not again as the layout settles.
+                size: page.compact ? Theme.pictureSmall : page.height > 250 * Theme.unit ? 2 * Theme.pictureLarge : page.height > 188 * Theme.unit ? Theme.pictureLarge : Theme.picture
                 source: page.portion.foodIcon
             }
             Label {

@@ -2,7 +2,6 @@
 
 #include "daylog/portions/MealChoice.h"
 #include "foodgrid/FoodGrid.h"
-#include "model/food/CustomFood.h"
 #include "model/user/LocalUser.h"
 
 void PortionPanelWindow::SetUpPortionWindow(const FoodPtr& food)
@@ -32,7 +31,7 @@ bool PortionPanelWindow::IsFavorite() const
 
 bool PortionPanelWindow::IsSourceShown() const
 {
-    return Food() && !IsWater() && !std::dynamic_pointer_cast<CustomFood>(Food());
+    return Food() && !IsWater() && Food()->ServerClassName() == BaseFood::ClassName();
 }
 
 void PortionPanelWindow::SetMeal(const QString& mealType)
