@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "backend/Backend.h"
+#include "daylog/meals/MealScreens.h"
 #include "daylog/portions/PortionScreens.h"
 #include "engine/SceneManager.h"
 #include "foodgrid/FoodGridScreens.h"
@@ -20,6 +21,7 @@ void RegisterScreens()
     RegisterWizardScreens(registry);
     RegisterShellScreens(registry);
     RegisterPortionScreens(registry);
+    RegisterMealScreens(registry);
     RegisterFoodGridScreens(registry);
 }
 

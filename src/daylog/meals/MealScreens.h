@@ -1,0 +1,6 @@
+#pragma once
+
+class ScreenRegistry;
+
+/// The meal creator.
+void RegisterMealScreens(ScreenRegistry& registry);
