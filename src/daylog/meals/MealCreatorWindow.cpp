@@ -151,6 +151,12 @@ void MealCreatorWindow::OpenQuickAdd()
         protein + fat + carbs > 0)
         popup->SetTextInput(protein, fat, carbs);
     const auto addGrams = [this, popup](const v9QuickPortionPopup::QuickPortionCallbackInfo& typed) {
+        const std::pair<QString, float> fields[] = {
+            {"quickprotein", typed.ProteinPortion}, {"quickfat", typed.FatPortion}, {"quickcarbs", typed.CarbsPortion}};
+        for (const auto& [id, grams] : fields) {
+            if (const EatenFood* cleared = grams > 0 ? nullptr : m_parts->FirstOfFood(id))
+                RemoveFood(cleared->InstanceID);
+        }
         for (const auto& [food, grams] : typed.Portions())
             AddFood(food, grams, {});
         Manager()->Remove(popup);

@@ -26,6 +26,8 @@ Item {
             leftPadding: Theme.margin
             bottomPadding: Theme.spaceSmall
             spacing: Theme.spaceSmall
+            // A header grows upward, out of sight.
+            onHeightChanged: Qt.callLater(list.positionViewAtBeginning)
 
             MealSummary {
                 width: list.width - 2 * Theme.margin

@@ -1,8 +1,10 @@
 #include "daylog/portions/PortionPanelWindow.h"
 
+#include "daylog/meals/MealCreatorWindow.h"
 #include "daylog/portions/MealChoice.h"
 #include "foodgrid/FoodGrid.h"
 #include "model/user/LocalUser.h"
+#include "ui/stack/UIManager.h"
 
 void PortionPanelWindow::SetUpPortionWindow(const FoodPtr& food)
 {
@@ -47,6 +49,21 @@ void PortionPanelWindow::ToggleFavorite()
     else if (Food())
         LocalUser::Instance->AddFavorite(Food()->ID());
     emit changed();
+}
+
+bool PortionPanelWindow::IsEditable() const
+{
+    return std::dynamic_pointer_cast<Meal>(Food()) != nullptr;
+}
+
+void PortionPanelWindow::EditFood()
+{
+    const MealPtr meal = std::dynamic_pointer_cast<Meal>(Food());
+    if (!meal || Supressed())
+        return;
+    auto* creator = Manager()->Push<MealCreatorWindow>();
+    creator->LoadMeal(meal);
+    creator->OpenInFoodGrid = true;
 }
 
 void PortionPanelWindow::EatFood()

@@ -10,6 +10,7 @@ class PortionPanelWindow : public PortionWindow {
     Q_PROPERTY(QString eatButtonText READ EatButtonText NOTIFY changed)
     Q_PROPERTY(QString currentMeal READ CurrentMeal NOTIFY changed)
     Q_PROPERTY(bool favorite READ IsFavorite NOTIFY changed)
+    Q_PROPERTY(bool editable READ IsEditable NOTIFY changed)
     Q_PROPERTY(bool sourceShown READ IsSourceShown NOTIFY changed)
 public:
     /// Called right after the push; it opens on one serving, in the unit that the food was last logged in.
@@ -21,9 +22,12 @@ public:
     bool IsFavorite() const;
     /// Whether the facts are the catalogue's, and not the user's own.
     bool IsSourceShown() const;
+    bool IsEditable() const;
 
     Q_INVOKABLE void SetMeal(const QString& mealType);
     Q_INVOKABLE void ToggleFavorite();
+    /// Opens a meal in the meal creator.
+    Q_INVOKABLE void EditFood();
     /// Logs the portion and goes back to the grid.
     Q_INVOKABLE void EatFood();
     Q_INVOKABLE void Cancel() { PopToDefault(); }

@@ -12,15 +12,24 @@ PortionPage {
     note: screen.sourceShown ? "Source: USDA" : ""
     onBack: screen.Cancel()
 
-    actions: IconButton {
-        objectName: "FavoriteStar"
-        visible: !view.screen.water
-        text: view.screen.favorite ? "Remove from favorites" : "Add to favorites"
-        glyph: "star"
-        filled: view.screen.favorite
-        glyphColor: filled ? Theme.favourite : Theme.muted
-        onClicked: view.screen.ToggleFavorite()
-    }
+    actions: [
+        IconButton {
+            objectName: "EditButton"
+            visible: view.screen.editable
+            text: "Edit meal"
+            glyph: "pencil"
+            onClicked: view.screen.EditFood()
+        },
+        IconButton {
+            objectName: "FavoriteStar"
+            visible: !view.screen.water
+            text: view.screen.favorite ? "Remove from favorites" : "Add to favorites"
+            glyph: "star"
+            filled: view.screen.favorite
+            glyphColor: filled ? Theme.favourite : Theme.muted
+            onClicked: view.screen.ToggleFavorite()
+        }
+    ]
 
     PortionWheels {
         handler: view.screen.scrollHandler

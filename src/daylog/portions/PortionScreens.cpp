@@ -26,7 +26,7 @@ void RegisterPortionScreens(ScreenRegistry& registry)
     registry.Add<PortionPanelWindow>(module, ScreenOptions::Page(), [](PortionPanelWindow* panel) {
         panel->SetUpPortionWindow(SamplePortionFood("Banana"));
     });
-    registry.Add<MealPortionWindow>(module, ScreenOptions::Page(), [](MealPortionWindow* window) {
+    registry.Add<MealPortionWindow>(module, ScreenOptions::FullPage(), [](MealPortionWindow* window) {
         window->SetUpPortionWindow(SamplePortionFood("Avocado"), false);
     });
     registry.AddAs<v9QuickPortionPopup>("v9QuickPortionPopup",
