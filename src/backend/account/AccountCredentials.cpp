@@ -52,7 +52,7 @@ Routine FitnessUser::CreateEmailAccount(QString username, QString password, Task
     co_await request;
     if (!request.IsFaulted())
         Remember(username, password);
-    callback(request.IsFaulted(), "Faulted");
+    callback(request.IsFaulted(), request.IsFaulted() ? ToString(request.Result().ErrorCode()) : "Faulted");
 }
 
 Routine FitnessUser::PostPasswordLogin(QString password, TaskCompleteCallback callback)
@@ -90,7 +90,7 @@ void FitnessUser::DeleteAccount(TaskCompleteCallback callback)
     WaitAndCallback(request, std::move(callback));
 }
 
-void FitnessUser::PasswordReset(const QString& email, BoolResultDelegate callback)
+ResponsePromise FitnessUser::PasswordReset(const QString& email, BoolResultDelegate callback)
 {
-    ::ParseUser::RequestPasswordReset(email.toLower().remove(u' '), std::move(callback));
+    return ::ParseUser::RequestPasswordReset(email.toLower().remove(u' '), std::move(callback));
 }

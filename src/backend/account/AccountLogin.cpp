@@ -89,7 +89,7 @@ ParseUserPtr FitnessUser::NewUser(const QString& username, const QString& passwo
     return user;
 }
 
-void FitnessUser::Login(const QString& username, const QString& password, BoolResultDelegate callback)
+ResponsePromise FitnessUser::Login(const QString& username, const QString& password, BoolResultDelegate callback)
 {
     const QString name = Normalised(username);
     const ResponsePromise request = ::ParseUser::LogInAsync(name, password);
@@ -99,6 +99,7 @@ void FitnessUser::Login(const QString& username, const QString& password, BoolRe
         Remember(name, password);
     });
     ParseConnection::ReportSuccess(request, std::move(callback));
+    return request;
 }
 
 void FitnessUser::LoginGenericCallback(bool success)

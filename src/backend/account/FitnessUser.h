@@ -53,12 +53,15 @@ public:
     void Set(const QString& key, const ParseValue& value, bool save);
     /// Sends the user object in the background, once there is a network.
     void Save();
+    bool IsSaving() const { return m_saveTask.IsRunning(); }
 
     /// Fails with "Null User", "OFFLINE", "Invalid Session" (the session is then dropped) or an error code's name.
     void Refresh(TaskCompleteCallback callback = {}, float timeout = 10);
     void CreateAnonUser(TaskCompleteCallback callback = {});
-    /// A refused login changes nothing.
-    void Login(const QString& username, const QString& password, BoolResultDelegate callback = {});
+    /// Gives up a sign-up that is under way; it does not call back.
+    void CancelCreateAnonUser() { m_signUpTask.Stop(); }
+    /// A refused login changes nothing. The promise tells why it failed; its handlers run after the callback.
+    ResponsePromise Login(const QString& username, const QString& password, BoolResultDelegate callback = {});
     /// Logs in again as `Username`, asking for the password when it is needed.
     void Login();
     void DefaultLogin();
@@ -69,10 +72,10 @@ public:
     void PlainLogout();
 
     /// An empty password keeps the present one. Given an e-mail address, the anonymous account becomes an e-mail
-    /// account with the same id and its local data; without any account, one is made.
+    /// account with the same id and its local data; without any account, one is made. Fails with an error code's name.
     void ChangeUsernamePassword(const QString& username, const QString& password, TaskCompleteCallback callback);
     void DeleteAccount(TaskCompleteCallback callback);
-    void PasswordReset(const QString& email, BoolResultDelegate callback);
+    ResponsePromise PasswordReset(const QString& email, BoolResultDelegate callback);
 
     void PromptForPassword();
     bool IsAwaitingPassword() const { return m_awaitingPassword; }

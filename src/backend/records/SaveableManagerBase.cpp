@@ -383,6 +383,14 @@ Routine SaveableManagerBase::RegisterLocalRecords()
     }
 }
 
+bool SaveableManagerBase::HoldsUnsentRecords() const
+{
+    return std::ranges::any_of(m_uidTable.Values(), [](const SaveablePtr& saveable) {
+        const SyncObject& record = *saveable;
+        return record.m_unsent || (!record.PublicRead && !record.PublicWrite && record.KnownServerID().isEmpty());
+    });
+}
+
 void SaveableManagerBase::ClearLocalDataForAllManagers()
 {
     for (SaveableManagerBase* manager : Managers()) {

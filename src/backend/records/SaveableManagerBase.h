@@ -55,6 +55,9 @@ public:
     /// A server load is under way: from its query until `OnServerLoadEnded`.
     bool IsLoadingFromServer() const { return m_serverLoads > 0; }
 
+    /// A record of the user's has never been uploaded, or not since it was changed in this run.
+    bool HoldsUnsentRecords() const;
+
     /// A resource folder of record files that seed the class while its own folder is empty.
     QString DefaultResourcesFolder;
     /// A server load waits a quarter of a second before it asks.

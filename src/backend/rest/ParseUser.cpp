@@ -293,10 +293,14 @@ void ParseUser::Logout(BoolResultDelegate callback)
     ParseConnection::ReportSuccess(request, std::move(callback));
 }
 
-void ParseUser::RequestPasswordReset(const QString& email, BoolResultDelegate callback)
+ResponsePromise ParseUser::RequestPasswordReset(const QString& email, BoolResultDelegate callback)
 {
     const HttpRequest request = AccountRequest("POST", "requestPasswordReset", {}, JsonBytes(Json{{"email", email}}));
-    ParseConnection::ReportSuccess(ParseConnection::Send(request), std::move(callback));
+    // A network's login page answers with success too, but not with JSON.
+    const ResponsePromise outcome = ParseConnection::Accept(
+        ParseConnection::Send(request), [](const ResponseHelper& reply) { return reply.Body().is_object(); });
+    ParseConnection::ReportSuccess(outcome, std::move(callback));
+    return outcome;
 }
 
 ResponsePromise ParseUser::SaveAsync()

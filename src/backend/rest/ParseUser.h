@@ -27,7 +27,7 @@ public:
     static void Login(const QString& username, const QString& password, BoolResultDelegate callback);
     /// Ends the session and erases every local record and the whole device store, all before the backend answers.
     static void Logout(BoolResultDelegate callback = {});
-    static void RequestPasswordReset(const QString& email, BoolResultDelegate callback);
+    static ResponsePromise RequestPasswordReset(const QString& email, BoolResultDelegate callback);
 
     QString ClassName() const override { return "_User"; }
     QString EndPoint() const override;

@@ -2,6 +2,8 @@
 
 #include "backend/account/FitnessUser.h"
 #include "backend/services/SaveSystem.h"
+#include "base/AppInfo.h"
+#include "base/Files.h"
 
 void FitnessLibrary::Awake()
 {
@@ -46,8 +48,14 @@ void FitnessLibrary::AddObject(Ptr record)
     SaveableManager::AddObject(record);
 }
 
+QString FitnessLibrary::ProfilePicturePath()
+{
+    return AppInfo::DataPath("profIcon.jpg");
+}
+
 void FitnessLibrary::ClearAllLocalData()
 {
+    Files::Remove(ProfilePicturePath());
     Instance.reset();
     SaveableManager::ClearAllLocalData();
 }

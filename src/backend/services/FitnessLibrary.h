@@ -15,6 +15,8 @@ public:
     /// Does nothing: the library loads itself.
     void LoadAllFromServer() override {}
     void AddObject(Ptr record) override;
+    /// The device's copy of the profile photo, which goes with the library record.
+    static QString ProfilePicturePath();
     void ClearAllLocalData() override;
     void CreateNewLibrary();
 

@@ -66,6 +66,8 @@ public:
     /// Makes all the device's logs known by number at once; they enter `GetAll` over the next frames, and then the
     /// backend's follow, up to `OnServerLoadEnded`.
     void LoadExtendedDays();
+    /// `LoadExtendedDays` is still at the device's logs, and has not asked the backend yet.
+    bool IsOpeningExtendedDays() const { return m_loadingEveryDay.IsRunning(); }
     void Refresh();
 
     /// A new log after the one being shown is shown in its place.

@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Layouts
+import Kindora.Ui
+import Kindora.Shell
+
+// The profile screen of a user who has no e-mail account on this device.
+ColumnLayout {
+    id: panel
+
+    required property UserProfileWindow screen
+
+    objectName: "LoginProfilePanel"
+    spacing: Theme.space
+
+    Picture {
+        Layout.alignment: Qt.AlignHCenter
+        Layout.topMargin: Theme.margin
+        visible: Window.height > 180 * Theme.unit
+        name: "locked-with-key"
+        size: Theme.pictureLarge
+    }
+    AccountText {
+        heading: true
+        text: "Keep your diary safe"
+    }
+    AccountText {
+        objectName: "AccountDisclaimerText"
+        Layout.bottomMargin: Theme.unit
+        text: "Create an account to take everything you have logged to any device, or log in to one you already have."
+    }
+    Card {
+        EmailField {
+            objectName: "EmailNameField"
+            text: panel.screen.email
+            onTextChanged: panel.screen.email = text
+        }
+        PasswordField {
+            objectName: "PasswordField"
+            text: panel.screen.password
+            onTextChanged: panel.screen.password = text
+            // Enter cannot tell a creation from a login, so it only moves on to the buttons.
+            onAccepted: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
+        }
+        AccountButtons {
+            Layout.bottomMargin: -Theme.spaceSmall
+            onCreate: panel.screen.CreateAccount()
+            onLogin: panel.screen.Login()
+            onForgot: panel.screen.ForgotPasswordClicked()
+        }
+    }
+}
