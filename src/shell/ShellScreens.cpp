@@ -1,5 +1,6 @@
 #include "shell/ShellScreens.h"
 
+#include "shell/account/AccountScreens.h"
 #include "shell/startup/StartScreen.h"
 #include "ui/stack/ScreenRegistry.h"
 
@@ -10,4 +11,5 @@ void RegisterShellScreens(ScreenRegistry& registry)
     registry.Add<StartScreen>(module,
                               {.transition = ScreenOptions::Transition::None, .swipeBack = false, .coversChrome = true},
                               [](StartScreen*) { QuickStart::Instance->SetMessage("Syncing to cloud..."); });
+    RegisterAccountScreens(registry);
 }

@@ -237,10 +237,11 @@ void AccountFlows::RequestReset(const QString& email, const QString& advice)
 
 void AccountFlows::Logout()
 {
-    WhenOnline("logout of", {this, [this] {
-                                 Ask("Are you sure you want to logout?", StatusTitle("Log Out"),
-                                     {this, [this] { SendDiaryAndLogout(); }});
-                             }});
+    WhenOnline(
+        "logout of",
+        {this, [this] {
+             Ask("Are you sure you want to logout?", StatusTitle("Log Out"), {this, [this] { SendDiaryAndLogout(); }});
+         }});
 }
 
 Routine AccountFlows::SendDiaryAndLogout()

@@ -104,11 +104,12 @@ void AccountHandler::LoginToAccount(const QString& username, const QString& pass
 void AccountHandler::ChangeCredentials(const QString& username, const QString& password, TaskCompleteCallback report)
 {
     BeginWait("Processing Change...");
-    FitnessUser::Instance->ChangeUsernamePassword(username, password, {this, [this, report](bool failed, QString error) {
-                                                                           EndWait();
-                                                                           Manager()->PopToDefault();
-                                                                           report(failed, Explained(error));
-                                                                       }});
+    FitnessUser::Instance->ChangeUsernamePassword(username, password,
+                                                  {this, [this, report](bool failed, QString error) {
+                                                       EndWait();
+                                                       Manager()->PopToDefault();
+                                                       report(failed, Explained(error));
+                                                   }});
 }
 
 void AccountHandler::ChangeUsername(const QString& newEmail)

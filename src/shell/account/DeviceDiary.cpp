@@ -14,8 +14,8 @@ constexpr double SecondsWithoutProgress = 15;
 bool IsAtRest()
 {
     return Server::Instance->IsIdle() && !FitnessUser::Instance->IsSaving()
-        && !FoodLogManager::Instance->IsOpeningExtendedDays()
-        && std::ranges::none_of(SaveableManagerBase::Managers(), &SaveableManagerBase::IsLoadingFromServer);
+           && !FoodLogManager::Instance->IsOpeningExtendedDays()
+           && std::ranges::none_of(SaveableManagerBase::Managers(), &SaveableManagerBase::IsLoadingFromServer);
 }
 
 } // namespace
@@ -24,7 +24,7 @@ bool DeviceDiary::HasEntries()
 {
     const DayLogPtr day = FoodLogManager::Instance->LatestLog();
     return FoodLogManager::Instance->GetLogCount() > 1
-        || (day && (day->FoodCount() > 0 || day->WaterDrankCups() > 0 || !day->Notes().isEmpty()));
+           || (day && (day->FoodCount() > 0 || day->WaterDrankCups() > 0 || !day->Notes().isEmpty()));
 }
 
 Promise<bool> DeviceDiary::Send(QObject* owner)

@@ -13,7 +13,13 @@ class UserAccountWindow : public UIState {
     Q_PROPERTY(bool isLogin READ IsLogin NOTIFY changed)
     Q_PROPERTY(QString failure MEMBER m_failure NOTIFY changed)
 public:
-    enum class AccountCompletionState { None = 0, CreatingAccount = 1, LoggingIn = 2, EnteringAnonymously = 3, Finish = 4 };
+    enum class AccountCompletionState {
+        None = 0,
+        CreatingAccount = 1,
+        LoggingIn = 2,
+        EnteringAnonymously = 3,
+        Finish = 4
+    };
 
     static bool IsEmailValid(const QString& email);
 
