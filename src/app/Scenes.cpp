@@ -2,6 +2,7 @@
 
 #include "backend/Backend.h"
 #include "daylog/meals/MealScreens.h"
+#include "daylog/day/DayLogScreens.h"
 #include "daylog/portions/PortionScreens.h"
 #include "engine/SceneManager.h"
 #include "foodgrid/FoodGridScreens.h"
@@ -22,6 +23,7 @@ void RegisterScreens()
     RegisterShellScreens(registry);
     RegisterPortionScreens(registry);
     RegisterMealScreens(registry);
+    RegisterDayLogScreens(registry);
     RegisterFoodGridScreens(registry);
 }
 

@@ -1,0 +1,126 @@
+import QtQuick
+import QtQuick.Layouts
+import Kindora.Ui
+import Kindora.DayLog
+
+Dialog {
+    id: view
+
+    required property CalendarPopup screen
+    readonly property var cells: screen.cells
+
+    title: screen.moving ? "Edit Date" : "Calendar"
+    spacing: Theme.spaceSmall
+    onDismissed: screen.PopFromStack()
+
+    Label {
+        Layout.fillWidth: true
+        text: view.screen.hint
+        size: Theme.textSmall
+        muted: true
+        wrap: true
+        maximumLineCount: 3
+    }
+    Item {
+        Layout.fillWidth: true
+        implicitHeight: Theme.touch
+
+        IconButton {
+            objectName: "prevButton"
+            visible: view.screen.hasPreviousMonth
+            text: "Previous month"
+            glyph: "chevron-left"
+            onClicked: view.screen.ChangeSelectedMonth(false)
+        }
+        Label {
+            objectName: "CurrentMonthText"
+            anchors.centerIn: parent
+            text: view.screen.monthText
+            size: Theme.textLarge
+            weight: Font.DemiBold
+        }
+        IconButton {
+            objectName: "nextButton"
+            anchors.right: parent.right
+            visible: view.screen.hasNextMonth
+            text: "Next month"
+            glyph: "chevron-right"
+            onClicked: view.screen.ChangeSelectedMonth(true)
+        }
+    }
+    // Always six weeks high, so that the arrows stay under the finger from month to month.
+    Item {
+        id: grid
+        objectName: "CalendarGrid"
+
+        readonly property real cellWidth: width / 7
+
+        Layout.fillWidth: true
+        implicitHeight: Theme.spaceLarge + 6 * Theme.touch
+
+        Repeater {
+            model: ["Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"]
+
+            Label {
+                required property int index
+                required property string modelData
+
+                x: Math.round(index * grid.cellWidth)
+                width: grid.cellWidth
+                text: modelData
+                size: Theme.textSmall
+                muted: true
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+        Repeater {
+            model: view.cells.length
+
+            CalendarDay {
+                required property int index
+
+                x: Math.round(index % 7 * grid.cellWidth)
+                y: Theme.spaceLarge + Math.floor(index / 7) * Theme.touch
+                width: Math.round(grid.cellWidth)
+                cell: view.cells[index] ?? view.cells[0]
+                onClicked: view.screen.Tapped(cell.number)
+            }
+        }
+    }
+    Row {
+        Layout.alignment: Qt.AlignHCenter
+        spacing: Theme.space
+
+        Repeater {
+            model: ["Food logged", "No food", "First or latest"]
+
+            Label {
+                id: legend
+
+                required property int index
+                required property string modelData
+
+                leftPadding: Theme.margin
+                text: modelData
+                size: Theme.textSmall
+                muted: true
+
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: legend.index === 2 ? Theme.space : Theme.spaceSmall
+                    height: width
+                    radius: Theme.unit
+                    color: legend.index === 0 ? Theme.success : Theme.clear
+                    border.color: [Theme.success, Theme.muted, Theme.accent][legend.index]
+                }
+            }
+        }
+    }
+
+    footer: Button {
+        Layout.fillWidth: true
+        kind: view.screen.moving ? Button.Secondary : Button.Primary
+        text: (view.screen.moving ? "Keep in " : "Show ") + view.screen.dayText + " · " + view.screen.dateText
+        onClicked: view.screen.PopFromStack()
+    }
+}
