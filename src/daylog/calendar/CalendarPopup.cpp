@@ -51,8 +51,9 @@ void CalendarPopup::OnUnsupressed()
 
 void CalendarPopup::SetupForFoodLogChange(const EatenFood& entry)
 {
-    BeginMove(entry.DisplayName(),
-              [source = CurrentLog(), id = entry.InstanceID](DateTime date) { DayTransfer::MoveFood(source, id, date); });
+    BeginMove(entry.DisplayName(), [source = CurrentLog(), id = entry.InstanceID](DateTime date) {
+        DayTransfer::MoveFood(source, id, date);
+    });
 }
 
 void CalendarPopup::SetupForFoodLogChange(const QString& group)

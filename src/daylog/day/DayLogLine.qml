@@ -14,6 +14,9 @@ Item {
     signal optionsTapped(Item button)
 
     height: slice.height + (row.closesCard ? Theme.space : 0)
+    // A row that waits to be reused is not drawn, but Tab and screen readers would still find it.
+    ListView.onPooled: visible = false
+    ListView.onReused: visible = true
 
     Rectangle {
         id: slice

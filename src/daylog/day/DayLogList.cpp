@@ -30,10 +30,9 @@ public:
         QVariantList bars;
         for (size_t index = 0; index < m_count; ++index) {
             const auto share = [&](float grams) { return std::clamp(SafeRatio(grams, m_goals[index]), 0.f, 1.f); };
-            bars << QVariant::fromValue(DayLogBar{names[index], NutrientSums::GramsText(own[index]),
-                                                  share(m_day[index]), share(above[index]),
-                                                  share(own[index] + above[index]),
-                                                  SafeRatio(m_day[index], m_goals[index]) > 1});
+            bars << QVariant::fromValue(
+                DayLogBar{names[index], NutrientSums::GramsText(own[index]), share(m_day[index]), share(above[index]),
+                          share(own[index] + above[index]), SafeRatio(m_day[index], m_goals[index]) > 1});
         }
         return bars;
     }
@@ -113,8 +112,8 @@ DayLogList::Card DayLogList::Notices() const
 {
     Card card;
     if (const int burned = m_log->CaloriesBurned(); burned > 0)
-        card.push_back(MakeRow(Kind::Notice, "Burned", "Burned", Sprite::BuiltIn("fire"),
-                               QString::number(burned) + " Calories"));
+        card.push_back(
+            MakeRow(Kind::Notice, "Burned", "Burned", Sprite::BuiltIn("fire"), QString::number(burned) + " Calories"));
     const FastLogManager* fasts = FastLogManager::Instance;
     if (const float hours = fasts ? fasts->CalculateFastedHoursForDay(m_log->LogDate()) : 0; hours > 0)
         card.push_back(MakeRow(Kind::Notice, "Fasted", "Fasted", Sprite::BuiltIn("stopwatch"),

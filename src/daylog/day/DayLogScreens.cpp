@@ -46,8 +46,8 @@ void StoreSampleDays()
     AddSample(*today, "banana", 1.5f, "medium", "Lunch");
     for (const EatenFood& part : bowl->GetFoods())
         AddSample(*today, part.FoodID, part.Portion, {}, "Dinner", "1:" + bowl->ID());
-    today->SetNotes(DayNote::Serialize({{"Felt great after the morning walk", "MOOD"},
-                                        {"112", DayNote::BloodSugarTag, DayNote::NumberType}}));
+    today->SetNotes(DayNote::Serialize(
+        {{"Felt great after the morning walk", "MOOD"}, {"112", DayNote::BloodSugarTag, DayNote::NumberType}}));
     today->SetWeightRecord(148.5f);
     today->SetWaterDrankCups(4);
 }

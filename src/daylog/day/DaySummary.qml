@@ -71,7 +71,7 @@ Column {
                 objectName: "NoFoodAndLoadMessage"
                 picture: "fork-and-knife-with-plate"
                 title: "No Food Recorded"
-                text: "Tap a food under Foods to log it for this day."
+                text: "Pick something under Foods to log it."
             }
         }
     }

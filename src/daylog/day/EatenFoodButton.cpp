@@ -51,7 +51,8 @@ bool EatenFoodButton::HasOtherUnit() const
         return false;
     if (EntryAmount(ConsumedItem).IsChosenUnit)
         return PortionUnits(*food).All().size() > 1;
-    return !(ConsumedItem.UsedServingWeight ? food->ServingSizeLabelVolume() : food->ServingSizeLabelWeight()).isEmpty();
+    return !(ConsumedItem.UsedServingWeight ? food->ServingSizeLabelVolume() : food->ServingSizeLabelWeight())
+                .isEmpty();
 }
 
 void EatenFoodButton::EditUnit() const

@@ -8,6 +8,11 @@ Rectangle {
     required property FoodLogWindow screen
     readonly property int columnWidth: Math.min(safe.width - 2 * Theme.margin, Theme.contentWidth)
 
+    function scrollToTop() {
+        list.forceLayout();
+        list.positionViewAtBeginning();
+    }
+
     color: Theme.background
 
     RebuildAreaToSafeArea {
@@ -35,6 +40,11 @@ Rectangle {
         header: Item {
             width: list.width
             height: summary.height + Theme.space
+            // A header grows upwards, out of sight.
+            onHeightChanged: {
+                if (list.contentY < y + height + Theme.hairline)
+                    Qt.callLater(view.scrollToTop);
+            }
 
             DaySummary {
                 id: summary
@@ -68,8 +78,7 @@ Rectangle {
         target: view.screen
 
         function onDayChanged() {
-            list.forceLayout();
-            list.positionViewAtBeginning();
+            view.scrollToTop();
         }
     }
 }

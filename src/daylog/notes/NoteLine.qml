@@ -15,19 +15,34 @@ Card {
     padding: Theme.unit
     spacing: 0
 
-    RowLayout {
-        Button {
+    Item {
+        Layout.fillWidth: true
+        implicitHeight: Theme.touch
+
+        Pressable {
             objectName: "TagText"
-            Layout.maximumWidth: note.width - 2 * Theme.touch
-            kind: Button.Plain
-            glyph: "tag"
+            width: Math.min(implicitWidth, parent.width - Theme.touch)
+            leftPadding: Theme.space
+            rightPadding: Theme.spaceLarge + Theme.unit
             text: note.line.tag
             onClicked: note.tagTapped()
-        }
-        Item {
-            Layout.fillWidth: true
+
+            contentItem: Label {
+                text: note.line.tag
+                weight: Font.DemiBold
+                color: Theme.accent
+            }
+
+            Glyph {
+                x: parent.width - Theme.spaceLarge
+                anchors.verticalCenter: parent.verticalCenter
+                name: "chevron-down"
+                size: Theme.glyphSmall
+                color: Theme.accent
+            }
         }
         IconButton {
+            anchors.right: parent.right
             text: "Delete note"
             glyph: "trash-2"
             onClicked: note.deleteTapped()

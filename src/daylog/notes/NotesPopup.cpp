@@ -71,7 +71,8 @@ void NotesPopup::SetNote(int line)
         return;
     const DayNote note = m_notes[line];
     if (note.Type != DayNote::NumberType) {
-        Manager()->PushStringPopup("Add your note.", "Notes", {this, [this, line](QString text) { SetText(line, text); }},
+        Manager()->PushStringPopup("Add your note.", "Notes",
+                                   {this, [this, line](QString text) { SetText(line, text); }},
                                    note.IsEmpty() ? QString() : note.Text);
         return;
     }
