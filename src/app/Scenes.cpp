@@ -1,8 +1,8 @@
 #include "app/Scenes.h"
 
 #include "backend/Backend.h"
-#include "daylog/meals/MealScreens.h"
 #include "daylog/day/DayLogScreens.h"
+#include "daylog/meals/MealScreens.h"
 #include "daylog/portions/PortionScreens.h"
 #include "engine/SceneManager.h"
 #include "foodgrid/FoodGridScreens.h"

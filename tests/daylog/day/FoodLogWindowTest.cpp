@@ -1,0 +1,181 @@
+#include "daylog/day/DayLogFixture.h"
+#include "daylog/day/EntryAmount.h"
+#include "model/diary/NutritionGoal.h"
+
+#include <QQuickItem>
+
+class DayLogScreen : public DayLogFixture {};
+
+TEST_F(DayLogScreen, DescribesAnEntryInItsChosenUnitOrInServings)
+{
+    StartDiet();
+    const struct {
+        const char* food;
+        float portion;
+        const char* unit;
+        bool byWeight;
+        bool milliliters;
+        const char* text;
+    } cases[]{
+        {"egg", 2, "large", false, false, "2 large Egg"},
+        {"egg", 2, "g", true, false, "100 g Egg"},
+        {"egg", 2, "g", false, false, "100 g Egg"},
+        {"egg", 2, "cup", true, false, "100 g Egg"},
+        {"egg", 30, "g", true, false, "1500 g Egg"},
+        {"broccoli", 0.5f, "", false, false, "0.5 cup Broccoli"},
+        {"broccoli", 0.5f, "", false, true, "118 ML Broccoli"},
+        {"broccoli", 0.5f, "cup", false, true, "0.5 cup Broccoli"},
+        {"no such food", 1, "g", true, false, "Unknown"},
+    };
+    for (const auto& one : cases) {
+        User().SetUsesMLVolume(one.milliliters);
+        EatenFood entry(one.food, one.portion);
+        entry.MeasurementLabel = one.unit;
+        entry.UsedServingWeight = one.byWeight;
+        EXPECT_EQ(EntryAmount::Describe(entry), one.text);
+    }
+}
+
+TEST_F(DayLogScreen, SortsEntriesAndMealsIntoSections)
+{
+    StartDiet();
+    Eat("egg", 1, "large", "Dinner");
+    Eat("banana", 1, "medium", "Snacks");
+    Eat("no such food", 1, {}, "Breakfast");
+    EatMeal(StoreMeal({EatenFood("egg", 4), EatenFood("bread", 4)}, 4), 1, "Brunch");
+    EatenFood orphan("bacon", 1);
+    orphan.Group = "1:no such meal";
+    Today()->AddFood(orphan);
+    Today()->SetWaterDrankCups(4);
+
+    const auto& rows = OpenDayLog().List()->Rows();
+    EXPECT_EQ(Titles(), QStringList({"Breakfast", "Unknown", "Snack", "1 medium Banana", "1 Stew", "Dinner",
+                                     "1 large Egg", "Water", "4 glasses (32 oz)"}));
+    EXPECT_EQ(rows[0].Figure, "0 Calories");
+    EXPECT_EQ(rows[2].Figure, "257 Calories");
+    EXPECT_EQ(rows[4].Figure, "152");
+    // Dinner's stretch of a bar begins where that of the section above it ends.
+    EXPECT_GT(rows[2].Bars[1].value<DayLogBar>().To, 0);
+    EXPECT_EQ(rows[5].Bars[1].value<DayLogBar>().From, rows[2].Bars[1].value<DayLogBar>().To);
+
+    ChooseOption("Unknown", "Edit Amount");
+    EXPECT_EQ(Top<Popup>().Title(), "Restart");
+}
+
+TEST_F(DayLogScreen, EditsMillilitersOfTheRightDayWhenAnotherBecomesCurrent)
+{
+    StartDiet();
+    BeginDiary(1);
+    User().SetUsesMLVolume(true);
+    Eat("butter", 1);
+    OpenDayLog().TapRow(RowOf("15 ML Butter"));
+    User().SetCurrentLog(Logs().GetLog(1));
+    EnterNumber("30");
+    EXPECT_EQ(Today()->FoodToday().at(0).Portion, 2);
+}
+
+TEST_F(DayLogScreen, RescalesRelabelsAndDeletesOneLoggingOfAMeal)
+{
+    StartDiet();
+    const MealPtr meal = StoreMeal({EatenFood("egg", 4), EatenFood("bread", 2), EatenFood("egg", 8)}, 4);
+    const QString group = EatMeal(meal, 1);
+    EatMeal(meal, 0.5f);
+    FoodLogWindow& window = OpenDayLog();
+
+    ChooseOption("1 Stew", "Edit Amount");
+    EXPECT_EQ(Top<NumberPopupText>().StartingValue, 1);
+    EnterNumber("2");
+    window.TapRow(RowOf("2 Stew"));
+    ChooseOption("2 Stew", "Edit Meal Time");
+    PickFromList("Lunch");
+    EXPECT_EQ(Titles().first(7),
+              QStringList({"Lunch", "2 Stew", "2 large Egg", "1 slice Bread", "4 large Egg", "Dinner", "0.5 Stew"}));
+
+    window.TapRow(RowOf("Lunch"));
+    window.TapRow(RowOf("Lunch"));
+    EXPECT_FALSE(Titles().contains("1 slice Bread"));
+    EXPECT_TRUE(Today()->GetFoodsInGroup(group).front().Expanded());
+    window.TapRow(RowOf("2 Stew"));
+    EXPECT_TRUE(Titles().contains("1 slice Bread"));
+
+    ChooseOption("2 Stew", "Delete");
+    Answer(Popup::Yes);
+    EXPECT_EQ(Today()->FoodCount(), 3);
+    meal->SetFoods({});
+    window.Refresh();
+    EXPECT_EQ(Titles().first(2), QStringList({"Dinner", "Stew"}));
+}
+
+TEST_F(DayLogScreen, StoresMetricWeightAndWaterInPoundsAndCups)
+{
+    StartDiet();
+    User().SetUsesMetric(true);
+    FoodLogWindow& window = OpenDayLog();
+    window.EditWeight();
+    EnterNumber("80");
+    window.TapRow(RowOf("Add water"));
+    EnterNumber("1");
+    EXPECT_EQ(Titles().last(), "1.0 Liters (4.2 glasses)");
+
+    Relaunch(false);
+    EXPECT_FLOAT_EQ(Today()->WeightRecord(), 176.3696f);
+    EXPECT_FLOAT_EQ(Today()->WaterDrankCups(), 4.22675f);
+}
+
+TEST_F(DayLogScreen, StepsThroughDaysAndDeletesThem)
+{
+    StartDiet();
+    BeginDiary(4);
+    FoodLogWindow& window = OpenDayLog();
+    EXPECT_EQ(window.LatestDateText, "Saturday (Latest)");
+    window.DateForward();
+    EXPECT_EQ(Top<Popup>().Message(), "Move on to day 6?");
+    Answer(Popup::Yes);
+    window.DateBackward();
+    EXPECT_EQ(window.LatestDateText, "Saturday (Today)");
+    window.DateBackward();
+    EXPECT_TRUE(Logs().HasDay(DaysAgo(1)));
+
+    window.DeleteDay();
+    EXPECT_EQ(window.CurrentDay, 1);
+    EXPECT_FALSE(window.HasPreviousDay);
+    window.DeleteDay();
+    EXPECT_EQ(Top<Popup>().Title(), "Error");
+    Answer(1);
+
+    window.ChangeDay(DaysAgo(-1));
+    window.PromptDeleteDay();
+    Answer(Popup::Yes);
+    EXPECT_EQ(User().DayCount(), 5);
+    EXPECT_EQ(Logs().GetLogCount(), 2);
+}
+
+TEST_F(DayLogScreen, DrawsALongDayWithOddEntriesAndKeepsItsPlaceThroughAnEdit)
+{
+    Driver& driver = OpenDiet({360, 640});
+    const auto wordy = std::make_shared<CustomFood>();
+    wordy->SetDisplayName(QString("<b>Long</b> name ").repeated(12).left(200));
+    wordy->SetCalories(1234);
+    FoodDatabase::Instance->AddObject(wordy);
+    User().NutritionGoal()->SetFatGoal(0);
+    Eat(wordy->ID(), 1, {}, "Breakfast");
+    Eat("no such food", 1, {}, "Breakfast");
+    for (int count = 1; count <= 198; ++count)
+        Eat("egg", float(count), "large");
+
+    driver.Tap("Day Log");
+    const auto fat = Top<FoodLogWindow>().Bars().at(1).value<DayLogBar>();
+    EXPECT_EQ(fat.Day, 0);
+    EXPECT_FALSE(fat.Over);
+    driver.See("This food is missing");
+    const QQuickItem* name = driver.Reach("@DisplayName");
+    EXPECT_LE(name->x() + name->width(), driver.Reach("1234")->x());
+    driver.Shot("/tmp/dl/odd.png");
+
+    driver.Tap("Options for 150 large Egg");
+    driver.Tap("Delete");
+    driver.Tap("Yes");
+    EXPECT_TRUE(driver.Sees("149 large Egg"));
+    EXPECT_FALSE(driver.Sees("150 large Egg"));
+    EXPECT_LT(driver.VisibleTexts().filter("large Egg").size(), 40);
+}
