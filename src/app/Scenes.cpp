@@ -8,6 +8,7 @@
 #include "foodgrid/FoodGridScreens.h"
 #include "model/Model.h"
 #include "shell/ShellScreens.h"
+#include "shell/help/HelpScreens.h"
 #include "shell/native/NotificationManager.h"
 #include "shell/navigation/Toolbar.h"
 #include "shell/startup/QuickStart.h"
@@ -20,6 +21,7 @@ void RegisterScreens()
     ScreenRegistry& registry = ScreenRegistry::Instance();
     RegisterDialogs(registry);
     RegisterWizardScreens(registry);
+    RegisterHelpScreens(registry);
     RegisterShellScreens(registry);
     RegisterPortionScreens(registry);
     RegisterMealScreens(registry);

@@ -22,6 +22,9 @@ const std::map<std::string, Member> Members = {
     {"AdminUsername", &Deployment::AdminUsername},
     {"AdminPassword", &Deployment::AdminPassword},
 
+    {"HelpSiteAddress", &Deployment::HelpSiteAddress},
+    {"HandbookPageAddress", &Deployment::HandbookPageAddress},
+    {"TutorialVideoAddress", &Deployment::TutorialVideoAddress},
     {"AppStorePageAddress", &Deployment::AppStorePageAddress},
     {"PrivacyPolicyAddress", &Deployment::PrivacyPolicyAddress},
     {"SupportMailAddress", &Deployment::SupportMailAddress},

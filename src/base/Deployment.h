@@ -19,6 +19,9 @@ struct Deployment {
     QString AdminPassword;
 
     // Addresses. A control whose address is empty is hidden.
+    QString HelpSiteAddress;
+    QString HandbookPageAddress;
+    QString TutorialVideoAddress;
     QString AppStorePageAddress;
     QString PrivacyPolicyAddress;
     QString SupportMailAddress;

@@ -1,6 +1,7 @@
 #include "shell/wizard/WizardScreens.h"
 
 #include "shell/wizard/AccountWizard.h"
+#include "shell/wizard/BMRCalculator.h"
 #include "shell/wizard/HeightPopup.h"
 #include "ui/stack/ScreenRegistry.h"
 
@@ -10,4 +11,5 @@ void RegisterWizardScreens(ScreenRegistry& registry)
 
     registry.Add<AccountWizard>(module, {.swipeBack = false, .coversChrome = true});
     registry.Add<HeightPopup>(module, ScreenOptions::Dialog());
+    registry.Add<BMRCalculator>(module, {}, [](BMRCalculator* calculator) { calculator->GoalWeight = "150"; });
 }
