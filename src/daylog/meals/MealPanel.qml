@@ -73,8 +73,8 @@ Item {
     Connections {
         target: panel.screen.parts
 
-        function onRowsInserted(parent, first) {
-            list.positionViewAtIndex(first, ListView.Contain);
+        function onRowsInserted() {
+            Qt.callLater(list.positionViewAtEnd);
         }
     }
     RowLayout {
