@@ -1,0 +1,161 @@
+#include "StartupFixture.h"
+#include "backend/services/SaveSystem.h"
+#include "base/AppInfo.h"
+#include "base/Files.h"
+#include "model/diary/NutritionGoalManager.h"
+#include "support/FaultyProxy.h"
+#include "ui/dialogs/Dialogs.h"
+
+using testing::ElementsAre;
+
+class QuickStartTest : public StartupFixture {};
+
+TEST_F(QuickStartTest, AFirstRunEndsWithAGoalAndHidesWhatDoesNotSuitTheEdition)
+{
+    const struct {
+        QString edition;
+        bool hidesBread;
+    } cases[] = {{"Tressin", false}, {"Zolvi", true}, {"Quandel", true}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.edition.toStdString());
+        AppInfo::Current().ProductName = expected.edition;
+        Launch(false, expected.edition);
+        SkipToDiet();
+
+        EXPECT_EQ(NutritionGoalManager::Instance->Count(), 1);
+        EXPECT_TRUE(User().NutritionGoal());
+        EXPECT_EQ(User().HiddenFoods().contains("bread"), expected.hidesBread);
+        EXPECT_FALSE(User().HiddenFoods().contains("egg"));
+        EXPECT_TRUE(SaveSystem::GetBool("ShowIntroTutorial", true)) << "It is kept for the first start online";
+
+        Relaunch(false, expected.edition);
+        EXPECT_EQ(NutritionGoalManager::Instance->Count(), 1);
+        EXPECT_EQ(FoodLogManager::Instance->GetLogCount(), 1);
+    }
+}
+
+TEST_F(QuickStartTest, AReturningUserWithoutADayLogGetsTodaysWhenOffline)
+{
+    StartDietOnline();
+    SaveableManagerBase::ClearLocalDataForAllManagers();
+
+    Relaunch(false);
+    ASSERT_TRUE(User().LogSet());
+    EXPECT_EQ(User().CurrentLog()->LogDate(), DateTime(2026, 3, 7));
+}
+
+TEST_F(QuickStartTest, AStillAppRunsNoFrames)
+{
+    StartDietOnline();
+    for (const bool reachable : {true, false}) {
+        Relaunch(reachable);
+        PassTime(30);
+        Settle();
+        EXPECT_FALSE(FrameLoop::Instance().WantsFrame());
+        EXPECT_EQ(FrameLoop::Instance().SecondsToNextCall(), std::nullopt);
+    }
+}
+
+TEST_F(QuickStartTest, OpensOnLocalDataWhenTheServerFailsAndCatchesUpOnceItIsBack)
+{
+    FaultyProxy proxy;
+    m_serverUrl = proxy.Url();
+    StartDietOnline();
+    const std::pair<FaultyProxy::Fault, QByteArray> faults[] = {
+        {FaultyProxy::Refuse, ""},           {FaultyProxy::HtmlPage, ""},
+        {FaultyProxy::Hang, ""},             {FaultyProxy::ServerError, "users"},
+        {FaultyProxy::Hang, "users"},        {FaultyProxy::ServerError, "classes/DayLog"},
+        {FaultyProxy::Hang, "classes/DayLog"},
+    };
+    int eaten = 0;
+    for (const auto& [fault, path] : faults) {
+        SCOPED_TRACE(testing::Message() << "fault " << fault << " at " << path.toStdString());
+        proxy.Spoil(fault, {}, path);
+        Launch(true);
+        if (fault == FaultyProxy::Hang && !path.isEmpty()) {
+            ASSERT_TRUE(RunUntil([&] { return proxy.HeldCount() > 0; }));
+            PassTime(15.5);
+        }
+        ASSERT_TRUE(RunUntil([] { return QuickStart::Instance->IsStarted(); }, 5));
+        EXPECT_EQ(EatenToday().size(), eaten);
+        Eat("egg");
+        ++eaten;
+
+        proxy.Heal();
+        proxy.Release();
+        Settle();
+        PassTime(10.5);
+        Settle();
+        EXPECT_THAT(EntriesOnServer(), ElementsAre(eaten));
+    }
+}
+
+TEST_F(QuickStartTest, AnEditionsFirstRunOnAnExistingAccountShowsTheDayThatItHas)
+{
+    StartDietOnline();
+    Eat("egg");
+    const QString email = ConvertAccount();
+
+    AppInfo::Current().ProductName = "Zolvi";
+    LaunchAndSignIn("second", email);
+    EXPECT_THAT(EatenToday(), ElementsAre("egg"));
+    EXPECT_THAT(EntriesOnServer(), ElementsAre(1));
+    EXPECT_EQ(OnServer("NutritionGoal").size(), 1u);
+}
+
+TEST_F(QuickStartTest, TheSecurityCheckWaitsForASlowTypistAndAsksAgainAfterAWrongPassword)
+{
+    FaultyProxy proxy;
+    m_serverUrl = proxy.Url();
+    StartDietOnline();
+    Eat("egg");
+    ConvertAccount();
+
+    proxy.Answer(400, R"({"code":209,"error":"Invalid session token"})", "GET", "users", 1);
+    Launch(true);
+    for (const QString& password : {QString("wrong"), m_password}) {
+        const auto prompt = [] {
+            return UIManager::ManagerInstance ? UIManager::ManagerInstance->FindOnStack<StringPopup>() : nullptr;
+        };
+        ASSERT_TRUE(RunUntil(prompt));
+        Settle();
+        PassTime(60);
+        ASSERT_TRUE(prompt());
+        EXPECT_EQ(prompt()->ContentType, StringPopup::InputKind::Password);
+        prompt()->SetText(password);
+        prompt()->ButtonPressed(1);
+    }
+    AwaitDiet();
+    EXPECT_TRUE(FitnessUser::LoggedIntoAccount());
+    EXPECT_THAT(EatenToday(), ElementsAre("egg"));
+}
+
+TEST_F(QuickStartTest, AForcedRefreshLoadsEverythingAnewOnce)
+{
+    StartDietOnline();
+    Eat("egg");
+    User().SetForceDataRefresh(true);
+    Settle();
+
+    const LogCapture log;
+    Relaunch(true);
+    EXPECT_EQ(log.Text().count("REBOOT"), 1);
+    EXPECT_FALSE(User().ForceDataRefresh());
+    EXPECT_THAT(EatenToday(), ElementsAre("egg"));
+}
+
+TEST_F(QuickStartTest, AFullDiskIsReportedOnce)
+{
+    StartDiet();
+    const QString folder = AppInfo::DataPath("DayLog");
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    ASSERT_TRUE(Files::WriteAtomically(folder, "a file in the folder's place"));
+
+    for (const int screens : {2, 1}) {
+        Eat("egg");
+        Eat("egg");
+        Settle();
+        EXPECT_EQ(Toolbar::Instance->Stack().size(), screens);
+        Toolbar::Instance->PopToDefault();
+    }
+}
