@@ -38,11 +38,11 @@ void SeedReturningUser()
 }
 
 /// With a network and no account, the start-up would stop at the account window.
-Routine StayOfflineUntilStarted(QuickStart* startup)
+Routine StayOfflineUntilStarted(QuickStart* const startup)
 {
     const bool reachable = Device::Instance().IsReachable();
     Device::Instance().SetReachable(false);
-    co_await Until([startup] { return startup->IsStarted(); }, Wait::Forever);
+    co_await Until([&] { return startup->IsStarted(); }, Wait::Forever);
     Device::Instance().SetReachable(reachable);
 }
 

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr double SecondsBeforeFoodsCountAsLoaded = 0.07;
-
 bool IsOwnFood(const BaseFood& food)
 {
     return dynamic_cast<const CustomFood*>(&food) != nullptr;
@@ -65,7 +63,8 @@ void FoodDatabase::LoadAllFromDisk(const QString& alternateClassName)
     SaveableManager::LoadAllFromDisk(alternateClassName);
     LoadAllSubClassFromDisk<CustomFood>();
     LoadAllSubClassFromDisk<Meal>();
-    Invoke(SecondsBeforeFoodsCountAsLoaded, [this] { AllFoodDataLoaded(); });
+    // Any later, and the start-up would have built the food grid once already.
+    FrameLoop::Instance().Soon(this, [this] { AllFoodDataLoaded(); });
 }
 
 void FoodDatabase::AddPackagedFoods()

@@ -77,7 +77,7 @@ Rectangle {
         sourceComponent: Pressable {
             id: hint
             objectName: "Toolbar_TutorialPanel"
-            text: "Logged! Everything you eat today is in your Day Log."
+            text: "Logged! You can see and edit it in your Day Log."
             width: 60 * Theme.unit
             padding: Theme.space
             color: Theme.accent

@@ -43,7 +43,6 @@ Wait UntilLoaded(const SaveableManagerBase* manager)
 void QuickStart::Awake()
 {
     Instance = this;
-    SceneManager::Instance().KeepAcrossScenes(LocalUser::Instance);
     SceneManager::Instance().KeepAcrossScenes(this);
     m_fasts = Create<ScheduledFasts>(this);
     m_reminders = Create<MealReminders>(this);

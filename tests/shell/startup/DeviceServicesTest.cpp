@@ -22,7 +22,8 @@ TEST_F(DeviceServicesTest, SavedNotificationsReadTheSameInEveryRegionAndLoseWhat
 {
     StartDiet();
     Clock::SetLocale(QLocale("en_GB"));
-    User().SetSavedNotifications("|A^too^few||A^never^T^M|A^03/06/2026 09:00 PM^T^M|OLD^25/03/2026 09:00 AM^T^M|B^x^T^M");
+    User().SetSavedNotifications(
+        "|A^too^few||A^never^T^M|A^03/06/2026 09:00 PM^T^M|OLD^25/03/2026 09:00 AM^T^M|B^x^T^M");
     NotificationManager& manager = *NotificationManager::Instance;
     manager.RemoveNotificationsWithTag("B");
     for (int time = 0; time < 2; ++time)

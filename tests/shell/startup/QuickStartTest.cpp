@@ -62,9 +62,12 @@ TEST_F(QuickStartTest, OpensOnLocalDataWhenTheServerFailsAndCatchesUpOnceItIsBac
     m_serverUrl = proxy.Url();
     StartDietOnline();
     const std::pair<FaultyProxy::Fault, QByteArray> faults[] = {
-        {FaultyProxy::Refuse, ""},           {FaultyProxy::HtmlPage, ""},
-        {FaultyProxy::Hang, ""},             {FaultyProxy::ServerError, "users"},
-        {FaultyProxy::Hang, "users"},        {FaultyProxy::ServerError, "classes/DayLog"},
+        {FaultyProxy::Refuse, ""},
+        {FaultyProxy::HtmlPage, ""},
+        {FaultyProxy::Hang, ""},
+        {FaultyProxy::ServerError, "users"},
+        {FaultyProxy::Hang, "users"},
+        {FaultyProxy::ServerError, "classes/DayLog"},
         {FaultyProxy::Hang, "classes/DayLog"},
     };
     int eaten = 0;

@@ -28,7 +28,8 @@ protected:
 
     static std::vector<ParseObjectPtr> OnServer(const QString& className)
     {
-        const ResponsePromise request = ParseQuery(className).WhereEqualTo("Owner", FitnessUser::ParseUser()).FindAsync();
+        const ResponsePromise request =
+            ParseQuery(className).WhereEqualTo("Owner", FitnessUser::ParseUser()).FindAsync();
         EXPECT_TRUE(RunUntil([&] { return request.IsCompleted(); }, 60));
         return request.Result().ListResults(className).value_or(std::vector<ParseObjectPtr>());
     }
@@ -46,7 +47,8 @@ protected:
     void LaunchAndSignIn(const QString& deviceName, const QString& email = {})
     {
         Launch(true, deviceName);
-        ASSERT_TRUE(RunUntil([] { return UIManager::ManagerInstance && UIManager::ManagerInstance->Stack().size() > 1; }));
+        ASSERT_TRUE(
+            RunUntil([] { return UIManager::ManagerInstance && UIManager::ManagerInstance->Stack().size() > 1; }));
         SignIn(email);
         SkipToDiet();
     }
