@@ -13,6 +13,8 @@ ScreenFrame {
     property alias goalsShown: facts.goalsShown
     // A line of small print under the food's name.
     property alias note: noteLabel.text
+    // How many buttons the heading leaves room for when it is in the title bar.
+    property int actionCount: 1
     readonly property bool compact: height < 175 * Theme.unit
     readonly property int gap: compact ? Theme.spaceSmall : Theme.space
 
@@ -54,7 +56,7 @@ ScreenFrame {
 
             anchors.horizontalCenter: parent.horizontalCenter
             y: page.compact ? -Theme.titleBarHeight : -Theme.titleBarHeight + Theme.margin
-            width: page.compact ? Math.min(Math.min(parent.width, page.maximumWidth) - 2 * Theme.titleBarHeight, textX + Math.ceil(Math.max(nameMetrics.advanceWidth, noteLabel.implicitWidth)) + Theme.unit) : Math.min(parent.width - 2 * Theme.margin, page.maximumWidth)
+            width: page.compact ? Math.min(Math.min(parent.width, page.maximumWidth) - 2 * (page.actionCount * Theme.touch + Theme.space), textX + Math.ceil(Math.max(nameMetrics.advanceWidth, noteLabel.implicitWidth)) + Theme.unit) : Math.min(parent.width - 2 * Theme.margin, page.maximumWidth)
             height: (page.compact ? 0 : headingRoom.height) - y
 
             transform: Translate {

@@ -3,6 +3,7 @@
 #include "daylog/meals/MealCreatorWindow.h"
 #include "daylog/portions/MealChoice.h"
 #include "foodgrid/FoodGrid.h"
+#include "model/food/Meal.h"
 #include "model/user/LocalUser.h"
 #include "ui/stack/UIManager.h"
 
@@ -36,6 +37,11 @@ bool PortionPanelWindow::IsSourceShown() const
     return Food() && !IsWater() && Food()->ServerClassName() == BaseFood::ClassName();
 }
 
+bool PortionPanelWindow::IsEditable() const
+{
+    return std::dynamic_pointer_cast<Meal>(Food()) != nullptr;
+}
+
 void PortionPanelWindow::SetMeal(const QString& mealType)
 {
     MealChoice::SetOnGrid(mealType);
@@ -51,14 +57,9 @@ void PortionPanelWindow::ToggleFavorite()
     emit changed();
 }
 
-bool PortionPanelWindow::IsEditable() const
+void PortionPanelWindow::EditFoodTapped()
 {
-    return std::dynamic_pointer_cast<Meal>(Food()) != nullptr;
-}
-
-void PortionPanelWindow::EditFood()
-{
-    const MealPtr meal = std::dynamic_pointer_cast<Meal>(Food());
+    const auto meal = std::dynamic_pointer_cast<Meal>(Food());
     if (!meal || Supressed())
         return;
     auto* creator = Manager()->Push<MealCreatorWindow>();

@@ -10,8 +10,8 @@ class PortionPanelWindow : public PortionWindow {
     Q_PROPERTY(QString eatButtonText READ EatButtonText NOTIFY changed)
     Q_PROPERTY(QString currentMeal READ CurrentMeal NOTIFY changed)
     Q_PROPERTY(bool favorite READ IsFavorite NOTIFY changed)
-    Q_PROPERTY(bool editable READ IsEditable NOTIFY changed)
     Q_PROPERTY(bool sourceShown READ IsSourceShown NOTIFY changed)
+    Q_PROPERTY(bool editable READ IsEditable NOTIFY changed)
 public:
     /// Called right after the push; it opens on one serving, in the unit that the food was last logged in.
     void SetUpPortionWindow(const FoodPtr& food);
@@ -26,8 +26,8 @@ public:
 
     Q_INVOKABLE void SetMeal(const QString& mealType);
     Q_INVOKABLE void ToggleFavorite();
-    /// Opens a meal in the meal creator.
-    Q_INVOKABLE void EditFood();
+    /// Opens a meal in the meal creator, over the panel.
+    Q_INVOKABLE void EditFoodTapped();
     /// Logs the portion and goes back to the grid.
     Q_INVOKABLE void EatFood();
     Q_INVOKABLE void Cancel() { PopToDefault(); }

@@ -10,15 +10,16 @@ PortionPage {
 
     portion: screen
     note: screen.sourceShown ? "Source: USDA" : ""
+    actionCount: screen.editable ? 2 : 1
     onBack: screen.Cancel()
 
     actions: [
         IconButton {
-            objectName: "EditButton"
+            objectName: "EditFoodButton"
             visible: view.screen.editable
             text: "Edit meal"
             glyph: "pencil"
-            onClicked: view.screen.EditFood()
+            onClicked: view.screen.EditFoodTapped()
         },
         IconButton {
             objectName: "FavoriteStar"

@@ -1,5 +1,6 @@
 #include "backend/services/IconManager.h"
 #include "backend/services/SaveSystem.h"
+#include "daylog/meals/MealCreatorWindow.h"
 #include "daylog/portions/MealPortionWindow.h"
 #include "daylog/portions/PortionPanelWindow.h"
 #include "daylog/portions/PortionSandbox.h"
@@ -134,6 +135,22 @@ TEST_F(PortionWindows, WaterIsDrunkWithoutAMealOrAStar)
     driver.Tap("2x");
     driver.Tap("Drink");
     EXPECT_FLOAT_EQ(User().CurrentLog()->WaterDrankCups(), 2);
+}
+
+TEST_F(PortionWindows, AMealIsEditedFromItsPanel)
+{
+    Driver& driver = OpenDiet({360, 640});
+    const auto meal = std::make_shared<Meal>();
+    meal->SetDisplayName("Sunday fruit bowl with everything");
+    meal->AddFood(EatenFood(Known("banana")));
+    meal->SetDirty(true);
+    FoodDatabase::Instance->AddObject(meal);
+    OpenPanel(meal);
+    driver.Tap("Edit meal");
+    driver.See("Banana");
+    ASSERT_TRUE(Stack().FindOnStack<MealCreatorWindow>());
+    EXPECT_TRUE(Stack().FindOnStack<MealCreatorWindow>()->OpenInFoodGrid);
+    EXPECT_TRUE(Stack().FindOnStack<PortionPanelWindow>());
 }
 
 TEST_F(PortionWindows, NothingScrollsOnASmallPhoneEvenWithALongName)
