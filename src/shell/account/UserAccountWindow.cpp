@@ -3,6 +3,7 @@
 #include "backend/services/SaveSystem.h"
 #include "base/Log.h"
 #include "device/Device.h"
+#include "shell/startup/OfflineDiary.h"
 #include "shell/startup/QuickStart.h"
 #include "ui/stack/UIManager.h"
 
@@ -83,7 +84,10 @@ void UserAccountWindow::ForgotPassword()
 void UserAccountWindow::UseAnonymously()
 {
     Set(m_failure, {});
-    m_flows->WhenOnline("create", {this, [this] { CreateAnonAccount(); }});
+    if (OfflineDiary::AwaitsAccount())
+        CreateAnonAccount();
+    else
+        m_flows->WhenOnline("create", {this, [this] { CreateAnonAccount(); }});
 }
 
 Routine UserAccountWindow::CreateAnonAccount()
@@ -109,6 +113,11 @@ Routine UserAccountWindow::CreateAnonAccount()
         co_return;
     }
     user->CancelCreateAnonUser();
+    // A failing server must not stand between the user and a diary that is on the device; the next start asks again.
+    if (OfflineDiary::AwaitsAccount()) {
+        SetCompletionState(AccountCompletionState::Finish);
+        co_return;
+    }
     const QString error =
         AccountFlows::Explained(ended.IsCompleted() ? ended.Result() : ToString(ParseErrorCode::ConnectionFailed));
     QuickStart::Instance->SetMessage(error);

@@ -93,6 +93,22 @@ TEST_F(QuickStartTest, OpensOnLocalDataWhenTheServerFailsAndCatchesUpOnceItIsBac
     }
 }
 
+TEST_F(QuickStartTest, AnOfflineDiaryOpensWhenItsAccountCannotBeMade)
+{
+    FaultyProxy proxy;
+    m_serverUrl = proxy.Url();
+    StartDiet();
+    Eat("egg");
+
+    proxy.Spoil(FaultyProxy::ServerError, "POST", "users");
+    Launch(true);
+    Driver& driver = OpenWindow();
+    driver.Tap("Skip");
+    driver.Tap("Continue Without an Account");
+    AwaitDiet();
+    EXPECT_THAT(EatenToday(), ElementsAre("egg"));
+}
+
 TEST_F(QuickStartTest, AnEditionsFirstRunOnAnExistingAccountShowsTheDayThatItHas)
 {
     StartDietOnline();
