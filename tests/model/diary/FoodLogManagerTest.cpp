@@ -102,7 +102,7 @@ TEST_F(FoodLogManagerTest, ClearingLeavesNothingForTheNextAccount)
 
     SaveableManagerBase::ClearLocalDataForAllManagers();
     EXPECT_TRUE(RecordFiles("DayLog").isEmpty());
-    EXPECT_EQ(Files::List(AppInfo::Current().DataDirectory, ".jpg"), QStringList{AppInfo::DataPath("profIcon.jpg")});
+    EXPECT_EQ(Files::List(AppInfo::Current().DataDirectory, ".jpg"), QStringList());
     EXPECT_EQ(Logs().LatestLog(), nullptr);
     EXPECT_FALSE(User().LogSet());
     EXPECT_FALSE(Logs().IsFoodRecent("mine"));
