@@ -75,6 +75,15 @@ Column {
         }
     }
     Button {
+        id: createMeal
+        objectName: "CreateMealButton"
+        width: parent.width
+        kind: Button.Secondary
+        text: "Create Meal"
+        glyph: "cooking-pot"
+        onClicked: extras.screen.ShowMealSources(createMeal)
+    }
+    Button {
         objectName: "DeleteDayButton"
         anchors.horizontalCenter: parent.horizontalCenter
         visible: extras.screen.canDeleteDay

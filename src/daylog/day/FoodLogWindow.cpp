@@ -5,6 +5,7 @@
 #include "daylog/calendar/CalendarPopup.h"
 #include "daylog/day/DayMeasures.h"
 #include "daylog/day/MealButton.h"
+#include "daylog/day/MealsFromLog.h"
 #include "daylog/notes/NotesPopup.h"
 #include "model/diary/FoodLogManager.h"
 #include "model/diary/NutritionGoal.h"
@@ -248,6 +249,25 @@ FoodLogWindow::Menu FoodLogWindow::WaterOptions()
     if (m_log->WaterDrankCups() > 0)
         options.push_back({"Delete", "trash-2", [day] { day.PromptWaterDeletion(); }});
     return options;
+}
+
+void FoodLogWindow::ShowMealSources(QObject* button)
+{
+    if (m_log->FoodCount() == 0) {
+        CreateMeal();
+        return;
+    }
+    Menu options{{"From the Whole Day", "notebook-text", [this] { CreateMeal(); }}};
+    for (const EatenFoodCategory& section : m_list->Sections())
+        options.push_back({"From " + section.Label, "utensils", [this, label = section.Label] {
+                               MealsFromLog::CreateSectionMeal(this, m_list->Sections(), label);
+                           }});
+    OpenMenu(std::move(options), button);
+}
+
+void FoodLogWindow::CreateMeal()
+{
+    MealsFromLog::CreateMeal(this, m_log->FoodToday());
 }
 
 void FoodLogWindow::OpenMenu(Menu options, QObject* button)

@@ -57,6 +57,10 @@ public:
     /// Opens the row's menu at its button.
     Q_INVOKABLE void ShowOptions(int index, QObject* button);
 
+    /// Offers to start a meal from the whole day or from one section.
+    Q_INVOKABLE void ShowMealSources(QObject* button);
+    void CreateMeal();
+
 signals:
     /// The list goes back to its top.
     void dayChanged();

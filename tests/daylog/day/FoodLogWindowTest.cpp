@@ -1,5 +1,6 @@
 #include "daylog/day/DayLogFixture.h"
 #include "daylog/day/EntryAmount.h"
+#include "daylog/meals/MealCreatorWindow.h"
 #include "model/diary/NutritionGoal.h"
 
 #include <QQuickItem>
@@ -150,6 +151,30 @@ TEST_F(DayLogScreen, StepsThroughDaysAndDeletesThem)
     EXPECT_EQ(Logs().GetLogCount(), 2);
 }
 
+TEST_F(DayLogScreen, StartsAMealFromThePlainFoodsOfASectionOrOfTheDay)
+{
+    StartDiet();
+    Eat("egg", 2, "large", "Breakfast");
+    Eat("banana", 1, "medium", "Lunch");
+    FoodLogWindow& window = OpenDayLog();
+    window.ShowMealSources(&window);
+    window.DropdownSelector->Choose(3);
+    EXPECT_EQ(Top<Popup>().Message(), "You'll need to add at least one food to Snacks in order to create a meal.");
+    EatMeal(StoreMeal({EatenFood("bread", 1)}), 1, "Breakfast");
+    Answer(1);
+
+    window.ShowMealSources(&window);
+    window.DropdownSelector->Choose(1);
+    Answer(1);
+    EXPECT_EQ(Top<MealCreatorWindow>().MealNameText(), "Breakfast");
+    EXPECT_EQ(Top<MealCreatorWindow>().SelectedMeal()->FoodCount(), 1);
+    Stack().Pop();
+
+    window.CreateMeal();
+    EXPECT_EQ(Top<MealCreatorWindow>().SelectedMeal()->FoodCount(), 2);
+    EXPECT_FALSE(window.IsOnStack());
+}
+
 TEST_F(DayLogScreen, DrawsALongDayWithOddEntriesAndKeepsItsPlaceThroughAnEdit)
 {
     Driver& driver = OpenDiet({360, 640});
@@ -170,7 +195,6 @@ TEST_F(DayLogScreen, DrawsALongDayWithOddEntriesAndKeepsItsPlaceThroughAnEdit)
     driver.See("This food is missing");
     const QQuickItem* name = driver.Reach("@DisplayName");
     EXPECT_LE(name->x() + name->width(), driver.Reach("1234")->x());
-    driver.Shot("/tmp/dl/odd.png");
 
     driver.Tap("Options for 150 large Egg");
     driver.Tap("Delete");

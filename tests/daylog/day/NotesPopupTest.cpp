@@ -1,3 +1,4 @@
+#include "backend/services/SaveSystem.h"
 #include "daylog/notes/NotesPopup.h"
 #include "daylog/day/DayLogFixture.h"
 
@@ -26,7 +27,7 @@ TEST_F(DayNotes, AreWrittenTaggedAndDeletedInTheStoredForm)
     EXPECT_EQ(Top<NumberPopupText>().StartingValue, 100);
     EnterNumber("112.34");
     EXPECT_EQ(Today()->Notes(), "Up and down■NOTE■STRING▲112.3■B. SUGAR■NUMBER");
-    EXPECT_TRUE(User().BloodSugarWasSet());
+    EXPECT_TRUE(SaveSystem::GetBool("BloodSugarWasSet"));
 
     notes.SetTag(1);
     PickFromList("Delete This Note?");
