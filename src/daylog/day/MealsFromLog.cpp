@@ -13,7 +13,8 @@ void MealsFromLog::CreateMeal(UIState* dayLog, std::vector<EatenFood> entries)
     manager->Push<MealCreatorWindow>()->LoadMeal(meal);
 }
 
-void MealsFromLog::CreateSectionMeal(UIState* dayLog, const std::vector<EatenFoodCategory>& sections, const QString& label)
+void MealsFromLog::CreateSectionMeal(UIState* dayLog, const std::vector<EatenFoodCategory>& sections,
+                                     const QString& label)
 {
     UIManager* manager = dayLog->Manager();
     const std::vector<EatenFood>& foods = std::ranges::find(sections, label, &EatenFoodCategory::Label)->Foods;

@@ -1,5 +1,5 @@
-#include "backend/services/SaveSystem.h"
 #include "daylog/notes/NotesPopup.h"
+#include "backend/services/SaveSystem.h"
 #include "daylog/day/DayLogFixture.h"
 
 class DayNotes : public DayLogFixture {

@@ -271,7 +271,7 @@ TEST_F(MealCreator, AMealEditedFromItsPortionPanelReturnsThere)
     StartDiet();
     const MealPtr meal = StoreMeal("Snack", {{"banana", 1}});
     ASSERT_TRUE(FoodGrid::Instance->TapFood(meal->ID()));
-    Top<PortionPanelWindow>().EditFood();
+    Top<PortionPanelWindow>().EditFoodTapped();
     auto& creator = Top<MealCreatorWindow>();
     creator.AddFood(Foods().GetObject("banana"), 2, {});
     creator.Save();
