@@ -14,7 +14,7 @@ QtObject {
                 Picture {
                     Layout.alignment: Qt.AlignHCenter
                     Layout.bottomMargin: Theme.margin
-                    name: DietIdea.current.mark
+                    name: Theme.editionMark
                     size: Theme.pictureLarge + Theme.pictureSmall
                 }
                 SampleFoods {}

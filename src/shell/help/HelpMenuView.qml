@@ -19,7 +19,7 @@ ScreenFrame {
         visible: view.welcome
 
         HelpPoint {
-            picture: DietIdea.current.mark
+            picture: Theme.editionMark
             heading: "Welcome to " + Look.edition
             text: "Tap a food when you eat it, and see what is left for the day."
         }

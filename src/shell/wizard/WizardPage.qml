@@ -18,8 +18,8 @@ ScrollColumn {
     Picture {
         id: illustration
         Layout.alignment: Qt.AlignHCenter
-        visible: name !== "" && page.height > 140 * Theme.unit
-        size: Theme.picture + Theme.spaceLarge
+        visible: name !== ""
+        size: Theme.picture + (page.height > 140 * Theme.unit ? Theme.spaceLarge : 0)
     }
     Label {
         id: headingLabel
