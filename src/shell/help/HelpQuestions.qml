@@ -51,7 +51,7 @@ Card {
     }
     Question {
         text: "Can I hide foods that I never eat?"
-        answer: "Yes. Open the Food Grid Editor from the Menu and switch them off. They stay under Hidden, and a search still finds them."
+        answer: "Yes. Open the Menu, tap Edit Food Grid and switch them off. They stay under Hidden, and a search still finds them."
     }
     Question {
         text: "Does it work without a connection?"

@@ -38,7 +38,8 @@ TEST_F(HelpTest, AddressesThatAreSetGetTheirControls)
     app.Tap("Tutorial");
     app.Tap("Video Tutorials");
     app.Tap("Help site");
-    EXPECT_EQ(TheDevice().openedUrls, (QList<QUrl>{QUrl("https://example.com/videos"), QUrl("https://example.com/help")}));
+    EXPECT_EQ(TheDevice().openedUrls,
+              (QList<QUrl>{QUrl("https://example.com/videos"), QUrl("https://example.com/help")}));
 
     SaveSystem::SetString("__ParseConfig", R"({"params":{"VormackHelpSite":"https://example.com/new"}})");
     EXPECT_EQ(help->SupportSite(), QUrl("https://example.com/new"));

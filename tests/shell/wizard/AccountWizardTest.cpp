@@ -8,7 +8,6 @@
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/Popup.h"
 
-
 namespace {
 
 /// A first run without a network, at the wizard's first page.
