@@ -82,6 +82,7 @@ Item {
         x: Theme.margin
         y: panel.height - height - Theme.margin
         width: panel.width - 2 * x
+        height: Theme.buttonHeight
         spacing: Theme.spaceSmall
 
         // Until the meal holds something, adding is the thing to do.
