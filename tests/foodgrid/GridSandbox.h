@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/Scenes.h"
+#include "foodgrid/FoodGrid.h"
+#include "shell/navigation/Toolbar.h"
+#include "support/ModelSandbox.h"
+#include "ui/dialogs/Dialogs.h"
+
+#include <gmock/gmock.h>
+
+/// Today's diary, offline, for the food grid without a window.
+class GridSandbox : public ModelSandbox {
+protected:
+    void SetUp() override { StartDiary(); }
+
+    /// Opens the diet scene, and lets the grid ask its first question.
+    void OpenGrid()
+    {
+        RegisterScreens();
+        Make<Toolbar>();
+        PassTime(0.5);
+    }
+
+    static FoodGrid& Grid() { return *FoodGrid::Instance; }
+    static GridTiles& Browser() { return *Grid().Browser(); }
+    static GridHeader& Header() { return *Grid().Header(); }
+    static UIState* Top() { return Toolbar::Instance->CurrentState(); }
+
+    /// The message of the dialog on top; empty without one.
+    static QString Question()
+    {
+        const auto* dialog = qobject_cast<DialogState*>(Top());
+        return dialog ? dialog->Message() : QString();
+    }
+
+    static void Answer(int button)
+    {
+        auto* dialog = qobject_cast<Popup*>(Top());
+        ASSERT_TRUE(dialog);
+        dialog->ButtonPressed(button);
+        StepFrames(2);
+    }
+
+    static QStringList ShownNames()
+    {
+        QStringList names;
+        for (int row = 0; row < Browser().Tiles()->Count(); ++row)
+            names << Browser().Tiles()->At(row)->Name;
+        return names;
+    }
+};

@@ -1,0 +1,137 @@
+#include "GridSandbox.h"
+#include "foodgrid/editor/FoodGridEditorWindow.h"
+
+#include <QAbstractItemModelTester>
+
+class GridTilesTest : public GridSandbox {
+protected:
+    static int WarningsOf(const QString& name)
+    {
+        const FoodTileModel* tiles = Browser().Tiles();
+        return tiles->index(int(ShownNames().indexOf(name))).data(FoodTileModel::WarningsRole).toInt();
+    }
+};
+
+TEST_F(GridTilesTest, TilesFollowTheirFoodsInOrderAndAReloadLeavesNoOrphan)
+{
+    OpenGrid();
+    const QAbstractItemModelTester tester(Browser().Tiles());
+    const QStringList catalogue = ShownNames();
+    EXPECT_EQ(catalogue.mid(0, 2), QStringList({"Quick Add", "Water"}));
+    Grid().ReloadFood();
+    EXPECT_EQ(ShownNames(), catalogue);
+
+    const CustomFoodPtr food = StoreFood("aardvark stew", 100);
+    StepFrames();
+    EXPECT_EQ(ShownNames().indexOf("aardvark stew"), 2);
+    EXPECT_EQ(Browser().Tiles()->RowOfLetter(u'A'), 2);
+
+    food->SetDisplayName("Zzz");
+    food->SetDirty(true);
+    StepFrames();
+    EXPECT_EQ(ShownNames().last(), "Zzz");
+
+    food->SetIsDeleted(true);
+    food->SetDirty(true);
+    StepFrames();
+    EXPECT_EQ(ShownNames(), catalogue);
+}
+
+TEST_F(GridTilesTest, CategoriesLeaveHiddenFoodsOutAndSurviveADialogAndAnEmptiedSearch)
+{
+    User().SetHiddenFoods({"banana", "quick_tressin"});
+    User().SetFavorites({"bacon", "banana"});
+    OpenGrid();
+
+    Browser().SetSingleCategoryFilterActive("favorites");
+    EXPECT_EQ(ShownNames(), QStringList({"Water", "Bacon"}));
+    EXPECT_EQ(Browser().Letters()->AvailableLetters(), "B");
+    Browser().SetSingleCategoryFilterActive("Hidden");
+    EXPECT_EQ(ShownNames(), QStringList({"Water", "Banana"}));
+
+    Browser().SetSingleCategoryFilterActive("Fruit");
+    const QStringList fruit = ShownNames();
+    EXPECT_TRUE(fruit.contains("Apple") && !fruit.contains("Banana") && !fruit.contains("Bacon"));
+    Grid().HiddenFoodsInfoTapped();
+    Answer(1);
+    Browser().UpdateSearch("bac");
+    EXPECT_EQ(Browser().SelectedCategory(), "");
+    Browser().ClearSearchField();
+    EXPECT_EQ(ShownNames(), fruit);
+    EXPECT_EQ(Browser().SelectedCategory(), "Fruit");
+
+    Browser().SetSingleCategoryFilterActive("Fruit");
+    EXPECT_TRUE(ShownNames().contains("Bacon") && !ShownNames().contains("Banana"));
+}
+
+TEST_F(GridTilesTest, SearchFindsAHiddenFoodUnlessTheUserHasTheirOwnAndOutlastsASync)
+{
+    User().SetHiddenFoods({"applesauce"});
+    OpenGrid();
+    Browser().UpdateSearch("PLESAU");
+    EXPECT_EQ(ShownNames(), QStringList{"Applesauce"});
+
+    const CustomFoodPtr own = StoreFood("Applesauce", 60);
+    Grid().ReloadFood();
+    ASSERT_EQ(Browser().Tiles()->Count(), 1);
+    EXPECT_EQ(Browser().Tiles()->At(0)->ID, own->ID());
+}
+
+TEST_F(GridTilesTest, AnIdleFoodIsOfferedUnderHiddenAndComesBackOnceEaten)
+{
+    const CustomFoodPtr food = StoreFood("Old Stew", 300);
+    StoreFood("Old Soup", 100);
+    PassTime(1);
+    Logs().RemoveRecentFood(food->ID());
+    OpenGrid();
+
+    Browser().UpdateSearch("old stew");
+    EXPECT_EQ(ShownNames(), QStringList());
+    ASSERT_TRUE(Browser().OffersHiddenFoods());
+    Browser().ActivateViewHiddenFoods();
+    EXPECT_EQ(ShownNames(), QStringList{"Old Stew"});
+    EXPECT_EQ(Browser().SelectedCategory(), "Hidden");
+
+    Browser().SetSingleCategoryFilterActive("custom");
+    EXPECT_EQ(ShownNames().mid(2), QStringList{"Old Soup"});
+    Grid().EatFood(food, 1, "", false);
+    EXPECT_EQ(ShownNames().mid(2), QStringList({"Old Soup", "Old Stew"}));
+}
+
+TEST_F(GridTilesTest, WarningsFollowWhatIsLeftWithoutRebuildingARow)
+{
+    StoreFood("Trace", 1, 0.09f);
+    StoreFood("Tenth", 1, 0.1f);
+    const CustomFoodPtr all = StoreFood("All", 540, 60);
+    OpenGrid();
+    EXPECT_EQ(WarningsOf("All"), 0);
+
+    int rebuilds = 0;
+    QObject::connect(Browser().Tiles(), &FoodTileModel::shownChanged, Scene(), [&] { ++rebuilds; });
+    Grid().EatFood(all, 1, "", false);
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(WarningsOf("All"), FoodTileModel::FatWarning);
+    EXPECT_EQ(WarningsOf("Tenth"), FoodTileModel::FatWarning);
+    EXPECT_EQ(WarningsOf("Trace"), 0);
+    EXPECT_EQ(rebuilds, 0);
+}
+
+TEST_F(GridTilesTest, TheEditorChangesOnlyTheIdsThatItLists)
+{
+    User().SetHiddenFoods({"not-listed", "applesauce"});
+    OpenGrid();
+    Toolbar::Instance->Push<FoodGridEditorWindow>()->Save(true);
+    EXPECT_EQ(User().HiddenFoods(), QStringList({"not-listed", "applesauce"}));
+
+    auto* editor = Toolbar::Instance->Push<FoodGridEditorWindow>();
+    StepFrames(2);
+    editor->Rows()->Toggle(0);
+    editor->UpdateSearch("quick");
+    EXPECT_EQ(editor->Rows()->rowCount(), 0);
+    editor->UpdateSearch("PLESAU");
+    editor->Rows()->Toggle(0);
+    Toolbar::Instance->BackPressed();
+
+    EXPECT_EQ(User().HiddenFoods(), QStringList({"not-listed", "quick_tressin"}));
+    EXPECT_TRUE(ShownNames().contains("Applesauce") && !ShownNames().contains("Quick Add"));
+}
