@@ -292,19 +292,6 @@ void FoodGrid::EatFood(const FoodPtr& food, float portion, const QString& measur
     }
 }
 
-void FoodGrid::EatGrams(float protein, float fat, float carbs)
-{
-    const std::pair<const char*, float> amounts[] = {
-        {"quickprotein", protein}, {"quickfat", fat}, {"quickcarbs", carbs}};
-    QuickFoods::Macros();
-    for (const auto& [id, grams] : amounts) {
-        if (grams > 0)
-            EatFood(FoodDatabase::Instance->GetObject(id), grams, "g", false);
-    }
-    if (protein + fat + carbs > 0)
-        AnimateFoodEatenIndicator("+ Tressin");
-}
-
 void FoodGrid::AnimateFoodEatenIndicator(const QString& text)
 {
     if (const auto selection = std::exchange(m_selection, std::nullopt); selection && Toolbar::Instance)

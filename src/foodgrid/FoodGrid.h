@@ -31,8 +31,6 @@ public:
     /// Logs so many servings under `CurrentMeal`, a meal as its parts; the indicator flies the food to the day log.
     void EatFood(const std::shared_ptr<BaseFood>& food, float portion, const QString& measurementLabel,
                  bool autoDisplayIndicator);
-    /// Logs the amounts above 0, with one indicator for all three.
-    void EatGrams(float protein, float fat, float carbs);
     /// "Breakfast", "Lunch", "Dinner" or "Snack".
     QString CurrentMeal() const { return m_currentMeal; }
     void SetCurrentMeal(const QString& meal) { m_currentMeal = meal; }

@@ -10,6 +10,7 @@ ScreenFrame {
 
     required property FoodGrid screen
     readonly property bool sideways: width > height && width > Theme.contentWidth
+    readonly property bool categoriesAside: sideways && height > 180 * Theme.unit
     readonly property real inset: width > Theme.contentWidth ? Theme.spaceSmall : 0
 
     titleBarVisible: false
@@ -41,6 +42,16 @@ ScreenFrame {
             actionText: "End Fast"
             onClicked: view.screen.fast.EndFast()
         }
+        Loader {
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.margin
+            active: view.categoriesAside
+            visible: active
+
+            sourceComponent: FilterButtons {
+                browser: view.screen.browser
+            }
+        }
     }
     FoodBrowserView {
         id: tiles
@@ -52,6 +63,7 @@ ScreenFrame {
         width: parent.width - x - view.inset
         height: parent.height - y
         browser: view.screen.browser
+        categoriesShown: !view.categoriesAside
         onPullChanged: view.screen.refresh.SetPull(pull / Theme.rowHeight)
         onActiveFocusChanged: {
             if (activeFocus || !Window.active)

@@ -1,6 +1,7 @@
 #include "GridSandbox.h"
 #include "backend/rest/ParseObject.h"
 #include "base/Clock.h"
+#include "daylog/portions/v9QuickPortionPopup.h"
 #include "foodgrid/tiles/QuickFoods.h"
 #include "model/food/Calculator.h"
 
@@ -44,14 +45,19 @@ TEST_F(GridLoggingTest, QuickGramsAndWaterStillCountAfterARestart)
     OpenGrid();
     const FoodPtr water = QuickFoods::Water();
     EXPECT_EQ(Nutrition::Calculator::GetAllPossibleConversions(water.get(), true, false).AmountIn("cup"), 1);
-    Grid().EatGrams(10, 0, 5);
+    Grid().TapFood("quicktressin");
+    auto* popup = qobject_cast<v9QuickPortionPopup*>(Top());
+    ASSERT_TRUE(popup);
+    popup->SetTextInput(10, 0, 5);
+    popup->Complete();
+    EXPECT_EQ(Top(), &Grid());
     Grid().EatFood(water, 12, "cup", true);
 
     StartOffline();
     Logs().CreateLog(DateTime::Today(), true);
     OpenGrid();
-    const QList<EatenFood> entries = User().FoodEaten();
-    ASSERT_EQ(entries.size(), 2);
+    const auto entries = User().FoodEaten();
+    ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].FoodID + entries[0].MeasurementLabel, "quickproteing");
     EXPECT_EQ(Header().Calories->Value(), 1800 - 60);
     EXPECT_EQ(Header().WaterMeter, 1);
@@ -84,7 +90,7 @@ TEST_F(GridLoggingTest, AGoalOfZeroDrawsEmptyBars)
     User().NutritionGoal()->SetFatGoal(0);
     User().SetWaterGoalCups(0);
     OpenGrid();
-    Grid().EatGrams(0, 5, 0);
+    Grid().EatFood(Foods().GetObject("quickfat"), 5, "g", false);
     Grid().EatFood(QuickFoods::Water(), 1, "cup", false);
     Grid().ChangeTressinCount();
     EXPECT_EQ(Header().Fat->Fraction(), 0);
@@ -106,7 +112,7 @@ TEST_F(GridLoggingTest, TheStatusLineFollowsTheConnectionAndTheUpload)
     EXPECT_EQ(Grid().Status()->NetworkMessage(), "");
     const auto days = OwnedOnServer("DayLog");
     ASSERT_EQ(days.size(), 1u);
-    EXPECT_EQ(days[0]->Get<QStringList>("SerializedFood").size(), 1);
+    EXPECT_EQ(days[0]->Get<ParseList>("SerializedFood").size(), 1u);
 }
 
 TEST_F(GridLoggingTest, OnlyAHeldPullRefreshesAndOnlyOnceAMinute)

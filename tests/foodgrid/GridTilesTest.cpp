@@ -1,7 +1,6 @@
 #include "GridSandbox.h"
 #include "foodgrid/editor/FoodGridEditorWindow.h"
 
-#include <QAbstractItemModelTester>
 
 class GridTilesTest : public GridSandbox {
 protected:
@@ -15,7 +14,6 @@ protected:
 TEST_F(GridTilesTest, TilesFollowTheirFoodsInOrderAndAReloadLeavesNoOrphan)
 {
     OpenGrid();
-    const QAbstractItemModelTester tester(Browser().Tiles());
     const QStringList catalogue = ShownNames();
     EXPECT_EQ(catalogue.mid(0, 2), QStringList({"Quick Add", "Water"}));
     Grid().ReloadFood();

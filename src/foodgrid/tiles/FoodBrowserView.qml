@@ -11,6 +11,8 @@ FocusScope {
     property alias emptyActions: empty.data
     // Stands between the category bar and the tiles.
     property alias notices: noticeColumn.data
+    // Off, the owner shows FilterButtons elsewhere.
+    property alias categoriesShown: categoryBar.visible
     readonly property alias grid: grid
     readonly property alias searchField: field
     readonly property bool roomy: width > Theme.contentWidth
@@ -27,43 +29,21 @@ FocusScope {
     }
     Flickable {
         id: categoryBar
-
-        function reveal(chip) {
-            contentX = Math.min(chip.x - Theme.margin, Math.max(contentX, chip.x + chip.width + Theme.margin - width));
-        }
-
         objectName: "CategoryScroll"
         y: field.height + Theme.spaceSmall
         width: view.width
-        height: Theme.touch
+        height: visible ? Theme.touch : 0
         contentWidth: chips.width
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        Row {
+        FilterButtons {
             id: chips
             leftPadding: Theme.margin
             rightPadding: Theme.margin
-            spacing: Theme.spaceSmall
-
-            Repeater {
-                model: view.browser.categories
-
-                Chip {
-                    id: chip
-
-                    required property var modelData
-
-                    objectName: "Category" + modelData.filter
-                    text: modelData.caption
-                    selected: view.browser.selectedCategory === modelData.filter
-                    horizontalPadding: Theme.space + Theme.stroke
-                    onClicked: view.browser.SetSingleCategoryFilterActive(modelData.filter)
-                    onSelectedChanged: if (selected) categoryBar.reveal(chip)
-                    onVisualFocusChanged: if (visualFocus) categoryBar.reveal(chip)
-                }
-            }
+            browser: view.browser
+            onWanted: chip => categoryBar.contentX = Math.min(chip.x - Theme.margin, Math.max(categoryBar.contentX, chip.x + chip.width + Theme.margin - categoryBar.width))
         }
     }
     // A mouse has only an upright wheel.
@@ -121,9 +101,16 @@ FocusScope {
             width: grid.cellWidth - Theme.spaceSmall
             height: grid.cellHeight - Theme.spaceSmall
             pictureSize: view.roomy ? 15 * Theme.unit : Theme.touch
+            captionMetrics: metrics
             current: GridView.isCurrentItem
             onClicked: view.browser.Tap(index, pictureCentre())
         }
+    }
+    FontMetrics {
+        id: metrics
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.textSmall
+        font.weight: Font.Medium
     }
     AlphabetBarControllerView {
         id: letterBar

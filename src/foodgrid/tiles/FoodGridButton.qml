@@ -10,8 +10,11 @@ T.AbstractButton {
     required property int index
     required property string foodId
     required property string name
+    required property string longestWord
     required property url picture
     required property int warnings
+    // Of the caption at its full size.
+    required property FontMetrics captionMetrics
     property int pictureSize: Theme.picture
     // The keyboard is on this tile.
     property bool current: false
@@ -57,7 +60,8 @@ T.AbstractButton {
         textFormat: Text.PlainText
         color: Theme.text
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.textSmall
+        // A long word is set smaller rather than broken; Text.Fit would lay the name out several times.
+        font.pixelSize: Math.max(Theme.textSmall - 3, Math.floor(Theme.textSmall * Math.min(1, width / (tile.captionMetrics.advanceWidth(tile.longestWord) + 1))))
         font.weight: Font.Medium
         lineHeight: 0.9
         wrapMode: Text.Wrap

@@ -13,6 +13,13 @@ bool TileComesBefore(const FoodTileModel::TilePtr& left, const FoodTileModel::Ti
     return *left < *right;
 }
 
+QString LongestWord(const QString& name)
+{
+    const QStringList words = name.split(u' ');
+    return *std::max_element(words.begin(), words.end(),
+                             [](const QString& left, const QString& right) { return left.size() < right.size(); });
+}
+
 } // namespace
 
 FoodTile::FoodTile(const FoodPtr& food)
@@ -206,6 +213,8 @@ QVariant FoodTileModel::data(const QModelIndex& index, int role) const
         return tile->ID;
     case NameRole:
         return tile->Name;
+    case LongestWordRole:
+        return LongestWord(tile->Name);
     case PictureRole:
         return tile->Picture().Url();
     case WarningsRole:
@@ -217,5 +226,5 @@ QVariant FoodTileModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> FoodTileModel::roleNames() const
 {
-    return {{FoodIdRole, "foodId"}, {NameRole, "name"}, {PictureRole, "picture"}, {WarningsRole, "warnings"}};
+    return {{FoodIdRole, "foodId"}, {NameRole, "name"}, {LongestWordRole, "longestWord"}, {PictureRole, "picture"}, {WarningsRole, "warnings"}};
 }

@@ -44,7 +44,7 @@ class FoodTileModel : public QAbstractListModel {
     Q_PROPERTY(int foodCount READ FoodCount NOTIFY shownChanged)
 
 public:
-    enum Role { FoodIdRole = Qt::UserRole, NameRole, PictureRole, WarningsRole };
+    enum Role { FoodIdRole = Qt::UserRole, NameRole, LongestWordRole, PictureRole, WarningsRole };
     /// One serving holds more of the nutrient than is left today.
     enum Warning { CarbWarning = 1, FatWarning = 2, ProteinWarning = 4 };
     Q_ENUM(Warning)
