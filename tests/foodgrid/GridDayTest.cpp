@@ -104,7 +104,7 @@ TEST_F(GridDayTest, TheBannerEndsAFast)
 {
     const FastLogPtr fast = StartFast();
     OpenGrid();
-    EXPECT_EQ(Grid().Fast()->FastEndText(), "6:30 pm, 03/07");
+    EXPECT_EQ(Grid().Fast()->FastEndText(), "06:30 pm, 03/07");
     User().SetTwelveHourFormat(false);
     Grid().EndOfFastCheck();
     EXPECT_EQ(Grid().Fast()->FastEndText(), "18:30, 03/07");

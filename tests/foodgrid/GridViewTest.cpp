@@ -7,11 +7,12 @@ class GridViewTest : public GridSandbox {
 protected:
     void SetUp() override
     {
-        TheDevice().SetReachable(false);
-        m_driver.OpenScreen("FoodGrid");
+        StartDiary();
+        m_driver.emplace(TheDevice());
+        OpenGrid();
     }
 
-    Driver m_driver{TheDevice()};
+    std::optional<Driver> m_driver;
 };
 
 TEST_F(GridViewTest, ThousandsOfFoodsAndAVeryLongNameTakeOneScreenfulOfTiles)
@@ -23,18 +24,18 @@ TEST_F(GridViewTest, ThousandsOfFoodsAndAVeryLongNameTakeOneScreenfulOfTiles)
         Foods().AddObjectLocal(food);
         Logs().AddRecentFood(food->ID());
     }
-    m_driver.See(longName);
-    const QQuickItem* tile = m_driver.Reach(longName);
+    m_driver->See(longName);
+    QQuickItem* tile = m_driver->Reach(longName);
     EXPECT_LT(tile->childrenRect().bottom(), tile->height() + 1);
 
-    m_driver.Tap("@LetterW");
-    m_driver.See("Watermelon");
-    m_driver.Tap("Search");
-    m_driver.Type("soup 1");
-    m_driver.See("Soup 1000");
-    const auto* content = m_driver.Reach("@FoodGridGroup")->property("contentItem").value<QQuickItem*>();
+    m_driver->Tap("@LetterW");
+    m_driver->See("Watermelon");
+    m_driver->Tap("Search");
+    m_driver->Type("soup 1");
+    m_driver->See("Soup 1000");
+    const auto* content = m_driver->Reach("@FoodGridGroup")->property("contentItem").value<QQuickItem*>();
     EXPECT_LT(content->childItems().size(), 80);
-    m_driver.Key("Escape");
+    m_driver->Key("Escape");
     EXPECT_TRUE(RunUntilIdle());
 }
 
@@ -45,7 +46,7 @@ TEST_F(GridViewTest, AMouseDragPullsTheRefreshIndicatorOut)
     RefreshGesture* gesture = Grid().Refresh();
     QObject::connect(gesture, &RefreshGesture::changed, gesture,
                      [&] { furthest = std::max(furthest, gesture->Progress()); });
-    m_driver.Drag("Almonds", {0, 250});
+    m_driver->Drag("Almonds", {0, 250});
     EXPECT_EQ(furthest, 1);
     EXPECT_EQ(gesture->Progress(), 0);
     gesture->disconnect(gesture);
