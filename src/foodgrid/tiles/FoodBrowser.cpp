@@ -91,6 +91,8 @@ void FoodBrowser::ShowFromTop(const QString& filter, const QString& searchText)
     m_searchText = searchText;
     emit scrollToTopRequested();
     ReFilter();
+    if (!m_letters->CurrentSelectedCharacter().isNull())
+        FollowScroll(0);
 }
 
 void FoodBrowser::SetSingleCategoryFilterActive(const QString& category)
