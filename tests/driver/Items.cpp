@@ -15,9 +15,16 @@ QList<QQuickItem*> InPaintOrder(QQuickItem* item)
     return QQuickItemPrivate::get(item)->paintOrderChildItems();
 }
 
+/// A recycling view leaves its spare delegates where they were, and merely does not draw them.
+bool IsSpareDelegate(QQuickItem* item)
+{
+    const QQuickItem* view = item->parentItem() ? item->parentItem()->parentItem() : nullptr;
+    return QQuickItemPrivate::get(item)->culled && view && Items::RectangleOf(view).intersects(Items::RectangleOf(item));
+}
+
 void CollectVisible(QQuickItem* item, QRectF viewport, QList<QQuickItem*>& found)
 {
-    if (!item->isVisible() || item->opacity() == 0)
+    if (!item->isVisible() || item->opacity() == 0 || IsSpareDelegate(item))
         return;
     const QRectF rectangle = Items::RectangleOf(item);
     if (rectangle.intersects(viewport))
@@ -43,7 +50,7 @@ bool TakesPresses(QQuickItem* item)
 QQuickItem* ForemostAt(QQuickItem* item, QPointF point)
 {
     const bool inside = item->contains(item->mapFromScene(point));
-    if (!item->isVisible() || !item->isEnabled() || (item->clip() && !inside))
+    if (!item->isVisible() || !item->isEnabled() || IsSpareDelegate(item) || (item->clip() && !inside))
         return nullptr;
     const QList<QQuickItem*> children = InPaintOrder(item);
     for (auto child = children.rbegin(); child != children.rend(); ++child) {

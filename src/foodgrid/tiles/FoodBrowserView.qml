@@ -17,6 +17,11 @@ FocusScope {
     readonly property alias searchField: field
     readonly property bool roomy: width > Theme.contentWidth
 
+    Keys.onEscapePressed: event => {
+        event.accepted = field.length > 0;
+        browser.ClearSearchField();
+    }
+
     SearchField {
         id: field
         x: Theme.margin
@@ -25,7 +30,6 @@ FocusScope {
         onEdited: text => view.browser.UpdateSearch(text)
         onActiveFocusChanged: if (activeFocus) selectAll()
         Keys.onDownPressed: grid.forceActiveFocus(Qt.TabFocusReason)
-        KeyNavigation.tab: length > 0 ? grid : null
     }
     Flickable {
         id: categoryBar
@@ -92,10 +96,6 @@ FocusScope {
         Keys.onReturnPressed: tapCurrent()
         Keys.onEnterPressed: tapCurrent()
         Keys.onSpacePressed: tapCurrent()
-        Keys.onEscapePressed: event => {
-            event.accepted = field.length > 0;
-            view.browser.ClearSearchField();
-        }
 
         delegate: FoodGridButton {
             width: grid.cellWidth - Theme.spaceSmall
@@ -103,6 +103,8 @@ FocusScope {
             pictureSize: view.roomy ? 15 * Theme.unit : Theme.touch
             captionMetrics: metrics
             current: GridView.isCurrentItem
+            // A tile whose row is gone waits to be reused, and would still be read out.
+            visible: index >= 0
             onClicked: view.browser.Tap(index, pictureCentre())
         }
     }

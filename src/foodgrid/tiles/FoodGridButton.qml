@@ -52,7 +52,7 @@ T.AbstractButton {
     }
     Text {
         id: caption
-        x: Theme.stroke
+        x: tile.pictureSize > Theme.picture ? Theme.barThickness : Theme.stroke
         y: tile.height - height - Theme.stroke
         width: tile.width - 2 * x
         height: 8 * Theme.unit
