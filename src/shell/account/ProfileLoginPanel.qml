@@ -26,7 +26,7 @@ ColumnLayout {
     AccountText {
         objectName: "AccountDisclaimerText"
         Layout.bottomMargin: Theme.unit
-        text: "Create an account to take everything you have logged to any device, or log in to one you already have."
+        text: "Create an account to have your diary on any device, or log in to the one you have."
     }
     Card {
         EmailField {
