@@ -26,7 +26,10 @@ const std::map<std::string, Member> Members = {
     {"HandbookPageAddress", &Deployment::HandbookPageAddress},
     {"TutorialVideoAddress", &Deployment::TutorialVideoAddress},
     {"AppStorePageAddress", &Deployment::AppStorePageAddress},
+    {"HandbookAddress", &Deployment::HandbookAddress},
+    {"PlumfallAddress", &Deployment::PlumfallAddress},
     {"PrivacyPolicyAddress", &Deployment::PrivacyPolicyAddress},
+    {"RecipeBlogAddress", &Deployment::RecipeBlogAddress},
     {"SupportMailAddress", &Deployment::SupportMailAddress},
 
     {"CipherFiller", &Deployment::CipherFiller},

@@ -23,7 +23,10 @@ struct Deployment {
     QString HandbookPageAddress;
     QString TutorialVideoAddress;
     QString AppStorePageAddress;
+    QString HandbookAddress;
+    QString PlumfallAddress;
     QString PrivacyPolicyAddress;
+    QString RecipeBlogAddress;
     QString SupportMailAddress;
 
     /// Fills a short cipher key. Stored pictures depend on it, so it never changes.

@@ -1,6 +1,8 @@
 #include "shell/ShellScreens.h"
 
 #include "shell/account/AccountScreens.h"
+#include "shell/menu/MainMenu.h"
+#include "shell/settings/SettingsMenu.h"
 #include "shell/startup/StartScreen.h"
 #include "ui/stack/ScreenRegistry.h"
 
@@ -12,4 +14,6 @@ void RegisterShellScreens(ScreenRegistry& registry)
                               {.transition = ScreenOptions::Transition::None, .swipeBack = false, .coversChrome = true},
                               [](StartScreen*) { QuickStart::Instance->SetMessage("Syncing to cloud..."); });
     RegisterAccountScreens(registry);
+    registry.Add<MainMenu>(module, ScreenOptions::Tab());
+    registry.AddAs<SettingsMenu>("SettingsMenu", ScreenRegistry::ViewUrl(module, "SettingsScreenView"));
 }

@@ -19,7 +19,8 @@ QList<QQuickItem*> InPaintOrder(QQuickItem* item)
 bool IsSpareDelegate(QQuickItem* item)
 {
     const QQuickItem* view = item->parentItem() ? item->parentItem()->parentItem() : nullptr;
-    return QQuickItemPrivate::get(item)->culled && view && Items::RectangleOf(view).intersects(Items::RectangleOf(item));
+    return QQuickItemPrivate::get(item)->culled && view
+           && Items::RectangleOf(view).intersects(Items::RectangleOf(item));
 }
 
 void CollectVisible(QQuickItem* item, QRectF viewport, QList<QQuickItem*>& found)

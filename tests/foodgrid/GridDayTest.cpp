@@ -19,7 +19,8 @@ protected:
         const auto fast = std::make_shared<FastLog>(DateTime::UtcNow(), 8, 150, false);
         fast->SetEndDate(DateTime(2026, 3, 7, 18, 30, 0, DateTimeKind::Utc));
         Fasts().AddObject(fast);
-        Make<NotificationManager>()->AddSavedNotification("HUNGRYFAST", "Hungry?", "Drink", DateTime::Now().AddHours(3));
+        Make<NotificationManager>()->AddSavedNotification("HUNGRYFAST", "Hungry?", "Drink",
+                                                          DateTime::Now().AddHours(3));
         return fast;
     }
 };

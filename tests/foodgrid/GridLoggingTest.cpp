@@ -9,8 +9,8 @@ class GridLoggingTest : public GridSandbox {};
 
 TEST_F(GridLoggingTest, TheMealFollowsTheClock)
 {
-    const std::pair<int, const char*> cases[]
-        = {{3, "Dinner"}, {4, "Breakfast"}, {10, "Breakfast"}, {11, "Lunch"}, {15, "Lunch"}, {16, "Dinner"}};
+    const std::pair<int, const char*> cases[] = {{3, "Dinner"}, {4, "Breakfast"}, {10, "Breakfast"},
+                                                 {11, "Lunch"}, {15, "Lunch"},    {16, "Dinner"}};
     for (const auto& [hour, meal] : cases) {
         Clock::Set(DateTime(2026, 3, 7, hour, 59));
         Make<FoodGrid>();
@@ -34,9 +34,10 @@ TEST_F(GridLoggingTest, AMealIsLoggedAsItsPartsInAGroupOfItsOwn)
 
     QStringList entries;
     for (const EatenFood& entry : User().FoodEaten())
-        entries << QString("%1 %2 %3 %4").arg(entry.Group.left(2), entry.FoodID).arg(entry.Portion).arg(entry.MealLabel);
-    EXPECT_EQ(entries,
-              QStringList({"3: bacon 0.5 Breakfast", "3: banana 1 Breakfast", "4: bacon 1.5 Snack", "4: banana 3 Snack"}));
+        entries
+            << QString("%1 %2 %3 %4").arg(entry.Group.left(2), entry.FoodID).arg(entry.Portion).arg(entry.MealLabel);
+    EXPECT_EQ(entries, QStringList({"3: bacon 0.5 Breakfast", "3: banana 1 Breakfast", "4: bacon 1.5 Snack",
+                                    "4: banana 3 Snack"}));
     EXPECT_EQ(meal->UnhideDate().Date(), DateTime::Today());
 }
 

@@ -1,7 +1,6 @@
 #include "GridSandbox.h"
 #include "foodgrid/editor/FoodGridEditorWindow.h"
 
-
 class GridTilesTest : public GridSandbox {
 protected:
     static int WarningsOf(const QString& name)

@@ -226,5 +226,9 @@ QVariant FoodTileModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> FoodTileModel::roleNames() const
 {
-    return {{FoodIdRole, "foodId"}, {NameRole, "name"}, {LongestWordRole, "longestWord"}, {PictureRole, "picture"}, {WarningsRole, "warnings"}};
+    return {{FoodIdRole, "foodId"},
+            {NameRole, "name"},
+            {LongestWordRole, "longestWord"},
+            {PictureRole, "picture"},
+            {WarningsRole, "warnings"}};
 }

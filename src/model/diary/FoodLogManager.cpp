@@ -223,9 +223,9 @@ void FoodLogManager::RescanRecentFoods()
 {
     m_recentFoods.Clear();
     const int days = RecentFoods::WindowInDays();
-    if (days <= 0)
-        return;
-    const DateTime latest = DateOrToday(LatestLog());
-    m_recentFoods.Rescan(GetLogsInRange(latest.AddDays(-days), latest));
+    if (days > 0) {
+        const DateTime latest = DateOrToday(LatestLog());
+        m_recentFoods.Rescan(GetLogsInRange(latest.AddDays(-days), latest));
+    }
     emit recentFoodsRescanned();
 }

@@ -57,14 +57,10 @@ TEST(AccountAddresses, EachScreenHasItsOwnCheck)
         const char* text;
         bool window, handler, creator;
     } cases[] = {
-        {"Ann.Lee+diet@Example.com", true, true, true},
-        {"ann.lee@example", false, true, true},
-        {"ann@example.com ", false, false, true},
-        {"ann@example.com\n", false, true, true},
-        {"@example.com", false, false, false},
-        {"ann@example.", false, false, false},
-        {"ann@example", false, false, false},
-        {"", false, false, false},
+        {"Ann.Lee+diet@Example.com", true, true, true}, {"ann.lee@example", false, true, true},
+        {"ann@example.com ", false, false, true},       {"ann@example.com\n", false, true, true},
+        {"@example.com", false, false, false},          {"ann@example.", false, false, false},
+        {"ann@example", false, false, false},           {"", false, false, false},
     };
     for (const auto& each : cases) {
         EXPECT_EQ(UserAccountWindow::IsEmailValid(each.text), each.window) << each.text;

@@ -34,15 +34,19 @@ class SettingRow : public QObject {
     QML_UNCREATABLE("")
     Q_PROPERTY(QString variableName MEMBER VariableName CONSTANT)
     Q_PROPERTY(QString title MEMBER TitleField NOTIFY changed)
+    Q_PROPERTY(QString hint MEMBER Hint NOTIFY changed)
     Q_PROPERTY(QString valueText READ ValueField NOTIFY changed)
     Q_PROPERTY(bool active READ IsActive NOTIFY changed)
     Q_PROPERTY(bool toggles READ Toggles NOTIFY changed)
+    Q_PROPERTY(bool isSwitch READ IsSwitch NOTIFY changed)
     Q_PROPERTY(SettingsBoolIndicator* indicator MEMBER MyBoolIndicator CONSTANT)
 public:
     SettingRow(QObject* parent, QString variableName, QString title);
 
     QString VariableName;
     QString TitleField;
+    /// A line of explanation under the title.
+    QString Hint;
     QString PopupMessage;
     /// A unit that follows the value after one blank.
     QString ResultLabelText;
@@ -78,6 +82,8 @@ public:
     void SetActive(bool active);
     /// Whether a tap swaps two labels without a dialog.
     virtual bool Toggles() const = 0;
+    /// Whether those two labels mean on and off.
+    bool IsSwitch() const { return Toggles() && (OptionLables[0] == u"Yes" || OptionLables[0] == u"Enabled"); }
 
 signals:
     /// The position is that of a choice from the list, and -1 for any other change.

@@ -1,0 +1,57 @@
+#include "shell/menu/AppLinks.h"
+
+#include "backend/records/CloudFileReference.h"
+#include "backend/records/Server.h"
+#include "backend/services/ServiceRecords.h"
+#include "ui/stack/UIManager.h"
+
+AppLinks* AppLinks::Of(UIManager* manager)
+{
+    auto* links = manager->findChild<AppLinks*>({}, Qt::FindDirectChildrenOnly);
+    return links ? links : new AppLinks(manager);
+}
+
+bool AppLinks::HasLinkButton(const QString& id) const
+{
+    return std::ranges::any_of(m_buttons, [&](const LinkButton* button) { return button->Link()->ID() == id; });
+}
+
+void AppLinks::RefreshDatabase()
+{
+    const auto found = [this](const QStringList& serverIDs, bool) {
+        for (const QString& serverID : serverIDs)
+            Download(serverID);
+    };
+    const QueryPair otherApps{"ID", FieldValue(UIManager::AppID), QueryPair::QueryType::NotEqual};
+    Server::Instance->FindObjectByField(AppLink::ClassName(), {otherApps}, {this, found});
+}
+
+void AppLinks::Download(const QString& serverID)
+{
+    const auto link = std::make_shared<AppLink>();
+    m_records[serverID] = link;
+    link->SetServerID(serverID);
+    link->Register({this, [this, serverID](const RecordPtr&, bool failed) {
+                        if (!failed)
+                            RequestIcon(serverID);
+                    }});
+}
+
+void AppLinks::RequestIcon(const QString& serverID)
+{
+    const auto icon = m_records[serverID]->Icon();
+    if (!icon)
+        return;
+    connect(icon.get(), &CloudFileReference::OnFileReady, this, [this, serverID] { Add(m_records[serverID]); });
+    icon->Request();
+}
+
+void AppLinks::Add(const std::shared_ptr<AppLink>& link)
+{
+    if (HasLinkButton(link->ID()))
+        return;
+    auto* button = new LinkButton(this);
+    button->SetLink(link);
+    m_buttons.append(button);
+    emit changed();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/widgets/links/LinkButton.h"
+
+class UIManager;
+
+/// The links to the family's other apps, which every menu of a scene shares.
+class AppLinks : public QObject {
+    Q_OBJECT
+public:
+    /// Made on first use; it lasts as long as the manager.
+    static AppLinks* Of(UIManager* manager);
+
+    /// One for each link whose icon has arrived.
+    const QList<LinkButton*>& Buttons() const { return m_buttons; }
+    bool HasLinkButton(const QString& id) const;
+
+    /// Asks the backend for the links. One that cannot be fetched is left out.
+    void RefreshDatabase();
+
+signals:
+    void changed();
+
+private:
+    using QObject::QObject;
+
+    void Download(const QString& serverID);
+    void RequestIcon(const QString& serverID);
+    void Add(const std::shared_ptr<AppLink>& link);
+
+    /// By server id.
+    QHash<QString, std::shared_ptr<AppLink>> m_records;
+    QList<LinkButton*> m_buttons;
+};

@@ -1,0 +1,92 @@
+#include "shell/menu/MainMenu.h"
+
+#include "backend/services/ServiceRecords.h"
+#include "base/Deployment.h"
+#include "device/Device.h"
+#include "shell/menu/DiaryReset.h"
+#include "shell/settings/SettingsMenu.h"
+#include "ui/stack/UIManager.h"
+
+void MainMenu::Awake()
+{
+    UIState::Awake();
+    m_reset = Create<DiaryReset>(this, this);
+}
+
+void MainMenu::Start()
+{
+    m_links = AppLinks::Of(Manager());
+    connect(m_links, &AppLinks::changed, this, &MainMenu::changed);
+    if (m_links->Buttons().isEmpty())
+        m_links->RefreshDatabase();
+    Set(VersionText, UIManager::Version);
+}
+
+bool MainMenu::HasRecipeBlog()
+{
+    return !Deployment::Current().RecipeBlogAddress.isEmpty();
+}
+
+bool MainMenu::HasHandbook()
+{
+    return !Deployment::Current().HandbookAddress.isEmpty();
+}
+
+bool MainMenu::HasPlumfall()
+{
+    return !Deployment::Current().PlumfallAddress.isEmpty();
+}
+
+QList<QObject*> MainMenu::ShownAppLinks() const
+{
+    QList<QObject*> shown;
+    if (!m_links)
+        return shown;
+    for (LinkButton* button : m_links->Buttons()) {
+        if (!button->URL.isEmpty())
+            shown.append(button);
+    }
+    return shown;
+}
+
+void MainMenu::SettingsMenuTapped()
+{
+    Manager()->Push<SettingsMenu>();
+}
+
+void MainMenu::EditFoodGrid()
+{
+    Manager()->Push("FoodGridEditorWindow");
+}
+
+void MainMenu::PushHelp()
+{
+    Manager()->Push("HelpMenu");
+}
+
+void MainMenu::PromptReset()
+{
+    m_reset->Prompt();
+}
+
+void MainMenu::OpenRecipeBlog()
+{
+    OpenAddress(Deployment::Current().RecipeBlogAddress);
+}
+
+void MainMenu::OpenHandbook()
+{
+    OpenAddress(Deployment::Current().HandbookAddress);
+}
+
+void MainMenu::DownloadPlumfall()
+{
+    Analytics::Track("PF_MenuAd_Clicked");
+    OpenAddress(Deployment::Current().PlumfallAddress);
+}
+
+void MainMenu::OpenAddress(const QString& address)
+{
+    if (!Device::Instance().OpenUrl(QUrl(address)))
+        Manager()->ShowMessage("The link could not be opened:\n" + address, "OK", "Open Link");
+}

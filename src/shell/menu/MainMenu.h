@@ -1,0 +1,48 @@
+#pragma once
+
+#include "shell/menu/AppLinks.h"
+#include "ui/stack/UIState.h"
+
+class DiaryReset;
+
+/// The diet editions' main menu, which the bottom bar opens.
+class MainMenu : public UIState {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(QString versionText MEMBER VersionText NOTIFY changed)
+    Q_PROPERTY(bool hasRecipeBlog READ HasRecipeBlog CONSTANT)
+    Q_PROPERTY(bool hasHandbook READ HasHandbook CONSTANT)
+    Q_PROPERTY(bool hasPlumfall READ HasPlumfall CONSTANT)
+    Q_PROPERTY(QList<QObject*> appLinks READ ShownAppLinks NOTIFY changed)
+public:
+    QString VersionText;
+
+    // Whether the deployment has the address.
+    static bool HasRecipeBlog();
+    static bool HasHandbook();
+    static bool HasPlumfall();
+    /// The other apps that have a store page to open.
+    QList<QObject*> ShownAppLinks() const;
+
+    Q_INVOKABLE void SettingsMenuTapped();
+    Q_INVOKABLE void EditFoodGrid();
+    Q_INVOKABLE void PushHelp();
+    Q_INVOKABLE void PromptReset();
+    Q_INVOKABLE void OpenRecipeBlog();
+    Q_INVOKABLE void OpenHandbook();
+    Q_INVOKABLE void DownloadPlumfall();
+
+    /// Leaving the menu would end a reset halfway.
+    bool HandleBackKey() override { return IsLoading(); }
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void OpenAddress(const QString& address);
+
+    DiaryReset* m_reset = nullptr;
+    QPointer<AppLinks> m_links;
+};

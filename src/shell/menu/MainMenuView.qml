@@ -1,0 +1,122 @@
+import QtQuick
+import QtQuick.Layouts
+import Kindora.Ui
+import Kindora.Shell
+
+ScreenFrame {
+    id: view
+
+    required property MainMenu screen
+    readonly property bool hasWebLinks: screen.hasRecipeBlog || screen.hasHandbook || screen.hasPlumfall
+
+    component RowCard: Card {
+        padding: 0
+        spacing: 0
+    }
+    component WebRow: ListRow {
+        Accessible.role: Accessible.Link
+
+        Glyph {
+            name: "external-link"
+        }
+    }
+
+    title: "Menu"
+    backVisible: false
+
+    ScrollColumn {
+        anchors.fill: parent
+
+        RowCard {
+            ListRow {
+                objectName: "SettingsButton"
+                text: "Settings"
+                subtitle: "About you, units and reminders"
+                glyph: "settings"
+                chevron: true
+                onClicked: view.screen.SettingsMenuTapped()
+            }
+            ListRow {
+                objectName: "EditFoodGridButton"
+                text: "Edit Food Grid"
+                subtitle: "Choose which foods are shown"
+                glyph: "layout-grid"
+                chevron: true
+                divider: true
+                onClicked: view.screen.EditFoodGrid()
+            }
+            ListRow {
+                objectName: "HelpButton"
+                text: "Help"
+                subtitle: "How it works, and common questions"
+                glyph: "circle-question-mark"
+                chevron: true
+                divider: true
+                onClicked: view.screen.PushHelp()
+            }
+        }
+        SectionTitle {
+            visible: more.visible
+            text: "More from Us"
+        }
+        RowCard {
+            id: more
+            objectName: "LinkButtonGrid"
+            visible: view.hasWebLinks || view.screen.appLinks.length > 0
+
+            WebRow {
+                visible: view.screen.hasRecipeBlog
+                text: "Recipe Blog"
+                glyph: "chef-hat"
+                onClicked: view.screen.OpenRecipeBlog()
+            }
+            WebRow {
+                visible: view.screen.hasHandbook
+                text: "Handbook"
+                glyph: "book-open"
+                divider: y > 0
+                onClicked: view.screen.OpenHandbook()
+            }
+            WebRow {
+                visible: view.screen.hasPlumfall
+                text: "Play Plumfall"
+                glyph: "gamepad-2"
+                divider: y > 0
+                onClicked: view.screen.DownloadPlumfall()
+            }
+            Repeater {
+                model: view.screen.appLinks
+
+                LinkButtonView {
+                    required property LinkButton modelData
+
+                    link: modelData
+                    divider: y > 0
+                }
+            }
+        }
+        RowCard {
+            ListRow {
+                objectName: "ResetButton"
+                text: "Reset to Day 1"
+                subtitle: "Erase all of your day logs"
+                glyph: "rotate-ccw"
+                destructive: true
+                onClicked: view.screen.PromptReset()
+            }
+        }
+        Picture {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: Theme.margin
+            name: Theme.editionMark
+            size: Theme.picture
+        }
+        Label {
+            objectName: "VersionText"
+            Layout.alignment: Qt.AlignHCenter
+            text: Look.edition + " " + view.screen.versionText
+            size: Theme.textSmall
+            muted: true
+        }
+    }
+}

@@ -1,0 +1,186 @@
+#include "shell/settings/SettingsMenu.h"
+
+#include "backend/account/FitnessUser.h"
+#include "base/Numbers.h"
+#include "model/diary/FoodLogManager.h"
+#include "model/user/LocalUser.h"
+#include "shell/settings/CommonSettings.h"
+#include "ui/dialogs/Dialogs.h"
+
+namespace {
+
+struct ActivityOption {
+    const char* label;
+    float multiplier;
+    /// A stored multiplier above this shows as this option.
+    float threshold;
+};
+
+constexpr std::array<ActivityOption, 4> ActivityOptions{{
+    {"Rarely", 1.01f, 0},
+    {"Light", 1.175f, 1.1f},
+    {"Medium", 1.35f, 1.3f},
+    {"Heavy", 1.525f, 1.52f},
+}};
+constexpr int ImportOption = int(ActivityOptions.size());
+
+SettingSpec GenderSetting()
+{
+    SettingSpec spec{.key = "gender", .title = "Gender", .labels = {"Male", "Female"}};
+    spec.load = [](SettingRow& row) { ShowSwitch(row, LocalUser::Instance->IsMale()); };
+    spec.save = [](SettingRow& row, SettingsScreen&) { LocalUser::Instance->SetUserGender(row.GetValue()); };
+    return spec;
+}
+
+void AskForBirthYear(SettingsScreen* screen)
+{
+    const int thisYear = DateTime::Now().Year();
+    const auto answered = [screen, thisYear](int year) {
+        if (year < 0 || year >= thisYear)
+            return;
+        LocalUser::Instance->SetBirthYear(year);
+        screen->Load();
+    };
+    NumberPopupText* popup = screen->Manager()->PushNumericPopup("Enter birth year.", true, {screen, answered});
+    popup->Min = 1900;
+    popup->Max = float(thisYear);
+    popup->StartingValue = float(LocalUser::Instance->BirthYear());
+}
+
+SettingSpec BirthDateSetting()
+{
+    SettingSpec spec{.key = "age", .title = "Birth Date", .message = "Choose your birth month."};
+    for (int month = 1; month <= 12; ++month)
+        spec.labels.append(QLocale::c().monthName(month));
+    spec.load = [](SettingRow& row) {
+        const LocalUser& user = *LocalUser::Instance;
+        row.SelectedOption = std::clamp(user.BirthMonth(), 1, 12) - 1;
+        row.SetValueField(FormatNumber(user.BirthMonth(), u"00") + u'/' + QString::number(user.BirthYear()));
+    };
+    spec.save = [](SettingRow& row, SettingsScreen& screen) {
+        LocalUser::Instance->SetBirthMonth(row.SelectedOption + 1);
+        AskForBirthYear(&screen);
+    };
+    return spec;
+}
+
+int StoredActivityOption(const LocalUser& user)
+{
+    if (user.UsesVormackImport())
+        return ImportOption;
+    int option = ImportOption - 1;
+    while (option > 0 && !(user.ExerciseMultiplier() > ActivityOptions[option].threshold))
+        --option;
+    return option;
+}
+
+SettingSpec ActivitySetting()
+{
+    SettingSpec spec{.key = "exercise", .title = "Exercise", .message = "How much do you exercise?"};
+    for (const ActivityOption& option : ActivityOptions)
+        spec.labels.append(option.label);
+    spec.load = [levels = spec.labels](SettingRow& row) {
+        LocalUser& user = *LocalUser::Instance;
+        const bool imports = user.UsesVormackImport();
+        // Imported calories come on top of the goal, so an activity level would count them twice.
+        if (imports && user.ExerciseMultiplier() != ActivityOptions[0].multiplier)
+            user.SetExerciseMultiplier(ActivityOptions[0].multiplier);
+        row.OptionLables = levels;
+        if (imports || user.CaloriesBurnedByDate)
+            row.OptionLables.append("Import from Vormack");
+        row.SelectionResult(StoredActivityOption(user));
+    };
+    spec.save = [](SettingRow& row, SettingsScreen&) {
+        LocalUser& user = *LocalUser::Instance;
+        const bool imports = row.SelectedOption == ImportOption;
+        user.SetUsesVormackImport(imports);
+        user.SetUsesHealthKitWithDiets(false);
+        user.SetExerciseMultiplier(ActivityOptions[imports ? 0 : row.SelectedOption].multiplier);
+    };
+    return spec;
+}
+
+/// Millilitres follow the units until they are first stored; here they have a switch of their own, which stays put.
+SettingSpec MetricBesideMillilitres()
+{
+    SettingSpec spec = CommonSettings::Metric();
+    spec.save = [save = spec.save](SettingRow& row, SettingsScreen& screen) {
+        LocalUser::Instance->SetUsesMLVolume(LocalUser::Instance->UsesMLVolume());
+        save(row, screen);
+    };
+    return spec;
+}
+
+QString DaysFormat(float days)
+{
+    return days == 0 ? "Off" : GeneralText(days, NumberStyle::Device);
+}
+
+SettingSpec HiddenDaysSetting()
+{
+    SettingSpec spec{.key = "hiddendays",
+                     .title = "Hide Unused Foods",
+                     .hint = "Days until your own foods leave the grid",
+                     .kind = SetVariableButton::FieldType::Int,
+                     .message = "After how many days without use should your own foods leave the grid? Enter 0 to "
+                                "always show them."};
+    spec.load = [](SettingRow& row) {
+        row.FormatNumberFunction = DaysFormat;
+        row.IntResult(LocalUser::Instance->HideFoodOlderThanDays());
+    };
+    spec.save = [](SettingRow& row, SettingsScreen&) {
+        if (row.GetIntValue() == LocalUser::Instance->HideFoodOlderThanDays())
+            return;
+        LocalUser::Instance->SetHideFoodOlderThanDays(row.GetIntValue());
+        FoodLogManager::Instance->RescanRecentFoods();
+    };
+    return spec;
+}
+
+void ExplainMonthlyBank(SettingsScreen& screen)
+{
+    if (!LocalUser::Instance->UsesRollingBank())
+        screen.Manager()->ShowMessage(
+            "Your piggy bank will now reset at the beginning of each month to give you a fresh start.", "OK",
+            "Information");
+}
+
+SettingSpec EmailsSetting()
+{
+    SettingSpec spec = SwitchSetting("allowemails", "Allow Emails", "AllowEmailsFromOrbisk", "News and tips from us");
+    spec.save = [save = spec.save](SettingRow& row, SettingsScreen& screen) {
+        if (FitnessUser::LoggedIntoAccount())
+            save(row, screen);
+        else
+            screen.Manager()->ShowMessage("To receive emails from us, you'll need to create an account under Profile.",
+                                          "OK", "Please Sign In");
+    };
+    return spec;
+}
+
+} // namespace
+
+SettingsTable SettingsMenu::Table() const
+{
+    return {
+        {"About You",
+         {CommonSettings::FullName(), GenderSetting(), BirthDateSetting(), CommonSettings::Height(),
+          CommonSettings::Weight(), CommonSettings::GoalWeight(), ActivitySetting()}},
+        {"Units and Display",
+         {MetricBesideMillilitres(),
+          SwitchSetting("useml", "Milliliters", "UsesMLVolume", "In place of cups and spoons"),
+          CommonSettings::CalendarFormat(), CommonSettings::Theme()}},
+        {"Tracking",
+         {SwitchSetting("netcarbs", "Net Carbs", "UsesNetCarbs", "Leave out fiber and sugar alcohols"),
+          SwitchSetting("trackfiber", "Track Fiber", "TrackFiber"),
+          AfterSave(SwitchSetting("rollbank", "Rolling Calorie Bank", "UsesRollingBank",
+                                  "Carry the bank over into a new month"),
+                    ExplainMonthlyBank),
+          HiddenDaysSetting()}},
+        {"Reminders",
+         {SwitchSetting("breakfast", "Breakfast", "RemindBreakfast"), SwitchSetting("lunch", "Lunch", "RemindLunch"),
+          SwitchSetting("dinner", "Dinner", "RemindDinner"), SwitchSetting("snack", "Snack", "RemindSnack")},
+         "Changes apply from the next time you start the app."},
+        {"Email", {EmailsSetting()}},
+    };
+}

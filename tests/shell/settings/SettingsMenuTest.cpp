@@ -1,0 +1,188 @@
+#include "shell/settings/SettingsMenu.h"
+
+#include "driver/fixtures/DietSandbox.h"
+#include "model/diary/FoodLogManager.h"
+#include "model/user/LocalUser.h"
+#include "shell/navigation/Toolbar.h"
+#include "shell/wizard/HeightPopup.h"
+#include "support/SignalCount.h"
+#include "ui/dialogs/Dialogs.h"
+
+namespace {
+
+class DietSettings : public DietSandbox {
+protected:
+    void SetUp() override { StartDiet(); }
+
+    static LocalUser& User() { return *LocalUser::Instance; }
+    static SettingRow& Row(const QString& key) { return *SettingRow::FindVariable(key); }
+    template <class T>
+    static T* Top()
+    {
+        return qobject_cast<T*>(Toolbar::Instance->CurrentState());
+    }
+
+    void Open()
+    {
+        Toolbar::Instance->PopToDefault();
+        Toolbar::Instance->Push<SettingsMenu>();
+        Settle();
+    }
+    void Tap(const QString& key)
+    {
+        Row(key).Tapped();
+        Settle();
+    }
+    void EnterNumber(const QString& text)
+    {
+        ASSERT_TRUE(Top<NumberPopupText>());
+        Top<NumberPopupText>()->SetText(text);
+        Top<NumberPopupText>()->Complete();
+        Settle();
+    }
+    void Choose(const QString& key, int position)
+    {
+        Tap(key);
+        ASSERT_TRUE(Top<ListSelectionPopup>());
+        Top<ListSelectionPopup>()->ChangeSelection(position);
+        Top<ListSelectionPopup>()->Submit();
+        Settle();
+    }
+};
+
+TEST_F(DietSettings, SwitchesFlipTheirOwnSettingAndOutlastARestart)
+{
+    const std::map<QString, QString> switches{
+        {"metric", "UsesMetric"},     {"useml", "UsesMLVolume"},       {"netcarbs", "UsesNetCarbs"},
+        {"trackfiber", "TrackFiber"}, {"rollbank", "UsesRollingBank"}, {"breakfast", "RemindBreakfast"},
+        {"lunch", "RemindLunch"},     {"dinner", "RemindDinner"},      {"snack", "RemindSnack"}};
+    const auto stored = [&] {
+        std::map<QString, bool> values;
+        for (const auto& [key, setting] : switches)
+            values[key] = User().Setting(setting).toBool();
+        return values;
+    };
+    auto expected = stored();
+    for (auto& [key, on] : expected) {
+        Open();
+        Tap(key);
+        on = !on;
+        EXPECT_EQ(stored(), expected) << qPrintable(key);
+        EXPECT_EQ(Top<Popup>() != nullptr, key == "rollbank") << qPrintable(key);
+    }
+
+    Relaunch(false);
+    Open();
+    for (const auto& [key, on] : expected)
+        EXPECT_EQ(Row(key).MyBoolIndicator->IsOn(), on) << qPrintable(key);
+}
+
+TEST_F(DietSettings, ChangingUnitsRedrawsTheBodyRowsAndWritesNoneOfThem)
+{
+    User().SetHeightInInches(71.6f);
+    User().SetRecommendCalorieChange(false);
+    User().SetUsesHealthKitWithVormacks(true);
+    Open();
+    EXPECT_EQ(Row("height").ValueField(), "6' 0\"");
+    EXPECT_EQ(Row("weight").ValueField(), "150 Lbs");
+
+    Tap("metric");
+    EXPECT_EQ(Row("height").ValueField(), "182 CM");
+    EXPECT_EQ(Row("weight").ValueField(), "68.04 KG");
+    EXPECT_EQ(Row("goalweight").ValueField(), "63.5 KG");
+    EXPECT_EQ(User().CurrentWeightInLbs(), 150);
+    EXPECT_FALSE(User().RecommendCalorieChange());
+    EXPECT_TRUE(User().UsesHealthKitWithVormacks());
+}
+
+TEST_F(DietSettings, BodyValuesAreTypedInTheUsersUnits)
+{
+    User().SetUsesMetric(true);
+    Open();
+    Tap("height");
+    Top<HeightPopup>()->CMInput = "180";
+    Top<HeightPopup>()->Submit();
+    EXPECT_NEAR(User().HeightInInches(), 70.87, 0.01);
+    Tap("goalweight");
+    EnterNumber("60");
+    EXPECT_NEAR(User().GoalWeightInLbs(), 132.28, 0.01);
+    Tap("weight");
+    EnterNumber("70");
+    EXPECT_NEAR(User().CurrentLog()->WeightRecord(), 154.32, 0.01);
+
+    Tap("weight");
+    EnterNumber("");
+    ASSERT_TRUE(Top<Popup>());
+    EXPECT_EQ(Row("weight").ValueField(), "70 KG");
+}
+
+TEST_F(DietSettings, GenderIsStored)
+{
+    Open();
+    EXPECT_EQ(Row("gender").ValueField(), "Female");
+    Tap("gender");
+    EXPECT_TRUE(User().IsMale());
+    Tap("gender");
+    EXPECT_EQ(User().UserGender(), "Female");
+}
+
+TEST_F(DietSettings, BirthDateAsksForTheMonthAndThenAPastYear)
+{
+    Open();
+    for (const auto& [typed, shown] : {std::pair{"1985", "11/1985"}, {"2026", "11/1985"}, {"1899", "11/1900"}}) {
+        Choose("age", 10);
+        EnterNumber(typed);
+        EXPECT_EQ(Row("age").ValueField(), shown);
+    }
+}
+
+TEST_F(DietSettings, ExerciseLevelsMapToMultipliers)
+{
+    for (const auto& [multiplier, label] :
+         {std::pair{1.0f, "Rarely"}, {1.3f, "Light"}, {1.35f, "Medium"}, {1.525f, "Heavy"}}) {
+        User().SetExerciseMultiplier(multiplier);
+        Open();
+        EXPECT_EQ(Row("exercise").ValueField(), label);
+        EXPECT_EQ(User().ExerciseMultiplier(), multiplier);
+    }
+
+    User().SetUsesVormackImport(true);
+    Open();
+    EXPECT_EQ(Row("exercise").ValueField(), "Import from Vormack");
+    EXPECT_EQ(User().ExerciseMultiplier(), 1.01f);
+    Choose("exercise", 2);
+    EXPECT_EQ(User().ExerciseMultiplier(), 1.35f);
+    EXPECT_FALSE(User().UsesVormackImport());
+}
+
+TEST_F(DietSettings, OnlyANewWindowOfDaysRebuildsTheRecentFoods)
+{
+    Open();
+    const SignalCount rescans(FoodLogManager::Instance.data(), &FoodLogManager::recentFoodsRescanned);
+    for (const auto& [typed, count] : {std::pair{"30", 0}, {"14", 1}, {"0", 2}}) {
+        Tap("hiddendays");
+        EnterNumber(typed);
+        EXPECT_EQ(rescans.count, count) << typed;
+    }
+    EXPECT_EQ(Row("hiddendays").ValueField(), "Off");
+}
+
+TEST_F(DietSettings, EmailConsentNeedsAnEmailAccount)
+{
+    Open();
+    const bool before = User().AllowEmailsFromOrbisk();
+    Tap("allowemails");
+    ASSERT_TRUE(Top<Popup>());
+    EXPECT_EQ(Top<Popup>()->Title(), "Please Sign In");
+    EXPECT_EQ(User().AllowEmailsFromOrbisk(), before);
+    EXPECT_EQ(Row("allowemails").MyBoolIndicator->IsOn(), before);
+
+    StartDietOnline();
+    ConvertAccount();
+    Open();
+    const bool consent = User().AllowEmailsFromOrbisk();
+    Tap("allowemails");
+    EXPECT_EQ(User().AllowEmailsFromOrbisk(), !consent);
+}
+
+} // namespace
