@@ -141,6 +141,7 @@ TEST_F(AccountWindow, AFailedAnonymousSignUpCanBeRepeated)
     proxy.Spoil(FaultyProxy::Hang, "POST", "users");
     app->Tap("@AnonButton");
     TheDevice().SetReachable(false);
+    PassTime(30);
     app->See("We could not reach our servers.");
     TheDevice().SetReachable(true);
 

@@ -57,6 +57,7 @@ TEST_F(ProfileScreen, TheDiaryOutlivesCreatingAnAccountLoggingOutAndLoggingIn)
     const QString device = FitnessUser::DeviceID();
     // The entry is on this device only while the account is converted.
     proxy.Spoil(FaultyProxy::ServerError, {}, "classes/DayLog");
+    app->Wait(2);
     LogBanana();
 
     app->Tap("@ProfileButton");
@@ -256,7 +257,7 @@ TEST_F(ProfileScreen, ADiaryWithoutAnyAccountGetsOneOnceThereIsANetwork)
     app->Tap("@CreateAccountButton");
     Enter(m_password);
     app->See("please enter your first name.");
-    app->Key("Escape");
+    app->Tap("@CloseButton");
     app->See("Change Password");
     Confirm("Log Out");
     app->See("You have been logged out.");
@@ -275,7 +276,7 @@ TEST_F(ProfileScreen, NameAndPictureFollowTheAccount)
         Enter(name);
     }
     app->Tap("Change Picture");
-    app->Tap("profile_fox");
+    app->Tap("profile fox");
     EXPECT_EQ(LocalUser::Instance->UserProfileIconName(), "profile_fox");
     EXPECT_TRUE(LocalUser::Instance->ProgressStatus().contains("profile_fox"));
 
