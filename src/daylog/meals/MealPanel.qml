@@ -43,6 +43,9 @@ Item {
             onOptionsRequested: panel.screen.OpenEditFoodPortion(instanceId)
             onDeleteRequested: panel.screen.RemoveFood(instanceId)
             onFocused: list.positionViewAtIndex(index, ListView.Contain)
+            // Or Tab would stop at a spare card.
+            ListView.onPooled: visible = false
+            ListView.onReused: visible = true
         }
         footer: Column {
             readonly property int textWidth: list.width - 2 * leftPadding
