@@ -1,0 +1,205 @@
+#include "bench/Benchmark.h"
+
+#include "base/Text.h"
+#include "bench/Readings.h"
+#include "driver/Driver.h"
+
+#include <QProcess>
+
+namespace {
+
+double Percentile(QList<double> values, double share)
+{
+    if (values.isEmpty())
+        throw DriveError("a scenario reported nothing");
+    std::sort(values.begin(), values.end());
+    return values[qsizetype(std::ceil(share * double(values.size()))) - 1];
+}
+
+double Median(const QList<double>& values)
+{
+    return Percentile(values, 0.5);
+}
+
+double Noted(const QString& what, double value)
+{
+    std::fprintf(stderr, "  %s: %.2f\n", qPrintable(what), value);
+    return value;
+}
+
+/// The highest median among the readings whose names begin so.
+double Slowest(const QMap<QString, QList<double>>& readings, const QString& prefix)
+{
+    QList<double> medians;
+    QString details;
+    for (const QString& name : readings.keys().filter(QRegularExpression(u'^' + prefix))) {
+        medians.append(Median(readings[name]));
+        details += u' ' + name.mid(prefix.size()) + u'=' + QString::number(medians.last(), 'f', 1);
+    }
+    std::fprintf(stderr, " %s\n", qPrintable(details));
+    return Percentile(medians, 1);
+}
+
+} // namespace
+
+void Benchmark::Run(const QStringList& words)
+{
+    struct Figure {
+        const char* name;
+        const char* unit;
+        std::function<std::pair<double, double>()> valueAndLimit;
+    };
+    const auto floor = [this](const QString& reading) { return Noted("floor", Median(Floor()[reading])); };
+    const Figure figures[] = {
+        {"start_new", "ms",
+         [&] {
+             return std::pair{StartTime("one-day"), 5 * floor("ready")};
+         }},
+        {"start_five_years", "ms",
+         [&] {
+             return std::pair{StartTime("five-years"), 8 * floor("ready")};
+         }},
+        {"log_growth", "x",
+         [&] {
+             return std::pair{LogGrowth(), 1.25};
+         }},
+        {"search_key", "ms",
+         [&] {
+             return std::pair{Slowest(Browsing(), "key_"), 16.0};
+         }},
+        {"open_screen", "ms",
+         [&] {
+             return std::pair{Slowest(Browsing(), "open_"), 50.0};
+         }},
+        {"scroll_frame", "ms",
+         [&] {
+             return std::pair{Percentile(Browsing()["frame"], 0.99), 16.0};
+         }},
+        {"idle_cpu", "%",
+         [&] {
+             return std::pair{IdleShare(), 0.5};
+         }},
+        {"memory", "MB",
+         [&] {
+             return std::pair{Median(Browsing()["memory"]), 4 * floor("memory")};
+         }},
+        {"first_sync_stall", "ms",
+         [&] {
+             return std::pair{FirstSyncStall(), 100.0};
+         }},
+    };
+    for (const Figure& figure : figures) {
+        const auto named = [&](const QString& word) { return QString(figure.name).contains(word); };
+        if (!words.isEmpty() && std::ranges::none_of(words, named))
+            continue;
+        const auto [value, limit] = figure.valueAndLimit();
+        std::printf("%s %.2f%s %.2f%s %s\n", figure.name, value, figure.unit, limit, figure.unit,
+                    value <= limit ? "ok" : "over");
+        std::fflush(stdout);
+    }
+}
+
+void Benchmark::Play(Readings& readings, const QString& scenario, const QString& folder, bool online)
+{
+    QStringList arguments = {"--scenario", scenario, "--data-dir", folder};
+    arguments +=
+        online ? QStringList{"--server", qEnvironmentVariable("KINDORA_TEST_SERVER")} : QStringList{"--offline"};
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const double started = NowMs();
+    if (scenario == "floor")
+        process.start(QCoreApplication::applicationDirPath() + "/bench-floor", {});
+    else
+        process.start(QCoreApplication::applicationFilePath(), arguments);
+    constexpr int longestMs = 20 * 60 * 1000;
+    if (!process.waitForFinished(longestMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        throw DriveError("the scenario " + scenario + " failed");
+
+    for (const QString& line : QString(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QString name = line.section(u' ', 0, 0);
+        readings[name].append(line.section(u' ', 1).toDouble() - (name == "ready" ? started : 0));
+    }
+}
+
+Benchmark::Readings Benchmark::Repeat(int times, const QString& scenario, const QString& folder)
+{
+    Readings readings;
+    for (int time = 0; time < times; ++time)
+        Play(readings, scenario, folder);
+    return readings;
+}
+
+QString Benchmark::Diary(const QString& name)
+{
+    const QString folder = m_scratch.filePath(name);
+    if (!QFile::exists(folder))
+        Repeat(1, "write-" + name, folder);
+    return folder;
+}
+
+QString Benchmark::UploadedDiary()
+{
+    const QString folder = m_scratch.filePath("uploaded");
+    if (!QFile::exists(folder)) {
+        std::fputs("  uploading five years ...\n", stderr);
+        qputenv("KINDORA_BENCH_ACCOUNT", NewGuid().toLatin1() + "@example.com");
+        Readings none;
+        Play(none, "write-five-years", folder);
+        Play(none, "upload", folder, true);
+    }
+    return folder;
+}
+
+const Benchmark::Readings& Benchmark::Floor()
+{
+    if (m_floor.isEmpty())
+        m_floor = Repeat(9, "floor", {});
+    return m_floor;
+}
+
+const Benchmark::Readings& Benchmark::Browsing()
+{
+    if (m_browsing.isEmpty())
+        m_browsing = Repeat(3, "browse", Diary("five-years"));
+    return m_browsing;
+}
+
+double Benchmark::StartTime(const QString& diary)
+{
+    return Median(Repeat(9, "start", Diary(diary))["ready"]);
+}
+
+double Benchmark::LogGrowth()
+{
+    // In turns, so that a busy moment of the machine falls on both.
+    Readings small;
+    Readings large;
+    for (int round = 0; round < 3; ++round) {
+        Play(small, "log", Diary("one-day"));
+        Play(large, "log", Diary("five-years"));
+    }
+    const double oneDay = Noted("one day, ms", Median(small["log"]));
+    return Noted("five years, ms", Median(large["log"])) / oneDay;
+}
+
+double Benchmark::IdleShare()
+{
+    Readings readings;
+    Play(readings, "still", Diary("five-years"));
+    Play(readings, "still", UploadedDiary(), true);
+    Noted("offline", readings["cpu"].first());
+    Noted("online", readings["cpu"].last());
+    return Percentile(readings["cpu"], 1);
+}
+
+double Benchmark::FirstSyncStall()
+{
+    UploadedDiary();
+    Readings readings;
+    for (int device = 0; device < 3; ++device) {
+        const QString folder = m_scratch.filePath("new-device-" + QString::number(device));
+        Play(readings, "log-in", folder, true);
+        Play(readings, "download", folder, true);
+    }
+    return Median(readings["stall"]);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QMap>
+#include <QTemporaryDir>
+
+/// Takes each figure from scenarios that it plays in processes of their own, and prints it beside its limit.
+class Benchmark {
+public:
+    /// Those figures whose names contain one of the words; all for none. Details go to standard error.
+    void Run(const QStringList& words);
+
+private:
+    using Readings = QMap<QString, QList<double>>;
+
+    /// Plays the scenario once more and adds what it reported. "ready" becomes the time since the process was started.
+    void Play(Readings& readings, const QString& scenario, const QString& folder, bool online = false);
+    Readings Repeat(int times, const QString& scenario, const QString& folder);
+
+    // Each is made at its first use.
+    QString Diary(const QString& name);
+    QString UploadedDiary();
+    const Readings& Floor();
+    const Readings& Browsing();
+
+    double StartTime(const QString& diary);
+    double LogGrowth();
+    double IdleShare();
+    double FirstSyncStall();
+
+    QTemporaryDir m_scratch;
+    Readings m_floor;
+    Readings m_browsing;
+};

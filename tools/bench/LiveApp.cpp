@@ -1,0 +1,128 @@
+#include "bench/LiveApp.h"
+
+#include "bench/Readings.h"
+#include "driver/Driver.h"
+#include "driver/Items.h"
+#include "driver/Previews.h"
+#include "shell/startup/QuickStart.h"
+#include "ui/stack/ScreenStackItem.h"
+
+#include <QtTest/qtestkeyboard.h>
+#include <QtTest/qtestmouse.h>
+
+namespace {
+
+QQuickItem* TopView(const QQuickWindow& window)
+{
+    const UIManager* manager = UIManager::ManagerInstance;
+    const auto* stack = window.findChild<ScreenStackItem*>();
+    return manager && stack ? stack->ViewOf(manager->CurrentState()) : nullptr;
+}
+
+bool IsShowing(const QQuickWindow& window, const QString& screen)
+{
+    return TopView(window) && UIManager::ManagerInstance->CurrentState()->objectName() == screen;
+}
+
+} // namespace
+
+LiveApp::LiveApp(bool offline)
+    : m_device(offline)
+{
+    Window().requestActivate();
+}
+
+void LiveApp::Start()
+{
+    Boot();
+    AwaitGrid();
+}
+
+void LiveApp::StartFirstTime()
+{
+    LoadPreviewScene();
+    AwaitGrid();
+}
+
+void LiveApp::AwaitGrid()
+{
+    AwaitDrawn("the grid", [this] {
+        return IsShowing(Window(), "FoodGrid") && !Items::Matching(Window(), "Quick Add", false).isEmpty()
+               && TopView(Window())->findChild<QQuickItem*>("FoodGridGroup")->property("count").toInt() > 2;
+    });
+}
+
+void LiveApp::Await(const QString& what, const std::function<bool()>& condition, double seconds)
+{
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(int(seconds * 1000));
+    while (!condition()) {
+        if (!deadline.isActive())
+            throw DriveError("gave up waiting for " + what);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void LiveApp::AwaitDrawn(const QString& what, const std::function<bool()>& condition)
+{
+    bool drawn = false;
+    const QObject watcher;
+    QObject::connect(&Window(), &QQuickWindow::frameSwapped, &watcher, [&] { drawn = drawn || condition(); });
+    Await(what, [&] { return drawn; });
+}
+
+void LiveApp::Rest(double seconds)
+{
+    const auto quiet = [this] { return !OutsideWork::IsPending() && !m_loop.WantsFrame(); };
+    do {
+        Await("the app to come to rest", quiet, seconds);
+        Idle(0.3);
+    } while (!quiet());
+}
+
+void LiveApp::Idle(double seconds)
+{
+    QEventLoop events;
+    QTimer::singleShot(int(seconds * 1000), Qt::PreciseTimer, &events, &QEventLoop::quit);
+    events.exec();
+}
+
+QQuickItem* LiveApp::Find(const QString& target)
+{
+    for (QQuickItem* item : Items::Matching(Window(), target, false)) {
+        Items::ScrollIntoView(item);
+        if (Items::IsPressable(item))
+            return item;
+    }
+    throw DriveError("cannot reach " + target);
+}
+
+double LiveApp::TimeTap(const QString& target, const std::function<bool()>& condition)
+{
+    const QPoint point = Items::RectangleOf(Find(target)).center().toPoint();
+    QTest::mousePress(&Window(), Qt::LeftButton, {}, point);
+    Idle(0.05);
+    const double released = NowMs();
+    QTest::mouseRelease(&Window(), Qt::LeftButton, {}, point);
+    AwaitDrawn("the answer to " + target, condition);
+    return NowMs() - released;
+}
+
+double LiveApp::TimeOpening(const QString& target, const QString& screen)
+{
+    const double taken = TimeTap(target, [&] { return IsShowing(Window(), screen); });
+    Rest();
+    return taken;
+}
+
+double LiveApp::TimeKey(Qt::Key key, const QString& text)
+{
+    const double pressed = NowMs();
+    QTest::sendKeyEvent(QTest::Click, &Window(), key, text, {});
+    // The key's own events may have drawn the frame already; one more makes sure, and counts against us.
+    Window().update();
+    AwaitDrawn("the answer to a key", [] { return true; });
+    return NowMs() - pressed;
+}
