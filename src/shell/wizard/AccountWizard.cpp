@@ -24,6 +24,8 @@ void AccountWizard::Awake()
         offer(Plan::WeekendBreak, "pizza");
         offer(Plan::CutBulk, "flexed-biceps");
     }
+    if (m_plans.size() == 1)
+        m_selectedPlanButton = m_plans.front();
     connect(m_body, &BodyQuestions::changed, this, &UIState::changed);
 }
 

@@ -71,6 +71,7 @@ WizardPage {
                     weight: Font.Bold
                 }
                 Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
                     text: "calories a day"
                     muted: true
                 }
