@@ -23,7 +23,13 @@ SettingSpec WeightSetting(const QString& key, const QString& title, const QStrin
 
 SettingSpec CommonSettings::FullName()
 {
-    return TextSetting("fullname", "Name", "FullName", "Enter your name.");
+    SettingSpec spec = TextSetting("fullname", "Name", "FullName", "Enter your name.");
+    spec.load = [load = spec.load](SettingRow& row) {
+        load(row);
+        if (row.GetValue().isEmpty())
+            row.SetValueField("Not set");
+    };
+    return spec;
 }
 
 SettingSpec CommonSettings::Height()

@@ -178,8 +178,8 @@ SettingsTable SettingsMenu::Table() const
                     ExplainMonthlyBank),
           HiddenDaysSetting()}},
         {"Reminders",
-         {SwitchSetting("breakfast", "Breakfast", "RemindBreakfast"), SwitchSetting("lunch", "Lunch", "RemindLunch"),
-          SwitchSetting("dinner", "Dinner", "RemindDinner"), SwitchSetting("snack", "Snack", "RemindSnack")},
+         {SwitchSetting("breakfast", "Breakfast", "RemindBreakfast", "At 10 AM"), SwitchSetting("lunch", "Lunch", "RemindLunch", "At 2 PM"),
+          SwitchSetting("dinner", "Dinner", "RemindDinner", "At 9 PM"), SwitchSetting("snack", "Snack", "RemindSnack", "At 4 PM")},
          "Changes apply from the next time you start the app."},
         {"Email", {EmailsSetting()}},
     };
