@@ -138,7 +138,7 @@ FocusScope {
         title: searching ? "No foods found" : category === "favorites" ? "No favorites yet" : "No foods here"
         text: searching ? "Check the spelling, or try a shorter word." : ({
                 favorites: "Open a food and tap its star to keep it here.",
-                custom: "The foods and meals that you make appear here.",
+                custom: "Meals that you make with Create Meal in the Day Log appear here.",
                 Hidden: "Foods that you hide in the Food Grid Editor appear here."
             })[category] ?? "Try another category, or search by name."
     }

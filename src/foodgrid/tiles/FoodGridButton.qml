@@ -52,7 +52,7 @@ T.AbstractButton {
     }
     Text {
         id: caption
-        x: tile.pictureSize > Theme.picture ? Theme.barThickness : Theme.stroke
+        x: tile.pictureSize > Theme.picture ? Theme.barThickness : Theme.unit
         y: tile.height - height - Theme.stroke
         width: tile.width - 2 * x
         height: 8 * Theme.unit
@@ -61,9 +61,9 @@ T.AbstractButton {
         color: Theme.text
         font.family: Theme.fontFamily
         // A long word is set smaller rather than broken; Text.Fit would lay the name out several times.
-        font.pixelSize: Math.max(Theme.textSmall - 3, Math.floor(Theme.textSmall * Math.min(1, width / (tile.captionMetrics.advanceWidth(tile.longestWord) + 1))))
+        font.pixelSize: Math.max(Theme.textSmallest, Math.floor(Theme.textSmall * Math.min(1, width / (tile.captionMetrics.advanceWidth(tile.longestWord) + 1))))
         font.weight: Font.Medium
-        lineHeight: 0.9
+        lineHeight: Theme.captionLeading
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight

@@ -12,5 +12,5 @@ RichLabel {
     markup: screen.richMessage ? screen.message : RichText.Escape(screen.message)
     size: screen.title === "" ? Theme.textLarge : Theme.textBody
     muted: screen.title !== ""
-    lineHeight: 1.15
+    lineHeight: Theme.paragraphLeading
 }

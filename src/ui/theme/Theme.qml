@@ -31,7 +31,7 @@ QtObject {
     readonly property color fiber: "#35B98A"
     readonly property color water: "#3FB3F0"
     readonly property color edition: ({
-            Zolvi: dark ? "#F5718F" : "#D9486B",
+            Zolvi: dark ? "#F27DC0" : "#C93C8E",
             Quandel: dark ? "#4CC48C" : "#2E9E6B",
             Tressin: dark ? "#FE9441" : "#E8741A",
             Ildrun: dark ? "#A98BF5" : "#7A55D6",
@@ -40,11 +40,15 @@ QtObject {
     readonly property string editionMark: "mark-" + Look.edition.toLowerCase()
 
     readonly property string fontFamily: "Inter"
+    // Only for a word that would not fit otherwise.
+    readonly property int textSmallest: 9
     readonly property int textSmall: 12
     readonly property int textBody: 15
     readonly property int textLarge: 17
     readonly property int textTitle: 22
     readonly property int textHero: 44
+    readonly property real paragraphLeading: 1.15
+    readonly property real captionLeading: 0.9
 
     // Any other distance is a multiple of the unit.
     readonly property int unit: 4
