@@ -16,6 +16,9 @@ ScreenFrame {
         anchors.fill: parent
         maximumWidth: Theme.dialogWidth
 
+        AccountInvitation {
+            visible: !view.screen.signedIn
+        }
         Card {
             visible: !view.screen.signedIn
 
@@ -42,6 +45,7 @@ ScreenFrame {
         }
         AccountText {
             visible: view.screen.signedIn
+            heading: true
             text: "You're Signed In!"
         }
         LeaveAccountCard {
