@@ -59,7 +59,7 @@ Pressable {
 
             Label {
                 y: -height - Theme.stroke
-                width: track.width + Theme.unit
+                width: track.width
                 text: track.bar.name + " " + track.bar.figure
                 size: Theme.textSmall
                 muted: true
