@@ -62,7 +62,7 @@ void DayMeasures::ChangeWaterDrunkPortion() const
 
 void DayMeasures::PromptWaterDeletion() const
 {
-    m_screen->Manager()->Confirm("Delete Water?", "Delete", {m_screen, [day = *this] { day.SetWater(0); }});
+    m_screen->Manager()->ConfirmLoss("Delete Water?", "Delete", {m_screen, [day = *this] { day.SetWater(0); }});
 }
 
 void DayMeasures::SetWater(float cups) const

@@ -94,6 +94,6 @@ void EatenFoodButton::ChangeMealLabel() const
 
 void EatenFoodButton::PromptDeletion() const
 {
-    m_screen->Manager()->Confirm("Delete " + ConsumedItem.DisplayName() + "?", "Delete",
-                                 {m_screen, [entry = ConsumedItem, remove = m_remove] { remove(entry); }});
+    m_screen->Manager()->ConfirmLoss("Delete " + ConsumedItem.DisplayName() + "?", "Delete",
+                                     {m_screen, [entry = ConsumedItem, remove = m_remove] { remove(entry); }});
 }

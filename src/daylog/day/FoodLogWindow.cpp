@@ -127,8 +127,8 @@ void FoodLogWindow::PromptDeleteDay()
         if (asked == m_log)
             DeleteDay();
     };
-    Manager()->Confirm(QString("Delete day %1 with all of its foods, water, weight and notes?").arg(CurrentDay),
-                       "Delete", {this, confirmed});
+    Manager()->ConfirmLoss(QString("Delete day %1 with all of its foods, water, weight and notes?").arg(CurrentDay),
+                           "Delete", {this, confirmed});
 }
 
 void FoodLogWindow::DeleteDay()

@@ -77,5 +77,5 @@ void MealButton::PromptDeletion() const
         row.m_log->RemoveFoodsInGroup(row.m_group);
         row.m_screen->AttemptRefresh();
     };
-    m_screen->Manager()->Confirm("Delete " + meal->Recipe->DisplayName() + "?", "Delete", {m_screen, confirmed});
+    m_screen->Manager()->ConfirmLoss("Delete " + meal->Recipe->DisplayName() + "?", "Delete", {m_screen, confirmed});
 }

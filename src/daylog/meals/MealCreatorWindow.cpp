@@ -288,7 +288,7 @@ void MealCreatorWindow::Exit()
         return;
     if (IsEmpty())
         return Manager()->Remove(this);
-    Manager()->Confirm(
+    Manager()->ConfirmLoss(
         "Your edits to this meal will be lost if you proceed. Are you sure you want to exit without saving?",
         "Discard Changes?", {this, [this] { Manager()->Remove(this); }});
 }

@@ -130,7 +130,7 @@ void NotesPopup::PromptDeletion(int line)
     if (HasLine(line) && m_notes[line].IsEmpty())
         Delete(line);
     else
-        Manager()->Confirm("Delete This Note?", "Delete", {this, [this, line] { Delete(line); }});
+        Manager()->ConfirmLoss("Delete This Note?", "Delete", {this, [this, line] { Delete(line); }});
 }
 
 void NotesPopup::Delete(int line)

@@ -131,9 +131,10 @@ void DayPrompt::ModifyBank()
     const QString ending = LocalUser::Instance->UsesRollingBank()
                                ? "they will accumulate here for 30 days before being dropped or you can reset now."
                                : "they will accumulate here until the start of the next month or you can reset now.";
-    m_grid->Manager()->ShowTwoChoiceDialog("When you finish a day and have calories remaining or exceeding your goals, "
-                                               + ending,
-                                           answer, "OK", "Reset to Zero Now", "Calorie Bank");
+    const QString message = "When you finish a day and have calories remaining or exceeding your goals, " + ending;
+    if (Popup* popup =
+            m_grid->Manager()->ShowTwoChoiceDialog(message, answer, "OK", "Reset to Zero Now", "Calorie Bank"))
+        popup->MarkDestructive();
 }
 
 void DayPrompt::SetBankReset(bool reset)

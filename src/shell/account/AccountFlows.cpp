@@ -80,11 +80,18 @@ void AccountFlows::Tell(const QString& message, const QString& title, Step onClo
     WhenClosed(Manager()->ShowMessage(message, okText.isEmpty() ? m_style.okText : okText, title), onClosed);
 }
 
-void AccountFlows::Ask(const QString& question, const QString& title, Step onYes, Step onNo)
+Popup* AccountFlows::Ask(const QString& question, const QString& title, Step onYes, Step onNo)
 {
     const auto yes = std::make_shared<bool>(false);
     Popup* dialog = Manager()->Confirm(question, title, {this, [yes] { *yes = true; }});
     WhenClosed(dialog, {this, [yes, onYes, onNo] { *yes ? onYes() : onNo(); }});
+    return dialog;
+}
+
+void AccountFlows::AskBeforeLoss(const QString& question, const QString& title, Step onYes)
+{
+    if (Popup* dialog = Ask(question, title, onYes))
+        dialog->MarkDestructive();
 }
 
 Routine AccountFlows::WhenOnline(QString what, Step next)
@@ -156,7 +163,8 @@ void AccountFlows::ConfirmLeavingDiary(Step onYes)
 {
     if (OfflineDiary::AwaitsAccount() || !DeviceDiary::HasEntries())
         return onYes();
-    Ask("Logging in replaces the diary on this device with the one in your account. What you have entered here will "
+    AskBeforeLoss(
+        "Logging in replaces the diary on this device with the one in your account. What you have entered here will "
         "not be carried over. Log in anyway?",
         "Log In", onYes);
 }
@@ -254,7 +262,8 @@ Routine AccountFlows::SendDiaryAndLogout()
         DoLogout();
         co_return;
     }
-    Ask("We could not make sure that your latest entries have reached our servers. Any that have not will be lost. Log "
+    AskBeforeLoss(
+        "We could not make sure that your latest entries have reached our servers. Any that have not will be lost. Log "
         "out anyway?",
         "Not Synced", {this, [this] { DoLogout(); }});
 }
@@ -278,10 +287,11 @@ void AccountFlows::DeleteAccount()
                              HoldUntilDeletionRecordFinished(FitnessUser::Instance->Username() + u'|'
                                                              + FitnessUser::ServerID());
                          }};
-    WhenOnline("delete", {this, [this, confirmed] {
-                              Ask("Are you sure you want to permanently delete your account from our servers?",
+    WhenOnline("delete",
+               {this, [this, confirmed] {
+                    AskBeforeLoss("Are you sure you want to permanently delete your account from our servers?",
                                   StatusTitle("Delete"), confirmed);
-                          }});
+                }});
 }
 
 Routine AccountFlows::HoldUntilDeletionRecordFinished(QString userNameAndID)

@@ -63,7 +63,8 @@ protected:
     UIManager* Manager() const { return m_screen->Manager(); }
     UIState* Screen() const { return m_screen; }
     /// Closing the question in any other way than by "Yes" is a no.
-    void Ask(const QString& question, const QString& title, Step onYes, Step onNo = {});
+    Popup* Ask(const QString& question, const QString& title, Step onYes, Step onNo = {});
+    void AskBeforeLoss(const QString& question, const QString& title, Step onYes);
     /// `onAnswer` runs inside the login's own callback, before anything is sent to the new account.
     void RequestLogin(const QString& email, const QString& password, BoolResultDelegate onAnswer,
                       const QString& refusal, const QString& title);

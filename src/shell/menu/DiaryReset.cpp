@@ -29,7 +29,8 @@ void DiaryReset::Prompt()
         if (choice == Popup::Yes)
             Run();
     };
-    manager->ShowTwoChoiceDialog(question, {this, answered}, "Cancel", "Delete", "Reset Days");
+    if (Popup* popup = manager->ShowTwoChoiceDialog(question, {this, answered}, "Cancel", "Delete", "Reset Days"))
+        popup->MarkDestructive();
 }
 
 Routine DiaryReset::Run()

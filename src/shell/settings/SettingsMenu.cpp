@@ -178,8 +178,10 @@ SettingsTable SettingsMenu::Table() const
                     ExplainMonthlyBank),
           HiddenDaysSetting()}},
         {"Reminders",
-         {SwitchSetting("breakfast", "Breakfast", "RemindBreakfast", "At 10 AM"), SwitchSetting("lunch", "Lunch", "RemindLunch", "At 2 PM"),
-          SwitchSetting("dinner", "Dinner", "RemindDinner", "At 9 PM"), SwitchSetting("snack", "Snack", "RemindSnack", "At 4 PM")},
+         {SwitchSetting("breakfast", "Breakfast", "RemindBreakfast", "At 10 AM"),
+          SwitchSetting("lunch", "Lunch", "RemindLunch", "At 2 PM"),
+          SwitchSetting("dinner", "Dinner", "RemindDinner", "At 9 PM"),
+          SwitchSetting("snack", "Snack", "RemindSnack", "At 4 PM")},
          "Changes apply from the next time you start the app."},
         {"Email", {EmailsSetting()}},
     };

@@ -9,6 +9,7 @@ class Popup : public DialogState {
     QML_UNCREATABLE("")
     Q_PROPERTY(QStringList options READ OptionCaptions NOTIFY changed)
     Q_PROPERTY(bool cancelShown READ IsCancelShown NOTIFY changed)
+    Q_PROPERTY(bool destructive MEMBER m_destructive NOTIFY changed)
 public:
     using DialogSelection = Callback<void(int)>;
     static constexpr int Cancelled = -1;
@@ -23,6 +24,9 @@ public:
     void Setup(const QString& button1, const QString& button2, DialogSelection callback, bool showCancel);
     void Setup(const QString& button1, const QString& button2, const QString& button3, DialogSelection callback,
                bool showCancel);
+
+    /// The second of two options loses something: it is drawn as a warning, and Enter takes the first.
+    void MarkDestructive() { Set(m_destructive, true); }
 
     const QStringList& OptionCaptions() const { return m_captions; }
     bool IsCancelShown() const { return m_cancelShown; }
@@ -41,4 +45,5 @@ private:
 
     QStringList m_captions{"OK"};
     bool m_cancelShown = false;
+    bool m_destructive = false;
 };

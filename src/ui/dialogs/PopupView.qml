@@ -49,8 +49,8 @@ Dialog {
                 Layout.fillWidth: true
                 Layout.preferredWidth: Theme.touch
                 text: view.options[position - 1] || ""
-                kind: main ? Button.Primary : declines && !view.sideBySide ? Button.Plain : Button.Secondary
-                focus: main
+                kind: main ? (view.screen.destructive ? Button.Destructive : Button.Primary) : declines && !view.sideBySide ? Button.Plain : Button.Secondary
+                focus: view.screen.destructive ? position === 1 : main
                 onClicked: view.screen.ButtonPressed(position)
             }
         }

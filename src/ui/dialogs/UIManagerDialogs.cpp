@@ -46,6 +46,14 @@ Popup* UIManager::Confirm(const QString& message, const QString& title, Callback
     return ShowYesNoDialog(message, {this, answered}, title);
 }
 
+Popup* UIManager::ConfirmLoss(const QString& message, const QString& title, Callback<void()> onYes)
+{
+    Popup* popup = Confirm(message, title, std::move(onYes));
+    if (popup)
+        popup->MarkDestructive();
+    return popup;
+}
+
 Popup* UIManager::ShowTwoChoiceDialog(const QString& message, Choice callback, const QString& button1,
                                       const QString& button2, const QString& title, bool allowCancel)
 {

@@ -102,6 +102,8 @@ public:
                            bool allowCancel = false);
     /// A yes/no dialog where only "Yes" matters.
     Popup* Confirm(const QString& message, const QString& title, Callback<void()> onYes);
+    /// The same, where "Yes" deletes or discards something.
+    Popup* ConfirmLoss(const QString& message, const QString& title, Callback<void()> onYes);
     Popup* ShowTwoChoiceDialog(const QString& message, Choice callback, const QString& button1, const QString& button2,
                                const QString& title = {}, bool allowCancel = false);
     Popup* ShowThreeChoiceDialog(const QString& message, Choice callback, const QString& button1,

@@ -89,6 +89,7 @@ Item {
                     radius: Theme.radiusSmall
                     text: modelData.name
                     glyph: modelData.glyph
+                    destructive: glyph === "trash-2"
                     Accessible.role: Accessible.MenuItem
                     onClicked: overlay.menu.Choose(index)
                 }
