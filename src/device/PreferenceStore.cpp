@@ -60,6 +60,15 @@ void PreferenceStore::Set(const Key& key, Value value)
         SaveLater();
 }
 
+QStringList PreferenceStore::Keys(const QString& group) const
+{
+    QStringList keys;
+    for (auto entry = m_values.lower_bound({group, {}}); entry != m_values.end() && entry->first.first == group;
+         ++entry)
+        keys.append(entry->first.second);
+    return keys;
+}
+
 void PreferenceStore::DeleteKey(const QString& key, const QString& group)
 {
     if (m_values.erase({group, key}))

@@ -22,6 +22,7 @@ public:
     void SetString(const QString& key, const QString& value, const QString& group = {}) { Set({group, key}, value); }
 
     bool HasKey(const QString& key, const QString& group = {}) const { return m_values.contains({group, key}); }
+    QStringList Keys(const QString& group) const;
     void DeleteKey(const QString& key, const QString& group = {});
     /// Erases every group, on the disk too.
     void DeleteAll();

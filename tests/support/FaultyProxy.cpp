@@ -146,7 +146,9 @@ void FaultyProxy::Forward(const QByteArray& raw, std::function<void(const QByteA
     connect(server, &QTcpSocket::errorOccurred, this, [this, server, onReply] {
         server->disconnect(this);
         server->deleteLater();
-        onReply(server->readAll());
+        const QByteArray reply = server->readAll();
+        const int status = reply.mid(reply.indexOf(' ') + 1, 3).toInt();
+        onReply(m_rewrite ? HttpReply(status, m_rewrite(reply.mid(reply.indexOf("\r\n\r\n") + 4))) : reply);
     });
     const QUrl url(TestServerUrl());
     server->connectToHost(url.host(), quint16(url.port()));

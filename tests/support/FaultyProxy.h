@@ -42,8 +42,14 @@ public:
     /// Answers such requests in the server's place.
     void Answer(int status, const QByteArray& body, const QByteArray& method = {}, const QByteArray& path = {},
                 int times = -1);
-    /// Drops every rule.
-    void Heal() { m_rules.clear(); }
+    /// Has the function rewrite the body of every reply that the server gives.
+    void Rewrite(std::function<QByteArray(QByteArray)> rewrite) { m_rewrite = std::move(rewrite); }
+    /// Drops every rule, and the rewriting.
+    void Heal()
+    {
+        m_rules.clear();
+        m_rewrite = nullptr;
+    }
 
     /// How many requests and replies wait for `Release`.
     qsizetype HeldCount() const { return m_held.size(); }
@@ -67,6 +73,7 @@ private:
     void Forward(const QByteArray& raw, std::function<void(const QByteArray&)> onReply);
 
     QList<Rule> m_rules;
+    std::function<QByteArray(QByteArray)> m_rewrite;
     QList<Request> m_seen;
     QList<std::function<void()>> m_held;
     QTcpServer m_server;

@@ -172,8 +172,8 @@ void Browse(LiveApp& app)
     Report("open_day_log", app.TimeOpening("@DayLogsButton", "FoodLogWindow"));
     Report("open_calendar", app.TimeOpening("@CalendarButton", "CalendarPopup"));
     back();
-    Report("open_meal_creator", app.TimeOpening("@CreateMealButton", "MealCreatorWindow"));
-    back();
+    app.TimeOpening("@CreateMealButton", "FoodLogWindow");
+    Report("open_meal_creator", app.TimeOpening("From the Whole Day", "MealCreatorWindow"));
     back();
     app.TimeOpening("@MenuButton", "MainMenu");
     Report("open_settings", app.TimeOpening("Settings", "SettingsMenu"));

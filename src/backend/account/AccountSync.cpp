@@ -35,8 +35,9 @@ Routine FitnessUser::DoRefresh(TaskCompleteCallback callback)
         co_return;
     }
 
-    // The anonymous account is between two sessions after a save was refused; it can always get a new one.
-    if (SessionToken().isEmpty() && HasParseUser() && !HasAccount()) {
+    // The anonymous account is between two sessions after one was rejected; it can always get a new one.
+    const bool renewing = SessionToken().isEmpty() && HasParseUser() && !HasAccount();
+    if (renewing) {
         const Routine login = LoginTask();
         co_await login;
         if (!ParseUser() || (SessionToken().isEmpty() && m_loginError != ParseErrorCode::ObjectNotFound)) {
@@ -56,7 +57,7 @@ Routine FitnessUser::DoRefresh(TaskCompleteCallback callback)
         co_return;
     }
     if (request.IsFaulted()) {
-        RefreshFailed(reply, callback);
+        RefreshFailed(reply, renewing, callback);
         co_return;
     }
 
@@ -72,7 +73,7 @@ Routine FitnessUser::DoRefresh(TaskCompleteCallback callback)
     callback(false, {});
 }
 
-void FitnessUser::RefreshFailed(const ResponseHelper& reply, const TaskCompleteCallback& callback)
+void FitnessUser::RefreshFailed(const ResponseHelper& reply, bool renewing, const TaskCompleteCallback& callback)
 {
     using enum ParseErrors::Code;
     const ParseErrorCode code = reply.ErrorCode();
@@ -83,8 +84,14 @@ void FitnessUser::RefreshFailed(const ResponseHelper& reply, const TaskCompleteC
     ErrorReport::Send(reply.Error(), "DoRefresh:   " + reply.Error());
 
     if (sessionEnded) {
+        ParseUser()->SaveFile();
+        SetVerified(false);
+        const bool anonymous = !HasAccount();
+        if (anonymous && !renewing && HasParseUser())
+            return Refresh(callback);
         callback(true, "Invalid Session");
-        PlainLogout();
+        if (anonymous)
+            PlainLogout();
         return;
     }
     if (code != InternalServerError && code != ConnectionFailed && code != OtherCause)

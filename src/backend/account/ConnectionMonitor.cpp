@@ -1,6 +1,5 @@
 #include "backend/account/ConnectionMonitor.h"
 
-#include "backend/account/FitnessUser.h"
 #include "backend/rest/ParseConfig.h"
 #include "backend/rest/ParseConnection.h"
 #include "base/Deployment.h"
@@ -73,31 +72,17 @@ Routine ConnectionMonitor::DoCheckStatus()
     }
 
     const double began = FrameLoop::Instance().Time();
-    const QString token = FitnessUser::SessionToken();
     const ResponsePromise probe = SendProbe();
     const ResponseHelper reply = co_await probe;
 
-    if (!probe.IsFaulted()) {
+    // A backend that rejects the session is there all the same; the account's refresh deals with the session.
+    if (!probe.IsFaulted() || reply.ErrorCode() == ParseErrorCode::InvalidSessionToken) {
         bool forceOffline = false;
         ParseConfig::CurrentConfig()->TryGetValue("ForceOffline", forceOffline);
         SetIsOnline(true);
         if (forceOffline)
             SetIsOnline(false);
         EndCheck(float(FrameLoop::Instance().Time() - began));
-    } else if (reply.ErrorCode() == ParseErrorCode::InvalidSessionToken && ParseUser::IsSessionInUse(token)) {
-        if (FitnessUser::Instance)
-            FitnessUser::Instance->PlainLogout();
-        else
-            ParseUser::Logout();
-        co_await NextFrameSoon();
-        FitnessUser::Reboot();
-    } else if (reply.ErrorCode() == ParseErrorCode::InvalidSessionToken && FitnessUser::ParseUser()) {
-        // A login or password change has replaced the session meanwhile, or is about to.
-        co_await Until(
-            ParseConnection::Instance.data(), &ParseConnection::currentUserChanged,
-            [] { return ParseUser::IsSessionInUse(FitnessUser::SessionToken()); }, ProbeSeconds);
-        const Routine withNewSession = DoCheckStatus();
-        co_await withNewSession;
     } else {
         if (reply.TimedOut)
             Log::Debug(Log::Network, "Connection Monitor took too long!!");

@@ -55,7 +55,9 @@ public:
     void Save();
     bool IsSaving() const { return m_saveTask.IsRunning(); }
 
-    /// Fails with "Null User", "OFFLINE", "Invalid Session" (the session is then dropped) or an error code's name.
+    /// Fails with "Null User", "OFFLINE", "Invalid Session" or an error code's name. A rejected session costs no local
+    /// data: the anonymous account logs in again, and an e-mail account waits for its password. Only an anonymous
+    /// account that no longer exists is logged out.
     void Refresh(TaskCompleteCallback callback = {}, float timeout = 10);
     void CreateAnonUser(TaskCompleteCallback callback = {});
     /// Gives up a sign-up that is under way; it does not call back.
@@ -103,7 +105,7 @@ protected:
 
 private:
     Routine DoRefresh(TaskCompleteCallback callback);
-    void RefreshFailed(const ResponseHelper& reply, const TaskCompleteCallback& callback);
+    void RefreshFailed(const ResponseHelper& reply, bool renewing, const TaskCompleteCallback& callback);
     Routine DoSave();
     void SaveFailed(const ResponseHelper& reply);
     Routine RecoverSession();

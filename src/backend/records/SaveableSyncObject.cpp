@@ -1,6 +1,7 @@
 #include "backend/records/SaveableSyncObject.h"
 
 #include "backend/account/ConnectionMonitor.h"
+#include "backend/records/OwedChanges.h"
 #include "backend/records/RecordFile.h"
 #include "backend/records/Server.h"
 #include "backend/services/ServiceRecords.h"
@@ -21,6 +22,23 @@ DateTime SavedAt(const SyncObject::FieldMap& fields)
 {
     const FieldValue stamp = fields.Get(QStringLiteral("LastSavedUTC"));
     return stamp.If<DateTime>() ? *stamp.If<DateTime>() : DateTime();
+}
+
+/// Whether the value came back from the backend as it went, but for its exact type and any fraction of a second.
+bool CameBackUnchanged(const FieldValue& sent, const FieldValue& received)
+{
+    if (const DateTime* ours = sent.If<DateTime>(), *theirs = received.If<DateTime>(); ours && theirs)
+        return ours->Ticks() / TimeSpan::TicksPerSecond == theirs->Ticks() / TimeSpan::TicksPerSecond;
+    if (const auto ours = sent.Elements(), theirs = received.Elements(); ours && theirs)
+        return std::ranges::equal(*ours, *theirs, CameBackUnchanged);
+    return sent.ToText() == received.ToText();
+}
+
+bool AllCameBackUnchanged(const SyncObject::FieldMap& sent, const SyncObject::FieldMap& received)
+{
+    return std::ranges::all_of(sent, [&](const auto& field) {
+        return field.first == u"updatedAt" || CameBackUnchanged(field.second, received.Get(field.first));
+    });
 }
 
 } // namespace
@@ -99,7 +117,7 @@ void SaveableSyncObject::SetDirty(bool dirty)
     if (!ServerID().isEmpty())
         SetStoredServerID(ServerID());
     Save();
-    m_unsent = IsPrivate();
+    SetUnsent(IsPrivate());
     m_changedDuringSync = Syncing();
 
     if (Syncing() && !Registered())
@@ -125,7 +143,7 @@ bool SaveableSyncObject::Save()
     }
     m_saveFailed = !Files::WriteAtomically(SavePath(), RecordFile::Write(SyncData()));
     if (m_saveFailed && Server::Instance)
-        emit Server::Instance->OnSaveFailed(this);
+        Server::Instance->SaveAgainLater(std::static_pointer_cast<SaveableSyncObject>(weak_from_this().lock()));
     return !m_saveFailed;
 }
 
@@ -149,6 +167,7 @@ bool SaveableSyncObject::LoadText(const QByteArray& text)
 void SaveableSyncObject::DeleteFileOnly()
 {
     Log::Debug(Log::Storage, "Deleting " + SavePath());
+    m_saveFailed = false;
     if (!m_filename.isEmpty() && !Files::Remove(SavePath()))
         Log::Error(Log::Storage, "ERROR: could not delete " + SavePath());
 }
@@ -179,7 +198,7 @@ void SaveableSyncObject::Register(NetworkCallback callback)
         // The backend tells a repeated create by this id, so it has to exist before the first.
         UniqueID();
         SetLastSavedUTC(DateTime::UtcNow());
-        m_unsent = IsPrivate();
+        SetUnsent(IsPrivate());
     }
     m_backedUpTimestamp = LastSavedUTC();
     SyncObject::Register(callback);
@@ -207,6 +226,7 @@ void SaveableSyncObject::HandleMissingObject()
         return;
     // What the person entered after the object was deleted elsewhere is new, and is kept as a new object.
     if (m_unsent) {
+        SetUnsent(false);
         ForgetServerID();
         SetDirty(true);
         return;
@@ -246,12 +266,13 @@ void SaveableSyncObject::Merge(std::optional<FieldMap> local)
         return;
     }
 
-    m_unsent = false;
+    SetUnsent(false);
     const bool idIsStored = StoredServerID() == id;
-    if (theirs == ours && idIsStored && !m_filename.isEmpty() && QFile::exists(SavePath()))
+    const bool sameSave = theirs == ours || (local && AllCameBackUnchanged(*local, SyncData()));
+    if (sameSave && idIsStored && !m_filename.isEmpty() && QFile::exists(SavePath()))
         return;
     // A first download has no local copy to disagree with.
-    if (theirs != ours && ours != DateTime())
+    if (!sameSave && ours != DateTime())
         ReportProblem(id + " LastSavedUTC: " + theirs.ToString() + " is not equal to " + ours.ToString()
                       + " saving locally.");
     SetStoredServerID(id);
@@ -310,7 +331,12 @@ SaveablePtr SaveableSyncObject::CreateFromFile(const QString& path, const Factor
     }
     const SaveablePtr record = make();
     record->m_filename = path.sliced(path.lastIndexOf(u'/') + 1);
-    return record->LoadText(*text) ? record : nullptr;
+    if (!record->LoadText(*text))
+        return nullptr;
+    // Not through the property, whose read would add the key to a file that lacks it.
+    const QString serverID = record->SyncData().Get(QStringLiteral("StoredServerID")).ToText();
+    record->m_unsent = OwedChanges::Updates.Contains({record->ServerClassName(), serverID});
+    return record;
 }
 
 std::vector<SaveablePtr> SaveableSyncObject::LoadAllFromDisk(const QString& className, const Factory& make)

@@ -2,6 +2,8 @@
 
 #include "backend/account/FitnessUser.h"
 #include "backend/records/FieldConversion.h"
+#include "backend/records/OwedChanges.h"
+#include "backend/records/SaveableSyncObject.h"
 #include "backend/rest/ParseConfig.h"
 #include "backend/rest/ParseConnection.h"
 #include "backend/rest/ParseFile.h"
@@ -71,6 +73,8 @@ void Server::Awake()
         return Destroy();
     Instance = this;
     SceneManager::Instance().KeepAcrossScenes(this);
+    for (const OwedChanges::Object& object : OwedChanges::Deletes.All())
+        m_deletedIDs.insert(object.id);
 }
 
 void Server::Start()
@@ -202,12 +206,32 @@ void Server::RetryUnsent()
         if (record->m_unsent && !record->Syncing() && !(record->Registered() && record->Dirty()))
             record->RefreshDataFromServer();
     }
+    for (const OwedChanges::Object& object : OwedChanges::Deletes.All())
+        DeleteWhenReachable(ParseObject::CreateWithoutData(object.className, object.id));
+}
+
+void Server::SaveAgainLater(const SaveablePtr& record)
+{
+    constexpr double secondsBetweenTries = 10;
+    if (record)
+        m_unwritten.insert(record);
+    if (!m_saveAgain.IsPending())
+        m_saveAgain = Invoke(secondsBetweenTries, [this] { SaveAgain(); });
+    emit OnSaveFailed(record.get());
+}
+
+void Server::SaveAgain()
+{
+    for (const SaveablePtr& record : std::exchange(m_unwritten, {})) {
+        if (record->SaveFailed())
+            record->Save();
+    }
 }
 
 void Server::Unlink(const RecordPtr& record)
 {
     ++record->m_generation;
-    record->m_unsent = false;
+    record->SetUnsent(false);
     m_syncList.remove(record.get());
     m_retries.remove(record.get());
     record->SetRegistered(false);
@@ -218,6 +242,8 @@ void Server::Unlink(const RecordPtr& record)
 std::vector<RecordPtr> Server::ForgetClass(const QString& className)
 {
     ++m_timesForgotten[className];
+    OwedChanges::Updates.ForgetClass(className);
+    OwedChanges::Deletes.ForgetClass(className);
     m_cachedObjects.removeIf([&](const auto& entry) { return entry.value()->ClassName() == className; });
 
     std::vector<RecordPtr> records(m_syncing.cbegin(), m_syncing.cend());
@@ -405,7 +431,7 @@ void Server::FinishUpload(const RecordPtr& record, const ObjectPtr& object, Sync
 {
     const QString className = record->ServerClassName();
     if (complete && !record->m_changedDuringSync)
-        record->m_unsent = false;
+        record->SetUnsent(false);
 
     // A change to an object that is gone is a failed registration too: the record decides what becomes of it.
     const bool registering = !record->Registered() || (outcome == SyncOutcome::NotFound && record->m_unsent);

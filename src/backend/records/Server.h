@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 
 #include <QSet>
+#include <set>
 
 class ParseQuery;
 
@@ -51,7 +52,7 @@ public:
     void FindClassByOwner(const QString& className, QueryCompleteCallback callback);
     void FindAllPublicObjects(const QString& className, QueryCompleteCallback callback, DateTime updatedAfter = {});
 
-    /// Unlinks the record at once and sends the delete without waiting.
+    /// Unlinks the record at once and sends the delete without waiting; one that fails is sent again later.
     void DeleteObject(const RecordPtr& record);
     /// Succeeds when the backend no longer holds the record, also when it never did.
     void DeleteObject(const RecordPtr& record, NetworkOperationResult callback);
@@ -77,10 +78,12 @@ protected:
     void Awake() override;
     void Start() override;
     void OnApplicationPause(bool paused) override;
+    void OnDestroy() override { SaveAgain(); }
 
 private:
     friend class CloudFileReference;
     friend class SaveableManagerBase;
+    friend class SaveableSyncObject;
     friend class SyncObject;
 
     struct Link {
@@ -97,6 +100,9 @@ private:
     void UploadDirtyRecords();
     void DirtyError(RecordPtr record, bool failed);
     void RetryUnsent();
+    /// Announces the failed write, and repeats it until the disk takes it.
+    void SaveAgainLater(const std::shared_ptr<SaveableSyncObject>& record);
+    void SaveAgain();
 
     ObjectPtr LinkedObject(const SyncObject& record) const { return m_syncList.value(&record).object; }
     /// The cached object, else the linked one, else null.
@@ -130,8 +136,13 @@ private:
     FrameTask m_upload{this, [this] { UploadDirtyRecords(); }};
     /// Records whose change failed to go up.
     QHash<const SyncObject*, RecordPtr> m_retries;
-    /// Objects deleted in this run, which a query that was already out may still name.
+    /// Records whose file could not be written.
+    std::set<std::shared_ptr<SaveableSyncObject>> m_unwritten;
+    DelayedCall m_saveAgain;
+    /// Objects deleted here, which a query may still name until the backend has heard of it.
     QSet<QString> m_deletedIDs;
+    /// Those whose delete is under way.
+    QSet<QString> m_deleting;
     /// Objects whose record was deleted while they were being created.
     QList<ObjectPtr> m_unwanted;
     /// How often each class was forgotten.

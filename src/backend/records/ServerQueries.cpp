@@ -1,6 +1,7 @@
 // The half of `Server` that finds and deletes objects and calls cloud functions.
 
 #include "backend/records/FieldConversion.h"
+#include "backend/records/OwedChanges.h"
 #include "backend/records/Server.h"
 #include "backend/records/TimeSlice.h"
 #include "backend/rest/ParseCloud.h"
@@ -160,13 +161,19 @@ Routine Server::DeleteWhenReachable(ObjectPtr object)
     const QString id = object->ObjectId();
     ClearCacheForObject(id);
     m_deletedIDs.insert(id);
+    if (m_deleting.contains(id))
+        co_return;
+    const OwedChanges::Object owed{object->ClassName(), id};
+    OwedChanges::Deletes.Set(owed, true);
+    m_deleting.insert(id);
     co_await UntilReachable();
     const ResponsePromise deletion = object->DeleteAsync();
     co_await deletion;
-    if (!ObjectIsGone(deletion)) {
+    m_deleting.remove(id);
+    if (ObjectIsGone(deletion))
+        OwedChanges::Deletes.Set(owed, false);
+    else
         Log::Debug(Log::Sync, "Network error deleting object");
-        m_deletedIDs.remove(id);
-    }
 }
 
 void Server::DeleteObject(const RecordPtr& record, NetworkOperationResult callback)

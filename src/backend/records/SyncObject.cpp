@@ -1,5 +1,6 @@
 #include "backend/records/SyncObject.h"
 
+#include "backend/records/OwedChanges.h"
 #include "backend/records/Server.h"
 #include "backend/rest/ParseUser.h"
 #include "base/Log.h"
@@ -201,4 +202,10 @@ ParseACL SyncObject::CreateACL() const
     acl.PublicReadAccess = PublicRead;
     acl.PublicWriteAccess = PublicWrite;
     return acl;
+}
+
+void SyncObject::SetUnsent(bool unsent)
+{
+    m_unsent = unsent && !m_discarded;
+    OwedChanges::Updates.Set({ServerClassName(), KnownServerID()}, m_unsent);
 }

@@ -109,6 +109,7 @@ public:
     virtual void Delete();
     virtual void SyncComplete(bool /*error*/) {}
     virtual ParseACL CreateACL() const;
+    bool HasUnsentChange() const { return m_unsent; }
 
     bool PublicRead = true;
     bool PublicWrite = true;
@@ -128,10 +129,12 @@ protected:
     /// The id under which the backend may know the record, linked or not.
     virtual QString KnownServerID() const { return m_serverID; }
     virtual void ForgetServerID() { m_serverID.clear(); }
+    /// Writes `m_unsent`, for the next run too.
+    void SetUnsent(bool unsent);
 
     /// The record holds a change that the running sync did not start with, or has not sent.
     bool m_changedDuringSync = false;
-    /// A change made in this run is still owed to the backend.
+    /// A change is still owed to the backend.
     bool m_unsent = false;
     /// The record's account has left the device, so it is neither written nor sent any more.
     bool m_discarded = false;

@@ -2,6 +2,7 @@
 
 #include "backend/account/ConnectionMonitor.h"
 #include "backend/account/FitnessUser.h"
+#include "backend/records/OwedChanges.h"
 #include "backend/records/Server.h"
 #include "backend/records/TimeSlice.h"
 #include "backend/services/SaveSystem.h"
@@ -47,7 +48,8 @@ void FoodLogManager::IndexFiles()
         if (const std::optional<DateTime> date = DateOfFile(path, file)) {
             Page& page = m_calendar[*date];
             page.unopenedFiles << path;
-            page.unsent |= PeekMember(file, R"("StoredServerID":"<System.String>)").isEmpty();
+            const QString serverID = PeekMember(file, R"("StoredServerID":"<System.String>)");
+            page.unsent |= serverID.isEmpty() || OwedChanges::Updates.Contains({DayLog::ClassName(), serverID});
         }
     }
     DataLoaded = true;
@@ -227,7 +229,7 @@ Routine FoodLogManager::UploadUnsentLogs()
         if (page == m_calendar.end() || (!page->second.log && !page->second.unsent))
             continue;
         const Ptr log = GetLog(date);
-        if (!log || log->Registered() || log->Syncing() || !(log->StoredServerID().isEmpty() || log->Dirty()))
+        if (!log || log->Registered() || log->Syncing() || !(log->StoredServerID().isEmpty() || log->HasUnsentChange()))
             continue;
         // A log that is still flagged would be sent without a look at the backend's copy.
         log->SetDirty(false);

@@ -93,7 +93,7 @@ private:
     struct Page {
         Ptr log;
         QStringList unopenedFiles;
-        /// One of the unopened files has never been uploaded.
+        /// One of the unopened files has never been uploaded, or has changed since.
         bool unsent = false;
         bool numbered = false;
     };

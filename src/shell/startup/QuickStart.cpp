@@ -2,6 +2,7 @@
 
 #include "backend/account/ConnectionMonitor.h"
 #include "backend/account/FitnessUser.h"
+#include "backend/records/OwedChanges.h"
 #include "backend/services/IconManager.h"
 #include "backend/services/SaveSystem.h"
 #include "base/Clock.h"
@@ -128,7 +129,7 @@ void QuickStart::UserRefreshed(bool failed, QString error)
 {
     const bool sessionEnded = error == SessionKeeper::InvalidSession;
     if (!std::exchange(m_awaitingSession, false)) {
-        // The time ran out, and the app has gone on with data that the ended session now takes with it.
+        // The time ran out and the app has gone on, but only the start scene can ask for the password.
         if (sessionEnded)
             UIManager::Reboot();
         return;
@@ -162,10 +163,27 @@ void QuickStart::HandleSessionExpiration(const QString& username)
         "Please re-enter your password", "Security Check",
         {this, [username, answered](QString password) { FitnessUser::Instance->Login(username, password, answered); }});
     prompt->Setup("Submit", true);
-    prompt->OnCancelledCallback = {this, [] {
-                                       FitnessUser::Instance->PlainLogout();
-                                       UIManager::Reboot();
-                                   }};
+    prompt->OnCancelledCallback = {this, [this, username] { GiveUpSession(username); }};
+}
+
+Routine QuickStart::GiveUpSession(QString username)
+{
+    // A stray click beside the prompt cancels it too.
+    bool confirmed = std::ranges::none_of(SaveableManagerBase::Managers(), &SaveableManagerBase::HoldsUnsentRecords)
+                     && OwedChanges::Updates.All().empty();
+    co_await NextFrameSoon();
+    if (!confirmed) {
+        m_ui->Confirm("Some of your entries have not reached our servers. Without your password they will be lost. Log "
+                      "out anyway?",
+                      "Not Synced", {this, [&confirmed] { confirmed = true; }});
+        co_await m_ui->UntilAllClosed();
+    }
+    if (confirmed) {
+        FitnessUser::Instance->PlainLogout();
+        UIManager::Reboot();
+    } else {
+        HandleSessionExpiration(username);
+    }
 }
 
 void QuickStart::ClearDataAndReboot()

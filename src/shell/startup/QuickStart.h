@@ -54,6 +54,7 @@ private:
 
     void UserRefreshed(bool failed, QString error);
     void HandleSessionExpiration(const QString& username);
+    Routine GiveUpSession(QString username);
     void ClearDataAndReboot();
 
     /// Makes sure of a day log and, on the first run, of a goal; then the edition's own start-up follows.

@@ -242,7 +242,7 @@ TEST_F(Accounts, TheAnonymousAccountGetsANewSessionAfterARefusedSave)
     }
 }
 
-TEST_F(Accounts, OnlyARejectedSessionMakesARefreshEraseTheDevice)
+TEST_F(Accounts, OnlyAnAnonymousAccountThatIsGoneMakesARefreshEraseTheDevice)
 {
     StartWithLocalData();
     for (const FaultyProxy::Fault fault : Faults) {
@@ -252,6 +252,10 @@ TEST_F(Accounts, OnlyARejectedSessionMakesARefreshEraseTheDevice)
     }
     proxy.Heal();
     RevokeSession();
+    EXPECT_EQ(Refresh(), "ok");
+    EXPECT_TRUE(FitnessUser::ServerID() == userId && HasLocalData());
+
+    ASSERT_TRUE(Succeeds(ParseConnection::SendDeleteRequest("users/" + userId)));
     EXPECT_EQ(Refresh(), "Invalid Session");
     EXPECT_FALSE(FitnessUser::ParseUser() || HasLocalData());
 }

@@ -42,13 +42,13 @@ TEST_F(Connectivity, TheBackendCanForceTheAppOffline)
     EXPECT_EQ(changes, (QList{true, false}));
 }
 
-TEST_F(Connectivity, ADeadSessionLogsOutAndReboots)
+TEST_F(Connectivity, ADeadSessionIsLeftToTheRefreshAndErasesNothing)
 {
     ASSERT_EQ(SignUp(), "ok");
     RevokeSession();
-    Check();
-    EXPECT_EQ(reboots, 1);
-    EXPECT_FALSE(QFile::exists(ParseUser::UserFilePath()));
+    EXPECT_TRUE(Check());
+    EXPECT_EQ(reboots, 0);
+    EXPECT_TRUE(QFile::exists(ParseUser::UserFilePath()));
 }
 
 TEST_F(Connectivity, ASessionThatAPasswordChangeIsReplacingIsNotDead)

@@ -1,5 +1,6 @@
 #include "backend/rest/ParseObject.h"
 #include "base/Clock.h"
+#include "base/Files.h"
 #include "support/ModelSandbox.h"
 
 class DiarySyncTest : public ModelSandbox {
@@ -76,6 +77,40 @@ TEST_F(DiarySyncTest, ADeviceThatMerelyStartedOfflineOverwritesNothing)
     EXPECT_EQ(User().CaloriesEaten(), 105);
     StartOnline("second");
     EXPECT_EQ(User().CaloriesEaten(), 105);
+}
+
+TEST_F(DiarySyncTest, OldDaysChangedOrDeletedOfflineReachTheServerAfterARestart)
+{
+    StartAccount();
+    for (const int days : {-100, -60, -3})
+        StoreDay(DaysFromToday(days), {"egg"});
+    Settle();
+
+    // Within the second of the upload, so that the times cannot tell which copy is the newer.
+    StartOffline();
+    Logs().GetLog(DaysFromToday(-60))->AddFood(EatenFood("banana", 1));
+    Logs().DeleteObject(Logs().GetLog(DaysFromToday(-3)));
+    StartOnline();
+    EXPECT_FALSE(Logs().HasDay(DaysFromToday(-3)));
+
+    StartLoggedIn();
+    Logs().LoadExtendedDays();
+    Settle();
+    ASSERT_TRUE(Logs().HasDay(DaysFromToday(-60)));
+    EXPECT_EQ(Logs().GetLog(DaysFromToday(-60))->FoodCount(), 2);
+    EXPECT_FALSE(Logs().HasDay(DaysFromToday(-3)));
+}
+
+TEST_F(DiarySyncTest, AnUploadedDayIsNotWrittenAgainOverTheFractionThatTheServerDrops)
+{
+    StartAccount();
+    Clock::Advance(TimeSpan::FromSeconds(5.3));
+    User().EatFood(EatenFood("banana", 1));
+    Settle();
+    const QString path = User().CurrentLog()->SavePath();
+    const auto before = Files::Read(path);
+    StartOnline();
+    EXPECT_EQ(Files::Read(path), before);
 }
 
 TEST_F(DiarySyncTest, AnEmptyDayMadeOfflineGivesWayToTheOneWithEntries)

@@ -57,7 +57,6 @@ TEST_F(ProfileScreen, TheDiaryOutlivesCreatingAnAccountLoggingOutAndLoggingIn)
     const QString device = FitnessUser::DeviceID();
     // The entry is on this device only while the account is converted.
     proxy.Spoil(FaultyProxy::ServerError, {}, "classes/DayLog");
-    app->Wait(2);
     LogBanana();
 
     app->Tap("@ProfileButton");
@@ -110,6 +109,32 @@ TEST_F(ProfileScreen, ALogOutFirstSendsAnOldDayThatWasChangedOffline)
     FoodLogManager::Instance->LoadExtendedDays();
     ASSERT_TRUE(RunUntil([&] { return FoodLogManager::Instance->HasDay(oldDay); }));
     EXPECT_EQ(FoodLogManager::Instance->GetLog(oldDay)->Notes(), "Walked far");
+}
+
+TEST_F(ProfileScreen, APasswordChangeOnAnotherDeviceCostsNoUnsentEntry)
+{
+    const QString email = OpenSignedIn();
+    Reopen(false);
+    LogBanana();
+    LogInOnNewDevice(email, m_password);
+    TapOnProfile("Change Password");
+    Enter("123456");
+    Enter("123456");
+    Dismiss("Your password has been changed.");
+
+    Launch(true);
+    app = &OpenWindow();
+    app->See("Security Check");
+    app->Tap("@CloseButton");
+    app->See("Without your password they will be lost.");
+    app->Key("Escape");
+    app->See("Security Check");
+    Enter("123456");
+    AwaitDiet();
+    EXPECT_EQ(FoodsToday(), 1);
+
+    Relaunch(true, "new");
+    EXPECT_EQ(FoodsToday(), 1);
 }
 
 TEST_F(ProfileScreen, EntriesThatWouldBeLostAreAskedAbout)
