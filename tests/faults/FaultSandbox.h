@@ -37,5 +37,5 @@ protected:
     int Below(qsizetype bound) { return m_random.bounded(int(bound)); }
 
 private:
-    QRandomGenerator m_random{quint32(qEnvironmentVariableIntValue("KINDORA_SEED"))};
+    QRandomGenerator m_random{quint32(2 + qEnvironmentVariableIntValue("KINDORA_SEED"))};
 };

@@ -335,7 +335,8 @@ SaveablePtr SaveableSyncObject::CreateFromFile(const QString& path, const Factor
         return nullptr;
     // Not through the property, whose read would add the key to a file that lacks it.
     const QString serverID = record->SyncData().Get(QStringLiteral("StoredServerID")).ToText();
-    record->m_unsent = OwedChanges::Updates.Contains({record->ServerClassName(), serverID});
+    record->m_unsent =
+        serverID.isEmpty() ? record->IsPrivate() : OwedChanges::Updates.Contains({record->ServerClassName(), serverID});
     return record;
 }
 
