@@ -2,18 +2,21 @@ import QtQuick
 import QtQuick.Layouts
 import QtMultimedia as Media
 import Kindora.Ui
+import Kindora.App
 
-// The desktop's camera: a viewfinder over the whole window.
-FocusScope {
+// The desktop's camera; the photo is written to `location`.
+PictureSource {
     id: source
 
-    required property url location
-    property url result
     readonly property string problem: devices.videoInputs.length === 0 ? "Connect a camera, or choose a picture from your files instead." : camera.errorString || capture.errorString
 
-    anchors.fill: parent
-    Component.onCompleted: forceActiveFocus()
-    Keys.onEscapePressed: enabled = false
+    title: "Camera"
+    footer: Button {
+        Layout.fillWidth: true
+        text: "Take Picture"
+        enabled: capture.readyForCapture
+        onClicked: capture.captureToFile(source.location)
+    }
 
     Media.MediaDevices {
         id: devices
@@ -26,41 +29,20 @@ FocusScope {
         }
         imageCapture: Media.ImageCapture {
             id: capture
-            onImageSaved: {
-                source.result = source.location;
-                source.enabled = false;
-            }
+            onImageSaved: source.finish(source.location)
         }
     }
-    MouseArea {
+    Media.VideoOutput {
+        id: viewfinder
         anchors.fill: parent
-        hoverEnabled: true
-        onWheel: wheel => wheel.accepted = true
+        visible: source.problem === ""
     }
-    ScreenFrame {
-        anchors.fill: parent
-        title: "Camera"
-        onBack: source.enabled = false
-
-        Media.VideoOutput {
-            id: viewfinder
-            anchors.fill: parent
-            visible: source.problem === ""
-        }
-        EmptyState {
-            anchors.centerIn: parent
-            width: Math.min(parent.width - 2 * Theme.spaceLarge, Theme.dialogWidth)
-            visible: source.problem !== ""
-            picture: "camera"
-            title: "No camera available"
-            text: source.problem
-        }
-
-        footer: Button {
-            Layout.fillWidth: true
-            text: "Take Picture"
-            enabled: capture.readyForCapture
-            onClicked: capture.captureToFile(source.location)
-        }
+    EmptyState {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 2 * Theme.spaceLarge, Theme.dialogWidth)
+        visible: source.problem !== ""
+        picture: "camera"
+        title: "No camera available"
+        text: source.problem
     }
 }

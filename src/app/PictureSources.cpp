@@ -10,9 +10,10 @@
 
 namespace {
 
-/// The view has a `location`, and disables itself once `result` holds a file's URL or nothing.
+/// The view is a PictureSource, which disables itself when it is done.
 void OpenPictureSource(DesktopDevice& device, QQuickWindow& window, const QString& view, const QString& location)
 {
+    const QPointer<QQuickItem> focused = window.activeFocusItem();
     QQmlComponent component(qmlEngine(&window), QUrl("qrc:/qt/qml/Kindora/App/" + view));
     QObject* source = component.createWithInitialProperties(
         {{"parent", QVariant::fromValue(window.contentItem())}, {"location", QUrl::fromLocalFile(location)}});
@@ -22,8 +23,10 @@ void OpenPictureSource(DesktopDevice& device, QQuickWindow& window, const QStrin
         return;
     }
     source->setParent(&window);
-    QObject::connect(qobject_cast<QQuickItem*>(source), &QQuickItem::enabledChanged, &device, [&device, source] {
+    QObject::connect(qobject_cast<QQuickItem*>(source), &QQuickItem::enabledChanged, &device, [&device, source, focused] {
         source->deleteLater();
+        if (focused)
+            focused->forceActiveFocus();
         device.DeliverPicture(source->property("result").toUrl().toLocalFile());
     });
 }

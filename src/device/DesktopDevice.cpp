@@ -119,7 +119,7 @@ void DesktopDevice::PickPicture(PictureCallback callback)
 {
     DeliverPicture({});
     m_pictureCallback = callback;
-    emit galleryRequested(PicturesFolder());
+    emit galleryRequested(QFile::exists(PicturesFolder()) ? PicturesFolder() : QDir::homePath());
 }
 
 void DesktopDevice::DeliverPicture(const QString& path)
