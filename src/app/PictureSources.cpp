@@ -23,12 +23,13 @@ void OpenPictureSource(DesktopDevice& device, QQuickWindow& window, const QStrin
         return;
     }
     source->setParent(&window);
-    QObject::connect(qobject_cast<QQuickItem*>(source), &QQuickItem::enabledChanged, &device, [&device, source, focused] {
-        source->deleteLater();
-        if (focused)
-            focused->forceActiveFocus();
-        device.DeliverPicture(source->property("result").toUrl().toLocalFile());
-    });
+    QObject::connect(qobject_cast<QQuickItem*>(source), &QQuickItem::enabledChanged, &device,
+                     [&device, source, focused] {
+                         source->deleteLater();
+                         if (focused)
+                             focused->forceActiveFocus();
+                         device.DeliverPicture(source->property("result").toUrl().toLocalFile());
+                     });
 }
 
 } // namespace
