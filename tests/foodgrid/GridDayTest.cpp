@@ -44,6 +44,34 @@ TEST_F(GridDayTest, AnOldDayAsksOnceAndOnlyOnTheGrid)
     EXPECT_EQ(Header().DayTense, GridHeader::Today);
 }
 
+TEST_F(GridDayTest, AWaitingQuestionIsNotSpentAndLapsesOnceTodayIsShown)
+{
+    OpenGrid();
+    const DayLogPtr yesterday = User().CurrentLog();
+    Grid().HiddenFoodsInfoTapped();
+    ResumeAfterDays(1);
+    EXPECT_FALSE(yesterday->HasPrompted());
+
+    User().NewDay();
+    Answer(1);
+    EXPECT_EQ(Question(), "");
+}
+
+TEST_F(GridDayTest, StartingADayAgainKeepsItsWeight)
+{
+    OpenGrid();
+    const DayLogPtr today = User().CurrentLog();
+    today->SetWeightRecord(150);
+    User().NewDay();
+    User().CurrentLog()->SetWeightRecord(148);
+    User().SetCurrentLog(today);
+
+    Grid().Day()->ForceNewDay();
+    Answer(Popup::Yes);
+    EXPECT_EQ(Header().Day, 2);
+    EXPECT_EQ(User().CurrentLog()->WeightRecord(), 148);
+}
+
 TEST_F(GridDayTest, TheNewDayQuestionTellsWhatIsBankedAndDropped)
 {
     const CustomFoodPtr food = StoreFood("Loaf", 900);

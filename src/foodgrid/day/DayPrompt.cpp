@@ -18,6 +18,12 @@ constexpr int DaysInTheBank = 30;
 constexpr double MinutesAwayBeforeQuickAdd = 5;
 constexpr double LongestSyncWait = 60;
 
+bool IsOnUnaskedOldDay()
+{
+    const DayLogPtr log = LocalUser::Instance->CurrentLog();
+    return log && DateTime::Today() > log->LogDate() && !log->HasPrompted();
+}
+
 } // namespace
 
 DayPrompt::DayPrompt(FoodGrid* grid)
@@ -34,15 +40,9 @@ Routine DayPrompt::ManageDayPrompt(bool paused)
     if (!logSet)
         co_return;
 
-    const DayLogPtr log = user->CurrentLog();
-    if (DateTime::Today() > log->LogDate() && !log->HasPrompted()) {
-        ForceNewDay();
-        // A download under way would overwrite the mark.
-        co_await Server::UntilSynced(log, LongestSyncWait);
-        if (const DayLogPtr shown = user->CurrentLog(); shown && shown->LogDate() == log->LogDate()) {
-            shown->SetHasPrompted(true);
-            shown->SetDirty(true);
-        }
+    if (IsOnUnaskedOldDay()) {
+        m_holdForNewDay.Stop();
+        m_holdForNewDay = HoldForNewDay(true);
     } else if (OrbiskNative::Ratings::ShouldShowPopup()) {
         m_grid->Manager()->PushRatingsPopup();
     } else if (IsQuickAddDue(paused)) {
@@ -64,16 +64,19 @@ bool DayPrompt::IsQuickAddDue(bool paused) const
 void DayPrompt::ForceNewDay()
 {
     m_holdForNewDay.Stop();
-    m_holdForNewDay = HoldForNewDay();
+    m_holdForNewDay = HoldForNewDay(false);
 }
 
-Routine DayPrompt::HoldForNewDay()
+Routine DayPrompt::HoldForNewDay(bool automatic)
 {
     UIManager* manager = m_grid->Manager();
     co_await Until(manager, &UIManager::currentStateChanged, [&] { return manager->CurrentState() == m_grid; });
     const DayLogPtr log = LocalUser::Instance->CurrentLog();
-    if (!log)
+    // The user may have found the way to today while the question waited.
+    if (!log || (automatic && !IsOnUnaskedOldDay()))
         co_return;
+    if (automatic)
+        MarkAsPrompted(log);
     if (log->LogDate() < DateTime::Today()) {
         const int day = FoodLogManager::Instance->DayNumber(DateTime::Today());
         manager->Confirm(QString("Are you ready to view today's food (Day %1)?").arg(day), "View Today",
@@ -83,6 +86,16 @@ Routine DayPrompt::HoldForNewDay()
                                                            LocalUser::Instance->NewDay();
                                                            m_grid->RefreshValues(false);
                                                        }});
+    }
+}
+
+Routine DayPrompt::MarkAsPrompted(DayLogPtr log)
+{
+    // A download under way would overwrite the mark.
+    co_await Server::UntilSynced(log, LongestSyncWait);
+    if (const DayLogPtr shown = LocalUser::Instance->CurrentLog(); shown && shown->LogDate() == log->LogDate()) {
+        shown->SetHasPrompted(true);
+        shown->SetDirty(true);
     }
 }
 

@@ -4,6 +4,9 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
+class DayLog;
 class FoodGrid;
 
 /// The questions about the day as a whole: moving on to another one, its goal, and its calorie bank.
@@ -23,7 +26,9 @@ public:
     Q_INVOKABLE void ShowGoals();
 
 private:
-    Routine HoldForNewDay();
+    /// The automatic question is put once to a day, and counts only when it was shown.
+    Routine HoldForNewDay(bool automatic);
+    Routine MarkAsPrompted(std::shared_ptr<DayLog> log);
     static QString NewDayQuestion();
     void MoveToToday();
     bool IsQuickAddDue(bool paused) const;

@@ -98,8 +98,12 @@ void LocalUser::NewDay()
         return;
     const float weight = m_log->WeightRecord();
     SetCurrentDayID("");
-    const DayLogPtr log = logs->CreateLog(std::max(m_log->LogDate().AddDays(1), DateTime::Today()), false);
-    log->SetWeightRecord(weight);
+    const DateTime date = std::max(m_log->LogDate().AddDays(1), DateTime::Today());
+    const bool isNew = !logs->GetLog(date);
+    const DayLogPtr log = logs->CreateLog(date, false);
+    // A day that was started before keeps the weight recorded on it.
+    if (isNew)
+        log->SetWeightRecord(weight);
     logs->AddObject(log);
     SetCurrentLog(log);
     SetNutritionGoalForToday();
