@@ -16,6 +16,12 @@
 #include "ui/layout/OrientationDetector.h"
 #include "ui/stack/UIManager.h"
 
+namespace {
+
+constexpr double OlderDaysTimeout = 30;
+
+} // namespace
+
 void FoodLogWindow::Awake()
 {
     DropdownSelector = Create<DropdownMenuSelector>(this);
@@ -108,9 +114,20 @@ void FoodLogWindow::DateBackward()
         ChangeDay(m_log->LogDate().AddDays(-1));
 }
 
-void FoodLogWindow::ChangeDay(DateTime date)
+Routine FoodLogWindow::ChangeDay(DateTime date)
 {
+    if (IsLoading())
+        co_return;
     FoodLogManager& logs = *FoodLogManager::Instance;
+    // An empty log made here would stand in for the real one.
+    if (logs.MayBeOnServerOnly(date)) {
+        LoadingMessage = "Loading your older days...";
+        SetIsLoading(true);
+        co_await logs.AwaitExtendedDays(OlderDaysTimeout);
+        SetIsLoading(false);
+        if (!IsOnStack())
+            co_return;
+    }
     const DayLogPtr log = logs.GetLog(date);
     LocalUser::Instance->SetCurrentLog(log ? log : logs.CreateLog(date, true));
     Refresh();

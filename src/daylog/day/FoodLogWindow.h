@@ -2,6 +2,7 @@
 
 #include "daylog/day/DayLogList.h"
 #include "daylog/day/EatenFoodButton.h"
+#include "engine/Routine.h"
 #include "ui/dialogs/choosers/DropdownMenuSelector.h"
 #include "ui/stack/UIState.h"
 
@@ -41,8 +42,8 @@ public:
 
     Q_INVOKABLE void DateForward();
     Q_INVOKABLE void DateBackward();
-    /// Makes the date's log when there is none.
-    void ChangeDay(DateTime date);
+    /// Makes the date's log when neither the device nor the backend has one.
+    Routine ChangeDay(DateTime date);
     Q_INVOKABLE void ChangeDate();
     Q_INVOKABLE void PromptDeleteDay();
     /// The nearest earlier day is shown in its place.

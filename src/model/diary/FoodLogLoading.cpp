@@ -174,6 +174,21 @@ Routine FoodLogManager::LoadEveryDay()
         m_hasLoadedExtended = false;
 }
 
+bool FoodLogManager::MayBeOnServerOnly(DateTime date)
+{
+    const bool hasEveryDay = m_hasLoadedExtended && !IsOpeningExtendedDays() && !IsLoadingFromServer();
+    return !hasEveryDay && date.CalendarDate() < DateTime::Today().CalendarDate().AddDays(-DaysFetchedAtStart)
+           && !HasDay(date) && ConnectionMonitor::IsOnline() && FitnessUser::ParseUser();
+}
+
+Routine FoodLogManager::AwaitExtendedDays(double timeout)
+{
+    LoadExtendedDays();
+    const Routine opening = m_loadingEveryDay;
+    co_await opening;
+    co_await UntilServerAnswered(timeout);
+}
+
 void FoodLogManager::Refresh()
 {
     const Ptr shown = LocalUser::Instance ? LocalUser::Instance->CurrentLog() : nullptr;

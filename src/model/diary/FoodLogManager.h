@@ -68,6 +68,10 @@ public:
     void LoadExtendedDays();
     /// `LoadExtendedDays` is still at the device's logs, and has not asked the backend yet.
     bool IsOpeningExtendedDays() const { return m_loadingEveryDay.IsRunning(); }
+    /// `LoadExtendedDays`, ending when the backend has answered or the time has run out.
+    Routine AwaitExtendedDays(double timeout);
+    /// The date has no log here, lies further back than a start fetches, and the backend can still tell.
+    bool MayBeOnServerOnly(DateTime date);
     void Refresh();
 
     /// A new log after the one being shown is shown in its place.

@@ -203,3 +203,24 @@ TEST_F(DayLogScreen, DrawsALongDayWithOddEntriesAndKeepsItsPlaceThroughAnEdit)
     EXPECT_FALSE(driver.Sees("150 large Egg"));
     EXPECT_LT(driver.VisibleTexts().filter("large Egg").size(), 40);
 }
+
+TEST_F(DayLogScreen, SteppingToAnOldDayOnANewDeviceFetchesItInsteadOfMakingAnother)
+{
+    StartDietOnline();
+    const QString email = ConvertAccount();
+    BeginDiary(60);
+    Logs().CreateLog(DaysAgo(40), true)->AddFood(EatenFood("egg", 1));
+    Settle();
+
+    Launch(true, "second");
+    SignIn(email);
+    Relaunch(true, "second");
+    ASSERT_FALSE(Logs().HasDay(DaysAgo(40)));
+    FoodLogWindow& window = OpenDayLog();
+    for (const auto& [daysAgo, entries] : {std::pair(40, 1), std::pair(41, 0)}) {
+        window.ChangeDay(DaysAgo(daysAgo));
+        ASSERT_TRUE(RunUntil([&] { return !window.IsLoading(); }, 30));
+        EXPECT_EQ(User().CurrentLog()->LogDate(), DaysAgo(daysAgo));
+        EXPECT_EQ(User().CurrentLog()->FoodCount(), entries);
+    }
+}
