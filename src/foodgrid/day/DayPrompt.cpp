@@ -1,5 +1,7 @@
 #include "foodgrid/day/DayPrompt.h"
 
+#include "backend/account/ConnectionMonitor.h"
+#include "backend/account/FitnessUser.h"
 #include "backend/records/Server.h"
 #include "base/Log.h"
 #include "engine/Waits.h"
@@ -17,6 +19,7 @@ namespace {
 constexpr int DaysInTheBank = 30;
 constexpr double MinutesAwayBeforeQuickAdd = 5;
 constexpr double LongestSyncWait = 60;
+constexpr double LongestWaitForToday = 5;
 
 bool IsOnUnaskedOldDay()
 {
@@ -80,7 +83,7 @@ Routine DayPrompt::HoldForNewDay(bool automatic)
     if (log->LogDate() < DateTime::Today()) {
         const int day = FoodLogManager::Instance->DayNumber(DateTime::Today());
         manager->Confirm(QString("Are you ready to view today's food (Day %1)?").arg(day), "View Today",
-                         {this, &DayPrompt::MoveToToday});
+                         {this, [this] { MoveToToday(); }});
     } else {
         manager->Confirm(NewDayQuestion(), "New Day", {this, [this] {
                                                            LocalUser::Instance->NewDay();
@@ -113,9 +116,19 @@ QString DayPrompt::NewDayQuestion()
     return text;
 }
 
-void DayPrompt::MoveToToday()
+Routine DayPrompt::MoveToToday()
 {
-    const DayLogPtr log = FoodLogManager::Instance->CreateLog(DateTime::Today(), true);
+    FoodLogManager& logs = *FoodLogManager::Instance;
+    // Another device may have begun the day, and of two logs for one date only the fuller is shown.
+    if (!logs.HasDay(DateTime::Today()) && ConnectionMonitor::IsOnline() && FitnessUser::ParseUser()) {
+        m_grid->LoadingMessage = "Retrieving Log...";
+        m_grid->SetIsLoading(true);
+        if (!logs.IsLoadingFromServer())
+            logs.LoadAllFromServer();
+        co_await logs.UntilServerAnswered(LongestWaitForToday);
+        m_grid->SetIsLoading(false);
+    }
+    const DayLogPtr log = logs.CreateLog(DateTime::Today(), true);
     Log::Debug(Log::Ui, QString("Found log for day %1 id is %2").arg(log->Day()).arg(log->ServerID()));
     LocalUser::Instance->SetCurrentLog(log);
     m_grid->RefreshValues(false);

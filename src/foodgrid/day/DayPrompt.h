@@ -30,7 +30,7 @@ private:
     Routine HoldForNewDay(bool automatic);
     Routine MarkAsPrompted(std::shared_ptr<DayLog> log);
     static QString NewDayQuestion();
-    void MoveToToday();
+    Routine MoveToToday();
     bool IsQuickAddDue(bool paused) const;
     void SetBankReset(bool reset);
     void SingleGoalSelected(const QString& goalID);

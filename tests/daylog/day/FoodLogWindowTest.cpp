@@ -1,6 +1,8 @@
+#include "base/Clock.h"
 #include "daylog/day/DayLogFixture.h"
 #include "daylog/day/EntryAmount.h"
 #include "daylog/meals/MealCreatorWindow.h"
+#include "foodgrid/FoodGrid.h"
 #include "model/diary/NutritionGoal.h"
 
 #include <QQuickItem>
@@ -223,4 +225,22 @@ TEST_F(DayLogScreen, SteppingToAnOldDayOnANewDeviceFetchesItInsteadOfMakingAnoth
         EXPECT_EQ(User().CurrentLog()->LogDate(), DaysAgo(daysAgo));
         EXPECT_EQ(User().CurrentLog()->FoodCount(), entries);
     }
+}
+
+TEST_F(DayLogScreen, ViewingTodayFindsTheLogThatAnotherDeviceBegan)
+{
+    StartDietOnline();
+    Clock::Advance(TimeSpan::FromDays(1));
+    Logs().CreateLog(DaysAgo(0), true)->AddFood(EatenFood("egg", 1));
+    Settle();
+    // Now only the backend knows of it.
+    Logs().RemoveObjectLocally(Today());
+    ASSERT_FALSE(Today());
+
+    FoodGrid::Instance->Day()->ForceNewDay();
+    Answer(Popup::Yes);
+    Settle();
+    EXPECT_FALSE(FoodGrid::Instance->IsLoading());
+    EXPECT_EQ(User().CurrentLog()->LogDate(), DaysAgo(0));
+    EXPECT_EQ(User().CaloriesEaten(), 72);
 }
