@@ -46,6 +46,9 @@ QList<NotificationManager::Saved> DueMealReminders(const LocalUser& user)
 
 void MealReminders::ManageReminders()
 {
+    // There may be no account or no network all day, and a write would make a stale library pass for the newest.
+    if (!IsLibraryInSync())
+        NotificationManager::Instance->SendWithoutSaving(MealReminderTag, DueMealReminders(*LocalUser::Instance));
     if (!m_planning.IsRunning())
         m_planning = PlanWhenReady();
 }

@@ -5,7 +5,7 @@
 /// Plans the reminders to log meals. Each start moves them on, so they go off only on a day without one.
 class MealReminders : public Component {
 public:
-    /// Plans them once the account's saved notifications are known, since other devices share the list.
+    /// Schedules them at once, and saves them when the account's list is known, since other devices share it.
     void ManageReminders();
 
 private:

@@ -43,6 +43,32 @@ std::optional<DateTime> ReadSendTime(const QString& text)
     return time;
 }
 
+QStringList RecordsWithTagReplaced(const QString& tag, const QList<NotificationManager::Saved>& notifications)
+{
+    QStringList records = SavedRecords();
+    records.removeIf([&](const QString& record) { return record.section(u'^', 0, 0) == tag; });
+    for (const NotificationManager::Saved& saved : notifications)
+        AppendRecord(records, saved);
+    return records;
+}
+
+/// Puts these in the place of the device's notifications, and returns the ones that are sound and still ahead.
+QStringList ScheduleRecords(const QStringList& records)
+{
+    OrbiskNative::Notifications::CancelAllLocal();
+    const DateTime now = DateTime::Now();
+    QStringList kept;
+    for (const QString& record : records) {
+        const QStringList fields = record.split(u'^');
+        const std::optional<DateTime> time = fields.size() == 4 ? ReadSendTime(fields[1]) : std::nullopt;
+        if (!time || *time < now)
+            continue;
+        OrbiskNative::Notifications::SendLocal(*time - now, fields[2], fields[3]);
+        kept.append(record);
+    }
+    return kept;
+}
+
 } // namespace
 
 void NotificationManager::Awake()
@@ -63,25 +89,15 @@ void NotificationManager::AddSavedNotification(const QString& tag, const QString
 
 void NotificationManager::ReplaceNotificationsWithTag(const QString& tag, const QList<Saved>& notifications)
 {
-    QStringList records = SavedRecords();
-    records.removeIf([&](const QString& record) { return record.section(u'^', 0, 0) == tag; });
-    for (const Saved& saved : notifications)
-        AppendRecord(records, saved);
-    StoreRecords(records);
+    StoreRecords(RecordsWithTagReplaced(tag, notifications));
 }
 
 void NotificationManager::CheckAndSendSavedNotifications()
 {
-    OrbiskNative::Notifications::CancelAllLocal();
-    const DateTime now = DateTime::Now();
-    QStringList kept;
-    for (const QString& record : SavedRecords()) {
-        const QStringList fields = record.split(u'^');
-        const std::optional<DateTime> time = fields.size() == 4 ? ReadSendTime(fields[1]) : std::nullopt;
-        if (!time || *time < now)
-            continue;
-        OrbiskNative::Notifications::SendLocal(*time - now, fields[2], fields[3]);
-        kept.append(record);
-    }
-    StoreRecords(kept);
+    StoreRecords(ScheduleRecords(SavedRecords()));
+}
+
+void NotificationManager::SendWithoutSaving(const QString& tag, const QList<Saved>& notifications)
+{
+    ScheduleRecords(RecordsWithTagReplaced(tag, notifications));
 }

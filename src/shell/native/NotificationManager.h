@@ -23,6 +23,8 @@ public:
     void ReplaceNotificationsWithTag(const QString& tag, const QList<Saved>& notifications);
     /// Makes the device's scheduled notifications equal to the saved ones, and drops those that are past or damaged.
     void CheckAndSendSavedNotifications();
+    /// Schedules the saved list with these in the place of the tag's records, on this device alone.
+    void SendWithoutSaving(const QString& tag, const QList<Saved>& notifications);
 
 protected:
     void Awake() override;

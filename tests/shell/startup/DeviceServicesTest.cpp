@@ -49,6 +49,16 @@ TEST_F(DeviceServicesTest, EachStartMovesTheMealRemindersOn)
     EXPECT_THAT(Scheduled(), UnorderedElementsAre("03-08 21:00", "03-08 14:00", "03-10 18:00", "03-14 18:00"));
 }
 
+TEST_F(DeviceServicesTest, MealRemindersNeedNeitherAccountNorNetwork)
+{
+    StartDiet();
+    User().SetRemindLunch(false);
+    Relaunch(false);
+    EXPECT_THAT(Scheduled(),
+                UnorderedElementsAre("03-07 21:00", "03-08 10:00", "03-08 16:00", "03-10 18:00", "03-14 18:00"));
+    EXPECT_EQ(User().SavedNotifications(), "");
+}
+
 TEST_F(DeviceServicesTest, TheFirstNotificationWaitsForItsPermission)
 {
     using OrbiskNative::Notifications;
