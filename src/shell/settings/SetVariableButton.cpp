@@ -4,41 +4,27 @@
 #include "shell/wizard/HeightPopup.h"
 #include "ui/dialogs/Dialogs.h"
 
-SetVariableButton::SetVariableButton(QObject* parent, QString variableName, QString title, FieldType popupType)
-    : SettingRow(parent, std::move(variableName), std::move(title))
-    , PopupType(popupType)
-{
-}
-
 void SetVariableButton::Tapped()
 {
-    UIManager* manager = UIManager::ManagerInstance;
-    if (!manager && !Toggles() && PopupType != FieldType::Custom) {
+    if (UIManager::ManagerInstance || Toggles() || PopupType == FieldType::Custom)
+        SettingRow::Tapped();
+    else
         Log::Error(Log::Ui, "No Toolbar found!");
-        return;
-    }
+}
 
-    switch (PopupType) {
-    case FieldType::String:
-        if (StringPopup* popup = AskForText(); popup && IsUsername)
-            popup->AutoFillType = StringPopup::IOSAutoFillType::Username;
-        break;
-    case FieldType::Int:
-        AskForInt();
-        break;
-    case FieldType::Float:
-        if (NumberPopupText* popup = AskForFloat())
-            popup->SetLabel(ResultLabelText);
-        break;
-    case FieldType::Options:
-        AskForOption("Change Setting");
-        break;
-    case FieldType::Height:
-        if (HeightPopup* popup = manager->Push<HeightPopup>())
-            popup->OnClosedCallbackFloat = {this, &SettingRow::FloatResult};
-        break;
-    case FieldType::Custom:
-        emit OnValueChanged();
-        break;
-    }
+void SetVariableButton::AdjustTextDialog(StringPopup& dialog) const
+{
+    if (IsUsername)
+        dialog.AutoFillType = StringPopup::IOSAutoFillType::Username;
+}
+
+void SetVariableButton::AdjustFloatDialog(NumberPopupText& dialog) const
+{
+    dialog.SetLabel(ResultLabelText);
+}
+
+void SetVariableButton::AskForHeight()
+{
+    if (HeightPopup* popup = UIManager::ManagerInstance->Push<HeightPopup>())
+        popup->OnClosedCallbackFloat = {this, &SettingRow::FloatResult};
 }

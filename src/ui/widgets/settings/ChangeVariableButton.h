@@ -6,15 +6,9 @@
 class ChangeVariableButton : public SettingRow {
     Q_OBJECT
 public:
-    enum class FieldType { String = 0, Int = 1, Float = 2, Options = 3, Custom = 4 };
-
-    ChangeVariableButton(QObject* parent, QString variableName, QString title, FieldType popupType);
-
-    FieldType PopupType;
-
-    void Tapped() override;
-    bool Toggles() const override { return PopupType == FieldType::Options && OptionLables.size() == 2; }
+    using SettingRow::SettingRow;
 
 protected:
     float FormatterArgument(float number) const override { return std::trunc(number); }
+    void AdjustFloatDialog(NumberPopupText& dialog) const override;
 };

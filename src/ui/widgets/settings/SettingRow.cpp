@@ -14,8 +14,9 @@ void SettingsBoolIndicator::SetType(bool on)
         emit changed();
 }
 
-SettingRow::SettingRow(QObject* parent, QString variableName, QString title)
+SettingRow::SettingRow(QObject* parent, QString variableName, QString title, FieldType popupType)
     : QObject(parent)
+    , PopupType(popupType)
     , VariableName(std::move(variableName))
     , TitleField(std::move(title))
 {
@@ -33,6 +34,24 @@ SettingRow* SettingRow::FindVariable(const QString& name)
         }
     }
     return nullptr;
+}
+
+void SettingRow::Tapped()
+{
+    switch (PopupType) {
+    case FieldType::String:
+        return AskForText();
+    case FieldType::Int:
+        return AskForInt();
+    case FieldType::Float:
+        return AskForFloat();
+    case FieldType::Options:
+        return AskForOption();
+    case FieldType::Height:
+        return AskForHeight();
+    case FieldType::Custom:
+        emit OnValueChanged();
+    }
 }
 
 void SettingRow::StringResult(const QString& text)
@@ -94,33 +113,31 @@ void SettingRow::SetActive(bool active)
     emit changed();
 }
 
-StringPopup* SettingRow::AskForText()
+void SettingRow::AskForText()
 {
     UIManager* manager = UIManager::ManagerInstance;
     StringPopup* popup = manager ? manager->PushStringPopup(PopupMessage, "Change Setting") : nullptr;
     if (!popup)
-        return nullptr;
+        return;
     if (IsPassword)
         popup->ContentType = StringPopup::InputKind::Password;
     popup->StartingString = VariableName == "username" && m_value == "No Account" ? QString() : m_value;
     popup->OnClosedCallback = {this, [this](const QString& text) { StringResult(text); }};
-    return popup;
+    AdjustTextDialog(*popup);
 }
 
-NumberPopupText* SettingRow::AskForInt()
+void SettingRow::AskForInt()
 {
-    NumberPopupText* popup = AskForNumber(float(GetIntValue()));
-    if (popup)
+    if (NumberPopupText* popup = AskForNumber(float(GetIntValue())))
         popup->OnClosedCallback = {this, &SettingRow::IntResult};
-    return popup;
 }
 
-NumberPopupText* SettingRow::AskForFloat()
+void SettingRow::AskForFloat()
 {
-    NumberPopupText* popup = AskForNumber(m_numericValue);
-    if (popup)
+    if (NumberPopupText* popup = AskForNumber(m_numericValue)) {
         popup->OnClosedCallbackFloat = {this, &SettingRow::FloatResult};
-    return popup;
+        AdjustFloatDialog(*popup);
+    }
 }
 
 NumberPopupText* SettingRow::AskForNumber(float startingValue)
@@ -134,7 +151,7 @@ NumberPopupText* SettingRow::AskForNumber(float startingValue)
     return popup;
 }
 
-void SettingRow::AskForOption(const QString& dialogTitle)
+void SettingRow::AskForOption()
 {
     const QStringList labels = OptionLables;
     if (labels.size() == 2) {
@@ -154,7 +171,7 @@ void SettingRow::AskForOption(const QString& dialogTitle)
                 list->AddData(labels[position], QVariant(position), position == SelectedOption);
             list->OnSelectedCallback = {this, [this](const QVariant& tag) { SelectionResult(tag); }};
         }
-    } else if (Popup* popup = manager->PushPopup(PopupMessage, dialogTitle)) {
+    } else if (Popup* popup = manager->PushPopup(PopupMessage, OptionDialogTitle())) {
         if (labels.size() == 3)
             popup->Setup(labels[0], labels[1], labels[2], {this, &SettingRow::OptionResult}, false);
         else if (labels.size() == 1)

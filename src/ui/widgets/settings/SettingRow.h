@@ -41,8 +41,11 @@ class SettingRow : public QObject {
     Q_PROPERTY(bool isSwitch READ IsSwitch NOTIFY changed)
     Q_PROPERTY(SettingsBoolIndicator* indicator MEMBER MyBoolIndicator CONSTANT)
 public:
-    SettingRow(QObject* parent, QString variableName, QString title);
+    enum class FieldType { String, Int, Float, Options, Height, Custom };
 
+    SettingRow(QObject* parent, QString variableName, QString title, FieldType popupType);
+
+    FieldType PopupType;
     QString VariableName;
     QString TitleField;
     /// A line of explanation under the title.
@@ -59,7 +62,7 @@ public:
     /// The first active row of that name on the stack, looking from the top screen down; null when there is none.
     static SettingRow* FindVariable(const QString& name);
 
-    Q_INVOKABLE virtual void Tapped() = 0;
+    Q_INVOKABLE virtual void Tapped();
 
     // Each of these shows a new value and raises `OnValueChanged`.
     void StringResult(const QString& text);
@@ -81,7 +84,7 @@ public:
     bool IsActive() const { return m_active; }
     void SetActive(bool active);
     /// Whether a tap swaps two labels without a dialog.
-    virtual bool Toggles() const = 0;
+    bool Toggles() const { return PopupType == FieldType::Options && OptionLables.size() == 2; }
     /// Whether those two labels mean on and off.
     bool IsSwitch() const { return Toggles() && (OptionLables[0] == u"Yes" || OptionLables[0] == u"Enabled"); }
 
@@ -94,13 +97,18 @@ protected:
     /// The number that `FloatResult` hands to the formatter.
     virtual float FormatterArgument(float number) const { return number; }
 
-    // What a tap can open. The dialog is returned for finishing touches, and is null without a manager.
-    StringPopup* AskForText();
-    NumberPopupText* AskForInt();
-    NumberPopupText* AskForFloat();
-    void AskForOption(const QString& dialogTitle);
+    // Finishing touches to the dialogs that a tap opens.
+    virtual void AdjustTextDialog(StringPopup&) const {}
+    virtual void AdjustFloatDialog(NumberPopupText&) const {}
+    virtual QString OptionDialogTitle() const { return {}; }
+    /// Only the diet editions have a dialog for it.
+    virtual void AskForHeight() {}
 
 private:
+    void AskForText();
+    void AskForInt();
+    void AskForFloat();
+    void AskForOption();
     QString WithLabel(const QString& text) const;
     void SetValue(const QString& value, bool masked = false);
     NumberPopupText* AskForNumber(float startingValue);
