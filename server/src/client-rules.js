@@ -86,7 +86,8 @@ export function clientRules() {
     .Router()
     .use(restoreUndeclaredKeys)
     .use((request, response, next) => next(request.auth?.isMaster ? 'router' : undefined))
-    .use(['/roles', '/installations'], (request, response, next) => next(forbidden()))
+    // The app uses none of these, and a write to the own session could add columns to its table.
+    .use(['/roles', '/installations', '/sessions'], (request, response, next) => next(forbidden()))
     .use('/classes/:className', checkClass)
     .post('/batch', checkBatch)
     .post('/users', signUp)

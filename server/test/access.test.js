@@ -91,3 +91,9 @@ test('nobody can list, read, change or delete another user', async () => {
   }
   assert.equal((await new Client().post('login', { username: ann.email, password: ann.password })).FullName, 'Ann');
 });
+
+test('a user cannot write to sessions, whose table would take any new column', async () => {
+  const ann = await signUp();
+  assert.equal((await ann.post('sessions', { Extra: 1 })).code, FORBIDDEN);
+  assert.equal((await ann.put('sessions/any', { Extra: 1 })).code, FORBIDDEN);
+});
