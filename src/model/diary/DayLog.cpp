@@ -23,6 +23,17 @@ float ToOneDecimal(float grams)
     return ParseFloat(FormatNumber(grams, u"####.0", NumberStyle::Invariant)).value_or(0);
 }
 
+constexpr char PictureDayOneKey[] = "PictureDayOne";
+
+/// The date that the picture files are numbered from: the diary's first day when the first of them was written. The
+/// first day itself moves when day 1 is deleted or an earlier day is added, and the files must stay with their days.
+DateTime PictureDayOne()
+{
+    if (const DateTime fixed = SaveSystem::GetDate(PictureDayOneKey); fixed != DateTime())
+        return fixed.CalendarDate();
+    return FoodLogManager::Instance ? FoodLogManager::Instance->FirstDay() : DateTime::Today().CalendarDate();
+}
+
 } // namespace
 
 DayLog::DayLog()
@@ -278,12 +289,13 @@ CloudFilePtr DayLog::Selfie() const
 
 ProgressPicture DayLog::Picture() const
 {
-    return {*this, Selfie(), {QString::number(Day()) + ".jpg"}};
+    return {*this, Selfie(), {QString::number((LogDate() - PictureDayOne()).Days() + 1) + ".jpg"}};
 }
 
 void DayLog::SetSelfie(const CloudFilePtr& selfie)
 {
     Set("Selfie", selfie);
+    SaveSystem::SetDate(PictureDayOneKey, PictureDayOne());
     Picture().Replaced();
     if (!Dirty())
         Log::Debug(Log::Model, "DON'T FORGET TO SET DAY LOG TO DIRTY NOW!");
@@ -318,6 +330,7 @@ void DayLog::DeletePictureFile()
 void DayLog::DeleteAllPictureFiles()
 {
     ProgressPicture::DeleteFilesMatching(R"(^-?\d+\.jpg$)");
+    SaveSystem::SetDate(PictureDayOneKey, DateTime());
 }
 
 void DayLog::Register(NetworkCallback callback)

@@ -62,6 +62,28 @@ TEST_F(ProgressPictureTest, ADaysPictureGoesWithAnEmptyReferenceAndWithTheDay)
     EXPECT_FALSE(StoreDay(DaysFromToday(0))->HasSelfie());
 }
 
+TEST_F(ProgressPictureTest, APictureStaysWithItsDayWhenTheFirstDayMoves)
+{
+    StartOnline();
+    User().NewDay();
+    Settle();
+    User().CurrentLog()->SetSelfie(PictureOfWidth(16, User().CurrentLog()->SelfieKey()));
+    User().CurrentLog()->SetDirty(true);
+    User().NewDay();
+    Logs().DeleteObject(Logs().GetLog(1));
+    Settle();
+
+    StartOnline();
+    StartOffline();
+    ASSERT_EQ(Logs().FirstDay(), DaysFromToday(1));
+    EXPECT_EQ(Logs().GetLog(1)->SelfieImage().width(), 16);
+    EXPECT_FALSE(Logs().GetLog(2)->HasSelfie());
+
+    Logs().ClearAllLocalData();
+    StoreDay(DaysFromToday(0))->SetSelfie(PictureOfWidth(16, "key"));
+    EXPECT_EQ(PictureFiles(), QStringList{AppInfo::DataPath("1.jpg")});
+}
+
 TEST_F(ProgressPictureTest, FastsOfOneDateKeepTheirOwnPicturesThroughAnOfflineRestart)
 {
     StartOnline();
