@@ -133,7 +133,13 @@ const std::vector<EatenFood>& DayLog::Entries() const
 
 void DayLog::EditEntries(const std::function<bool(EatenFood&)>& edit)
 {
-    SetSerializedFood(EatenFood::EditStored(SerializedFood(), edit));
+    // An entry stored without an id gets a new one at every decoding, and the caller knows it by the last.
+    const std::vector<EatenFood> known = Entries();
+    auto next = known.begin();
+    SetSerializedFood(EatenFood::EditStored(SerializedFood(), [&](EatenFood& stored) {
+        stored.InstanceID = (next++)->InstanceID;
+        return edit(stored);
+    }));
     SetDirty(true);
 }
 

@@ -21,6 +21,18 @@ TEST_F(DayLogTest, AnUnreadableEntryOutlastsEveryEdit)
     EXPECT_EQ(User().CaloriesEaten(), 144);
 }
 
+TEST_F(DayLogTest, AnEntryStoredWithoutAnIdIsDeletedAtTheFirstTry)
+{
+    StartDiary();
+    EatenFood nameless("egg", 1);
+    nameless.InstanceID.clear();
+    DayLog& log = *User().CurrentLog();
+    log.SetSerializedFood({"?", nameless.Serialize(), nameless.Serialize()});
+
+    log.DeleteFood(log.FoodToday().back());
+    EXPECT_EQ(log.FoodToday().size(), 1u);
+}
+
 TEST_F(DayLogTest, EachLoggingOfAMealGetsAGroupOfItsOwn)
 {
     StartDiary();
