@@ -81,8 +81,11 @@ void Server::Start()
 {
     ParseConfig::GetAsync();
     connect(&Device::Instance(), &Device::reachabilityChanged, this, &Server::RetryUnsent);
-    if (ParseConnection::Instance)
-        connect(ParseConnection::Instance, &ParseConnection::currentUserChanged, this, &Server::RetryUnsent);
+    if (ParseConnection::Instance) {
+        // Not at once: after a login into another account, its caller has yet to clear the records of the last one.
+        connect(ParseConnection::Instance, &ParseConnection::currentUserChanged, this,
+                [this] { FrameLoop::Instance().AtEndOfFrame(this, [this] { RetryUnsent(); }); });
+    }
     if (FitnessUser::Instance)
         connect(FitnessUser::Instance, &FitnessUser::OnAccountVerified, this, &Server::RetryUnsent);
 }
@@ -436,6 +439,9 @@ void Server::FinishUpload(const RecordPtr& record, const ObjectPtr& object, Sync
     // A change to an object that is gone is a failed registration too: the record decides what becomes of it.
     const bool registering = !record->Registered() || (outcome == SyncOutcome::NotFound && record->m_unsent);
     if (outcome == SyncOutcome::Succeeded) {
+        // A record made again under its UniqueID is given the old object when the delete has not arrived yet.
+        if (m_deletedIDs.remove(object->ObjectId()))
+            OwedChanges::Deletes.Set({className, object->ObjectId()}, false);
         record->SetServerID(object->ObjectId());
         AddCachedServerObject(object);
         Log::Debug(Log::Sync, className + " object Sync'd to server: " + record->ServerID());

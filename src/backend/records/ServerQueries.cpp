@@ -161,10 +161,10 @@ Routine Server::DeleteWhenReachable(ObjectPtr object)
     const QString id = object->ObjectId();
     ClearCacheForObject(id);
     m_deletedIDs.insert(id);
-    if (m_deleting.contains(id))
-        co_return;
     const OwedChanges::Object owed{object->ClassName(), id};
     OwedChanges::Deletes.Set(owed, true);
+    if (m_deleting.contains(id))
+        co_return;
     m_deleting.insert(id);
     co_await UntilReachable();
     const ResponsePromise deletion = object->DeleteAsync();
@@ -174,6 +174,14 @@ Routine Server::DeleteWhenReachable(ObjectPtr object)
         OwedChanges::Deletes.Set(owed, false);
     else
         Log::Debug(Log::Sync, "Network error deleting object");
+
+    // A record has taken the object over meanwhile. Its upload finds the object gone, and makes a new one.
+    if (!m_deletedIDs.contains(id)) {
+        for (const Link& link : m_syncList.values()) {
+            if (link.record->ServerID() == id)
+                link.record->SetDirty(true);
+        }
+    }
 }
 
 void Server::DeleteObject(const RecordPtr& record, NetworkOperationResult callback)

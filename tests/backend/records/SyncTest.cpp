@@ -310,6 +310,48 @@ TEST_F(SyncTest, ALogOutLeavesNothingOfTheAccount)
         EXPECT_FALSE(Files::Read(files.next())->contains("secret")) << files.filePath();
 }
 
+TEST_F(SyncTest, AnUnsentRecordDoesNotFollowALoginIntoAnotherAccount)
+{
+    StartOnline();
+    ConvertAccount();
+    StartOnline("second");
+    m_proxy.Spoil(FaultyProxy::ServerError, "POST", "classes/DayLog");
+    Add("of the account that is left");
+    Settle();
+    m_proxy.Heal();
+
+    ASSERT_TRUE(Succeeds([&](NetworkOperationResult done) {
+        FitnessUser::Instance->Login(m_email, m_password, {Scene(), [done](bool accepted) {
+                                                               SaveableManagerBase::ClearLocalDataForAllManagers();
+                                                               done(accepted);
+                                                           }});
+    }));
+    Settle();
+    EXPECT_EQ(TextsOnServer(), QStringList());
+}
+
+TEST_F(SyncTest, AnOwedDeleteSparesARecordMadeAgainUnderTheSameID)
+{
+    StartOnline();
+    Add("first");
+    Settle();
+    for (const FaultyProxy::Fault fault : {FaultyProxy::ServerError, FaultyProxy::Hang}) {
+        SCOPED_TRACE(fault);
+        const auto again = std::make_shared<Note>();
+        again->SetUniqueID(OnlyNote()->UniqueID());
+        m_proxy.Spoil(fault, "DELETE");
+        m_notes->DeleteObject(OnlyNote());
+        again->Write("again");
+        m_notes->AddObject(again);
+        ASSERT_TRUE(RunUntil([&] { return again->Registered() && Server::Instance->IsIdle(); }));
+
+        HealAndSettle();
+        StartOnline();
+        EXPECT_EQ(TextsOnServer(), QStringList{"again"});
+        ASSERT_EQ(TextsOnDisk(), QStringList{"again"});
+    }
+}
+
 TEST_F(SyncTest, ManyRecordsArriveInSlicesAndAreNotFetchedOneByOne)
 {
     constexpr int count = 160;
