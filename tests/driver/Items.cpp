@@ -145,6 +145,9 @@ void Items::ScrollIntoView(QQuickItem* item)
 
 bool Items::IsPressable(QQuickItem* item)
 {
+    // Scrolling can make a view let go of the item.
+    if (!item->window())
+        return false;
     QQuickItem* root = item->window()->contentItem();
     const QPointF middle = RectangleOf(item).center();
     if (!item->isEnabled() || !root->contains(middle))

@@ -56,7 +56,7 @@ ScreenFrame {
 
             anchors.horizontalCenter: parent.horizontalCenter
             y: page.compact ? -Theme.titleBarHeight : -Theme.titleBarHeight + Theme.margin
-            width: page.compact ? Math.min(Math.min(parent.width, page.maximumWidth) - 2 * (page.actionCount * Theme.touch + Theme.space), textX + Math.ceil(Math.max(nameMetrics.advanceWidth, noteLabel.implicitWidth)) + Theme.unit) : Math.min(parent.width - 2 * Theme.margin, page.maximumWidth)
+            width: page.compact ? Math.min(Math.min(parent.width, page.maximumWidth) - 2 * (page.actionCount * Theme.touch + Theme.space), textX + Math.ceil(Math.max(nameMetrics.advanceWidth, noteMetrics.advanceWidth)) + Theme.unit) : Math.min(parent.width - 2 * Theme.margin, page.maximumWidth)
             height: (page.compact ? 0 : headingRoom.height) - y
 
             transform: Translate {
@@ -67,6 +67,11 @@ ScreenFrame {
                 id: nameMetrics
                 font: nameLabel.font
                 text: nameLabel.text
+            }
+            TextMetrics {
+                id: noteMetrics
+                font: noteLabel.font
+                text: noteLabel.text
             }
             Picture {
                 id: picture
