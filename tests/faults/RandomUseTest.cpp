@@ -1,0 +1,250 @@
+#include "base/AppInfo.h"
+#include "base/Clock.h"
+#include "driver/Items.h"
+#include "faults/FaultSandbox.h"
+#include "ui/stack/UIManager.h"
+
+#include <QtTest/qtestkeyboard.h>
+#include <QtTest/qtestmouse.h>
+#include <iostream>
+
+namespace {
+
+struct RandomUseCase {
+    const char* edition;
+    enum { Offline, Online, FirstRun } start;
+};
+
+void PrintTo(const RandomUseCase& use, std::ostream* out)
+{
+    *out << use.edition << std::array{"Offline", "Online", "FirstRun"}[use.start];
+}
+
+/// An impatient person with no plan. For a hunt, KINDORA_STEPS sets the number of steps and prints each as it is taken,
+/// and at the end the screens that were never reached.
+class RandomUse : public FaultSandbox, public testing::WithParamInterface<RandomUseCase> {
+protected:
+    void SetUp() override
+    {
+        AppInfo::Current().ProductName = GetParam().edition;
+        // So that the cases do not all take the same way.
+        for (int skipped = GetParam().start + 3 * int(AppInfo::Editions().indexOf(GetParam().edition)); skipped > 0; --skipped)
+            Below(2);
+        if (GetParam().start == RandomUseCase::Offline)
+            StartDiet();
+        else if (GetParam().start == RandomUseCase::Online)
+            StartDietOnline();
+        else
+            Launch(true);
+        m_app = &OpenWindow();
+    }
+
+    void Step()
+    {
+        const QQuickItem* focus = m_app->Window().activeFocusItem();
+        const int roll = Below(100);
+        if (focus && focus->flags().testFlag(QQuickItem::ItemAcceptsInputMethod) && Below(2))
+            TypeSomething();
+        else if (roll < 68)
+            TapControl();
+        else if (roll < 72)
+            Click(AnyPoint(), "anywhere");
+        else if (roll < 81)
+            DragSomewhere();
+        else if (roll < 87)
+            Press("Esc");
+        else if (roll < 93)
+            Press(OneOf<QString>({"Tab", "Shift+Tab", "Return", "Space", "Up", "Down", "End", "Backspace"}));
+        else
+            ChangeSurroundings();
+
+        if (Below(3) == 0) {
+            const int frames = OneOf({0, 0, 1, 2, 6});
+            Note(QString("  hurry on after %1 frames").arg(frames));
+            StepFrames(frames);
+        } else {
+            m_app->Settle();
+        }
+        m_reached.insert(TopName());
+    }
+
+    /// Left alone, the app becomes usable; with `goHome`, the back key then leads to the home screen.
+    void ExpectUsable(bool goHome)
+    {
+        Note("rest");
+        const auto awaitUsable = [&] {
+            m_app->Settle();
+            if (!RunUntil([&] { return Top() && !Top()->Manager()->IsLoadingShown() && !Controls(true).isEmpty(); }, 90))
+                throw DriveError("locked on " + TopName() + ":\n" + m_app->Dump());
+        };
+        awaitUsable();
+        for (int presses = 0; goHome && Top()->Manager()->Stack().size() > 1; ++presses) {
+            if (presses == 60)
+                throw DriveError("no way back from " + TopName() + ":\n" + m_app->Dump());
+            // A screen may answer the back key with a question.
+            if (presses > 8 && presses % 2)
+                TapControl();
+            else
+                Press("Esc");
+            awaitUsable();
+        }
+        for (const UIState* screen : Top()->Manager()->LiveScreens()) {
+            if (!screen->IsOnStack() && screen->IsShown() && !FrameLoop::Instance().WantsFrame())
+                throw DriveError(screen->objectName() + " has left and still shows");
+        }
+    }
+
+    const int m_huntSteps = qEnvironmentVariableIntValue("KINDORA_STEPS");
+    QStringList m_steps;
+    QSet<QString> m_reached;
+
+private:
+    static UIState* Top() { return UIManager::ManagerInstance ? UIManager::ManagerInstance->CurrentState() : nullptr; }
+    static QString TopName() { return Top() ? Top()->objectName() : "no screen"; }
+
+    template <class T>
+    T OneOf(std::initializer_list<T> choices)
+    {
+        return choices.begin()[Below(qsizetype(choices.size()))];
+    }
+
+    void Note(const QString& step)
+    {
+        m_steps.append(TopName() + ": " + step);
+        if (m_huntSteps)
+            std::cout << m_steps.last().toStdString() << std::endl;
+    }
+
+    QPoint AnyPoint() { return {Below(m_app->Window().width()), Below(m_app->Window().height())}; }
+
+    QList<QQuickItem*> Controls(bool inReachOnly)
+    {
+        QList<QQuickItem*> controls = Items::Visible(m_app->Window());
+        controls.removeIf([&](QQuickItem* item) {
+            return !Items::IsControl(item) || !item->isEnabled() || (inReachOnly && !Items::IsPressable(item));
+        });
+        return controls;
+    }
+
+    /// Prefers the kinds of control that it has used least, or the many tiles and rows would get all the taps.
+    void TapControl()
+    {
+        std::multimap<int, std::pair<QPointer<QQuickItem>, QString>> byUse;
+        for (QQuickItem* control : Controls(false)) {
+            const bool oneOfMany = control->property("foodId").isValid() || control->parentItem()->childItems().size() > 20;
+            const QString kind = TopName() + (oneOfMany ? "" : control->objectName() + Items::AccessibleNameOf(control));
+            byUse.emplace(m_uses[kind] * (oneOfMany ? 25 : 100) + Below(200), std::pair(control, kind));
+        }
+        for (const auto& [uses, choice] : byUse) {
+            const auto& [control, kind] = choice;
+            if (control)
+                Items::ScrollIntoView(control);
+            if (control && Items::IsPressable(control)) {
+                ++m_uses[kind];
+                return Click(Items::RectangleOf(control).center().toPoint(),
+                             '@' + control->objectName() + ' ' + Items::AccessibleNameOf(control).left(40));
+            }
+        }
+    }
+
+    void Click(QPoint point, const QString& what)
+    {
+        const int times = OneOf({1, 1, 1, 1, 1, 2});
+        Note(QString("tap %1 at %2,%3 x%4").arg(what).arg(point.x()).arg(point.y()).arg(times));
+        for (int tap = 0; tap < times; ++tap) {
+            StepFrames(tap * Below(8));
+            QTest::mouseClick(&m_app->Window(), Qt::LeftButton, {}, point);
+        }
+    }
+
+    void DragSomewhere()
+    {
+        const QPoint from = Below(3) ? AnyPoint() : QPoint(3, AnyPoint().y());
+        const QPoint to = AnyPoint();
+        Note(QString("drag %1,%2 to %3,%4").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y()));
+        QTest::mousePress(&m_app->Window(), Qt::LeftButton, {}, from);
+        for (int move = 1; move <= 6; ++move) {
+            QTest::mouseMove(&m_app->Window(), from + (to - from) * (move / 6.0), 16);
+            StepFrames();
+            if (Below(30) == 0)
+                Press("Esc");
+        }
+        QTest::mouseRelease(&m_app->Window(), Qt::LeftButton, {}, to);
+    }
+
+    void Press(const QString& key)
+    {
+        Note("key " + key);
+        const QKeyCombination keys = QKeySequence(key)[0];
+        QTest::keyClick(&m_app->Window(), keys.key(), keys.keyboardModifiers());
+    }
+
+    void TypeSomething()
+    {
+        const QString text = OneOf<QString>({"1", "7", "35", "150", "2.5", "0", "-1", ".", "1,5", "1e38", "NaN", "0.0000001",
+                                             QString(40, u'9'), "2147483648", "egg", "a", " ", "<b>&<img src=x>", "%1%n\\\"'",
+                                             "../../x", "a|b;c,d:e~", "\u202e\u0645\U0001F34C", QString(120, u'W'), "a@b"});
+        if (Below(3))
+            Press("Ctrl+A");
+        Note("type " + text);
+        for (const char32_t character : text.toUcs4())
+            QTest::sendKeyEvent(QTest::Click, &m_app->Window(), Qt::Key_unknown, QString::fromUcs4(&character, 1), {});
+        if (Below(2))
+            Press(OneOf<QString>({"Return", "Tab"}));
+    }
+
+    void ChangeSurroundings()
+    {
+        const int change = Below(4);
+        if (change == 0) {
+            const QSize size = OneOf<QSize>({{360, 640}, {390, 844}, {820, 1180}, {1180, 820}, {320, 480}});
+            Note(QString("resize to %1x%2").arg(size.width()).arg(size.height()));
+            m_app->Window().resize(size);
+        } else if (change == 1 && GetParam().start != RandomUseCase::Offline) {
+            const bool reachable = !TheDevice().IsReachable() || Below(2);
+            Note(reachable ? "online" : "offline");
+            TheDevice().SetReachable(reachable);
+        } else {
+            const bool paused = Below(3);
+            const int hours = OneOf({0, 0, 1, 14, 24, 24 * 9, 24 * 400, -30});
+            Note(QString("%1 hours pass%2").arg(hours).arg(paused ? " in the background" : ""));
+            FrameLoop::Instance().SetPaused(paused);
+            Clock::Advance(TimeSpan::FromHours(hours));
+            FrameLoop::Instance().SetPaused(false);
+        }
+    }
+
+    Driver* m_app = nullptr;
+    QHash<QString, int> m_uses;
+};
+
+TEST_P(RandomUse, NeverCrashesWarnsOrLocksUp)
+{
+    try {
+        for (int step = 1; step <= (m_huntSteps ? m_huntSteps : 200); ++step) {
+            Step();
+            if (step % 25 == 0)
+                ExpectUsable(step % 100 == 0);
+        }
+    } catch (const DriveError& error) {
+        FAIL() << error.what() << "\nafter:\n" << (m_huntSteps ? "the above" : m_steps.join(u'\n').toStdString());
+    }
+    if (m_huntSteps) {
+        QStringList missed = Driver::ScreenNames();
+        missed.removeIf([&](const QString& name) { return m_reached.contains(name); });
+        std::cout << "Never reached: " << missed.join(u' ').toStdString() << std::endl;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, RandomUse,
+                         testing::ValuesIn([] {
+                             std::vector<RandomUseCase> cases;
+                             for (const char* edition : {"Zolvi", "Quandel", "Tressin"}) {
+                                 for (const auto start : {RandomUseCase::Offline, RandomUseCase::Online, RandomUseCase::FirstRun})
+                                     cases.push_back({edition, start});
+                             }
+                             return cases;
+                         }()),
+                         testing::PrintToStringParamName());
+
+} // namespace
