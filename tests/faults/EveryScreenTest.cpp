@@ -8,7 +8,7 @@
 
 namespace {
 
-class EveryScreen : public Sandbox { };
+class EveryScreen : public Sandbox {};
 
 TEST_F(EveryScreen, OpensAtEverySizeWithoutAWarningAndNamesItsControls)
 {
@@ -24,7 +24,8 @@ TEST_F(EveryScreen, OpensAtEverySizeWithoutAWarningAndNamesItsControls)
                 app.Resize(size);
                 for (QQuickItem* item : Items::Visible(app.Window())) {
                     EXPECT_FALSE(Items::IsControl(item) && Items::AccessibleNameOf(item).isEmpty())
-                        << item->metaObject()->className() << " @" << item->objectName().toStdString() << " has no name";
+                        << item->metaObject()->className() << " @" << item->objectName().toStdString()
+                        << " has no name";
                 }
             }
         } catch (const DriveError& error) {
@@ -33,7 +34,7 @@ TEST_F(EveryScreen, OpensAtEverySizeWithoutAWarningAndNamesItsControls)
     }
 }
 
-class Touch : public DietSandbox { };
+class Touch : public DietSandbox {};
 
 TEST_F(Touch, AFingerScrollsTheGridOpensATileAndTurnsAWheel)
 {

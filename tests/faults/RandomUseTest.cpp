@@ -1,6 +1,7 @@
 #include "base/AppInfo.h"
 #include "base/Clock.h"
 #include "driver/Items.h"
+#include "driver/Previews.h"
 #include "faults/FaultSandbox.h"
 #include "ui/stack/UIManager.h"
 
@@ -28,7 +29,8 @@ protected:
     {
         AppInfo::Current().ProductName = GetParam().edition;
         // So that the cases do not all take the same way.
-        for (int skipped = GetParam().start + 3 * int(AppInfo::Editions().indexOf(GetParam().edition)); skipped > 0; --skipped)
+        for (int skipped = GetParam().start + 3 * int(AppInfo::Editions().indexOf(GetParam().edition)); skipped > 0;
+             --skipped)
             Below(2);
         if (GetParam().start == RandomUseCase::Offline)
             StartDiet();
@@ -45,6 +47,8 @@ protected:
         const int roll = Below(100);
         if (focus && focus->flags().testFlag(QQuickItem::ItemAcceptsInputMethod) && Below(2))
             TypeSomething();
+        else if (roll < 6)
+            OpenUnreachedScreen();
         else if (roll < 68)
             TapControl();
         else if (roll < 72)
@@ -74,7 +78,8 @@ protected:
         Note("rest");
         const auto awaitUsable = [&] {
             m_app->Settle();
-            if (!RunUntil([&] { return Top() && !Top()->Manager()->IsLoadingShown() && !Controls(true).isEmpty(); }, 90))
+            if (!RunUntil([&] { return Top() && !Top()->Manager()->IsLoadingShown() && !Controls(true).isEmpty(); },
+                          90))
                 throw DriveError("locked on " + TopName() + ":\n" + m_app->Dump());
         };
         awaitUsable();
@@ -92,6 +97,16 @@ protected:
             if (!screen->IsOnStack() && screen->IsShown() && !FrameLoop::Instance().WantsFrame())
                 throw DriveError(screen->objectName() + " has left and still shows");
         }
+    }
+
+    QStringList Unreached() const
+    {
+        QStringList names = Driver::ScreenNames();
+        names.removeIf([&](const QString& name) {
+            return m_reached.contains(name) || name == "StartScreen"
+                   || ScreenRegistry::Instance().Find(name)->view.path().contains("/Kindora/Driver/");
+        });
+        return names;
     }
 
     const int m_huntSteps = qEnvironmentVariableIntValue("KINDORA_STEPS");
@@ -131,8 +146,10 @@ private:
     {
         std::multimap<int, std::pair<QPointer<QQuickItem>, QString>> byUse;
         for (QQuickItem* control : Controls(false)) {
-            const bool oneOfMany = control->property("foodId").isValid() || control->parentItem()->childItems().size() > 20;
-            const QString kind = TopName() + (oneOfMany ? "" : control->objectName() + Items::AccessibleNameOf(control));
+            const bool oneOfMany =
+                control->property("foodId").isValid() || control->parentItem()->childItems().size() > 20;
+            const QString kind =
+                TopName() + (oneOfMany ? "" : control->objectName() + Items::AccessibleNameOf(control));
             byUse.emplace(m_uses[kind] * (oneOfMany ? 25 : 100) + Below(200), std::pair(control, kind));
         }
         for (const auto& [uses, choice] : byUse) {
@@ -145,6 +162,17 @@ private:
                              '@' + control->objectName() + ' ' + Items::AccessibleNameOf(control).left(40));
             }
         }
+    }
+
+    /// Some screens lie too deep for chance to find.
+    void OpenUnreachedScreen()
+    {
+        const QStringList names = Unreached();
+        if (names.isEmpty() || TopName() != "FoodGrid")
+            return;
+        const QString name = names[Below(names.size())];
+        Note("open " + name);
+        PushPreview(name);
     }
 
     void Click(QPoint point, const QString& what)
@@ -181,9 +209,30 @@ private:
 
     void TypeSomething()
     {
-        const QString text = OneOf<QString>({"1", "7", "35", "150", "2.5", "0", "-1", ".", "1,5", "1e38", "NaN", "0.0000001",
-                                             QString(40, u'9'), "2147483648", "egg", "a", " ", "<b>&<img src=x>", "%1%n\\\"'",
-                                             "../../x", "a|b;c,d:e~", "\u202e\u0645\U0001F34C", QString(120, u'W'), "a@b"});
+        const QString text = OneOf<QString>({"1",
+                                             "7",
+                                             "35",
+                                             "150",
+                                             "2.5",
+                                             "0",
+                                             "-1",
+                                             ".",
+                                             "1,5",
+                                             "1e38",
+                                             "NaN",
+                                             "0.0000001",
+                                             QString(40, u'9'),
+                                             "2147483648",
+                                             "egg",
+                                             "a",
+                                             " ",
+                                             "<b>&<img src=x>",
+                                             "%1%n\\\"'",
+                                             "../../x",
+                                             "a|b;c,d:e~",
+                                             "\u202e\u0645\U0001F34C",
+                                             QString(120, u'W'),
+                                             "a@b"});
         if (Below(3))
             Press("Ctrl+A");
         Note("type " + text);
@@ -221,7 +270,7 @@ private:
 TEST_P(RandomUse, NeverCrashesWarnsOrLocksUp)
 {
     try {
-        for (int step = 1; step <= (m_huntSteps ? m_huntSteps : 200); ++step) {
+        for (int step = 1; step <= (m_huntSteps ? m_huntSteps : 400); ++step) {
             Step();
             if (step % 25 == 0)
                 ExpectUsable(step % 100 == 0);
@@ -229,22 +278,19 @@ TEST_P(RandomUse, NeverCrashesWarnsOrLocksUp)
     } catch (const DriveError& error) {
         FAIL() << error.what() << "\nafter:\n" << (m_huntSteps ? "the above" : m_steps.join(u'\n').toStdString());
     }
-    if (m_huntSteps) {
-        QStringList missed = Driver::ScreenNames();
-        missed.removeIf([&](const QString& name) { return m_reached.contains(name); });
-        std::cout << "Never reached: " << missed.join(u' ').toStdString() << std::endl;
-    }
+    if (m_huntSteps)
+        std::cout << "Never reached: " << Unreached().join(u' ').toStdString() << std::endl;
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, RandomUse,
-                         testing::ValuesIn([] {
-                             std::vector<RandomUseCase> cases;
-                             for (const char* edition : {"Zolvi", "Quandel", "Tressin"}) {
-                                 for (const auto start : {RandomUseCase::Offline, RandomUseCase::Online, RandomUseCase::FirstRun})
-                                     cases.push_back({edition, start});
-                             }
-                             return cases;
-                         }()),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Editions, RandomUse, testing::ValuesIn([] {
+        std::vector<RandomUseCase> cases;
+        for (const char* edition : {"Zolvi", "Quandel", "Tressin"}) {
+            for (const auto start : {RandomUseCase::Offline, RandomUseCase::Online, RandomUseCase::FirstRun})
+                cases.push_back({edition, start});
+        }
+        return cases;
+    }()),
+    testing::PrintToStringParamName());
 
 } // namespace

@@ -2,7 +2,8 @@
 
 #include "ui/dialogs/Popup.h"
 
-/// Asks for a text. It reports once, as it leaves the stack; the back key delivers the text as "Done" does.
+/// Asks for a text. It reports once, as it leaves the stack; the back key delivers the text as "Done" does,
+/// except for an address or a password, where it cancels.
 class StringPopup : public Popup {
     Q_OBJECT
     QML_ELEMENT
@@ -39,6 +40,7 @@ public:
 
     /// Typing has ended, by the done control or by a click elsewhere. Ignored while the dialog is covered.
     Q_INVOKABLE void KeyboardStatusChanged(StringPopup::KeyboardStatus status);
+    bool HandleBackKey() override;
 
 protected:
     void OnSupression() override;
