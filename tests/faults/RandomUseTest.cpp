@@ -72,7 +72,7 @@ protected:
         m_reached.insert(TopName());
     }
 
-    /// Left alone, the app becomes usable; with `goHome`, the back key then leads to the home screen.
+    /// Left alone, the app becomes usable; with `goHome`, the back key then leads out of it.
     void ExpectUsable(bool goHome)
     {
         Note("rest");
@@ -83,7 +83,8 @@ protected:
                 throw DriveError("locked on " + TopName() + ":\n" + m_app->Dump());
         };
         awaitUsable();
-        for (int presses = 0; goHome && Top()->Manager()->Stack().size() > 1; ++presses) {
+        const int timesLeft = TheDevice().timesLeft;
+        for (int presses = 0; goHome && TheDevice().timesLeft == timesLeft; ++presses) {
             if (presses == 60)
                 throw DriveError("no way back from " + TopName() + ":\n" + m_app->Dump());
             // A screen may answer the back key with a question.
