@@ -10,15 +10,6 @@ void StringPopup::KeyboardStatusChanged(KeyboardStatus status)
         Cancel();
 }
 
-bool StringPopup::HandleBackKey()
-{
-    // Half a password must not become the account's, and a refused address would be asked for again without end.
-    const bool cancels = ContentType == InputKind::EmailAddress || ContentType == InputKind::Password;
-    if (cancels)
-        Cancel();
-    return cancels;
-}
-
 void StringPopup::OnSupression()
 {
     Popup::OnSupression();

@@ -2,8 +2,7 @@
 
 #include "ui/dialogs/Popup.h"
 
-/// Asks for a text. It reports once, as it leaves the stack; the back key delivers the text as "Done" does,
-/// except for an address or a password, where it cancels.
+/// Asks for a text. It reports once, as it leaves the stack; the back key delivers the text as "Done" does.
 class StringPopup : public Popup {
     Q_OBJECT
     QML_ELEMENT
@@ -40,7 +39,6 @@ public:
 
     /// Typing has ended, by the done control or by a click elsewhere. Ignored while the dialog is covered.
     Q_INVOKABLE void KeyboardStatusChanged(StringPopup::KeyboardStatus status);
-    bool HandleBackKey() override;
 
 protected:
     void OnSupression() override;

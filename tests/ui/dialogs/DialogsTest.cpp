@@ -67,9 +67,6 @@ TEST_F(Dialogs, ATextIsReportedOnceWhenTheDialogLeaves)
     AskForText();
     m_manager->BackPressed();
     EXPECT_EQ(TakeNotes(), "closed Soup on Home");
-    AskForText()->ContentType = StringPopup::InputKind::Password;
-    m_manager->BackPressed();
-    EXPECT_EQ(TakeNotes(), "button -1 on StringPopup; cancelled on Home");
 }
 
 TEST_F(Dialogs, AListRowIsChosenByATapOnTheHighlightedRow)
