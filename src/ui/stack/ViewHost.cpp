@@ -102,10 +102,11 @@ bool ViewHost::childMouseEventFilter(QQuickItem* child, QEvent* event)
     // A slider, or a list that has begun to scroll, keeps its drag.
     if (type == QEvent::MouseMove && child->keepMouseGrab())
         m_press.reset();
-    return WatchForSwipe(static_cast<QMouseEvent*>(event));
+    // The mouse events that Qt makes from touches are no QMouseEvents.
+    return WatchForSwipe(static_cast<QSinglePointEvent*>(event));
 }
 
-bool ViewHost::WatchForSwipe(QMouseEvent* event)
+bool ViewHost::WatchForSwipe(QSinglePointEvent* event)
 {
     if (!m_swipe)
         return false;

@@ -30,7 +30,7 @@ protected:
 
 private:
     /// True when the event belongs to a swipe.
-    bool WatchForSwipe(QMouseEvent* event);
+    bool WatchForSwipe(QSinglePointEvent* event);
     QPointF InStack(const QPointF& scenePoint) const;
 
     QQuickItem* m_view = nullptr;
