@@ -87,8 +87,10 @@ protected:
         for (int presses = 0; goHome && TheDevice().timesLeft == timesLeft; ++presses) {
             if (presses == 60)
                 throw DriveError("no way back from " + TopName() + ":\n" + m_app->Dump());
-            // A screen may answer the back key with a question.
-            if (presses > 8 && presses % 2)
+            // The back key confirms a text dialog, which may then ask again; a screen may answer it with a question.
+            if (presses > 8 && TopName() == "StringPopup")
+                m_app->Tap("@CloseButton");
+            else if (presses > 8 && presses % 2)
                 TapControl();
             else
                 Press("Esc");
