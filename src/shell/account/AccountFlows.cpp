@@ -67,6 +67,12 @@ void AccountFlows::EndWait()
     Manager()->SetIsLoading(false);
 }
 
+void AccountFlows::OnDestroy()
+{
+    if (m_busy)
+        EndWait();
+}
+
 void AccountFlows::WhenClosed(UIState* dialog, Step step)
 {
     connect(dialog, &UIState::supressedChanged, Manager(), [dialog, step] {
@@ -84,7 +90,12 @@ Popup* AccountFlows::Ask(const QString& question, const QString& title, Step onY
 {
     const auto yes = std::make_shared<bool>(false);
     Popup* dialog = Manager()->Confirm(question, title, {this, [yes] { *yes = true; }});
-    WhenClosed(dialog, {this, [yes, onYes, onNo] { *yes ? onYes() : onNo(); }});
+    const auto answered = [this, yes, onYes, onNo] {
+        // The back key may have taken the screen in the frame since; a flow begun now would be cut off with it.
+        if (m_screen->IsOnStack())
+            *yes ? onYes() : onNo();
+    };
+    WhenClosed(dialog, {this, answered});
     return dialog;
 }
 

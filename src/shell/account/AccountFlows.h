@@ -58,6 +58,9 @@ public:
     Q_INVOKABLE void PrivacyClicked();
 
 protected:
+    /// The overlay must not outlive the flow that put it up.
+    void OnDestroy() override;
+
     static constexpr int MinutesBetweenResets = 10;
 
     UIManager* Manager() const { return m_screen->Manager(); }

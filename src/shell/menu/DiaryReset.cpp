@@ -11,7 +11,7 @@
 namespace {
 
 constexpr double ActivityLogSeconds = 15;
-constexpr double DeletionSeconds = 120;
+constexpr double DeletionSeconds = 60;
 
 } // namespace
 
@@ -26,8 +26,11 @@ void DiaryReset::Prompt()
                                      "all of your day logs.")
                                  .arg(LocalUser::Instance->DayCount());
     const auto answered = [this](int choice) {
-        if (choice == Popup::Yes)
+        // The network may have gone while the question was open; asking again says so.
+        if (choice == Popup::Yes && ConnectionMonitor::IsOnline())
             Run();
+        else if (choice == Popup::Yes)
+            Prompt();
     };
     if (Popup* popup = manager->ShowTwoChoiceDialog(question, {this, answered}, "Cancel", "Delete", "Reset Days"))
         popup->MarkDestructive();

@@ -7,6 +7,7 @@
 #include "model/diary/FoodLogManager.h"
 #include "shell/account/AccountCreator.h"
 #include "shell/account/UserProfileWindow.h"
+#include "ui/dialogs/Popup.h"
 #include "ui/widgets/settings/ChangeVariableButton.h"
 
 #include <QFile>
@@ -160,6 +161,15 @@ TEST_F(ProfileScreen, EntriesThatWouldBeLostAreAskedAbout)
     app->See("What you have entered here will not be carried over.");
     app->Tap("No");
     EXPECT_EQ(FoodsToday(), 1);
+
+    // A back key right behind the "Yes" leaves the screen, and no login begins.
+    app->Tap("@LoginButton");
+    UIManager::ManagerInstance->FindOnStack<Popup>()->ButtonPressed(Popup::Yes);
+    UIManager::ManagerInstance->BackPressed();
+    app->Settle();
+    EXPECT_FALSE(UIManager::ManagerInstance->IsLoadingShown() || FitnessUser::LoggedIntoAccount());
+    app->Tap("@ProfileButton");
+    FillForm(email, m_password);
 
     // The back key cannot take the screen from under a login, which would leave this diary to the other account.
     proxy.Spoil(FaultyProxy::HoldReply, "POST", "login");
