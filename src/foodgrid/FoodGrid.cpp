@@ -146,8 +146,9 @@ void FoodGrid::OnUnsupressed()
     RefreshValues(m_foodEaten);
     if (!m_foodOpened)
         m_browser->ClearSearchField();
-    // Also after a portion panel, where the food may have lost its star.
-    ReFilter();
+    // A portion panel can only take a star away; walking thousands of tiles for nothing would slow every logging.
+    if (!m_foodOpened || m_browser->SelectedCategory() == FoodBrowser::FavoritesFilter)
+        ReFilter();
     m_foodEaten = m_foodOpened = false;
     EndOfFastCheck();
     if (std::exchange(UpdatedHiddenFoods, false))

@@ -174,7 +174,7 @@ double Benchmark::LogGrowth()
     // In turns, so that a busy moment of the machine falls on both.
     Readings small;
     Readings large;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 5; ++round) {
         Play(small, "log", Diary("one-day"));
         Play(large, "log", Diary("five-years"));
     }

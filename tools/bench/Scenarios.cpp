@@ -45,7 +45,8 @@ void WriteDiary(LiveApp& app, int days, int customFoods)
     for (int day = 0; day < days; ++day) {
         std::vector<EatenFood> entries;
         for (int entry = 0; entry < EntriesADay; ++entry) {
-            entries.emplace_back(foods[size_t(day * EntriesADay + entry) * 37 % foods.size()]);
+            // Today holds the same foods in every diary, so that the same header and warnings are drawn.
+            entries.emplace_back(foods[size_t((days - 1 - day) * EntriesADay + entry) * 23 % foods.size()]);
             entries.back().MealLabel = meals[entry * meals.size() / EntriesADay];
         }
         const DayLogPtr log = FoodLogManager::Instance->CreateLog(DateTime::Today().AddDays(day + 1 - days), true);
