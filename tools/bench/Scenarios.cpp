@@ -197,6 +197,10 @@ void LogFoods(LiveApp& app)
         const int before = today->FoodCount();
         Report("log", app.TimeTap("Log Food", [&] { return today->FoodCount() > before; }));
         app.Rest();
+        // Each sample starts from the same day, or later ones would be of a day that has passed its goal.
+        today->DeleteFood(today->FoodToday().back());
+        emit LocalUser::Instance->valuesChanged();
+        app.Rest();
     }
 }
 
