@@ -19,14 +19,14 @@ if(CCACHE)
 endif()
 
 # One precompiled header serves every target, so all of them see the same libraries and definitions.
-add_library(kindora_common INTERFACE)
-target_compile_definitions(kindora_common INTERFACE KINDORA_VERSION="${PROJECT_VERSION}")
-target_include_directories(kindora_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(kindora_common INTERFACE Qt6::DBus Qt6::Network Qt6::Quick Qt6::Svg nlohmann_json::nlohmann_json)
+add_library(kindora_settings INTERFACE)
+target_compile_definitions(kindora_settings INTERFACE KINDORA_VERSION="${PROJECT_VERSION}")
+target_include_directories(kindora_settings INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(kindora_settings INTERFACE Qt6::DBus Qt6::Network Qt6::Quick Qt6::Svg nlohmann_json::nlohmann_json)
 
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "// Carries the precompiled header.\n")
 add_library(kindora_precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
-target_link_libraries(kindora_precompiled PRIVATE kindora_common)
+target_link_libraries(kindora_precompiled PRIVATE kindora_settings)
 target_precompile_headers(kindora_precompiled PRIVATE
     <algorithm> <cmath> <coroutine> <functional> <map> <memory> <optional> <variant> <vector>
     <QAbstractListModel> <QColor> <QCoreApplication> <QDateTime> <QDebug> <QDir> <QElapsedTimer> <QHash> <QImage>
@@ -72,6 +72,7 @@ function(kindora_sources target)
 endfunction()
 
 # kindora_library(NAME [QML_MODULE uri] [LINKS target...]): the library kindora_NAME, of all that is in the folder NAME.
+# It links the libraries of the folders that src/layers lets it include, and the other targets given.
 function(kindora_library name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "QML_MODULE" "LINKS")
     set(target kindora_${name})
@@ -83,7 +84,9 @@ function(kindora_library name)
         target_sources(${target} PRIVATE ${PROJECT_BINARY_DIR}/precompiled.cpp)
     endif()
     kindora_sources(${target} ${sources})
-    target_link_libraries(${target} PUBLIC kindora_common ${arg_LINKS})
+    list(TRANSFORM KINDORA_LAYER_${name} PREPEND kindora_ OUTPUT_VARIABLE layers)
+    target_link_libraries(${target} PUBLIC kindora_settings ${layers} ${arg_LINKS})
+    add_dependencies(${target} kindora_layers)
     kindora_use_precompiled_header(${target})
     if(arg_QML_MODULE)
         kindora_qml_module(${target} ${arg_QML_MODULE} "${sources}")

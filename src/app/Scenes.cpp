@@ -1,6 +1,8 @@
 #include "app/Scenes.h"
 
 #include "backend/Backend.h"
+#include "common/logging/FoodLogging.h"
+#include "common/native/NotificationManager.h"
 #include "daylog/day/DayLogScreens.h"
 #include "daylog/meals/MealScreens.h"
 #include "daylog/portions/PortionScreens.h"
@@ -9,7 +11,6 @@
 #include "model/Model.h"
 #include "shell/ShellScreens.h"
 #include "shell/help/HelpScreens.h"
-#include "shell/native/NotificationManager.h"
 #include "shell/navigation/Toolbar.h"
 #include "shell/startup/QuickStart.h"
 #include "shell/startup/StartupUIManager.h"
@@ -43,8 +44,12 @@ void RegisterScenes()
     SceneManager& scenes = SceneManager::Instance();
     scenes.Register("Startup", BuildStartScene);
     // The views fit themselves to the window, so phones and tablets get the same components.
-    for (const char* name : {"DietMain", "DietTablet"})
-        scenes.Register(name, [](QObject* scene) { Component::Create<Toolbar>(scene); });
+    for (const char* name : {"DietMain", "DietTablet"}) {
+        scenes.Register(name, [](QObject* scene) {
+            Component::Create<FoodLogging>(scene);
+            Component::Create<Toolbar>(scene);
+        });
+    }
 }
 
 bool IsEditionAvailable(const QString& edition)

@@ -1,5 +1,7 @@
 #include "engine/Component.h"
 
+#include "base/Log.h"
+
 void Component::Wake(QObject* parent)
 {
     setParent(parent);
@@ -46,4 +48,10 @@ void Component::DestroyNow(QObject* object)
             Routine::StopAll(member);
     }
     delete tree.first().data();
+}
+
+void Component::ReportSecondInstance(const QObject* self)
+{
+    Log::Error(Log::App, QString("PROGRAMMING ERROR: a second %1 woke while the first lives; it is dropped")
+                             .arg(self->metaObject()->className()));
 }

@@ -6,38 +6,18 @@
 #include "backend/services/SaveSystem.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
+#include "common/logging/FoodLogging.h"
 #include "daylog/portions/PortionPanelWindow.h"
 #include "daylog/portions/v9QuickPortionPopup.h"
-#include "foodgrid/tiles/QuickFoods.h"
 #include "model/diary/FastLogManager.h"
 #include "model/diary/FoodLogManager.h"
 #include "model/food/Calculator.h"
 #include "model/food/FoodDatabase.h"
+#include "model/food/QuickFoods.h"
 #include "model/user/LocalUser.h"
-#include "shell/navigation/Toolbar.h"
-#include "shell/startup/QuickStart.h"
 #include "ui/stack/UIManager.h"
 
 namespace {
-
-QString MealOfHour(int hour)
-{
-    return hour >= 4 && hour <= 10 ? "Breakfast" : hour >= 11 && hour <= 15 ? "Lunch" : "Dinner";
-}
-
-void EatMealParts(const Meal& meal, float portion)
-{
-    LocalUser& user = *LocalUser::Instance;
-    Log::Debug(Log::Ui, "Meal food count is " + QString::number(meal.FoodCount()));
-    const QString group = user.CurrentLog()->NextGroup(meal.ID());
-    for (const EatenFood& part : meal.GetFoods()) {
-        if (const FoodPtr food = part.Food()) {
-            EatenFood entry(food, (1 / meal.NumberOfServings()) * (part.Portion * portion), {});
-            entry.Group = group;
-            user.EatFood(entry);
-        }
-    }
-}
 
 /// "+1.5cup"; in servings when the food has no such unit.
 QString EatenAmountText(const BaseFood& food, float portion, const QString& label)
@@ -57,11 +37,12 @@ QString EatenAmountText(const BaseFood& food, float portion, const QString& labe
 
 void FoodGrid::Awake()
 {
-    if (!Server::Instance || !LocalUser::Instance || !FoodDatabase::Instance) {
+    if (!Server::Instance || !LocalUser::Instance || !FoodDatabase::Instance || !FoodLogging::Instance) {
         UIManager::Reboot();
         return;
     }
-    Instance = this;
+    if (!ClaimInstance(Instance, this))
+        return;
     UIState::Awake();
     m_header = new GridHeader(this);
     m_browser = new GridTiles(this);
@@ -69,32 +50,28 @@ void FoodGrid::Awake()
     m_fast = new FastBanner(this);
     m_status = new SyncStatus(this);
     m_refresh = new RefreshGesture(this);
-    m_currentMeal = MealOfHour(DateTime::Now().Hour());
 
     connect(m_browser, &FoodBrowser::tapped, this, &FoodGrid::Tapped);
     connect(m_status, &SyncStatus::changed, m_refresh, &RefreshGesture::CheckTutorial);
-    connect(m_refresh, &RefreshGesture::refreshRequested, this, [] {
-        if (QuickStart::Instance)
-            QuickStart::Instance->Refresh(true);
-    });
+    connect(m_refresh, &RefreshGesture::refreshRequested, this, &FoodGrid::refreshRequested);
     FollowModel();
-    FollowToolbar();
+    FollowLogging();
 }
 
-void FoodGrid::FollowToolbar()
+void FoodGrid::FollowLogging()
 {
-    const Toolbar* toolbar = Toolbar::Instance;
-    if (!toolbar)
-        return;
-    connect(toolbar, &Toolbar::gridRefreshRequested, this, [this] { RefreshValues(false); });
-    connect(toolbar, &Toolbar::fastsChanged, this, &FoodGrid::EndOfFastCheck);
-    connect(toolbar, &Toolbar::gridButtonTapped, m_browser, &GridTiles::UpdateHiddenFoodButtons);
+    const FoodLogging* logging = FoodLogging::Instance;
+    connect(logging, &FoodLogging::foodEaten, this, &FoodGrid::FoodLogged);
+    connect(logging, &FoodLogging::portionOpened, this, &FoodGrid::FoodOpened);
+    connect(logging, &FoodLogging::foodOpenRequested, this, [this](const QString& id) {
+        ReloadFood();
+        TapFood(id);
+    });
 }
 
 void FoodGrid::FollowModel()
 {
     LocalUser* user = LocalUser::Instance;
-    user->GridMeal = {this, [this] { return m_currentMeal; }};
     connect(user, &LocalUser::valuesChanged, this, [this] { RefreshValues(false); });
     connect(user, &LocalUser::dayCompletedWithCaloriesLeft, this,
             [this] { emit m_header->bankAnimationTriggered(GridHeader::Happy); });
@@ -114,8 +91,6 @@ void FoodGrid::FollowModel()
 
 void FoodGrid::Start()
 {
-    if (Instance != this)
-        return;
     CheckForLostLogin();
     ReloadFood();
     m_day->ManageDayPrompt(false);
@@ -129,8 +104,7 @@ void FoodGrid::CheckForLostLogin()
 {
     if (!FitnessUser::Instance || FitnessUser::LoggedIntoAccount() || !FitnessUser::WasLoggedIn())
         return;
-    if (Toolbar::Instance)
-        Toolbar::Instance->PushAccountMenu();
+    Manager()->Push("UserProfileWindow");
     Manager()->ShowMessage(
         "You have been logged out of your account. Please re-enter your password and login again to restore your data.",
         "Okay", "Information");
@@ -139,7 +113,7 @@ void FoodGrid::CheckForLostLogin()
 void FoodGrid::OnUnsupressed()
 {
     UIState::OnUnsupressed();
-    if (Instance != this || !HasStarted())
+    if (!HasStarted())
         return;
     m_selection.reset();
     // The counters that a logged food set running go on, now that they can be seen.
@@ -157,7 +131,7 @@ void FoodGrid::OnUnsupressed()
 
 void FoodGrid::OnApplicationPause(bool paused)
 {
-    if (paused || Instance != this)
+    if (paused)
         return;
     RefreshValues(false);
     m_refresh->CheckTutorial();
@@ -196,11 +170,6 @@ std::vector<FoodTile> FoodGrid::FixedTiles() const
             {QuickFoods::WaterID, "Water", Sprite::BuiltIn("droplet"), QuickFoods::Water()}};
 }
 
-std::vector<FoodPtr> FoodGrid::QuickAddMacroFood() const
-{
-    return QuickFoods::Macros();
-}
-
 void FoodGrid::HiddenFoodsInfoTapped()
 {
     Manager()->ShowMessage("Foods can be marked as Hidden via the Food Grid Editor in Settings.\n\nTo view a Hidden "
@@ -220,7 +189,7 @@ bool FoodGrid::TapFood(const QString& id)
 void FoodGrid::Tapped(const FoodTile& tile, QPointF origin)
 {
     const Selection selection{tile.Picture(), origin};
-    if (QuickFoods::IsQuick(tile.ID) && tile.ID != QuickFoods::WaterID) {
+    if (QuickFoods::IsQuick(tile.ID) && !QuickFoods::IsWater(tile.ID)) {
         m_selection = selection;
         OpenQuickAdd(tile);
         return;
@@ -257,46 +226,51 @@ void FoodGrid::OpenQuickAdd(const FoodTile&)
     popup->OnClosedCallbackfloat = {this, logGrams};
 }
 
+QString FoodGrid::CurrentMeal() const
+{
+    return FoodLogging::Instance ? FoodLogging::Instance->CurrentMeal() : QString();
+}
+
+void FoodGrid::SetCurrentMeal(const QString& meal)
+{
+    if (FoodLogging::Instance)
+        FoodLogging::Instance->SetCurrentMeal(meal);
+}
+
 void FoodGrid::EatFood(const FoodPtr& food, float portion, const QString& measurementLabel, bool autoDisplayIndicator)
 {
-    LocalUser& user = *LocalUser::Instance;
-    if (!food || !std::isfinite(portion))
-        return;
-    if (!user.LogSet())
-        return UIManager::Reboot();
+    if (FoodLogging::Instance)
+        FoodLogging::Instance->EatFood(food, portion, measurementLabel, autoDisplayIndicator);
+}
 
-    const auto custom = std::dynamic_pointer_cast<CustomFood>(food);
-    if (custom) {
-        custom->SetUnhideDate(DateTime::Now());
-        custom->SetDirty(true);
-    }
-    if (const auto meal = std::dynamic_pointer_cast<Meal>(food))
-        EatMealParts(*meal, portion);
-    else
-        user.EatFood(food, portion, measurementLabel);
-
+void FoodGrid::FoodLogged(const FoodPtr& food, float portion, const QString& measurementLabel,
+                          bool autoDisplayIndicator, bool becameRecent)
+{
+    const LocalUser& user = *LocalUser::Instance;
     if (autoDisplayIndicator)
         AnimateFoodEatenIndicator(EatenAmountText(*food, portion, measurementLabel));
     emit m_header->bankAnimationTriggered(user.CaloriesEaten() < user.CalorieGoal() ? GridHeader::Eating
                                                                                     : GridHeader::Shake);
-    if (custom && !FoodLogManager::Instance->IsFoodRecent(food)) {
-        FoodLogManager::Instance->AddRecentFood(food->ID());
+    if (becameRecent)
         ReFilter();
-    }
     m_foodEaten = true;
     RefreshValues(true);
 
     if (const QString key = "SeenEatenTutorial"; user.DayCount() == 1 && !SaveSystem::GetBool(key)) {
         SaveSystem::SetBool(key, true);
-        if (Toolbar::Instance)
-            Toolbar::Instance->SetTutorialPanelShown(true);
+        emit firstFoodLogged();
     }
+}
+
+void FoodGrid::SetFlightTarget(QPointF target)
+{
+    m_flightTarget = target;
 }
 
 void FoodGrid::AnimateFoodEatenIndicator(const QString& text)
 {
-    if (const auto selection = std::exchange(m_selection, std::nullopt); selection && Toolbar::Instance)
-        emit foodEaten(selection->picture.Url(), text, selection->origin, Toolbar::Instance->DayLogsButtonCentre);
+    if (const auto selection = std::exchange(m_selection, std::nullopt))
+        emit foodEaten(selection->picture.Url(), text, selection->origin, m_flightTarget);
     else
         Log::Debug(Log::Ui, "Animate Food Indicator aborted! NULL Selected button");
 }

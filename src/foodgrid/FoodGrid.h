@@ -28,14 +28,13 @@ public:
     /// The hidden foods changed; the grid goes back to showing everything else when it is next uncovered.
     bool UpdatedHiddenFoods = false;
 
-    /// Logs so many servings under `CurrentMeal`, a meal as its parts; the indicator flies the food to the day log.
+    /// Logs so many servings under `CurrentMeal`, a meal as its parts, through `FoodLogging`; the indicator flies the
+    /// food to the day log.
     void EatFood(const std::shared_ptr<BaseFood>& food, float portion, const QString& measurementLabel,
                  bool autoDisplayIndicator);
-    /// "Breakfast", "Lunch", "Dinner" or "Snack".
-    QString CurrentMeal() const { return m_currentMeal; }
-    void SetCurrentMeal(const QString& meal) { m_currentMeal = meal; }
-    /// The foods of one gram each: "quickcarbs", "quickfat" and "quickprotein".
-    std::vector<std::shared_ptr<BaseFood>> QuickAddMacroFood() const;
+    /// "Breakfast", "Lunch", "Dinner" or "Snack", as `FoodLogging` keeps it.
+    QString CurrentMeal() const;
+    void SetCurrentMeal(const QString& meal);
     /// A portion panel was opened: the tiles stay as they are when the grid is uncovered.
     void FoodOpened() { m_foodOpened = true; }
     /// Does what a press on the food's tile does; false when it has none.
@@ -53,6 +52,8 @@ public:
     void ReFilter() { m_browser->ReFilter(); }
     void SetAlphabeticalButtonShown(const QString& letter) { m_browser->SetAlphabeticalButtonShown(letter); }
     Q_INVOKABLE void HiddenFoodsInfoTapped();
+    /// Where in the window a logged food flies to; the navigation keeps it on its day-log button.
+    void SetFlightTarget(QPointF target);
 
     GridHeader* Header() const { return m_header; }
     GridTiles* Browser() const { return m_browser; }
@@ -64,6 +65,10 @@ public:
 signals:
     /// The picture and the text fly between these points of the window; a null start stands for its middle.
     void foodEaten(const QUrl& picture, const QString& text, QPointF start, QPointF end);
+    /// The first food of a new diary was logged: the way to the day log is worth pointing out.
+    void firstFoodLogged();
+    /// The user pulled the totals down to have everything fetched anew.
+    void refreshRequested();
 
 protected:
     void Awake() override;
@@ -84,7 +89,9 @@ private:
     };
 
     void FollowModel();
-    void FollowToolbar();
+    void FollowLogging();
+    void FoodLogged(const std::shared_ptr<BaseFood>& food, float portion, const QString& measurementLabel,
+                    bool autoDisplayIndicator, bool becameRecent);
     void CheckForLostLogin();
     void Tapped(const FoodTile& tile, QPointF origin);
     void AnimateFoodEatenIndicator(const QString& text);
@@ -95,7 +102,7 @@ private:
     FastBanner* m_fast = nullptr;
     SyncStatus* m_status = nullptr;
     RefreshGesture* m_refresh = nullptr;
-    QString m_currentMeal;
+    QPointF m_flightTarget;
     std::optional<Selection> m_selection;
     bool m_foodOpened = false;
     bool m_foodEaten = false;

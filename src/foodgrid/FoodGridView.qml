@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Window
+import Kindora.Common
 import Kindora.Ui
 import Kindora.FoodGrid
 

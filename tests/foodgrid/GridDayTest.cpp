@@ -1,8 +1,8 @@
 #include "GridSandbox.h"
 #include "base/Clock.h"
+#include "common/native/NotificationManager.h"
 #include "daylog/portions/PortionPanelWindow.h"
 #include "foodgrid/day/DeveloperTools.h"
-#include "shell/native/NotificationManager.h"
 
 class GridDayTest : public GridSandbox {
 protected:

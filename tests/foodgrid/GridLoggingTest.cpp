@@ -2,8 +2,8 @@
 #include "backend/rest/ParseObject.h"
 #include "base/Clock.h"
 #include "daylog/portions/v9QuickPortionPopup.h"
-#include "foodgrid/tiles/QuickFoods.h"
 #include "model/food/Calculator.h"
+#include "model/food/QuickFoods.h"
 
 class GridLoggingTest : public GridSandbox {};
 
@@ -11,11 +11,14 @@ TEST_F(GridLoggingTest, TheMealFollowsTheClock)
 {
     const std::pair<int, const char*> cases[] = {{3, "Dinner"}, {4, "Breakfast"}, {10, "Breakfast"},
                                                  {11, "Lunch"}, {15, "Lunch"},    {16, "Dinner"}};
-    for (const auto& [hour, meal] : cases) {
-        Clock::Set(DateTime(2026, 3, 7, hour, 59));
-        Make<FoodGrid>();
-        EXPECT_EQ(Grid().CurrentMeal(), meal) << hour;
-    }
+    for (const auto& [hour, meal] : cases)
+        EXPECT_EQ(FoodLogging::MealOfHour(hour), meal) << hour;
+
+    Clock::Set(DateTime(2026, 3, 7, 11, 59));
+    OpenGrid();
+    EXPECT_EQ(Grid().CurrentMeal(), "Lunch");
+    Clock::Set(DateTime(2026, 3, 7, 18, 0));
+    EXPECT_EQ(Grid().CurrentMeal(), "Lunch") << "the meal follows the clock at the start only";
 }
 
 TEST_F(GridLoggingTest, AMealIsLoggedAsItsPartsInAGroupOfItsOwn)

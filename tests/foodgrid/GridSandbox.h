@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Scenes.h"
+#include "common/logging/FoodLogging.h"
 #include "foodgrid/FoodGrid.h"
 #include "shell/navigation/Toolbar.h"
 #include "support/ModelSandbox.h"
@@ -17,6 +18,7 @@ protected:
     void OpenGrid()
     {
         RegisterScreens();
+        Make<FoodLogging>();
         Make<Toolbar>();
         PassTime(0.5);
     }

@@ -28,11 +28,8 @@ ResponsePromise SendProbe()
 
 void ConnectionMonitor::Awake()
 {
-    if (Instance) {
-        Destroy();
+    if (!ClaimInstance(Instance, this))
         return;
-    }
-    Instance = this;
     SceneManager::Instance().KeepAcrossScenes(this);
     connect(&Device::Instance(), &Device::reachabilityChanged, this, &ConnectionMonitor::changed);
 }

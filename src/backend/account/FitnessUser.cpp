@@ -21,11 +21,8 @@ bool HasAdminAccount()
 
 void FitnessUser::Awake()
 {
-    if (Instance) {
-        Destroy();
+    if (!ClaimInstance(Instance, this))
         return;
-    }
-    Instance = this;
     SceneManager::Instance().KeepAcrossScenes(this);
     Note("User Startup. Device ID is " + DeviceID());
 }

@@ -69,9 +69,8 @@ Server::~Server() = default;
 
 void Server::Awake()
 {
-    if (Instance)
-        return Destroy();
-    Instance = this;
+    if (!ClaimInstance(Instance, this))
+        return;
     SceneManager::Instance().KeepAcrossScenes(this);
     for (const OwedChanges::Object& object : OwedChanges::Deletes.All())
         m_deletedIDs.insert(object.id);

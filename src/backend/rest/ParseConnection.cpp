@@ -43,12 +43,8 @@ ParseConnection::ParseConnection()
 
 void ParseConnection::Awake()
 {
-    if (Instance) {
-        Log::Debug(Log::Network, "Multiple parse connections, deleting new one");
-        Destroy();
+    if (!ClaimInstance(Instance, this))
         return;
-    }
-    Instance = this;
     SceneManager::Instance().KeepAcrossScenes(this);
     if (!ServerURL.endsWith(u'/'))
         ServerURL += u'/';

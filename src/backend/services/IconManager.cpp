@@ -31,9 +31,8 @@ QString IconManager::CachePath(const QString& id)
 
 void IconManager::Awake()
 {
-    if (Instance)
-        Instance->Destroy();
-    Instance = this;
+    if (!ClaimInstance(Instance, this))
+        return;
     SceneManager::Instance().KeepAcrossScenes(this);
     QDir().mkpath(SpriteFolder());
     // Before any record is loaded, so that no sprite points to a file that then goes.

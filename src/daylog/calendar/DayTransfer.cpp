@@ -1,6 +1,7 @@
 #include "daylog/calendar/DayTransfer.h"
 
 #include "model/diary/FoodLogManager.h"
+#include "model/food/QuickFoods.h"
 #include "model/user/LocalUser.h"
 
 #include <QSet>
@@ -32,7 +33,7 @@ void Append(DayLog& target, std::vector<EatenFood> entries)
         // A day and its copy share their ids.
         if (taken.contains(entry.InstanceID))
             entry.InstanceID = NewGuid();
-        if (entry.FoodID == u"quickwater")
+        if (QuickFoods::IsWater(entry.FoodID))
             target.AddFood(entry);
         else
             stored << entry.Serialize();

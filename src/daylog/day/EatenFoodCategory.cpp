@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "daylog/day/MealLabels.h"
 #include "model/food/FoodDatabase.h"
+#include "model/food/QuickFoods.h"
 
 void NutrientSums::Add(const EatenFood& entry)
 {
@@ -73,7 +74,7 @@ std::vector<EatenFoodCategory> EatenFoodCategory::Sort(const std::vector<EatenFo
     QHash<QString, std::pair<size_t, size_t>> mealPlaces;
     for (const EatenFood& entry : entries) {
         // Early versions made entries for water, which the day's water counts.
-        if (entry.FoodID == u"quickwater")
+        if (QuickFoods::IsWater(entry.FoodID))
             continue;
         size_t section = size_t(labels.indexOf(MealLabels::SectionOf(entry.MealLabel)));
         if (entry.Group.isEmpty()) {

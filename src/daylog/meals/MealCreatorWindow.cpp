@@ -4,11 +4,11 @@
 #include "backend/services/IconManager.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
+#include "common/logging/FoodLogging.h"
 #include "daylog/portions/MealPortionWindow.h"
 #include "daylog/portions/v9QuickPortionPopup.h"
-#include "foodgrid/FoodGrid.h"
-#include "foodgrid/tiles/QuickFoods.h"
 #include "model/food/FoodDatabase.h"
+#include "model/food/QuickFoods.h"
 #include "model/user/LocalUser.h"
 #include "ui/dialogs/choosers/IconPickerWindow.h"
 #include "ui/dialogs/numbers/NumberPopupText.h"
@@ -31,8 +31,9 @@ QString QuickGramsPrompt(const QString& foodID)
 
 void MealCreatorWindow::Awake()
 {
+    if (!ClaimInstance(Instance, this))
+        return;
     UIState::Awake();
-    Instance = this;
     connect(m_parts, &MealParts::changed, this, &MealCreatorWindow::UpdateNutrition);
     connect(m_browser, &FoodBrowser::tapped, this, &MealCreatorWindow::TileTapped);
     connect(FoodDatabase::Instance, &FoodDatabase::OnServerLoadEnded, m_parts, &MealParts::Refresh);
@@ -271,10 +272,9 @@ void MealCreatorWindow::Save()
     SetIsLoading(true);
     StoreMeal();
 
-    if (OpenInFoodGrid && FoodGrid::Instance) {
-        FoodGrid::Instance->ReloadFood();
+    if (OpenInFoodGrid && FoodLogging::Instance) {
         PopToDefault();
-        FoodGrid::Instance->TapFood(m_meal->ID());
+        FoodLogging::Instance->OpenFood(m_meal->ID());
         return;
     }
     Manager()->Remove(this);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/tiles/FoodBrowser.h"
 #include "daylog/meals/MealParts.h"
 #include "daylog/meals/MealTotals.h"
-#include "foodgrid/tiles/FoodBrowser.h"
 #include "model/food/Meal.h"
 #include "ui/stack/UIState.h"
 

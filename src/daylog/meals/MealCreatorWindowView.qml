@@ -1,6 +1,6 @@
 import QtQuick
 import Kindora.DayLog
-import Kindora.FoodGrid
+import Kindora.Common
 import Kindora.Ui
 
 // The meal and the food tiles take turns on a phone, and stand side by side where there is room.

@@ -2,8 +2,8 @@
 
 #include "base/Numbers.h"
 #include "daylog/portions/PortionUnits.h"
-#include "foodgrid/tiles/QuickFoods.h"
 #include "model/food/BaseFood.h"
+#include "model/food/QuickFoods.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #include "daylog/portions/MealChoice.h"
 
-#include "foodgrid/FoodGrid.h"
+#include "common/logging/FoodLogging.h"
 
 QString MealChoice::OfGrid()
 {
-    const QString meal = FoodGrid::Instance ? FoodGrid::Instance->CurrentMeal() : QString();
+    const QString meal = FoodLogging::Instance ? FoodLogging::Instance->CurrentMeal() : QString();
     return Labels().contains(meal) ? meal : Labels().first();
 }
 
 void MealChoice::SetOnGrid(const QString& label)
 {
-    if (FoodGrid::Instance)
-        FoodGrid::Instance->SetCurrentMeal(label);
+    if (FoodLogging::Instance)
+        FoodLogging::Instance->SetCurrentMeal(label);
 }

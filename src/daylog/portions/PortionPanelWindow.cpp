@@ -1,8 +1,8 @@
 #include "daylog/portions/PortionPanelWindow.h"
 
+#include "common/logging/FoodLogging.h"
 #include "daylog/meals/MealCreatorWindow.h"
 #include "daylog/portions/MealChoice.h"
-#include "foodgrid/FoodGrid.h"
 #include "model/food/Meal.h"
 #include "model/user/LocalUser.h"
 #include "ui/stack/UIManager.h"
@@ -13,8 +13,8 @@ void PortionPanelWindow::SetUpPortionWindow(const FoodPtr& food)
         return;
     SetFood(food);
     ScrollHandler->SetPortionDefault(1, true, {});
-    if (FoodGrid::Instance)
-        FoodGrid::Instance->FoodOpened();
+    if (FoodLogging::Instance)
+        FoodLogging::Instance->NotePortionOpened();
 }
 
 QString PortionPanelWindow::EatButtonText() const
@@ -24,7 +24,7 @@ QString PortionPanelWindow::EatButtonText() const
 
 QString PortionPanelWindow::CurrentMeal() const
 {
-    return FoodGrid::Instance ? FoodGrid::Instance->CurrentMeal() : QString();
+    return FoodLogging::Instance ? FoodLogging::Instance->CurrentMeal() : QString();
 }
 
 bool PortionPanelWindow::IsFavorite() const
@@ -70,10 +70,10 @@ void PortionPanelWindow::EditFoodTapped()
 void PortionPanelWindow::EatFood()
 {
     // A second press while the panel slides away must not log the food again.
-    if (!IsOnStack() || !CanSubmit() || !FoodGrid::Instance)
+    if (!IsOnStack() || !CanSubmit() || !FoodLogging::Instance)
         return;
     const QString unit = ScrollHandler->MeasurementSelected();
-    FoodGrid::Instance->EatFood(Food(), Portion(), unit, true);
+    FoodLogging::Instance->EatFood(Food(), Portion(), unit, true);
     PortionUnits::SetLastUsed(Food()->ID(), unit);
     PopToDefault();
 }

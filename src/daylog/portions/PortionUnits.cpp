@@ -3,6 +3,7 @@
 #include "device/Device.h"
 #include "model/food/Calculator.h"
 #include "model/food/CustomFood.h"
+#include "model/food/QuickFoods.h"
 #include "model/user/LocalUser.h"
 
 #include <cmath>
@@ -44,7 +45,7 @@ bool IsUsableAmount(float amount)
 PortionUnits::PortionUnits(const BaseFood& food)
 {
     const bool own = IsOwnFood(food);
-    const bool liquid = food.ID().toLower() == u"quickwater" || food.IsDrink();
+    const bool liquid = QuickFoods::IsWater(food.ID()) || food.IsDrink();
     const QString weightLabel = food.ServingSizeLabelWeight();
     const QString volumeLabel =
         liquid && food.ServingSizeLabelVolume().isEmpty() ? "ml" : food.ServingSizeLabelVolume();

@@ -2,6 +2,7 @@
 
 #include "daylog/portions/PortionScrollHandler.h"
 #include "model/food/BaseFood.h"
+#include "model/food/QuickFoods.h"
 #include "ui/stack/UIState.h"
 
 /// One nutrient of a portion, against the day's goal for it.
@@ -48,7 +49,7 @@ public:
     /// The chosen amount in servings.
     virtual float Portion() const { return ScrollHandler->Portion(); }
     bool CanSubmit() const { return m_MyFood && Portion() > 0; }
-    bool IsWater() const { return m_MyFood && m_MyFood->ID() == u"quickwater"; }
+    bool IsWater() const { return m_MyFood && QuickFoods::IsWater(m_MyFood->ID()); }
 
     QString FoodName() const { return m_MyFood ? m_MyFood->DisplayName() : QString(); }
     QUrl FoodIcon() const;

@@ -2,7 +2,7 @@
 
 #include "base/Numbers.h"
 #include "daylog/portions/MealChoice.h"
-#include "foodgrid/FoodGrid.h"
+#include "model/food/QuickFoods.h"
 #include "model/user/LocalUser.h"
 #include "ui/stack/UIManager.h"
 
@@ -66,8 +66,8 @@ void v9QuickPortionPopup::Complete()
 {
     if (!IsOnStack())
         return;
-    OnClosedCallbackfloat({FoodGrid::Instance ? FoodGrid::Instance->QuickAddMacroFood() : std::vector<FoodPtr>(),
-                           ParseTextInput(ProteinInput), ParseTextInput(FatInput), ParseTextInput(CarbInput)});
+    OnClosedCallbackfloat(
+        {QuickFoods::Macros(), ParseTextInput(ProteinInput), ParseTextInput(FatInput), ParseTextInput(CarbInput)});
 }
 
 float v9QuickPortionPopup::ParseTextInput(const QString& text)

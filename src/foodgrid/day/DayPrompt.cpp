@@ -4,13 +4,12 @@
 #include "backend/account/FitnessUser.h"
 #include "backend/records/Server.h"
 #include "base/Log.h"
+#include "common/native/OrbiskNative.h"
 #include "engine/Waits.h"
 #include "foodgrid/FoodGrid.h"
 #include "model/diary/FoodLogManager.h"
 #include "model/diary/NutritionGoalManager.h"
 #include "model/user/LocalUser.h"
-#include "shell/native/OrbiskNative.h"
-#include "shell/startup/QuickStart.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/stack/UIManager.h"
 
@@ -56,12 +55,10 @@ Routine DayPrompt::ManageDayPrompt(bool paused)
 bool DayPrompt::IsQuickAddDue(bool paused) const
 {
     const LocalUser& user = *LocalUser::Instance;
-    const QuickStart* start = QuickStart::Instance;
-    if (!start || !user.SatMode() || m_grid->Supressed() || (!paused && user.RunSatModeOnStart))
+    if (!user.SatMode() || m_grid->Supressed() || (!paused && user.RunSatModeOnStart))
         return false;
-    const TimeSpan away =
-        paused ? DateTime::Now() - start->LostFocus() : DateTime::UtcNow() - start->PreviousLastSeen();
-    return away.TotalMinutes() >= MinutesAwayBeforeQuickAdd;
+    const std::optional<TimeSpan> away = TimeAway(paused);
+    return away && away->TotalMinutes() >= MinutesAwayBeforeQuickAdd;
 }
 
 void DayPrompt::ForceNewDay()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/TimeSpan.h"
 #include "engine/Routine.h"
+#include "model/user/Hook.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -17,6 +19,10 @@ class DayPrompt : public QObject {
 
 public:
     explicit DayPrompt(FoodGrid* grid);
+
+    /// How long the app was away: since it went to the background when `paused`, else since it was last seen before
+    /// this start. Answered by the start-up driver; without an answer, quick add never opens unasked.
+    Hook<std::optional<TimeSpan>(bool paused)> TimeAway;
 
     /// At the start and on each resume: at most one of the new-day question, the rating prompt and quick add.
     Routine ManageDayPrompt(bool paused);

@@ -1,10 +1,10 @@
 #include "foodgrid/day/FastBanner.h"
 
 #include "base/Numbers.h"
+#include "common/native/NotificationManager.h"
 #include "engine/Waits.h"
 #include "model/diary/FastLog.h"
 #include "model/user/LocalUser.h"
-#include "shell/native/NotificationManager.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/layout/DisplayDateTime.h"
 #include "ui/stack/UIManager.h"

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Kindora.Common
 import Kindora.Ui
 import Kindora.FoodGrid
 

@@ -1,9 +1,9 @@
 #include "foodgrid/editor/GridEditorRows.h"
 
 #include "base/Numbers.h"
-#include "foodgrid/tiles/QuickFoods.h"
 #include "model/food/BrandedFood.h"
 #include "model/food/FoodDatabase.h"
+#include "model/food/QuickFoods.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foodgrid/tiles/FoodTileModel.h"
+#include "common/tiles/FoodTileModel.h"
 
 /// The grid editor's list: the quick-add tile and the catalogue's foods, each switched on or off.
 class GridEditorRows : public QAbstractListModel {

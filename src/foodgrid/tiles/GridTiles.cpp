@@ -1,9 +1,9 @@
 #include "foodgrid/tiles/GridTiles.h"
 
 #include "base/Log.h"
-#include "foodgrid/tiles/QuickFoods.h"
 #include "model/diary/FoodLogManager.h"
 #include "model/food/FoodDatabase.h"
+#include "model/food/QuickFoods.h"
 #include "model/user/LocalUser.h"
 #include "ui/stack/UIState.h"
 
@@ -136,7 +136,7 @@ FoodTileModel::Rule GridTiles::FilterRule() const
     const bool quickAddShown = !hidden.contains(QuickFoods::HiddenID);
     return [=, onlyHidden = Filter() == HiddenFilter, passes = FoodBrowser::FilterRule()](const FoodTile& tile) {
         if (tile.IsFixed)
-            return quickAddShown || tile.ID == QuickFoods::WaterID;
+            return quickAddShown || QuickFoods::IsWater(tile.ID);
         return onlyHidden ? hidden.contains(tile.ID) || IsIdleTile(tile) : passes(tile) && !IsIdleTile(tile);
     };
 }

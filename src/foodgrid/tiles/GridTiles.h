@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foodgrid/tiles/FoodBrowser.h"
+#include "common/tiles/FoodBrowser.h"
 
 class UIState;
 

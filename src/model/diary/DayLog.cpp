@@ -9,11 +9,11 @@
 #include "model/diary/NutritionGoalManager.h"
 #include "model/diary/ProgressPicture.h"
 #include "model/food/BaseFood.h"
+#include "model/food/QuickFoods.h"
 #include "model/user/LocalUser.h"
 
 namespace {
 
-constexpr QStringView WaterFoodID = u"quickwater";
 /// Holds cups, whatever its name says.
 constexpr char WaterKey[] = "WaterDrankOz";
 constexpr int UnsetCalorieGoal = 2000;
@@ -145,7 +145,7 @@ void DayLog::EditEntries(const std::function<bool(EatenFood&)>& edit)
 
 void DayLog::AddFood(const EatenFood& entry)
 {
-    if (entry.FoodID == WaterFoodID) {
+    if (QuickFoods::IsWater(entry.FoodID)) {
         SetWaterDrankCups(WaterDrankCups() + entry.Portion);
         return;
     }
@@ -269,7 +269,7 @@ float DayLog::WaterKeptElsewhere() const
 {
     float cups = 0;
     for (const EatenFood& entry : Entries())
-        if (entry.FoodID == WaterFoodID)
+        if (QuickFoods::IsWater(entry.FoodID))
             cups += entry.Portion;
     if (FastLogManager::Instance)
         for (const auto& fast : FastLogManager::Instance->FindLogsForDay(LogDate()))

@@ -29,10 +29,9 @@ std::optional<LocalSpan> SpanTouching(DateTime day, DateTime start, DateTime end
 
 void FastLogManager::Awake()
 {
+    if (!ClaimInstance(Instance, this))
+        return;
     SaveableManager::Awake();
-    if (Instance)
-        Instance->Destroy();
-    Instance = this;
 }
 
 std::vector<FastLogPtr> FastLogManager::FindLogsForDay(DateTime day) const

@@ -36,9 +36,8 @@ bool AreCopies(const DayLog& one, const DayLog& other)
 
 void FoodLogManager::Awake()
 {
-    if (Instance)
-        Instance->Destroy();
-    Instance = this;
+    if (!ClaimInstance(Instance, this))
+        return;
     SaveableManager::Awake();
 }
 

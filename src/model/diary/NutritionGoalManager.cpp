@@ -7,10 +7,9 @@
 
 void NutritionGoalManager::Awake()
 {
+    if (!ClaimInstance(Instance, this))
+        return;
     SaveableManager::Awake();
-    if (Instance)
-        Log::Error(Log::Model, "PROGRAMMING ERROR: NutritionGoalManager instantiated twice!!");
-    Instance = this;
 }
 
 std::vector<NutritionGoalPtr> NutritionGoalManager::GetGoalsForDay(int day) const

@@ -50,9 +50,8 @@ FoodDatabase::FoodDatabase()
 
 void FoodDatabase::Awake()
 {
-    if (Instance)
-        Instance->Destroy();
-    Instance = this;
+    if (!ClaimInstance(Instance, this))
+        return;
     m_search = Create<FoodSearch>(this);
     SaveableManager::Awake();
 }

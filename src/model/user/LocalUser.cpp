@@ -10,7 +10,8 @@
 
 void LocalUser::Awake()
 {
-    Instance = this;
+    if (!ClaimInstance(Instance, this))
+        return;
     SceneManager::Instance().KeepAcrossScenes(this);
     emit LocalUserArrivals::Instance().arrived();
 }

@@ -3,8 +3,8 @@
 #include "backend/records/Server.h"
 #include "backend/services/FitnessLibrary.h"
 #include "base/AppInfo.h"
+#include "common/native/NotificationManager.h"
 #include "model/user/LocalUser.h"
-#include "shell/native/NotificationManager.h"
 
 namespace {
 

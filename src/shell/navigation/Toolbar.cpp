@@ -1,7 +1,9 @@
 #include "shell/navigation/Toolbar.h"
 
 #include "backend/account/FitnessUser.h"
+#include "foodgrid/FoodGrid.h"
 #include "model/user/LocalUser.h"
+#include "shell/startup/QuickStart.h"
 
 namespace {
 
@@ -11,7 +13,8 @@ constexpr int DietSceneNumber = 1;
 
 void Toolbar::Awake()
 {
-    Instance = this;
+    if (!ClaimInstance(Instance, this))
+        return;
     DefaultState = "FoodGrid";
     Chrome = ScreenRegistry::ViewUrl("Kindora.Shell", "BottomBar");
 }
@@ -19,6 +22,7 @@ void Toolbar::Awake()
 void Toolbar::Start()
 {
     UIManager::Start();
+    FollowGrid();
     connect(this, &UIManager::currentStateChanged, this, [this] {
         // Dialogs come and go over the grid; the hint has done its work once the user moves elsewhere.
         if (CurrentState() != DefaultInstance() && CurrentState() && CurrentState()->Options().opaque)
@@ -33,6 +37,31 @@ void Toolbar::Start()
         LocalUser::Instance->SetLastSceneLoaded(DietSceneNumber);
     // The home screen has only just been built, so the rest of `Refresh` would do its work twice.
     CheckForPreviousLogin();
+}
+
+void Toolbar::FollowGrid()
+{
+    // A grid that found no model asked for a reboot, and is not the instance.
+    FoodGrid* grid = FoodGrid::Instance;
+    if (!grid || grid != DefaultInstance())
+        return;
+    connect(this, &Toolbar::gridRefreshRequested, grid, [grid] { grid->RefreshValues(false); });
+    connect(this, &Toolbar::fastsChanged, grid, &FoodGrid::EndOfFastCheck);
+    connect(this, &Toolbar::gridButtonTapped, grid->Browser(), &GridTiles::UpdateHiddenFoodButtons);
+    connect(grid, &FoodGrid::firstFoodLogged, this, [this] { SetTutorialPanelShown(true); });
+    connect(grid, &FoodGrid::refreshRequested, this, [] {
+        if (QuickStart::Instance)
+            QuickStart::Instance->Refresh(true);
+    });
+    grid->Day()->TimeAway = {this, [](bool paused) -> std::optional<TimeSpan> {
+                                 const QuickStart* start = QuickStart::Instance;
+                                 if (!start)
+                                     return std::nullopt;
+                                 return paused ? DateTime::Now() - start->LostFocus()
+                                               : DateTime::UtcNow() - start->PreviousLastSeen();
+                             }};
+    grid->SetFlightTarget(DayLogsButtonCentre);
+    connect(this, &Toolbar::dayLogsButtonMoved, grid, [this, grid] { grid->SetFlightTarget(DayLogsButtonCentre); });
 }
 
 void Toolbar::Refresh()

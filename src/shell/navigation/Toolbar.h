@@ -55,6 +55,8 @@ protected:
     void Start() override;
 
 private:
+    /// Ties the home grid to the bar and to the start-up driver, which it cannot name itself.
+    void FollowGrid();
     bool IsOnTop(const QString& name) const;
     void Toggle(const QString& name);
 

@@ -43,7 +43,8 @@ Wait UntilLoaded(const SaveableManagerBase* manager)
 
 void QuickStart::Awake()
 {
-    Instance = this;
+    if (!ClaimInstance(Instance, this))
+        return;
     SceneManager::Instance().KeepAcrossScenes(this);
     m_fasts = Create<ScheduledFasts>(this);
     m_reminders = Create<MealReminders>(this);

@@ -32,6 +32,8 @@ public:
     /// Covered, or not on the stack.
     bool Supressed() const { return m_supressed; }
     bool IsOnStack() const;
+    /// Once popped, a screen gives way to the next of its kind, even while it slides out.
+    bool IsRetired() const override { return Component::IsRetired() || (m_manager && !IsOnStack()); }
 
     /// While the top screen is loading, the overlay covers the window.
     bool IsLoading() const { return m_loading; }

@@ -24,8 +24,10 @@ protected:
         return *top;
     }
 
+    /// Over the grid: the creator is one screen at a time.
     static MealCreatorWindow& Open(const MealPtr& meal = {})
     {
+        Toolbar::Instance->PopToDefault();
         auto* creator = Toolbar::Instance->Push<MealCreatorWindow>();
         creator->LoadMeal(meal);
         PassTime(0.5);

@@ -1,8 +1,8 @@
 #include "StartupFixture.h"
 #include "base/Clock.h"
+#include "common/native/NotificationManager.h"
+#include "common/native/OrbiskNative.h"
 #include "device/NativeCamera.h"
-#include "shell/native/NotificationManager.h"
-#include "shell/native/OrbiskNative.h"
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;

@@ -1,6 +1,6 @@
 import QtQuick
 import Kindora.Ui
-import Kindora.FoodGrid
+import Kindora.Common
 
 // A FoodBrowser's categories: in one row, or in as many as a given width needs.
 Flow {

@@ -20,6 +20,12 @@ inline bool IsQuick(const QString& id)
     return id.startsWith(u"quick");
 }
 
+/// The one rule for what water is: the app's own water food, by its id, wherever that id is met.
+inline bool IsWater(QStringView id)
+{
+    return id == WaterID;
+}
+
 // These put the foods into the food database, on this device only, when they are not there yet.
 
 /// One gram each of carbohydrate, fat and protein.

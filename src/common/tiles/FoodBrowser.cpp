@@ -1,4 +1,4 @@
-#include "foodgrid/tiles/FoodBrowser.h"
+#include "common/tiles/FoodBrowser.h"
 
 #include "model/food/FoodDatabase.h"
 #include "model/user/LocalUser.h"

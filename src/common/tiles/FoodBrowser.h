@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foodgrid/tiles/FoodTileModel.h"
+#include "common/tiles/FoodTileModel.h"
 #include "ui/widgets/AlphabetBarController.h"
 
 #include <QPointF>

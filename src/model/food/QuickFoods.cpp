@@ -1,4 +1,4 @@
-#include "foodgrid/tiles/QuickFoods.h"
+#include "model/food/QuickFoods.h"
 
 #include "model/food/FoodDatabase.h"
 

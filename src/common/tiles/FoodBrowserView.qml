@@ -1,6 +1,6 @@
 import QtQuick
 import Kindora.Ui
-import Kindora.FoodGrid
+import Kindora.Common
 
 // The search field, category bar, tiles and letter bar of a FoodBrowser. It keeps its own side margins.
 FocusScope {

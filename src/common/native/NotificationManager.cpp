@@ -1,9 +1,9 @@
-#include "shell/native/NotificationManager.h"
+#include "common/native/NotificationManager.h"
 
 #include "base/Log.h"
+#include "common/native/OrbiskNative.h"
 #include "engine/SceneManager.h"
 #include "model/user/LocalUser.h"
-#include "shell/native/OrbiskNative.h"
 
 namespace {
 
@@ -73,9 +73,8 @@ QStringList ScheduleRecords(const QStringList& records)
 
 void NotificationManager::Awake()
 {
-    if (Instance)
-        Instance->Destroy();
-    Instance = this;
+    if (!ClaimInstance(Instance, this))
+        return;
     SceneManager::Instance().KeepAcrossScenes(this);
 }
 

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import Kindora.Ui
-import Kindora.FoodGrid
+import Kindora.Common
 
 // One food of a FoodTileModel. Dozens are rebound at each keystroke, so it holds few items and no layout.
 T.AbstractButton {

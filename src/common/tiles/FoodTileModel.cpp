@@ -1,4 +1,4 @@
-#include "foodgrid/tiles/FoodTileModel.h"
+#include "common/tiles/FoodTileModel.h"
 
 #include "base/TextOrder.h"
 #include "model/food/CustomFood.h"

@@ -1,4 +1,4 @@
-#include "shell/native/OrbiskNative.h"
+#include "common/native/OrbiskNative.h"
 
 #include "backend/services/SaveSystem.h"
 #include "base/AppInfo.h"
