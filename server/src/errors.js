@@ -6,3 +6,5 @@ export const sessionMissing = () => new Parse.Error(Parse.Error.SESSION_MISSING,
 
 export const accountDeleted = () =>
   new Parse.Error(Parse.Error.INVALID_SESSION_TOKEN, 'This account has been deleted.');
+
+export const invalidBody = (what) => new Parse.Error(Parse.Error.INVALID_JSON, what);
