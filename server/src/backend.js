@@ -13,6 +13,10 @@ import { createMailer } from './mail.js';
 import { seed } from './seed.js';
 
 const RESET_LINK_SECONDS = 24 * 60 * 60;
+// A batch runs its requests all at once, so a long one would hold every connection. The app splits larger deletes.
+const MOST_IN_BATCH = 1000;
+// A statement that runs longer is cancelled and its request fails, so that one user cannot hold the database for all.
+const STATEMENT_LIMIT_MS = 5000;
 
 function parseOptions({ url, publicUrl, masterKey, database, smtpUrl, mailFrom }) {
   return {
@@ -22,7 +26,7 @@ function parseOptions({ url, publicUrl, masterKey, database, smtpUrl, mailFrom }
     serverURL: url,
     publicServerURL: publicUrl || url,
     // A "databaseURI" cannot name a socket.
-    databaseAdapter: new postgresStorage.PostgresStorageAdapter({ databaseOptions: database }),
+    databaseAdapter: new postgresStorage.PostgresStorageAdapter({ databaseOptions: limited(database) }),
     filesAdapter: new FileStore(),
     emailAdapter: createMailer(smtpUrl, mailFrom),
     loggerAdapter: new HeadlineLogger(),
@@ -38,9 +42,8 @@ function parseOptions({ url, publicUrl, masterKey, database, smtpUrl, mailFrom }
     expireInactiveSessions: false,
     // The app tells the user when there is no account for an address.
     passwordPolicy: { resetTokenValidityDuration: RESET_LINK_SECONDS, resetPasswordSuccessOnInvalidEmail: false },
-    // Resetting a diary deletes all its days in one batch.
     requestComplexity: {
-      batchRequestLimit: -1,
+      batchRequestLimit: MOST_IN_BATCH,
       includeDepth: 10,
       includeCount: 100,
       subqueryDepth: 10,
@@ -61,6 +64,8 @@ function parseOptions({ url, publicUrl, masterKey, database, smtpUrl, mailFrom }
   };
 }
 
+const limited = (database) => ({ ...database, statement_timeout: STATEMENT_LIMIT_MS });
+
 async function connect(database) {
   const sql = new pg.Pool({ ...database, connectionTimeoutMillis: 15_000 });
   // The pool replaces an idle connection that was lost.
@@ -73,7 +78,7 @@ async function connect(database) {
 
 /** Brings up Parse Server with our schema, seeds and rules, and resolves to its HTTP request handler. */
 export async function createBackend(settings) {
-  const sql = await connect(settings.database);
+  const sql = await connect(limited(settings.database));
   const server = new ParseServer({
     ...parseOptions(settings),
     cloud: (Parse) => {
@@ -82,9 +87,15 @@ export async function createBackend(settings) {
     },
   });
   await server.start();
-  await applySchema(server.config.databaseController, sql);
-  await seed(sql);
-  await deleteOrphans(sql, server.config);
+  // No request is served yet, and on a large database this work can take longer than a request may.
+  const setup = await connect(settings.database);
+  try {
+    await applySchema(server.config.databaseController, setup);
+    await seed(setup);
+    await deleteOrphans(setup, server.config);
+  } finally {
+    await setup.end();
+  }
 
   const app = express().disable('x-powered-by');
   app.use('/parse', server.app);

@@ -1,9 +1,9 @@
 // Stands between Parse Server's session check and its routes, and holds requests without the master key
-// to the rules that class permissions cannot express.
+// to the rules that class permissions cannot express. Writes of the configuration are checked for everyone.
 import express from 'express';
 import { classes } from '../schema.js';
 import { createOnce } from './create-once.js';
-import { forbidden, sessionMissing } from './errors.js';
+import { forbidden, invalidBody, sessionMissing } from './errors.js';
 import { asCreate, asUpdate, readFields, withUndeclared } from './fields.js';
 
 const CREDENTIALS = ['username', 'email', 'password'];
@@ -31,6 +31,17 @@ function checkBatch(request, response, next) {
   if (!request.auth.user) throw sessionMissing();
   const entries = request.body?.requests;
   if (Array.isArray(entries) && entries.some((entry) => entry?.method !== 'DELETE')) throw forbidden();
+  next();
+}
+
+const isObject = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
+
+// A body sent without "Content-Type: application/json" arrives as a form, and Parse Server would take it for an empty
+// configuration: it would clear a new one, and fail on a stored one with an error that quotes its SQL.
+function checkConfig(request, response, next) {
+  if (!isObject(request.body) || !isObject(request.body.params)) {
+    throw invalidBody('The configuration must be a JSON object with an object "params", sent as application/json.');
+  }
   next();
 }
 
@@ -85,6 +96,7 @@ export function clientRules() {
   return express
     .Router()
     .use(restoreUndeclaredKeys)
+    .put('/config', checkConfig)
     .use((request, response, next) => next(request.auth?.isMaster ? 'router' : undefined))
     // The app uses none of these, and a write to the own session could add columns to its table.
     .use(['/roles', '/installations', '/sessions'], (request, response, next) => next(forbidden()))

@@ -3,3 +3,8 @@
 export const forbidden = () => new Parse.Error(Parse.Error.OPERATION_FORBIDDEN, 'Permission denied');
 
 export const sessionMissing = () => new Parse.Error(Parse.Error.SESSION_MISSING, 'This needs a signed-in user.');
+
+export const accountDeleted = () =>
+  new Parse.Error(Parse.Error.INVALID_SESSION_TOKEN, 'This account has been deleted.');
+
+export const invalidBody = (what) => new Parse.Error(Parse.Error.INVALID_JSON, what);

@@ -39,7 +39,7 @@ test('no other spelling of a request gets past the ownership rule', async () => 
   assert.deepEqual(await (await signUp()).find('DayLog'), []);
 });
 
-test('a batch deletes any number of own records and nobody else\'s', async () => {
+test('a batch deletes own records and nobody else\'s', async () => {
   const [ann, bob] = await Promise.all([signUp(), signUp()]);
   const paths = await Promise.all([bob.create('DayLog'), ...Array.from({ length: 110 }, () => ann.create('DayLog'))]);
   const replies = await ann.post('batch', { requests: paths.map((path) => ({ method: 'DELETE', path: `/parse/${path}` })) });

@@ -1,9 +1,10 @@
 import assert from 'node:assert/strict';
-import { readdirSync, readFileSync } from 'node:fs';
+import { randomUUID } from 'node:crypto';
+import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import test from 'node:test';
 import { classes } from '../schema.js';
-import { Client, master, serverDir, signUp } from './client.js';
+import { Client, database, master, serverDir, signUp } from './client.js';
 
 test('deleting a user deletes their records, files and sessions, and no one else\'s', async () => {
   const owned = Object.keys(classes).filter((name) => classes[name].fields.Owner && name !== 'UploadedFile');
@@ -24,6 +25,63 @@ test('deleting a user deletes their records, files and sessions, and no one else
     assert.equal((await master().find(className, { Owner: bob.pointer })).length, 1, className);
   }
   assert.deepEqual([(await fetch(ann.file.url)).status, (await fetch(bob.file.url)).status], [404, 200]);
+});
+
+test('a large account is deleted whole', async (t) => {
+  const sql = await database(t);
+  if (!sql) return t.skip('the server does not run its own PostgreSQL');
+  const [ann, bob] = await Promise.all([signUp(), signUp()]);
+  await bob.create('DayLog');
+  // More than one statement deletes, made here at once rather than by thousands of requests.
+  const tag = randomUUID();
+  await sql.query(
+    `INSERT INTO "DayLog" ("objectId", "Owner", "createdAt", "updatedAt", _rperm, _wperm)
+     SELECT $2 || n, $1, now(), now(), ARRAY[$1], ARRAY[$1] FROM generate_series(1, 2500) AS n`,
+    [ann.id, tag],
+  );
+  const names = Array.from({ length: 1200 }, (_, n) => `${tag}-${n}.jpg`);
+  for (const name of names) writeFileSync(join(serverDir, 'files', name), 'picture');
+  await sql.query(
+    `INSERT INTO "UploadedFile" ("objectId", "Owner", "Name", "createdAt", "updatedAt", _rperm, _wperm)
+     SELECT $2 || n, $1, name, now(), now(), '{}', '{}' FROM unnest($3::text[]) WITH ORDINALITY AS file (name, n)`,
+    [ann.id, tag, names],
+  );
+
+  assert.deepEqual(await ann.delete(`users/${ann.id}`), {});
+  const count = async (table) => (await sql.query(`SELECT 1 FROM "${table}" WHERE "Owner" = $1`, [ann.id])).rowCount;
+  assert.deepEqual([await count('DayLog'), await count('UploadedFile')], [0, 0]);
+  assert.deepEqual(readdirSync(join(serverDir, 'files')).filter((name) => name.includes(tag)), []);
+  assert.equal((await bob.find('DayLog')).length, 1);
+});
+
+test('no picture uploaded while its account is being deleted stays behind', async () => {
+  const ann = await signUp();
+  const tag = randomUUID();
+  const onDisk = () => readdirSync(join(serverDir, 'files')).filter((name) => name.includes(tag));
+  const before = [];
+  const during = [];
+  let deletion;
+  let started;
+  const enoughUploaded = new Promise((resolve) => (started = resolve));
+  // Several uploads are under way at each moment of the deletion, and a few come after it.
+  const upload = async () => {
+    for (let count = 0; count < 100 && !deletion; ++count) {
+      const reply = await ann.upload(`${tag}.jpg`, Buffer.from('picture'));
+      before.push(reply);
+      if (before.length >= 10) started();
+    }
+    for (let count = 0; count < 3; ++count) during.push(await ann.upload(`${tag}.jpg`, Buffer.from('picture')));
+  };
+  const uploaders = Array.from({ length: 8 }, upload);
+  await enoughUploaded;
+  deletion = ann.delete(`users/${ann.id}`);
+  assert.deepEqual(await deletion, {});
+  await Promise.all(uploaders);
+
+  assert.ok(before.some((reply) => reply.url));
+  assert.deepEqual(onDisk(), []);
+  assert.deepEqual(await master().find('UploadedFile', { Owner: ann.pointer }), []);
+  for (const reply of [...before, ...during].filter((reply) => !reply.url)) assert.equal(reply.code, 209);
 });
 
 test('the link in the reset mail sets a new password, once', async () => {

@@ -1,8 +1,9 @@
 // A bare REST client for the server under test, which other tests share: every test makes users of its own.
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
-import { readFileSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
+import pg from 'pg';
 
 export const { KINDORA_TEST_SERVER: serverUrl, KINDORA_TEST_SERVER_DIR: serverDir } = process.env;
 
@@ -57,4 +58,14 @@ export async function signUp(fields = {}, url = serverUrl) {
   const pointer = { __type: 'Pointer', className: '_User', objectId: reply.objectId };
   const client = new Client({ 'X-Parse-Session-Token': reply.sessionToken }, url);
   return Object.assign(client, { id: reply.objectId, pointer, email, password });
+}
+
+/** A connection of the test's own to the server's PostgreSQL, or null when the server uses another database. */
+export async function database(t) {
+  const folder = join(serverDir, 'postgres');
+  if (!existsSync(join(folder, '.s.PGSQL.5432'))) return null;
+  const connection = new pg.Client({ host: folder, user: 'kindora', database: 'postgres' });
+  await connection.connect();
+  t.after(() => connection.end());
+  return connection;
 }

@@ -240,18 +240,21 @@ Routine Server::DeleteFound(ParseQuery query, NetworkOperationResult callback)
     std::vector<ObjectPtr> objects;
     for (const Json& result : JsonMember(request.Result().Body(), "results"))
         objects.push_back(ParseObject::CreateWithoutData(className, JsonText(result, "objectId")));
-    if (!objects.empty()) {
-        const ResponsePromise deletion = ParseObject::DeleteAllAsync(objects);
+    // One batch after the other, in the order found: the backend runs the requests of one batch all at once.
+    for (size_t first = 0; first < objects.size(); first += ParseObject::MostInBatch) {
+        const size_t end = std::min(objects.size(), first + ParseObject::MostInBatch);
+        const std::vector<ObjectPtr> batch(objects.begin() + ptrdiff_t(first), objects.begin() + ptrdiff_t(end));
+        const ResponsePromise deletion = ParseObject::DeleteAllAsync(batch);
         co_await deletion;
         if (deletion.IsFaulted() || !deletion.Result().BatchDeleted()) {
             Log::Debug(Log::Sync, className + " delete failed with error " + deletion.Result().Error());
             callback(false);
             co_return;
         }
-    }
-    for (const ObjectPtr& object : objects) {
-        ClearCacheForObject(object->ObjectId());
-        m_deletedIDs.insert(object->ObjectId());
+        for (const ObjectPtr& object : batch) {
+            ClearCacheForObject(object->ObjectId());
+            m_deletedIDs.insert(object->ObjectId());
+        }
     }
     Log::Debug(Log::Sync, "Deletion complete");
     callback(true);

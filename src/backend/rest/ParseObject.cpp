@@ -234,6 +234,11 @@ void ParseObject::Delete(BoolResultDelegate callback)
 
 ResponsePromise ParseObject::DeleteAllAsync(const std::vector<ParseObjectPtr>& objects)
 {
+    if (objects.size() > MostInBatch) {
+        const QString reason = QString("Trying to delete %1 objects in one batch").arg(objects.size());
+        Log::Error(Log::Network, reason);
+        return ResponsePromise::Rejected(ResponseHelper::Failure(reason));
+    }
     Json requests = Json::array();
     for (const ParseObjectPtr& object : objects) {
         const QString path =

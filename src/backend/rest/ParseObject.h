@@ -35,8 +35,12 @@ public:
         return object;
     }
 
+    /// The most requests that the backend takes in one batch.
+    static constexpr size_t MostInBatch = 1000;
+
     static ParseQuery GetQuery(const QString& className);
-    /// One batch request; `ResponseHelper::BatchDeleted` tells whether all are gone.
+    /// One batch request; `ResponseHelper::BatchDeleted` tells whether all are gone. Fails without a request for more
+    /// than `MostInBatch` objects.
     static ResponsePromise DeleteAllAsync(const std::vector<ParseObjectPtr>& objects);
     /// A date, file or link as its typed map; any other value as it is.
     static ParseValue PrepObjectForEncoding(const ParseValue& value);

@@ -3,6 +3,7 @@
 #include "backend/services/FitnessLibrary.h"
 #include "base/AppInfo.h"
 #include "base/Files.h"
+#include "base/Json.h"
 
 #include <QDirIterator>
 
@@ -247,6 +248,50 @@ TEST_F(SyncTest, ADeleteThatFailedIsReportedAndKeepsTheRecord)
     EXPECT_EQ(TextsOnServer(), QStringList());
     EXPECT_TRUE(Succeeds(deleteAll));
     EXPECT_EQ(TextsOnDisk(), QStringList());
+}
+
+TEST_F(SyncTest, ALargeDeleteGoesInBatchesThatTheServerTakesOneAfterTheOther)
+{
+    StartOnline();
+    for (const char* text : {"first", "middle", "last"})
+        Add(text);
+    Settle();
+    // The server holds three of the objects that the query is made to find; it finds the others gone.
+    QStringList found;
+    for (int index = 0; index < 2500; ++index)
+        found.append(QString("gone%1").arg(index));
+    const auto notes = m_notes->GetAll();
+    for (const auto& [index, note] : {std::pair{0, notes.at(0)}, {1000, notes.at(1)}, {2499, notes.at(2)}})
+        found[index] = note->ServerID();
+    Json results = Json::array();
+    for (const QString& id : found)
+        results.push_back({{"objectId", id.toStdString()}});
+    const QByteArray answer = JsonBytes(Json{{"results", results}});
+    const auto deleteAll = [&](auto done) {
+        m_proxy.Answer(200, answer, "GET", "classes/DayLog", 1);
+        Server::Instance->DeleteObjectsInQuery("DayLog", {QueryPair::OwnedByCurrentUser()}, done);
+    };
+
+    m_proxy.Spoil(FaultyProxy::ServerError, "POST", "batch");
+    m_proxy.Spoil(FaultyProxy::Pass, "POST", "batch", 1);
+    EXPECT_FALSE(Succeeds(deleteAll));
+    EXPECT_EQ(m_proxy.Seen("POST", "batch").size(), 2);
+
+    m_proxy.Heal();
+    m_proxy.Forget();
+    EXPECT_TRUE(Succeeds(deleteAll));
+    QStringList sent;
+    std::vector<size_t> sizes;
+    for (const FaultyProxy::Request& request : m_proxy.Seen("POST", "batch")) {
+        const Json body = ParseJson(request.body).value_or(Json());
+        const Json& requests = JsonMember(body, "requests");
+        sizes.push_back(requests.size());
+        for (const Json& entry : requests)
+            sent.append(JsonText(entry, "path").section(u'/', -1));
+    }
+    EXPECT_EQ(sizes, (std::vector<size_t>{1000, 1000, 500}));
+    EXPECT_EQ(sent, found);
+    EXPECT_EQ(TextsOnServer(), QStringList());
 }
 
 TEST_F(SyncTest, ARecordDeletedElsewhereGoesUnlessItIsChangedHere)

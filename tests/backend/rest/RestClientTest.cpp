@@ -80,6 +80,9 @@ TEST_F(RestClient, CreatesUpdatesFindsAndDeletes)
     EXPECT_EQ(count.Result().IntResult(), 2);
 
     ASSERT_TRUE(Succeeds(first->DeleteAsync()));
+    // The backend would refuse it.
+    EXPECT_FALSE(Succeeds(ParseObject::DeleteAllAsync(std::vector(ParseObject::MostInBatch + 1, logs[0]))));
+    EXPECT_TRUE(proxy.Seen("POST", "batch").isEmpty());
     const ResponsePromise batch = ParseObject::DeleteAllAsync(logs);
     ASSERT_TRUE(Succeeds(batch));
     EXPECT_TRUE(batch.Result().BatchDeleted());
