@@ -27,7 +27,8 @@ void FitnessUser::Awake()
     }
     Instance = this;
     SceneManager::Instance().KeepAcrossScenes(this);
-    Note("User Startup. Device ID is " + DeviceID());
+    Note("User Startup");
+    DeviceID(); // Made now, before anything is stamped with it.
 }
 
 void FitnessUser::Start()
@@ -54,6 +55,13 @@ QString FitnessUser::DeviceID()
         SaveSystem::SetString("DeviceID", id);
     }
     return id;
+}
+
+QString FitnessUser::Shown(const QString& username)
+{
+    const bool anonymous =
+        !IsEmail(username) || username.endsWith(u'@' + Deployment::Current().AnonymousEmailDomain, Qt::CaseInsensitive);
+    return anonymous ? QStringLiteral("(anonymous)") : username;
 }
 
 QString FitnessUser::CreatePassword(const QString& name)
@@ -134,7 +142,7 @@ void FitnessUser::SetVerified(bool verified)
     m_online |= verified;
     if (std::exchange(m_verified, verified) == verified)
         return;
-    Note(m_username + ": Verified changed to " + (verified ? "True" : "False"));
+    Note(Shown(m_username) + ": Verified changed to " + (verified ? "True" : "False"));
     if (verified)
         emit OnAccountVerified();
 }
