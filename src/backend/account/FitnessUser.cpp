@@ -17,6 +17,15 @@ bool HasAdminAccount()
     return !Deployment::Current().AdminUsername.isEmpty() && !Deployment::Current().AdminPassword.isEmpty();
 }
 
+/// The name of the anonymous account whose session is on the device, which is the device id it was made with.
+QString DeviceIDOfSession()
+{
+    const ParseUserPtr user = ParseUser::CurrentUser();
+    const QString name = user && user->ContainsKey("username") ? user->Username() : QString();
+    const bool anonymous = !name.isEmpty() && !name.contains(u'@') && name != Deployment::Current().AdminUsername;
+    return anonymous ? name : QString();
+}
+
 } // namespace
 
 void FitnessUser::Awake()
@@ -51,7 +60,12 @@ QString FitnessUser::DeviceID()
 {
     QString id = SaveSystem::GetString("DeviceID");
     if (id.isEmpty()) {
-        id = NewGuid();
+        // With a new id, the anonymous account would be out of reach once its session ends.
+        id = DeviceIDOfSession();
+        if (!id.isEmpty())
+            Log::Warning(Log::Account, "The device store had lost the device id; it was taken back from the session");
+        else
+            id = NewGuid();
         SaveSystem::SetString("DeviceID", id);
     }
     return id;

@@ -13,7 +13,9 @@ public:
 
     static inline QPointer<FitnessUser> Instance;
 
-    /// Made on first use, and anew after a log-out. Never logged: the anonymous account's password follows from it.
+    /// Made on first use, and anew after a log-out. When the device store has lost it while the anonymous account's
+    /// session is still on the device, it is taken back from there: the account's name is the id. Never logged: the
+    /// account's password follows from it.
     static QString DeviceID();
     /// The password of an anonymous account, derived from its name. An e-mail address gets none and reloads the scene.
     static QString CreatePassword(const QString& name);

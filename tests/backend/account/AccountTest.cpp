@@ -157,6 +157,35 @@ TEST_F(Accounts, TheAnonymousAccountsNameAndSecretsNeverReachALog)
         EXPECT_FALSE(log.Contains(secret) || notes.contains(secret)) << secret;
 }
 
+TEST_F(Accounts, ADamagedDeviceStoreTakesTheDeviceIdBackFromTheAnonymousSession)
+{
+    StartWithLocalData();
+    const QString store = AppInfo::DataPath("preferences.jsonl");
+    const auto damage = [&](bool wholly) {
+        Boot("elsewhere");
+        const QByteArray sound = Files::Read(store).value_or(QByteArray());
+        ASSERT_TRUE(sound.contains("\"DeviceID\""));
+        ASSERT_TRUE(
+            Files::WriteAtomically(store, wholly ? QByteArray() : QByteArray(sound).replace("\"DeviceID\"", "\xff")));
+        Boot();
+    };
+    for (const bool wholly : {false, true}) {
+        damage(wholly);
+        EXPECT_EQ(FitnessUser::DeviceID(), deviceId);
+        RevokeSession();
+        EXPECT_EQ(Refresh(), "ok");
+        EXPECT_EQ(FitnessUser::ServerID(), userId);
+        Boot();
+        EXPECT_EQ(FitnessUser::DeviceID(), deviceId) << "kept in the store again";
+    }
+
+    // An e-mail account's name is no device id.
+    ASSERT_EQ(Change(address, Password), "ok");
+    damage(true);
+    EXPECT_NE(FitnessUser::DeviceID(), deviceId);
+    EXPECT_FALSE(FitnessUser::DeviceID().contains(u'@'));
+}
+
 TEST_F(Accounts, AConversionSurvivesALostReplyAndAFailedLogin)
 {
     StartWithLocalData();
