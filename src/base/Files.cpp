@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -50,6 +51,55 @@ std::optional<QByteArray> Files::Read(const QString& path)
     if (file.error() != QFile::NoError)
         return std::nullopt;
     return bytes;
+}
+
+Files::StoredFile Files::ReadStored(const QString& path, qint64 limit)
+{
+    StoredFile file;
+    // No waiting for a writer to open a pipe; a regular file ignores the flag.
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0) {
+        if (errno == ELOOP)
+            file.refusal = "a link, not a file";
+        else if (errno != ENOENT)
+            file.refusal = "unreadable: " + qt_error_string(errno);
+        return file;
+    }
+    struct stat status {};
+    const bool known = ::fstat(handle, &status) == 0;
+    if (known)
+        file.size = status.st_size;
+    if (!known) {
+        file.refusal = "unreadable: " + qt_error_string(errno);
+    } else if (!S_ISREG(status.st_mode)) {
+        file.refusal = "not a regular file";
+    } else if (file.size > limit) {
+        file.refusal = "larger than " + QString::number(limit) + " bytes";
+    } else {
+        // The file may grow while it is read, so the limit holds for what is read too.
+        QByteArray bytes(qsizetype(file.size), Qt::Uninitialized);
+        qsizetype done = 0;
+        for (;;) {
+            if (done == bytes.size())
+                bytes.resize(std::min<qsizetype>(bytes.size() + 64 * 1024, qsizetype(limit) + 1));
+            const ssize_t got = ::read(handle, bytes.data() + done, size_t(bytes.size() - done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                file.refusal = "unreadable: " + qt_error_string(errno);
+                break;
+            }
+            done += got;
+            if (got == 0 || done > limit)
+                break;
+        }
+        if (done > limit)
+            file.refusal = "larger than " + QString::number(limit) + " bytes";
+        else if (file.refusal.isEmpty())
+            file.bytes = bytes.first(done);
+    }
+    ::close(handle);
+    return file;
 }
 
 bool Files::WriteAtomically(const QString& path, const QByteArray& bytes)

@@ -9,6 +9,21 @@ namespace Files {
 
 std::optional<QByteArray> Read(const QString& path);
 
+/// What `ReadStored` found.
+struct StoredFile {
+    /// Absent when the file is missing or was refused.
+    std::optional<QByteArray> bytes;
+    /// The size that the disk gives, or -1 when the file was not opened.
+    qint64 size = -1;
+    /// Why a file that is there was not read; empty when it was read or is missing.
+    QString refusal;
+};
+
+/// Reads a file that the app keeps itself: only a regular file under that very name, not one behind a link, and only up
+/// to `limit` bytes. Anything else is refused unread, so that a device, a pipe or a huge file put in its place can
+/// neither stall the app nor fill its memory.
+StoredFile ReadStored(const QString& path, qint64 limit);
+
 /// Replaces the file, making its folder when needed, and returns once the bytes are on the disk. A crash or a full disk
 /// leaves the earlier file whole. The file is for its owner only. A failure is logged.
 bool WriteAtomically(const QString& path, const QByteArray& bytes);

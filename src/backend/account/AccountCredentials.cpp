@@ -20,7 +20,7 @@ Routine FitnessUser::DoChangeUsernamePassword(QString username, QString password
         co_return;
     }
     Log::Debug(Log::Account, "Changing username");
-    Note(username + " Changing password");
+    Note(Shown(username) + " Changing password");
     if (!password.isEmpty())
         Log::Debug(Log::Account, "Changing password");
     const QString oldUserName = user->Username();
@@ -47,7 +47,7 @@ Routine FitnessUser::DoChangeUsernamePassword(QString username, QString password
 Routine FitnessUser::CreateEmailAccount(QString username, QString password, TaskCompleteCallback callback)
 {
     Log::Debug(Log::Account, "User was null, creating new account");
-    Note(username + " User was null creating new account.");
+    Note(Shown(username) + " User was null creating new account.");
     const ResponsePromise request = NewUser(username, password, username)->SignUpAsync();
     co_await request;
     if (!request.IsFaulted())

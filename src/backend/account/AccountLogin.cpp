@@ -13,10 +13,10 @@ void FitnessUser::CreateAnonUser(TaskCompleteCallback callback)
     if (m_signUpTask.IsRunning())
         return;
     m_username = DeviceID();
-    Note(m_username + "CREATE ANON USER");
+    Note("CREATE ANON USER");
     if (ParseUser()) {
-        Log::Debug(Log::Account, "User is still logged into account " + ActiveUsername());
-        Note("User is still logged into account" + ActiveUsername());
+        Log::Debug(Log::Account, "User is still logged into account " + Shown(ActiveUsername()));
+        Note("User is still logged into account " + Shown(ActiveUsername()));
         SetVerified(!SessionToken().isEmpty());
         callback(true, "Already Logged In");
     } else if (!m_verified) {
@@ -53,15 +53,15 @@ Routine FitnessUser::DoCreateAnonUser(TaskCompleteCallback callback)
     bool failed = request.IsFaulted();
     QString error;
     if (!failed) {
-        Note(m_username + " account created.");
+        Note("Anonymous account created.");
         Log::Debug(Log::Account, "Account Creation Successful!");
         SetVerified(true);
     } else if (ParseUser()) {
         error = "Already Logged In";
     } else {
         error = ToString(reply.ErrorCode());
-        Log::Debug(Log::Account, error + " trying to create user " + m_username + " (" + reply.TransportError + u')');
-        Note(error + " trying to create user " + m_username);
+        Log::Debug(Log::Account, error + " trying to create the anonymous user (" + reply.TransportError + u')');
+        Note(error + " trying to create the anonymous user");
         SetVerified(false);
         if (reply.ErrorCode() == ParseErrorCode::UsernameTaken) {
             const Routine login = LoginTask();
@@ -147,16 +147,16 @@ Routine FitnessUser::DoLogin()
 
     if (!request.IsFaulted()) {
         Log::Debug(Log::Account, "FitnessUser DoLoging() : Login successful");
-        Note(m_username + "DoLogin() Success!");
+        Note(Shown(m_username) + " DoLogin() Success!");
         SetVerified(!SessionToken().isEmpty());
         co_return;
     }
     m_loginError = reply.ErrorCode();
     if (m_loginError == ParseErrorCode::ObjectNotFound)
         m_password.clear(); // So that the next attempt asks again.
-    Log::Debug(Log::Account, "FITNESSUSER: " + ToString(m_loginError) + " trying to login for user " + name);
-    Note(m_username + "DoLogin() Error " + ToString(m_loginError) + ": " + reply.Error());
-    Note(m_username + "DoLogin() Failed");
+    Log::Debug(Log::Account, "FITNESSUSER: " + ToString(m_loginError) + " trying to login for user " + Shown(name));
+    Note(Shown(m_username) + " DoLogin() Error " + ToString(m_loginError) + ": " + reply.Error());
+    Note(Shown(m_username) + " DoLogin() Failed");
     Log::Debug(Log::Account, "FitnessUser DoLoging() : Login failed not verified");
     SetVerified(false);
     // Without a user the default login may erase the device, which a mere failure is no reason for.
@@ -170,7 +170,7 @@ Routine FitnessUser::WaitForLogin(TaskCompleteCallback callback)
     co_await login;
     const QString outcome = QString(" WaitForLogin() is complete. Verified = ") + (m_verified ? "True" : "False");
     Log::Debug(Log::Account, "FitnessUser" + outcome);
-    Note(m_username + outcome);
+    Note(Shown(m_username) + outcome);
     callback(!m_verified, "Verify Failed");
     co_await NextFrameSoon();
     if (!m_verified)
@@ -180,7 +180,8 @@ Routine FitnessUser::WaitForLogin(TaskCompleteCallback callback)
 void FitnessUser::DefaultLogin()
 {
     if (ParseUser()) {
-        const QString line = "Did not need to login with default info. Already logged in with " + ActiveUsername();
+        const QString line =
+            "Did not need to login with default info. Already logged in with " + Shown(ActiveUsername());
         Log::Debug(Log::Account, line);
         Note(line);
         return;
@@ -200,7 +201,7 @@ Routine FitnessUser::WaitAndCallback(ResponsePromise request, TaskCompleteCallba
 {
     const ResponseHelper reply = co_await request;
     if (request.IsFaulted()) {
-        Note(m_username + " error in WaitAndCallback: " + reply.Error());
+        Note(Shown(m_username) + " error in WaitAndCallback: " + reply.Error());
         Log::Debug(Log::Account, ToString(reply.ErrorCode()) + " (" + reply.TransportError + u')');
         if (reply.ErrorCode() == ParseErrorCode::ObjectNotFound) {
             PlainLogout();

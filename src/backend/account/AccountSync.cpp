@@ -20,9 +20,9 @@ void FitnessUser::Refresh(TaskCompleteCallback callback, float /*timeout*/)
 
 Routine FitnessUser::DoRefresh(TaskCompleteCallback callback)
 {
-    Log::Debug(Log::Account, "Username is " + Username() + " ID = " + ServerID());
+    Log::Debug(Log::Account, "Username is " + Shown(Username()) + " ID = " + ServerID());
     Log::Debug(Log::Account, "Datapath is " + AppInfo::Current().DataDirectory);
-    Note(m_username + "Refresh()");
+    Note(Shown(m_username) + " Refresh()");
 
     co_await ConnectionMonitor::UntilChecked();
     if (!ConnectionMonitor::IsOnline()) {
@@ -68,7 +68,7 @@ Routine FitnessUser::DoRefresh(TaskCompleteCallback callback)
     else
         SetVerified(true);
     user->Set("LastLoginUsing", QString(AppInfo::Current().ProductName + u' ' + AppInfo::Version()));
-    Note(m_username + " Refresh complete.");
+    Note(Shown(m_username) + " Refresh complete.");
     Save();
     callback(false, {});
 }
@@ -80,7 +80,7 @@ void FitnessUser::RefreshFailed(const ResponseHelper& reply, bool renewing, cons
     const bool sessionEnded = code == ObjectNotFound || code == InvalidSessionToken;
     if (sessionEnded)
         ParseUser()->SetSessionToken({});
-    Note(m_username + ToString(code) + " trying to refresh user. Msg = " + reply.Error());
+    Note(Shown(m_username) + u' ' + ToString(code) + " trying to refresh user. Msg = " + reply.Error());
     ErrorReport::Send(reply.Error(), "DoRefresh:   " + reply.Error());
 
     if (sessionEnded) {
@@ -159,8 +159,8 @@ Routine FitnessUser::DoSave()
 void FitnessUser::SaveFailed(const ResponseHelper& reply)
 {
     const ParseErrorCode code = reply.ErrorCode();
-    Log::Debug(Log::Account, ToString(code) + " trying to save user " + m_username);
-    Note(m_username + " DoSave Error = " + ToString(code) + ": msg = " + reply.Error());
+    Log::Debug(Log::Account, ToString(code) + " trying to save user " + Shown(m_username));
+    Note(Shown(m_username) + " DoSave Error = " + ToString(code) + ": msg = " + reply.Error());
 
     if (code == ParseErrorCode::InvalidSessionToken || code == ParseErrorCode::SessionMissing) {
         SetVerified(false);

@@ -17,6 +17,15 @@ bool HasAdminAccount()
     return !Deployment::Current().AdminUsername.isEmpty() && !Deployment::Current().AdminPassword.isEmpty();
 }
 
+/// The name of the anonymous account whose session is on the device, which is the device id it was made with.
+QString DeviceIDOfSession()
+{
+    const ParseUserPtr user = ParseUser::CurrentUser();
+    const QString name = user && user->ContainsKey("username") ? user->Username() : QString();
+    const bool anonymous = !name.isEmpty() && !name.contains(u'@') && name != Deployment::Current().AdminUsername;
+    return anonymous ? name : QString();
+}
+
 } // namespace
 
 void FitnessUser::Awake()
@@ -24,7 +33,8 @@ void FitnessUser::Awake()
     if (!ClaimInstance(Instance, this))
         return;
     SceneManager::Instance().KeepAcrossScenes(this);
-    Note("User Startup. Device ID is " + DeviceID());
+    Note("User Startup");
+    DeviceID(); // Made now, before anything is stamped with it.
 }
 
 void FitnessUser::Start()
@@ -47,10 +57,22 @@ QString FitnessUser::DeviceID()
 {
     QString id = SaveSystem::GetString("DeviceID");
     if (id.isEmpty()) {
-        id = NewGuid();
+        // With a new id, the anonymous account would be out of reach once its session ends.
+        id = DeviceIDOfSession();
+        if (!id.isEmpty())
+            Log::Warning(Log::Account, "The device store had lost the device id; it was taken back from the session");
+        else
+            id = NewGuid();
         SaveSystem::SetString("DeviceID", id);
     }
     return id;
+}
+
+QString FitnessUser::Shown(const QString& username)
+{
+    const bool anonymous =
+        !IsEmail(username) || username.endsWith(u'@' + Deployment::Current().AnonymousEmailDomain, Qt::CaseInsensitive);
+    return anonymous ? QStringLiteral("(anonymous)") : username;
 }
 
 QString FitnessUser::CreatePassword(const QString& name)
@@ -131,7 +153,7 @@ void FitnessUser::SetVerified(bool verified)
     m_online |= verified;
     if (std::exchange(m_verified, verified) == verified)
         return;
-    Note(m_username + ": Verified changed to " + (verified ? "True" : "False"));
+    Note(Shown(m_username) + ": Verified changed to " + (verified ? "True" : "False"));
     if (verified)
         emit OnAccountVerified();
 }

@@ -13,7 +13,9 @@ public:
 
     static inline QPointer<FitnessUser> Instance;
 
-    /// Made on first use, and anew after a log-out.
+    /// Made on first use, and anew after a log-out. When the device store has lost it while the anonymous account's
+    /// session is still on the device, it is taken back from there: the account's name is the id. Never logged: the
+    /// account's password follows from it.
     static QString DeviceID();
     /// The password of an anonymous account, derived from its name. An e-mail address gets none and reloads the scene.
     static QString CreatePassword(const QString& name);
@@ -127,6 +129,8 @@ private:
     static QString Normalised(const QString& username) { return username.toLower().trimmed(); }
     static Wait UntilReachable();
     static bool IsEmail(const QString& username) { return username.contains(u'@'); }
+    /// The name as a log line may give it: an e-mail address, but never the anonymous account's name.
+    static QString Shown(const QString& username);
     void Remember(const QString& username, const QString& password);
     void Note(const QString& line) { m_logger += line + u'\n'; }
     Wait UntilUserIsFree() const;

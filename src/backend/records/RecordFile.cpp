@@ -51,6 +51,12 @@ QByteArray WithControlsEscaped(const QByteArray& text)
     return escaped;
 }
 
+std::optional<Json> ParseRecordJson(const QByteArray& text)
+{
+    std::optional<Json> json = ParseJson(text);
+    return json ? json : ParseJson(WithControlsEscaped(text));
+}
+
 FieldValue ReadMember(const Json& member)
 {
     if (member.is_null())
@@ -83,11 +89,15 @@ QByteArray RecordFile::Write(const SyncObject::FieldMap& fields)
     return out + "}}";
 }
 
-std::optional<SyncObject::FieldMap> RecordFile::Read(const QByteArray& text)
+std::optional<SyncObject::FieldMap> RecordFile::Read(const QByteArray& text, bool* repaired)
 {
-    std::optional<Json> json = ParseJson(text);
-    if (!json)
-        json = ParseJson(WithControlsEscaped(text));
+    std::optional<Json> json = ParseRecordJson(text);
+    if (!json) {
+        // One damaged byte in a note would otherwise cost the whole record.
+        const QByteArray replaced = QString::fromUtf8(QByteArrayView(text)).toUtf8();
+        if (replaced != text && (json = ParseRecordJson(replaced)) && repaired)
+            *repaired = true;
+    }
     if (!json)
         return std::nullopt;
     const Json& members = JsonMember(*json, "KeyClass");
@@ -114,7 +124,9 @@ FieldValue RecordFile::ConvertFromString(const QString& text)
 {
     const qsizetype end = text.indexOf(u'>');
     if (end < 0) {
-        Log::Warning(Log::Storage, "SAVE PROBLEM " + text + " doesn't contain type info!");
+        // The value may be a person's notes, so only its length is told.
+        Log::Warning(Log::Storage, "SAVE PROBLEM: a value of " + QString::number(text.size())
+                                       + " characters doesn't contain type info!");
         return text;
     }
     const QStringView tag = end > 0 ? QStringView(text).sliced(1, end - 1) : QStringView();

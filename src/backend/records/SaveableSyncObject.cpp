@@ -11,6 +11,7 @@
 #include "base/Text.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -149,19 +150,46 @@ bool SaveableSyncObject::Save()
 
 bool SaveableSyncObject::Load()
 {
-    const auto text = m_filename.isEmpty() ? std::nullopt : Files::Read(SavePath());
+    const auto text = m_filename.isEmpty() ? std::nullopt : ReadFile(SavePath());
     return text && !text->isEmpty() && LoadText(*text);
 }
 
 bool SaveableSyncObject::LoadText(const QByteArray& text)
 {
-    std::optional<FieldMap> fields = RecordFile::Read(text);
-    if (!fields) {
-        Log::Error(Log::Storage, "INVALID " + ServerClassName() + " DATA!  " + QString::fromUtf8(text.left(200)));
+    std::optional<FieldMap> fields = ParseFile(text, m_filename);
+    if (!fields)
         return false;
-    }
     SyncData() = *std::move(fields);
     return true;
+}
+
+std::optional<QByteArray> SaveableSyncObject::ReadFile(const QString& path) const
+{
+    Files::StoredFile file = Files::ReadStored(path, RecordFile::MaxSize);
+    // What is refused stays on the disk: it may be something the person can still recover.
+    if (!file.refusal.isEmpty())
+        LogInvalid(path.sliced(path.lastIndexOf(u'/') + 1), file.size, file.refusal);
+    return std::move(file.bytes);
+}
+
+std::optional<SyncObject::FieldMap> SaveableSyncObject::ParseFile(const QByteArray& text, const QString& name) const
+{
+    // The text may be a person's notes, so the log names the file and never quotes it.
+    bool repaired = false;
+    std::optional<FieldMap> fields = RecordFile::Read(text, &repaired);
+    if (!fields)
+        LogInvalid(name, text.size(), "not a record");
+    else if (repaired)
+        Log::Warning(Log::Storage, ServerClassName() + " file " + name + ", " + QString::number(text.size())
+                                       + " bytes: bytes that are not UTF-8 were read as replacement characters");
+    return fields;
+}
+
+void SaveableSyncObject::LogInvalid(const QString& name, qint64 size, const QString& why) const
+{
+    const QString sized = size < 0 ? QString() : ", " + QString::number(size) + " bytes";
+    Log::Error(Log::Storage, "INVALID " + ServerClassName() + " DATA!  " + (name.isEmpty() ? "(no file)" : name) + sized
+                                 + ": " + why);
 }
 
 void SaveableSyncObject::DeleteFileOnly()
@@ -284,8 +312,8 @@ void SaveableSyncObject::Merge(std::optional<FieldMap> local)
 std::optional<SyncObject::FieldMap> SaveableSyncObject::ReadEarlierFile()
 {
     const auto read = [this] {
-        const auto text = Files::Read(SavePath());
-        return text ? RecordFile::Read(*text) : std::nullopt;
+        const auto text = ReadFile(SavePath());
+        return text ? ParseFile(*text, m_filename) : std::nullopt;
     };
     const auto nameAfterID = [this] {
         m_filename.clear();
@@ -324,12 +352,13 @@ void SaveableSyncObject::ReportProblem(const QString& text) const
 
 SaveablePtr SaveableSyncObject::CreateFromFile(const QString& path, const Factory& make)
 {
-    const auto text = Files::Read(path);
+    const SaveablePtr record = make();
+    const auto text = record->ReadFile(path);
     if (!text) {
-        Log::Warning(Log::Storage, path + " doesn't exist!!");
+        if (const QFileInfo found(path); !found.exists() && !found.isSymLink())
+            Log::Warning(Log::Storage, path + " doesn't exist!!");
         return nullptr;
     }
-    const SaveablePtr record = make();
     record->m_filename = path.sliced(path.lastIndexOf(u'/') + 1);
     if (!record->LoadText(*text))
         return nullptr;

@@ -79,6 +79,11 @@ private:
     void HandleMissingObject();
     void Merge(std::optional<FieldMap> local);
     std::optional<FieldMap> ReadEarlierFile();
+    /// The bytes of one of the class's files; none when it is missing or refused, which is logged.
+    std::optional<QByteArray> ReadFile(const QString& path) const;
+    /// The fields of a file's text; none when it is damaged. Both that and a repair are logged, without the content.
+    std::optional<FieldMap> ParseFile(const QByteArray& text, const QString& name) const;
+    void LogInvalid(const QString& name, qint64 size, const QString& why) const;
     void Restore(FieldMap local);
     void ReportProblem(const QString& text) const;
 

@@ -3,6 +3,7 @@
 #include "backend/account/ConnectionMonitor.h"
 #include "backend/account/FitnessUser.h"
 #include "backend/records/OwedChanges.h"
+#include "backend/records/RecordFile.h"
 #include "backend/records/Server.h"
 #include "backend/records/TimeSlice.h"
 #include "backend/services/SaveSystem.h"
@@ -44,7 +45,8 @@ std::optional<DateTime> DateOfFile(const QString& path, const QByteArray& file)
 void FoodLogManager::IndexFiles()
 {
     for (const QString& path : Files::List(AppInfo::DataPath(DayLog::ClassName()), ".json")) {
-        const QByteArray file = Files::Read(path).value_or(QByteArray());
+        // A file that is refused here is named in the log when the day log reads it.
+        const QByteArray file = Files::ReadStored(path, RecordFile::MaxSize).bytes.value_or(QByteArray());
         if (const std::optional<DateTime> date = DateOfFile(path, file)) {
             Page& page = m_calendar[*date];
             page.unopenedFiles << path;

@@ -124,6 +124,68 @@ TEST_F(Accounts, TheAnonymousAccountBecomesAnEmailAccountAndNothingSecretIsLogge
     EXPECT_TRUE(proxy.Seen("GET", "login").isEmpty());
 }
 
+TEST_F(Accounts, TheAnonymousAccountsNameAndSecretsNeverReachALog)
+{
+    const LogCapture log;
+    QString notes;
+    proxy.Spoil(FaultyProxy::ServerError, "POST", "users", 1);
+    EXPECT_EQ(SignUp(), "InternalServerError");
+    EXPECT_EQ(SignUp(), "ok");
+    const QString id = FitnessUser::DeviceID();
+    QStringList secrets{id, FitnessUser::CreatePassword(id), FitnessUser::SessionToken()};
+
+    RevokeSession();
+    EXPECT_EQ(Refresh(), "ok");
+    secrets << FitnessUser::SessionToken();
+    proxy.Spoil(FaultyProxy::ServerError, "PUT", "users", 1);
+    Account().Set("DayCount", 3, true);
+    ASSERT_TRUE(RunUntilIdle());
+    secrets << FitnessUser::SessionToken();
+    notes += Account().DebugLog();
+
+    Boot();
+    RevokeSession();
+    proxy.Spoil(FaultyProxy::ServerError, "POST", "login", 1);
+    Refresh();
+    Account().PasswordCancelled();
+    EXPECT_EQ(Refresh(), "ok");
+    secrets << FitnessUser::SessionToken();
+    notes += Account().DebugLog();
+
+    EXPECT_TRUE(notes.contains("User Startup") && log.Contains("trying to create the anonymous user"));
+    for (const QString& secret : secrets)
+        EXPECT_FALSE(log.Contains(secret) || notes.contains(secret)) << secret;
+}
+
+TEST_F(Accounts, ADamagedDeviceStoreTakesTheDeviceIdBackFromTheAnonymousSession)
+{
+    StartWithLocalData();
+    const QString store = AppInfo::DataPath("preferences.jsonl");
+    const auto damage = [&](bool wholly) {
+        Boot("elsewhere");
+        const QByteArray sound = Files::Read(store).value_or(QByteArray());
+        ASSERT_TRUE(sound.contains("\"DeviceID\""));
+        ASSERT_TRUE(
+            Files::WriteAtomically(store, wholly ? QByteArray() : QByteArray(sound).replace("\"DeviceID\"", "\xff")));
+        Boot();
+    };
+    for (const bool wholly : {false, true}) {
+        damage(wholly);
+        EXPECT_EQ(FitnessUser::DeviceID(), deviceId);
+        RevokeSession();
+        EXPECT_EQ(Refresh(), "ok");
+        EXPECT_EQ(FitnessUser::ServerID(), userId);
+        Boot();
+        EXPECT_EQ(FitnessUser::DeviceID(), deviceId) << "kept in the store again";
+    }
+
+    // An e-mail account's name is no device id.
+    ASSERT_EQ(Change(address, Password), "ok");
+    damage(true);
+    EXPECT_NE(FitnessUser::DeviceID(), deviceId);
+    EXPECT_FALSE(FitnessUser::DeviceID().contains(u'@'));
+}
+
 TEST_F(Accounts, AConversionSurvivesALostReplyAndAFailedLogin)
 {
     StartWithLocalData();

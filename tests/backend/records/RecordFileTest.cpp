@@ -5,6 +5,9 @@
 #include "base/Clock.h"
 #include "base/Files.h"
 
+#include <QFileInfo>
+#include <sys/stat.h>
+
 using RecordFileTest = NoteSandbox;
 
 TEST_F(RecordFileTest, FieldsReadByTheirRules)
@@ -124,4 +127,63 @@ TEST_F(RecordFileTest, AFailedWriteIsAnnouncedAndKeepsTheEarlierFile)
     QDir().rmdir(obstacle);
     note->Write("third");
     EXPECT_FALSE(note->SaveFailed());
+}
+
+TEST_F(RecordFileTest, OnlyAPlainFileOfARecordsSizeIsReadAndWhatIsRefusedStaysOnDisk)
+{
+    const LogCapture log;
+    Note().Write("whole");
+    const auto place = [](const QString& name) { return AppInfo::DataPath("DayLog/" + name); };
+    const QString outside = AppInfo::DataPath("outside.json");
+    Note elsewhere;
+    elsewhere.Write("linked");
+    ASSERT_TRUE(QFile::rename(elsewhere.SavePath(), outside));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(place("pipe.json")).constData(), 0600), 0);
+    const std::pair<const char*, QString> links[] = {
+        {"zero.json", "/dev/zero"}, {"piped.json", place("pipe.json")}, {"linked.json", outside}};
+    for (const auto& [name, target] : links)
+        ASSERT_TRUE(QFile::link(target, place(name))) << name;
+
+    QByteArray padded = Files::Read(outside).value();
+    padded += QByteArray(RecordFile::MaxSize + 1 - padded.size(), ' ');
+    ASSERT_TRUE(Files::WriteAtomically(place("huge.json"), padded));
+    ASSERT_TRUE(Files::WriteAtomically(place("private.json"), "{\"KeyClass\":{\"Notes\":\"<System.String>told nobody"));
+
+    EXPECT_EQ(TextsOnDisk(), QStringList{"whole"});
+    Note named;
+    named.SetFilename("pipe");
+    EXPECT_FALSE(named.Load());
+
+    const std::pair<const char*, const char*> refusals[] = {
+        {"zero.json", "a link, not a file"},
+        {"piped.json", "a link, not a file"},
+        {"linked.json", "a link, not a file"},
+        {"pipe.json, 0 bytes", "not a regular file"},
+        {"huge.json, 4194305 bytes", "larger than 4194304 bytes"},
+        {"private.json, 48 bytes", "not a record"},
+    };
+    for (const auto& [name, why] : refusals) {
+        EXPECT_TRUE(log.Contains(QString("INVALID DayLog DATA!  %1: %2").arg(name, why))) << name;
+        const QFileInfo file(place(QString(name).section(u',', 0, 0)));
+        EXPECT_TRUE(file.exists() || file.isSymLink()) << name;
+    }
+    EXPECT_FALSE(log.Contains("told nobody"));
+}
+
+TEST_F(RecordFileTest, AByteThatIsNotUtf8CostsOnlyItself)
+{
+    const LogCapture log;
+    Note note;
+    note.SetUniqueID("day");
+    note.Write("café with Ann");
+    const QByteArray sound = Files::Read(note.SavePath()).value();
+    ASSERT_TRUE(Files::WriteAtomically(note.SavePath(), QByteArray(sound).replace("caf\xc3\xa9", "caf\xe9")));
+
+    const auto read = SaveableSyncObject::CreateFromFile<Note>(note.SavePath());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Notes(), QString::fromUtf8("caf\xef\xbf\xbd with Ann"));
+    EXPECT_EQ(read->UniqueID(), "day");
+    EXPECT_TRUE(log.Contains("DayLog file day.json, " + QString::number(sound.size() - 1)
+                             + " bytes: bytes that are not UTF-8 were read as replacement characters"));
+    EXPECT_FALSE(log.Contains("with Ann") || log.Contains("INVALID"));
 }

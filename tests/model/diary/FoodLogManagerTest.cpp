@@ -2,6 +2,8 @@
 #include "base/Files.h"
 #include "support/ModelSandbox.h"
 
+#include <QFileInfo>
+
 class FoodLogManagerTest : public ModelSandbox {
 protected:
     /// Writes a log's file behind the manager's back.
@@ -56,6 +58,28 @@ TEST_F(FoodLogManagerTest, AfterMonthsAwayTheLatestDayIsShownAndDamagedFilesAreS
     EXPECT_EQ(User().CurrentLog()->LogDate(), DaysFromToday(-60));
     EXPECT_EQ(User().DayCount(), 31);
     EXPECT_EQ(Logs().GetLogCount(), 2);
+}
+
+TEST_F(FoodLogManagerTest, ADayWithAStrayByteIsKeptAndADeviceNamedLikeADayIsLeftAlone)
+{
+    StartOffline();
+    const DayLogPtr written = WriteFile(-1, 2);
+    written->SetNotes(QString::fromUtf8("tired \xc3\xa9"));
+    written->Save();
+    const QString path = written->SavePath();
+    Files::WriteAtomically(path, Files::Read(path)->replace("tired \xc3\xa9", "tired \xe9"));
+    const QString zero = AppInfo::DataPath("DayLog/zero.json");
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+
+    const LogCapture log;
+    StartOffline();
+    const DayLogPtr read = Logs().GetLog(DaysFromToday(-1));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->FoodCount(), 2);
+    EXPECT_EQ(read->Notes(), QString::fromUtf8("tired \xef\xbf\xbd"));
+    EXPECT_TRUE(log.Contains("INVALID DayLog DATA!  zero.json: a link, not a file"));
+    EXPECT_TRUE(QFileInfo(zero).isSymLink());
+    EXPECT_FALSE(log.Contains("tired"));
 }
 
 TEST_F(FoodLogManagerTest, OfTwoLogsForOneDateTheFullerIsKeptEverywhere)
