@@ -28,10 +28,13 @@ Dialog {
     RowLayout {
         spacing: Theme.space
 
+        // Given once: a binding would take the focus back from the inches at every keystroke.
+        Component.onCompleted: (view.screen.metric ? centimetres : feet).focus = true
+
         HeightField {
+            id: feet
             objectName: "FeetInput"
             visible: !view.screen.metric
-            focus: !view.screen.metric
             integer: true
             maximumLength: 2
             text: view.screen.feet
@@ -50,9 +53,9 @@ Dialog {
             onTextEdited: view.screen.inches = text
         }
         HeightField {
+            id: centimetres
             objectName: "CMInput"
             visible: view.screen.metric
-            focus: view.screen.metric
             maximumLength: 6
             text: view.screen.centimetres
             suffix: "cm"

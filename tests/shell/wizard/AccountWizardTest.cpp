@@ -206,4 +206,17 @@ TEST_F(AccountWizardTest, TheHeightDialogRoundsBeforeSplittingAndBoundsItsAnswer
     }
 }
 
+TEST_F(AccountWizardTest, TheHeightDialogLeavesTheFocusWhereThePersonPutsIt)
+{
+    Begin();
+    User().SetHeightInInches(65);
+    Driver& driver = OpenWindow();
+    m_wizard->Body()->ChangeHeight();
+    driver.Settle();
+    driver.Tap("@InchesInput");
+    driver.Type("10");
+    driver.Tap("Done");
+    EXPECT_EQ(User().HeightInInches(), 70);
+}
+
 } // namespace
