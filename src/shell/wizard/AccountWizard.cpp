@@ -157,13 +157,18 @@ void AccountWizard::CloseWizard()
 
 void AccountWizard::SetupDefaultGoal()
 {
-    LocalUser::Instance->VerifyNutritionGoalExists();
-    // The default goal knows nothing of the answers given here, which would otherwise be lost.
-    const Nutrition::DietTemplate& plan =
-        m_selectedPlanButton ? m_selectedPlanButton->DietTemplate() : Nutrition::DietTemplateDatabase::Default;
-    GoalTemplate everyDay = plan.NutritionGoals.front();
-    everyDay.Schedule = GoalTemplate().Schedule;
-    FillGoal(*NutritionGoalManager::Instance->GetGoalForToday(), everyDay);
+    NutritionGoalManager& goals = *NutritionGoalManager::Instance;
+    if (goals.Count() == 0) {
+        // The default goal knows nothing of the answers given here, which would otherwise be lost. It is filled before
+        // today takes it, since the day keeps the calories of the goal that it was given.
+        const Nutrition::DietTemplate& plan =
+            m_selectedPlanButton ? m_selectedPlanButton->DietTemplate() : Nutrition::DietTemplateDatabase::Default;
+        GoalTemplate everyDay = plan.NutritionGoals.front();
+        everyDay.Schedule = GoalTemplate().Schedule;
+        const NutritionGoalPtr goal = goals.CreateDefaultGoal();
+        FillGoal(*goal, everyDay);
+        goals.AddObject(goal);
+    }
     LocalUser::Instance->SetNutritionGoalForToday();
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/AppInfo.h"
 #include "driver/fixtures/DietSandbox.h"
+#include "model/diary/DayLog.h"
 #include "model/diary/NutritionGoalManager.h"
 #include "model/user/LocalUser.h"
 #include "shell/wizard/HeightPopup.h"
@@ -113,6 +114,10 @@ TEST_F(AccountWizardTest, TheOtherEditionsEndWithAGoalThatKeepsTheAnswersHowever
         AwaitDiet();
         EXPECT_EQ(Goals(), QStringList{"Daily Goal 1800/22/120/158"});
         EXPECT_EQ(User().CalorieGoal(), 1800);
+        // Day 1 keeps the calories of its goal, on which every later bank builds.
+        EXPECT_EQ(User().CurrentLog()->CalorieGoal(), 1800) << qPrintable(edition);
+        Relaunch(false, edition);
+        EXPECT_EQ(User().CurrentLog()->CalorieGoal(), 1800) << qPrintable(edition);
     }
 }
 
@@ -125,6 +130,7 @@ TEST_F(AccountWizardTest, LeavingWithoutAnswersGivesAGoalThatKeepsTheWeight)
     UIManager::ManagerInstance->BackPressed();
     AwaitDiet();
     EXPECT_EQ(Goals(), QStringList{"Daily Goal 1450/145/32/145"});
+    EXPECT_EQ(User().CurrentLog()->CalorieGoal(), 1450);
 }
 
 TEST_F(AccountWizardTest, ThePaceScalesTheGoalButNeverATypedOne)
