@@ -8,6 +8,7 @@
 #include "model/user/LocalUser.h"
 #include "shell/account/DeviceDiary.h"
 #include "shell/startup/OfflineDiary.h"
+#include "shell/startup/QuickStart.h"
 #include "ui/layout/DisplayDateTime.h"
 #include "ui/stack/UIManager.h"
 
@@ -284,6 +285,9 @@ Routine AccountFlows::DoLogout()
     FitnessUser* user = FitnessUser::Instance;
     BeginWait("Logging you out...");
     user->Logout();
+    // The device goes on at once on a fresh anonymous account, yet starts again as a new one would, so that the
+    // person can log into another account.
+    QuickStart::AskForAccountAtNextStart();
     // A restart would cut off the sign-up of the next anonymous account.
     co_await Until(
         user, &FitnessUser::OnAccountVerified, [] { return FitnessUser::Instance->Verified(); },

@@ -26,6 +26,7 @@ constexpr double SessionTimeoutSeconds = 15;
 constexpr double SecondsAwayBeforeRefresh = 2;
 constexpr double SecondsBeforeReboot = 0.1;
 constexpr float NarrowestTabletRatio = 0.61f;
+constexpr char AskForAccountKey[] = "AskForAccount";
 
 QString DietSceneName()
 {
@@ -71,10 +72,15 @@ Routine QuickStart::Boot()
     co_await NextFrameSoon();
     for (SaveableManagerBase* manager : SaveableManagerBase::Managers())
         manager->LoadAllFromDisk();
-    if (FitnessUser::HasParseUser())
+    if (FitnessUser::HasParseUser() && !SaveSystem::GetBool(AskForAccountKey))
         HasAccountStart();
     else
         NoAccountStartup();
+}
+
+void QuickStart::AskForAccountAtNextStart()
+{
+    SaveSystem::SetBool(AskForAccountKey, true);
 }
 
 Routine QuickStart::NoAccountStartup()
@@ -96,6 +102,7 @@ Routine QuickStart::NoAccountStartup()
     }
     m_ui->PushAccountWindow();
     co_await m_ui->UntilAllClosed();
+    SaveSystem::SetBool(AskForAccountKey, false);
     HasAccountStart();
 }
 

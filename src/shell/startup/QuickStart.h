@@ -34,6 +34,10 @@ public:
     /// Arms the timer for the next fast of the weekly schedule.
     void InvokeScheduledFasts();
 
+    /// Has the next start show the intro and the account window, as on a new device, even though the device is signed
+    /// in: after a log-out, the person may want another account.
+    static void AskForAccountAtNextStart();
+
 signals:
     void messageChanged();
     /// A `Refresh` has ended, with the reload that it may have led to.

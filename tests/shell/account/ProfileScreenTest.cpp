@@ -32,6 +32,27 @@ protected:
         AwaitDiet();
     }
 
+    /// A log-out starts the app again as on a new device, but signed in to a new anonymous account already.
+    void SkipIntroAfterLogOut(const QString& previousDevice)
+    {
+        app->See("Skip");
+        app->Tap("Skip");
+        app->See("Create your account");
+        EXPECT_NE(FitnessUser::DeviceID(), previousDevice);
+        EXPECT_TRUE(FitnessUser::HasParseUser());
+        EXPECT_EQ(FitnessUser::ActiveUsername(), FitnessUser::DeviceID());
+    }
+
+    /// Goes on with the anonymous account that the log-out made, rather than making another.
+    void ContinueWithoutAccount()
+    {
+        const QString anonymous = FitnessUser::ServerID();
+        app->Tap("Continue Without an Account");
+        SkipWizard();
+        EXPECT_EQ(FitnessUser::ServerID(), anonymous);
+        EXPECT_EQ(FoodsToday(), 0);
+    }
+
     void LogInFromProfile(const QString& email, const QString& password)
     {
         app->Tap("@ProfileButton");
@@ -77,18 +98,40 @@ TEST_F(ProfileScreen, TheDiaryOutlivesCreatingAnAccountLoggingOutAndLoggingIn)
     proxy.Heal();
     Confirm("Log Out");
     BackOutToRestart("You have been logged out.");
-    SkipWizard();
-    EXPECT_EQ(FoodsToday(), 0);
-    EXPECT_NE(FitnessUser::DeviceID(), device);
-    EXPECT_EQ(FitnessUser::ActiveUsername(), FitnessUser::DeviceID());
-
-    LogInFromProfile(email, m_password);
-    BackOutToRestart("You are now logged in!");
+    SkipIntroAfterLogOut(device);
+    LogInFromWindow(email, m_password);
+    // The back key closes the message as its button does.
+    app->See("You are now logged in!");
+    UIManager::ManagerInstance->BackPressed();
     AwaitDiet();
     EXPECT_EQ(FoodsToday(), 1);
     app->See("1481");
     app->Tap("@ProfileButton");
     app->See("Ann");
+
+    // Another start after the login goes straight to the diary.
+    Reopen();
+    EXPECT_EQ(FoodsToday(), 1);
+    EXPECT_EQ(FitnessUser::Instance->Username(), email);
+}
+
+TEST_F(ProfileScreen, ALogOutStartsAgainAsANewDeviceUntilTheAccountWindowIsAnswered)
+{
+    OpenSignedIn();
+    const QString device = FitnessUser::DeviceID();
+    LogBanana();
+    Confirm("Log Out");
+    Dismiss("You have been logged out.");
+    SkipIntroAfterLogOut(device);
+
+    // Leaving at the account window leaves the question open.
+    Launch(true);
+    app = &OpenWindow();
+    app->See("Create your account");
+    ContinueWithoutAccount();
+    Reopen();
+    EXPECT_FALSE(app->Sees("Create your account"));
+    EXPECT_FALSE(FitnessUser::LoggedIntoAccount());
 }
 
 TEST_F(ProfileScreen, ALogOutFirstSendsAnOldDayThatWasChangedOffline)
@@ -151,10 +194,12 @@ TEST_F(ProfileScreen, EntriesThatWouldBeLostAreAskedAbout)
 
     Confirm("Log Out");
     app->See("Any that have not will be lost.");
+    const QString device = FitnessUser::DeviceID();
     app->Tap("Yes");
     proxy.Heal();
     Dismiss("You have been logged out.");
-    SkipWizard();
+    SkipIntroAfterLogOut(device);
+    ContinueWithoutAccount();
 
     LogBanana();
     LogInFromProfile(email, m_password);
