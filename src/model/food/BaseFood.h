@@ -28,7 +28,7 @@ public:
     VIRTUAL_RECORD_PROPERTY(float, Fiber, 0)
     VIRTUAL_RECORD_PROPERTY(float, SugarAlcohol, 0)
     /// The carbohydrates that count for this user: net, or the total for one who does not count net.
-    float NetCarbs() const;
+    virtual float NetCarbs() const;
 
     // The serving in a weight unit and in a second one: a volume, or the food's own. The sizes never read 0.
     virtual float ServingSizeWeight() const;

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Numbers.h"
+#include "model/user/LocalUser.h"
 
 #include <QScopeGuard>
 #include <QSet>
@@ -56,6 +57,20 @@ bool Meal::ContainsFood(const QString& foodID) const
 int Meal::Calories() const
 {
     return TruncateToInt(PerServing([](const EatenFood& part) { return float(part.Calories()); }));
+}
+
+float Meal::NetCarbs() const
+{
+    if (LocalUser::Instance && !LocalUser::Instance->UsesNetCarbs())
+        return Carbs();
+    return std::max(0.0f, Carbs() - SugarAlcohol());
+}
+
+void Meal::SetDirty(bool dirty)
+{
+    if (dirty)
+        Set(QStringLiteral("Fiber"), Fiber());
+    CustomFood::SetDirty(dirty);
 }
 
 float Meal::PerServing(const std::function<float(const EatenFood&)>& nutrient) const

@@ -33,6 +33,10 @@ public:
     float Fat() const override { return PerServing(&EatenFood::Fat); }
     float Carbs() const override { return PerServing(&EatenFood::Carbs); }
     float Protein() const override { return PerServing(&EatenFood::Protein); }
+    /// The record's own "Fiber" is written with this sum whenever the meal is saved, and never read.
+    float Fiber() const override { return PerServing(&EatenFood::Fiber); }
+    /// The parts' fibre has been taken off their carbohydrates already.
+    float NetCarbs() const override;
     void SetCalories(const int&) override {}
     void SetFat(const float&) override {}
     void SetCarbs(const float&) override {}
@@ -44,6 +48,8 @@ public:
     void SetServingSizeLabelWeight(const QString&) override {}
     bool ServingTypePrefIsWeight() const override { return true; }
     void SetServingTypePrefIsWeight(bool) override {}
+
+    void SetDirty(bool dirty) override;
 
 private:
     float PerServing(const std::function<float(const EatenFood&)>& nutrient) const;

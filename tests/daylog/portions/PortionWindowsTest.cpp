@@ -43,6 +43,35 @@ TEST_F(PortionWindows, ThePanelLogsOnceAndRemembersTheUnit)
     EXPECT_EQ(OpenPanel(Known("banana")).AmountText(), "118 g");
 }
 
+TEST_F(PortionWindows, AMealsFibreIsThatOfItsPartsAndIsNotTakenOffItsCarbsTwice)
+{
+    StartDiet();
+    User().SetUsesNetCarbs(true);
+    User().SetTrackFiber(true);
+    const auto part = [](float carbs, float fiber) {
+        const FoodPtr food = OwnFood({"bowl", 1});
+        food->SetCarbs(carbs);
+        food->SetFiber(fiber);
+        food->SetDirty(true);
+        FoodDatabase::Instance->AddObject(food);
+        return food;
+    };
+    const auto meal = std::make_shared<Meal>();
+    meal->AddFood(EatenFood(part(20, 4)));
+    meal->AddFood(EatenFood(part(30, 6), 2, {}));
+    meal->SetNumberOfServings(2);
+    meal->SetDirty(true);
+    FoodDatabase::Instance->AddObject(meal);
+
+    PortionPanelWindow& panel = OpenPanel(meal);
+    EXPECT_EQ(panel.Fiber().Grams, "8g");
+    EXPECT_EQ(panel.Carbs().Grams, "32g");
+    EXPECT_EQ(meal->Get<float>("Fiber"), 8) << "the stored field follows the parts";
+    panel.EatFood();
+    EXPECT_FLOAT_EQ(User().CurrentLog()->FiberEaten(), 8);
+    EXPECT_FLOAT_EQ(User().CurrentLog()->CarbsEaten(), 32);
+}
+
 TEST_F(PortionWindows, AFoodsIdCannotOverwriteAKeyOfTheApp)
 {
     StartDiet();
