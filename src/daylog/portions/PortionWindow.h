@@ -48,7 +48,8 @@ public:
     const FoodPtr& Food() const { return m_MyFood; }
     /// The chosen amount in servings.
     virtual float Portion() const { return ScrollHandler->Portion(); }
-    bool CanSubmit() const { return m_MyFood && Portion() > 0; }
+    /// A portion of 0 is handed on as the wheels show it.
+    bool CanSubmit() const { return m_MyFood && Portion() >= 0; }
     bool IsWater() const { return m_MyFood && QuickFoods::IsWater(m_MyFood->ID()); }
 
     QString FoodName() const { return m_MyFood ? m_MyFood->DisplayName() : QString(); }

@@ -24,10 +24,6 @@ TEST_F(PortionWindows, ThePanelLogsOnceAndRemembersTheUnit)
     StartDiet();
     PortionPanelWindow& panel = OpenPanel(Known("banana"));
     Turn(panel.ScrollHandler->MeasurementUnitScroll, "g");
-    panel.ScrollHandler->SetPortion(0);
-    panel.EatFood();
-    EXPECT_TRUE(panel.IsOnStack());
-
     panel.ScrollHandler->SetPortionByMultiplier(2);
     panel.SetMeal("Dinner");
     panel.EatFood();
@@ -41,6 +37,25 @@ TEST_F(PortionWindows, ThePanelLogsOnceAndRemembersTheUnit)
     EXPECT_EQ(eaten[0].MeasurementLabel, "g");
     EXPECT_EQ(eaten[0].MealLabel, "Dinner");
     EXPECT_EQ(OpenPanel(Known("banana")).AmountText(), "118 g");
+}
+
+TEST_F(PortionWindows, AnAmountOfNothingIsHandedOnAsTheWheelsShowIt)
+{
+    StartDiet();
+    PortionPanelWindow& panel = OpenPanel(Known("banana"));
+    panel.ScrollHandler->SetPortion(0);
+    panel.EatFood();
+    EXPECT_FALSE(panel.IsOnStack());
+    ASSERT_EQ(User().FoodEaten().size(), 1u);
+    EXPECT_EQ(User().FoodEaten()[0].Portion, 0);
+
+    auto* window = Stack().Push<MealPortionWindow>();
+    window->SetUpPortionWindow(Known("banana"), false);
+    std::optional<float> handed;
+    window->OnSubmit = {window, [&](FoodPtr, float portion, QString) { handed = portion; }};
+    window->ScrollHandler->SetPortion(0);
+    window->AddFood();
+    EXPECT_EQ(handed, 0);
 }
 
 TEST_F(PortionWindows, AMealsFibreIsThatOfItsPartsAndIsNotTakenOffItsCarbsTwice)
