@@ -117,11 +117,8 @@ void NotesPopup::TagSet(int line, const NoteTag& tag)
 {
     if (!HasLine(line) || tag.Tag.isEmpty())
         return;
-    DayNote& note = m_notes[line];
-    note.Tag = tag.Tag;
-    // What was written as text stays text: the number dialog could not show it.
-    if (note.IsEmpty() || tag.Type != DayNote::NumberType)
-        note.Type = tag.Type;
+    // The type stays as it was: it decides which dialog the note's text is written in.
+    m_notes[line].Tag = tag.Tag;
     SaveNotes();
 }
 

@@ -21,12 +21,12 @@ TEST_F(DayNotes, AreWrittenTaggedAndDeletedInTheStoredForm)
     notes.WriteNewNote();
     EnterText("**Up▲and■down");
     notes.AddNote();
+    // A tag leaves the note's type, and so its dialog, as it was.
     notes.SetTag(1);
     PickFromList("BLOOD SUGAR");
     notes.SetNote(1);
-    EXPECT_EQ(Top<NumberPopupText>().StartingValue, 100);
-    EnterNumber("112.34");
-    EXPECT_EQ(Today()->Notes(), "Up and down■NOTE■STRING▲112.3■B. SUGAR■NUMBER");
+    EnterText("112");
+    EXPECT_EQ(Today()->Notes(), "Up and down■NOTE■STRING▲112■B. SUGAR■STRING");
     EXPECT_TRUE(SaveSystem::GetBool("BloodSugarWasSet"));
 
     notes.SetTag(1);
@@ -37,6 +37,19 @@ TEST_F(DayNotes, AreWrittenTaggedAndDeletedInTheStoredForm)
     notes.PromptDeletion(0);
     EXPECT_EQ(Today()->Notes(), "");
     EXPECT_EQ(notes.LinesList().size(), 1);
+}
+
+TEST_F(DayNotes, ANumberNoteIsWrittenInTheNumberDialogWhateverItsTag)
+{
+    StartDiet();
+    Today()->SetNotes("Empty Note■B. SUGAR■NUMBER");
+    NotesPopup& notes = *Stack().Push<NotesPopup>();
+    notes.SetTag(0);
+    PickFromList("TODAY'S MOOD");
+    notes.SetNote(0);
+    EXPECT_EQ(Top<NumberPopupText>().StartingValue, 100);
+    EnterNumber("112.34");
+    EXPECT_EQ(Today()->Notes(), "112.3■MOOD■NUMBER");
 }
 
 TEST_F(DayNotes, ShortStoredNotesKeepWhatTheyHave)
