@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "daylog/portions/PortionUnits.h"
 #include "model/food/BaseFood.h"
+#include "model/food/MeasurementConversionInfo.h"
 #include "model/user/LocalUser.h"
 
 namespace {
@@ -59,7 +60,10 @@ QString EntryAmount::Describe(const EatenFood& entry)
         return entry.DisplayName();
     const EntryAmount shown(entry);
     const QString name = food->DisplayName();
-    QStringList words{FormatNumber(shown.Amount, u"####0.##"), shown.Unit};
+    // A chosen unit reads as the wheels would show it, at most 999; the portion itself is kept.
+    const float amount =
+        shown.IsChosenUnit ? std::min(shown.Amount, Nutrition::MeasurementConversionInfo::MaxAmount) : shown.Amount;
+    QStringList words{FormatNumber(amount, u"####0.##"), shown.Unit};
     if (shown.Unit.compare(name, shown.IsChosenUnit ? Qt::CaseInsensitive : Qt::CaseSensitive) != 0)
         words << name;
     if (!shown.IsChosenUnit)
