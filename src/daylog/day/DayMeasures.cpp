@@ -60,11 +60,6 @@ void DayMeasures::ChangeWaterDrunkPortion() const
     popup->Max = 0;
 }
 
-void DayMeasures::PromptWaterDeletion() const
-{
-    m_screen->Manager()->ConfirmLoss("Delete Water?", "Delete", {m_screen, [day = *this] { day.SetWater(0); }});
-}
-
 void DayMeasures::SetWater(float cups) const
 {
     m_log->SetWaterDrankCups(cups);

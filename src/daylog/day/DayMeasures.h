@@ -15,7 +15,6 @@ public:
     void EditWaterDrank() const;
     /// In cups, and only when there is water.
     void ChangeWaterDrunkPortion() const;
-    void PromptWaterDeletion() const;
 
     /// "4 glasses (32 oz)" or "0.9 Liters (4 glasses)".
     static QString WaterText(float cups);

@@ -262,10 +262,7 @@ FoodLogWindow::Menu FoodLogWindow::EatenMealOptions(const QString& group)
 FoodLogWindow::Menu FoodLogWindow::WaterOptions()
 {
     const DayMeasures day(this, m_log);
-    Menu options{{"Edit Amount", "pencil", [day] { day.EditWaterDrank(); }}};
-    if (m_log->WaterDrankCups() > 0)
-        options.push_back({"Delete", "trash-2", [day] { day.PromptWaterDeletion(); }});
-    return options;
+    return {{"Edit Amount", "pencil", [day] { day.EditWaterDrank(); }}};
 }
 
 void FoodLogWindow::ShowMealSources(QObject* button)

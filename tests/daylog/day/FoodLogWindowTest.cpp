@@ -126,6 +126,21 @@ TEST_F(DayLogScreen, StoresMetricWeightAndWaterInPoundsAndCups)
     EXPECT_FLOAT_EQ(Today()->WaterDrankCups(), 4.22675f);
 }
 
+TEST_F(DayLogScreen, TheWaterRowIsEmptiedThroughItsAmount)
+{
+    StartDiet();
+    Today()->SetWaterDrankCups(4);
+    FoodLogWindow& window = OpenDayLog();
+    window.ShowOptions(RowOf("4 glasses (32 oz)"), &window);
+    QStringList options;
+    for (const DropdownData& entry : window.DropdownSelector->MenuData)
+        options << entry.ButtonName;
+    EXPECT_EQ(options, QStringList{"Edit Amount"});
+    window.DropdownSelector->Choose(0);
+    EnterNumber("0");
+    EXPECT_EQ(Today()->WaterDrankCups(), 0);
+}
+
 TEST_F(DayLogScreen, StepsThroughDaysAndDeletesThem)
 {
     StartDiet();
