@@ -17,6 +17,10 @@ Dialog {
         Layout.preferredWidth: Theme.touch
         Layout.topMargin: Theme.spaceLarge
         maximumLength: 6
+        // A sign or a leading blank is kept as typed, so that the amount reads as 0 rather than as the digits alone.
+        validator: RegularExpressionValidator {
+            regularExpression: /[- ]*[0-9]*[.,]?[0-9]*/
+        }
         placeholderText: "0"
         suffix: "g"
         Accessible.name: caption

@@ -14,6 +14,23 @@ TEST_F(QuickPopups, QuickAddReadsOnlyPlainNumbers)
         EXPECT_EQ(v9QuickPortionPopup::ParseTextInput(text), 0) << text;
 }
 
+TEST_F(QuickPopups, QuickAddKeepsASignOrALeadingBlankAsTyped)
+{
+    Driver& driver = OpenDiet();
+    auto* popup = Stack().Push<v9QuickPortionPopup>();
+    std::vector<float> handed;
+    popup->OnClosedCallbackfloat = {popup, [&](v9QuickPortionPopup::QuickPortionCallbackInfo info) {
+                                        handed = {info.CarbsPortion, info.FatPortion, info.ProteinPortion};
+                                    }};
+    for (const auto& [field, typed] : {std::pair{"@CarbInput", "-5"}, {"@FatInput", " 7"}, {"@ProteinInput", "3"}}) {
+        driver.Tap(field);
+        driver.Type(typed);
+    }
+    EXPECT_EQ(popup->CarbInput, "-5");
+    driver.Tap("@CompleteButton");
+    EXPECT_EQ(handed, (std::vector<float>{0, 0, 3}));
+}
+
 TEST_F(QuickPopups, SatModeAndTheMealOutlastACancel)
 {
     StartDiet();
