@@ -27,7 +27,14 @@ constexpr int ImportOption = int(ActivityOptions.size());
 SettingSpec GenderSetting()
 {
     SettingSpec spec{.key = "gender", .title = "Gender", .labels = {"Male", "Female"}};
-    spec.load = [](SettingRow& row) { ShowSwitch(row, LocalUser::Instance->IsMale()); };
+    spec.load = [](SettingRow& row) {
+        const QString gender = LocalUser::Instance->UserGender();
+        if (row.OptionLables.contains(gender))
+            return ShowSwitch(row, gender == row.OptionLables.front());
+        // Whatever the goal suggests, nobody has said so; the first tap chooses "Male".
+        row.MyBoolIndicator->SetType(false);
+        row.SetValueField("Not set");
+    };
     spec.save = [](SettingRow& row, SettingsScreen&) { LocalUser::Instance->SetUserGender(row.GetValue()); };
     return spec;
 }

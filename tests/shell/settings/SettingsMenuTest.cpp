@@ -116,14 +116,23 @@ TEST_F(DietSettings, BodyValuesAreTypedInTheUsersUnits)
     EXPECT_EQ(Row("weight").ValueField(), "70 KG");
 }
 
-TEST_F(DietSettings, GenderIsStored)
+TEST_F(DietSettings, GenderIsNotSetUntilChosenAndThenStored)
 {
-    Open();
-    EXPECT_EQ(Row("gender").ValueField(), "Female");
+    for (const float goalWeight : {100.0f, 200.0f}) {
+        User().SetGoalWeightInLbs(goalWeight);
+        Open();
+        EXPECT_EQ(Row("gender").ValueField(), "Not set") << goalWeight;
+    }
+    EXPECT_EQ(User().UserGender(), "");
     Tap("gender");
-    EXPECT_TRUE(User().IsMale());
+    EXPECT_EQ(User().UserGender(), "Male");
+    Open();
+    EXPECT_EQ(Row("gender").ValueField(), "Male");
     Tap("gender");
     EXPECT_EQ(User().UserGender(), "Female");
+    Relaunch(false);
+    Open();
+    EXPECT_EQ(Row("gender").ValueField(), "Female");
 }
 
 TEST_F(DietSettings, BirthDateAsksForTheMonthAndThenAPastYear)
