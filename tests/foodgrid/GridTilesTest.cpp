@@ -61,6 +61,17 @@ TEST_F(GridTilesTest, CategoriesLeaveHiddenFoodsOutAndSurviveADialogAndAnEmptied
     EXPECT_TRUE(ShownNames().contains("Bacon") && !ShownNames().contains("Banana"));
 }
 
+TEST_F(GridTilesTest, TheStoredCategorySetNamesEveryCategoryEvenOneThatNoFoodHas)
+{
+    Foods().Categories.removeAll("Sauce");
+    User().SetFoodGridFiltersActive("Fruit");
+    OpenGrid();
+    Browser().SetSingleCategoryFilterActive("Fruit");
+    Browser().SetSingleCategoryFilterActive("Fruit");
+    EXPECT_EQ(User().FoodGridFiltersActive(),
+              "custom|favorites|Carbs|Fats|Protein|Dairy|Dessert|Drinks|Fruit|Misc.|Sauce|Snacks|Veggies|Hidden");
+}
+
 TEST_F(GridTilesTest, SearchFindsAHiddenFoodUnlessTheUserHasTheirOwnAndOutlastsASync)
 {
     User().SetHiddenFoods({"applesauce"});

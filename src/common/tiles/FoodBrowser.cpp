@@ -31,13 +31,20 @@ FoodBrowser::FoodBrowser(QObject* parent)
     CheckCategories();
 }
 
+QStringList FoodBrowser::AllCategories()
+{
+    return {"custom", FavoritesFilter, "Carbs", "Fats",  "Protein", "Dairy",  "Dessert",
+            "Drinks", "Fruit",         "Misc.", "Sauce", "Snacks",  "Veggies"};
+}
+
 QStringList FoodBrowser::Categories() const
 {
-    QStringList categories{"Carbs", "Fats",  "Protein", "Dairy",  "Dessert", "Drinks",
-                           "Fruit", "Misc.", "Sauce",   "Snacks", "Veggies"};
+    QStringList categories = AllCategories();
     if (const FoodDatabase* database = FoodDatabase::Instance; database && !database->Categories.isEmpty())
-        categories.removeIf([&](const QString& category) { return !database->Categories.contains(category); });
-    return QStringList{"custom", FavoritesFilter} + categories;
+        categories.removeIf([&](const QString& category) {
+            return category != u"custom" && category != FavoritesFilter && !database->Categories.contains(category);
+        });
+    return categories;
 }
 
 void FoodBrowser::CheckCategories()

@@ -65,6 +65,8 @@ protected:
     virtual FoodTileModel::Rule SearchRule() const;
     /// The filters of the category bar, in order.
     virtual QStringList Categories() const;
+    /// Those filters, together with the categories that no food has at the moment.
+    static QStringList AllCategories();
     static QSet<QString> HiddenIDs();
     /// Sets both at once, and scrolls to the top.
     void ShowFromTop(const QString& filter, const QString& searchText);

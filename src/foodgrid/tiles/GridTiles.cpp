@@ -89,7 +89,8 @@ void GridTiles::UpdateHiddenFoodButtons()
 void GridTiles::SetSingleCategoryFilterActive(const QString& category)
 {
     if (category == SelectedCategory()) {
-        LocalUser::Instance->SetFoodGridFiltersActive(Categories().join(u'|'));
+        // The stored set names every category, also those that no food has at the moment.
+        LocalUser::Instance->SetFoodGridFiltersActive((AllCategories() << HiddenFilter).join(u'|'));
         return UpdateHiddenFoodButtons();
     }
     m_viewHiddenActivated = false;
