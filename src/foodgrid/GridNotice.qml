@@ -15,7 +15,7 @@ Pressable {
     bottomPadding: Theme.unit + bottomInset
     color: Theme.accentSoft
 
-    contentItem: RowLayout {
+    contentItem: RowLayout { // qmllint disable deferred-property-id
         spacing: Theme.spaceSmall
 
         Glyph {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kindora.Ui
 import Kindora.Common
@@ -68,8 +69,7 @@ FocusScope {
         readonly property int columns: Math.max(3, Math.floor(width / ((view.roomy ? 27 : 19.5) * Theme.unit)))
 
         function tapCurrent() {
-            if (currentItem)
-                currentItem.clicked();
+            (currentItem as FoodGridButton)?.clicked();
         }
 
         objectName: "FoodGridGroup"

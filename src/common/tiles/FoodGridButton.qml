@@ -47,7 +47,8 @@ T.AbstractButton {
         width: tile.pictureSize
         height: tile.pictureSize
         source: tile.picture
-        sourceSize: Qt.size(tile.pictureSize, tile.pictureSize)
+        sourceSize.width: tile.pictureSize
+        sourceSize.height: tile.pictureSize
         fillMode: Image.PreserveAspectFit
     }
     Text {
@@ -76,6 +77,8 @@ T.AbstractButton {
         active: tile.warnings !== 0
 
         // The dots under the sign are the nutrients, in the colours of their bars.
+        // Loaded, so not bound: see kindora_lint_qml in cmake/Kindora.cmake.
+        // qmllint disable unqualified
         sourceComponent: Column {
             component Dot: Rectangle {
                 x: Theme.unit
@@ -107,5 +110,6 @@ T.AbstractButton {
                 color: Theme.protein
             }
         }
+        // qmllint enable unqualified
     }
 }

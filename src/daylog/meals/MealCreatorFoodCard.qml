@@ -60,7 +60,7 @@ Item {
             }
             RichLabel {
                 width: options.width - parent.x - Theme.spaceSmall
-                markup: [card.carbs, card.fat, card.protein].join("  ·  ")
+                markup: card.carbs + "  ·  " + card.fat + "  ·  " + card.protein
                 size: Theme.textSmall
                 muted: true
                 wrap: false

@@ -21,13 +21,15 @@ Item {
         cacheBuffer: 0
         spacing: Theme.spaceSmall
 
+        // A header or footer is not bound: see kindora_lint_qml in cmake/Kindora.cmake.
+        // qmllint disable unqualified
         header: Column {
             width: list.width
             leftPadding: Theme.margin
             bottomPadding: Theme.spaceSmall
             spacing: Theme.spaceSmall
             // A header grows upward, out of sight.
-            onHeightChanged: Qt.callLater(list.positionViewAtBeginning)
+            onHeightChanged: Qt.callLater(list.positionViewAtBeginning) // qmllint disable type
 
             MealSummary {
                 width: list.width - 2 * Theme.margin
@@ -72,12 +74,13 @@ Item {
                 wrap: true
             }
         }
+        // qmllint enable unqualified
     }
     Connections {
         target: panel.screen.parts
 
         function onRowsInserted() {
-            Qt.callLater(list.positionViewAtEnd);
+            Qt.callLater(list.positionViewAtEnd); // qmllint disable type
         }
     }
     RowLayout {

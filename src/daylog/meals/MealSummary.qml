@@ -21,7 +21,7 @@ Rectangle {
         horizontalPadding: Theme.spaceSmall
         Accessible.description: value
 
-        contentItem: Item {
+        contentItem: Item { // qmllint disable deferred-property-id
             Label {
                 id: caption
                 width: parent.width - symbol.width - Theme.spaceSmall

@@ -5,6 +5,8 @@ import Kindora.Shell
 
 // The diet editions' tutorial. Its foods and figures are examples: nothing done here is logged.
 QtObject {
+    // Loaded, so not bound: see kindora_lint_qml in cmake/Kindora.cmake.
+    // qmllint disable unqualified
     readonly property list<Component> all: [
         Component {
             TutorialPage {
@@ -160,4 +162,5 @@ QtObject {
             }
         }
     ]
+    // qmllint enable unqualified
 }
