@@ -91,7 +91,7 @@ ScreenFrame {
                 objectName: "HiddenFoodsInfo"
                 width: parent.width
                 bottomInset: Theme.spaceSmall
-                visible: view.screen.browser.selectedCategory === "Hidden"
+                visible: view.screen.browser.hiddenShown
                 glyph: "info"
                 text: "About hidden foods"
                 onClicked: view.screen.HiddenFoodsInfoTapped()

@@ -36,7 +36,7 @@ T.AbstractButton {
         width: tile.width
         height: tile.height
         radius: Theme.radius
-        color: tile.down ? Qt.tint(Theme.card, Theme.press) : tile.hovered ? Qt.tint(Theme.card, Theme.hover) : Theme.card
+        color: Theme.fill(Theme.card, tile.hovered, tile.down)
         border.color: Theme.accent
         border.width: tile.current ? Theme.stroke : 0
     }

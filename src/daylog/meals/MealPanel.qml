@@ -67,8 +67,8 @@ Item {
             Label {
                 objectName: "MissingFoodsText"
                 width: parent.textWidth
-                visible: panel.screen.missingCount > 0
-                text: panel.screen.missingCount === 1 ? "One more food is not on this device. It stays in the meal, but is not counted." : panel.screen.missingCount + " more foods are not on this device. They stay in the meal, but are not counted."
+                visible: text !== ""
+                text: panel.screen.missingText
                 size: Theme.textSmall
                 muted: true
                 wrap: true

@@ -39,6 +39,7 @@ Rectangle {
     }
     component Share: Column {
         property alias markup: grams.markup
+        property alias percent: share.text
         property alias value: bar.value
         property alias fill: bar.fill
 
@@ -52,8 +53,8 @@ Rectangle {
             weight: Font.Medium
 
             Label {
+                id: share
                 anchors.right: parent.right
-                text: Math.round(100 * bar.value) + "%"
                 size: Theme.textSmall
                 muted: true
             }
@@ -169,18 +170,21 @@ Rectangle {
             objectName: "CarbsText"
             markup: card.totals.carbsText
             value: card.totals.carbsShare
+            percent: card.totals.carbsPercent
             fill: Theme.carbs
         }
         Share {
             objectName: "FatText"
             markup: card.totals.fatText
             value: card.totals.fatShare
+            percent: card.totals.fatPercent
             fill: Theme.fat
         }
         Share {
             objectName: "ProteinText"
             markup: card.totals.proteinText
             value: card.totals.proteinShare
+            percent: card.totals.proteinPercent
             fill: Theme.protein
         }
     }
