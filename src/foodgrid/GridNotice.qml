@@ -20,7 +20,7 @@ Pressable {
 
         Glyph {
             id: symbol
-            size: Theme.glyphSmall + Theme.stroke
+            size: Theme.glyphMedium
             color: Theme.accent
         }
         Label {

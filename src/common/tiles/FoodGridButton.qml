@@ -91,7 +91,7 @@ T.AbstractButton {
 
             Glyph {
                 name: "triangle-alert"
-                size: Theme.glyphSmall - Theme.stroke
+                size: Theme.glyphTiny
                 color: Theme.danger
             }
             Dot {

@@ -80,7 +80,7 @@ Item {
             y: Theme.spaceSmall
             text: "Remove " + card.name
             glyph: "trash-2"
-            glyphSize: Theme.glyphSmall + Theme.stroke
+            glyphSize: Theme.glyphMedium
             onClicked: card.deleteRequested()
             onVisualFocusChanged: if (visualFocus) card.focused()
         }

@@ -33,7 +33,7 @@ Rectangle {
                 id: symbol
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                size: Theme.glyphSmall + Theme.stroke
+                size: Theme.glyphMedium
             }
         }
     }
@@ -99,7 +99,7 @@ Rectangle {
             Glyph {
                 anchors.centerIn: parent
                 name: "image"
-                size: Theme.glyphSmall - Theme.stroke
+                size: Theme.glyphTiny
                 color: Theme.accent
             }
         }

@@ -22,6 +22,7 @@ ScreenFrame {
 
     DietTutorialPages {
         id: pages
+        tutorial: view.screen
     }
     SwipeMenuView {
         id: carousel

@@ -75,11 +75,14 @@ QtObject {
     readonly property int titleBarHeight: 56
     readonly property int bottomBarHeight: 64
     readonly property int barThickness: 6
+    readonly property int glyphTiny: 14
     readonly property int glyphSmall: 16
+    readonly property int glyphMedium: 18
     readonly property int glyph: 22
     readonly property int pictureSmall: 32
     readonly property int picture: 48
     readonly property int pictureLarge: 96
+    readonly property int pictureHero: 128
     readonly property int dialogWidth: 400
     readonly property int contentWidth: 560
     readonly property int wideContentWidth: 1080
