@@ -44,8 +44,9 @@ endfunction()
 # our files; so a name in an unnamed namespace is unique within its folder.
 function(kindora_sources target)
     target_sources(${target} PRIVATE ${ARGN})
-    # With Ninja, moc runs again only when a file that it already knows has changed, and would miss a new header.
-    string(MD5 listing "${ARGN}")
+    # With Ninja, moc runs again only when a file that it already knows has changed, and would miss a new header or a
+    # new option; the word before the sources stands for the options.
+    string(MD5 listing "json;${ARGN}")
     if(NOT listing STREQUAL "${KINDORA_LISTING_${target}}")
         set(KINDORA_LISTING_${target} ${listing} CACHE INTERNAL "")
         file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
@@ -89,12 +90,15 @@ function(kindora_library name)
     add_dependencies(${target} kindora_layers)
     kindora_use_precompiled_header(${target})
     if(arg_QML_MODULE)
-        kindora_qml_module(${target} ${arg_QML_MODULE} "${sources}")
+        kindora_qml_module(${target} ${arg_QML_MODULE} "${sources}" "${layers};${arg_LINKS}")
+    elseif(sources)
+        # The modules above learn this library's classes from it, and so see that a screen is a QObject.
+        qt_extract_metatypes(${target})
     endif()
 endfunction()
 
 # The folder's QML files and QML_ELEMENT classes, as one module that any program linking the library has.
-function(kindora_qml_module target uri sources)
+function(kindora_qml_module target uri sources links)
     file(GLOB_RECURSE views CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.qml)
     foreach(view IN LISTS views)
         # All of a module's files lie side by side at qrc:/qt/qml/<uri>/, whatever their subfolder.
@@ -114,14 +118,74 @@ function(kindora_qml_module target uri sources)
     if(NOT KINDORA_PRECOMPILE_QML)
         set(no_cachegen NO_CACHEGEN)
     endif()
-    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    # The modules below this one, so that qmllint can resolve the types that this one's C++ classes name.
+    set(dependencies QtQuick)
+    foreach(linked IN LISTS links)
+        if(TARGET ${linked})
+            get_target_property(linked_uri ${linked} KINDORA_QML_URI)
+            if(linked_uri)
+                list(APPEND dependencies ${linked_uri})
+            endif()
+        endif()
+    endforeach()
+    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode KINDORA_QML_URI ${uri})
+    list(TRANSFORM views PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    set_target_properties(${target} PROPERTIES KINDORA_QML_FILES "${views}")
+    set_property(GLOBAL APPEND PROPERTY KINDORA_QML_MODULES ${target})
     qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qt/qml QML_FILES ${views}
-        NO_PLUGIN NO_LINT NO_IMPORT_SCAN ${no_cachegen})
+        DEPENDENCIES ${dependencies} NO_PLUGIN NO_LINT NO_IMPORT_SCAN ${no_cachegen})
 
     # Nothing calls the registration by name, so the linker has to be told to keep it.
     string(REPLACE "." "_" symbol "qml_register_types_${uri}")
     string(LENGTH ${symbol} length)
     target_link_options(${target} INTERFACE "LINKER:-u,_Z${length}${symbol}v")
+endfunction()
+
+# With KINDORA_LINT_QML, the build runs qmllint over each module's files whenever a QML file or a module's types have
+# changed, and any warning fails it with the file and line. A file whose components reach its ids has
+# "pragma ComponentBehavior: Bound", which is how qmllint follows them. Three warnings are turned off in place, where
+# Qt 6.4's qmllint is wrong about us:
+# - "type" on a call of Qt.callLater or Qt.inputMethod, which its type information gives as a property and a QObject.
+# - "deferred-property-id" on a contentItem: our controls are built on QtQuick.Templates, which have no content of
+#   their own whose creation could be deferred, and the ids tie the control's properties to its parts.
+# - "unqualified" inside the components of a Loader and a ListView's header and footer. Qt 6.4 makes those in a
+#   context of their own and refuses a bound component there ("Cannot instantiate bound component outside its
+#   creation context"), so such a file stays unbound, and qmllint cannot see that its ids reach into them.
+# Call it once every module exists.
+function(kindora_lint_qml)
+    if(NOT KINDORA_LINT_QML)
+        return()
+    endif()
+    if(NOT TARGET Qt6::qmllint)
+        message(FATAL_ERROR "KINDORA_LINT_QML needs qmllint, of qt6-declarative-dev-tools")
+    endif()
+    # A module reads the ones below it from their copies in the build: their files, type information and qmldir.
+    get_property(modules GLOBAL PROPERTY KINDORA_QML_MODULES)
+    set(everything "")
+    foreach(module IN LISTS modules)
+        get_target_property(output ${module} QT_QML_MODULE_OUTPUT_DIRECTORY)
+        get_target_property(files ${module} KINDORA_QML_FILES)
+        foreach(file IN LISTS files)
+            cmake_path(GET file FILENAME name)
+            list(APPEND everything ${output}/${name})
+        endforeach()
+        list(APPEND everything ${output}/qmldir ${output}/${module}.qmltypes)
+    endforeach()
+    set(stamps "")
+    foreach(module IN LISTS modules)
+        get_target_property(uri ${module} KINDORA_QML_URI)
+        get_target_property(files ${module} KINDORA_QML_FILES)
+        set(stamp ${PROJECT_BINARY_DIR}/qmllint/${module}.stamp)
+        add_custom_command(OUTPUT ${stamp}
+            COMMAND Qt6::qmllint -I ${QT_QML_OUTPUT_DIRECTORY} ${files}
+            COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+            DEPENDS Qt6::qmllint ${files} ${everything} COMMENT "Linting the QML of ${uri}" VERBATIM)
+        list(APPEND stamps ${stamp})
+    endforeach()
+    add_custom_target(kindora_qmllint ALL DEPENDS ${stamps})
+    foreach(module IN LISTS modules)
+        add_dependencies(kindora_qmllint ${module}_tooling ${module}_qmltyperegistration)
+    endforeach()
 endfunction()
 
 # kindora_program(NAME [source...] LINKS target...)

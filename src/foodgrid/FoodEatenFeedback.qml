@@ -15,7 +15,7 @@ Item {
     objectName: "FoodEatenFeedback"
     x: start.x
     y: start.y
-    z: Number.MAX_SAFE_INTEGER
+    z: Infinity
     scale: 0
 
     Picture {

@@ -178,6 +178,11 @@ void FoodGrid::HiddenFoodsInfoTapped()
                            "OK", "Hidden Food");
 }
 
+void FoodGrid::TapWater()
+{
+    TapFood(QuickFoods::WaterID);
+}
+
 bool FoodGrid::TapFood(const QString& id)
 {
     const auto tile = m_browser->Tiles()->Find(id);

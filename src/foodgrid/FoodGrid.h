@@ -39,6 +39,8 @@ public:
     void FoodOpened() { m_foodOpened = true; }
     /// Does what a press on the food's tile does; false when it has none.
     Q_INVOKABLE bool TapFood(const QString& id);
+    /// The water meter opens the water's portion panel.
+    Q_INVOKABLE void TapWater();
     /// Opens quick add unasked.
     void OpenSatMode();
 

@@ -49,9 +49,12 @@ ScreenFrame {
             active: view.categoriesAside
             visible: active
 
+            // Loaded, so not bound: see kindora_lint_qml in cmake/Kindora.cmake.
+            // qmllint disable unqualified
             sourceComponent: FilterButtons {
                 browser: view.screen.browser
             }
+            // qmllint enable unqualified
         }
     }
     FoodBrowserView {
@@ -88,7 +91,7 @@ ScreenFrame {
                 objectName: "HiddenFoodsInfo"
                 width: parent.width
                 bottomInset: Theme.spaceSmall
-                visible: view.screen.browser.selectedCategory === "Hidden"
+                visible: view.screen.browser.hiddenShown
                 glyph: "info"
                 text: "About hidden foods"
                 onClicked: view.screen.HiddenFoodsInfoTapped()
@@ -109,9 +112,11 @@ ScreenFrame {
             y: tiles.grid.y + (tiles.pull - height) / 2
             active: view.screen.refresh.progress > 0 && tiles.pull > Theme.margin
 
+            // qmllint disable unqualified
             sourceComponent: RefreshIndicator {
                 gesture: view.screen.refresh
             }
+            // qmllint enable unqualified
         }
     }
     Connections {

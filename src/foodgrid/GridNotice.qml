@@ -15,12 +15,12 @@ Pressable {
     bottomPadding: Theme.unit + bottomInset
     color: Theme.accentSoft
 
-    contentItem: RowLayout {
+    contentItem: RowLayout { // qmllint disable deferred-property-id
         spacing: Theme.spaceSmall
 
         Glyph {
             id: symbol
-            size: Theme.glyphSmall + Theme.stroke
+            size: Theme.glyphMedium
             color: Theme.accent
         }
         Label {

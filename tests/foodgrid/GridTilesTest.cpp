@@ -143,3 +143,33 @@ TEST_F(GridTilesTest, TheEditorChangesOnlyTheIdsThatItLists)
     EXPECT_EQ(User().HiddenFoods(), QStringList({"not-listed", "quick_tressin"}));
     EXPECT_TRUE(ShownNames().contains("Applesauce") && !ShownNames().contains("Quick Add"));
 }
+
+TEST_F(GridTilesTest, AnEmptyCategoryOrSearchSaysWhatWouldFillIt)
+{
+    OpenGrid();
+    const auto empty = [] {
+        return QStringList{Browser().EmptyPicture(), Browser().EmptyTitle(), Browser().EmptyText()}.join(" | ");
+    };
+    Browser().SetSingleCategoryFilterActive(FoodBrowser::FavoritesFilter);
+    EXPECT_EQ(empty(), "star | No favorites yet | Open a food and tap its star to keep it here.");
+    Browser().SetSingleCategoryFilterActive(FoodBrowser::CustomFilter);
+    EXPECT_EQ(empty(), "fork-and-knife-with-plate | No foods here | "
+                       "Meals that you make with Create Meal in the Day Log appear here.");
+    Browser().SetSingleCategoryFilterActive(GridTiles::HiddenFilter);
+    EXPECT_TRUE(Browser().IsHiddenShown());
+    EXPECT_EQ(empty(), "fork-and-knife-with-plate | No foods here | "
+                       "Foods that you hide with Edit Food Grid in the Menu appear here.");
+    Browser().SetSingleCategoryFilterActive("Fruit");
+    EXPECT_FALSE(Browser().IsHiddenShown());
+    EXPECT_EQ(Browser().EmptyText(), "Try another category, or search by name.");
+
+    // A search speaks for itself, even one that looks through the hidden foods.
+    const CustomFoodPtr food = StoreFood("Old Stew", 300);
+    PassTime(1);
+    Logs().RemoveRecentFood(food->ID());
+    Grid().ReloadFood();
+    Browser().UpdateSearch("old stew");
+    Browser().ActivateViewHiddenFoods();
+    EXPECT_TRUE(Browser().IsHiddenShown());
+    EXPECT_EQ(empty(), "magnifying-glass-tilted-left | No foods found | Check the spelling, or try a shorter word.");
+}

@@ -7,7 +7,9 @@ namespace {
 
 QString CategoryCaption(const QString& filter)
 {
-    return filter == "custom" ? "My Foods" : filter == FoodBrowser::FavoritesFilter ? "Favorites" : filter;
+    return filter == FoodBrowser::CustomFilter      ? "My Foods"
+           : filter == FoodBrowser::FavoritesFilter ? "Favorites"
+                                                    : filter;
 }
 
 QSet<QString> IdSet(const QStringList& ids)
@@ -33,8 +35,8 @@ FoodBrowser::FoodBrowser(QObject* parent)
 
 QStringList FoodBrowser::AllCategories()
 {
-    return {"custom", FavoritesFilter, "Carbs", "Fats",  "Protein", "Dairy",  "Dessert",
-            "Drinks", "Fruit",         "Misc.", "Sauce", "Snacks",  "Veggies"};
+    return {CustomFilter, FavoritesFilter, "Carbs", "Fats",  "Protein", "Dairy",  "Dessert",
+            "Drinks",     "Fruit",         "Misc.", "Sauce", "Snacks",  "Veggies"};
 }
 
 QStringList FoodBrowser::Categories() const
@@ -42,9 +44,35 @@ QStringList FoodBrowser::Categories() const
     QStringList categories = AllCategories();
     if (const FoodDatabase* database = FoodDatabase::Instance; database && !database->Categories.isEmpty())
         categories.removeIf([&](const QString& category) {
-            return category != u"custom" && category != FavoritesFilter && !database->Categories.contains(category);
+            return category != CustomFilter && category != FavoritesFilter && !database->Categories.contains(category);
         });
     return categories;
+}
+
+QString FoodBrowser::EmptyPicture() const
+{
+    if (IsSearching())
+        return "magnifying-glass-tilted-left";
+    return SelectedCategory() == FavoritesFilter ? "star" : "fork-and-knife-with-plate";
+}
+
+QString FoodBrowser::EmptyTitle() const
+{
+    if (IsSearching())
+        return "No foods found";
+    return SelectedCategory() == FavoritesFilter ? "No favorites yet" : "No foods here";
+}
+
+QString FoodBrowser::EmptyText() const
+{
+    if (IsSearching())
+        return "Check the spelling, or try a shorter word.";
+    const QString category = SelectedCategory();
+    if (category == FavoritesFilter)
+        return "Open a food and tap its star to keep it here.";
+    if (category == CustomFilter)
+        return "Meals that you make with Create Meal in the Day Log appear here.";
+    return "Try another category, or search by name.";
 }
 
 void FoodBrowser::CheckCategories()

@@ -18,9 +18,14 @@ class FoodBrowser : public QObject {
     Q_PROPERTY(QVariantList categories MEMBER m_categoryButtons NOTIFY categoriesChanged)
     Q_PROPERTY(QString selectedCategory READ SelectedCategory NOTIFY changed)
     Q_PROPERTY(QString searchText READ SearchText NOTIFY changed)
+    Q_PROPERTY(QString emptyPicture READ EmptyPicture NOTIFY changed)
+    Q_PROPERTY(QString emptyTitle READ EmptyTitle NOTIFY changed)
+    Q_PROPERTY(QString emptyText READ EmptyText NOTIFY changed)
 
 public:
     static inline const QString FavoritesFilter = QStringLiteral("favorites");
+    /// The user's own foods and meals.
+    static inline const QString CustomFilter = QStringLiteral("custom");
 
     explicit FoodBrowser(QObject* parent);
 
@@ -44,6 +49,11 @@ public:
     bool IsSearching() const { return !m_searchText.isEmpty(); }
     Q_INVOKABLE virtual void UpdateSearch(const QString& text);
     Q_INVOKABLE void ClearSearchField() { UpdateSearch({}); }
+
+    // What the view says when no food is shown: for the search, or for the category.
+    QString EmptyPicture() const;
+    QString EmptyTitle() const;
+    virtual QString EmptyText() const;
 
     /// Brings the letter's first tile into view, when it has one.
     void SetAlphabeticalButtonShown(const QString& letter);

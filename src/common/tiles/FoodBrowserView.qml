@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kindora.Ui
 import Kindora.Common
@@ -68,8 +69,7 @@ FocusScope {
         readonly property int columns: Math.max(3, Math.floor(width / ((view.roomy ? 27 : 19.5) * Theme.unit)))
 
         function tapCurrent() {
-            if (currentItem)
-                currentItem.clicked();
+            (currentItem as FoodGridButton)?.clicked();
         }
 
         objectName: "FoodGridGroup"
@@ -125,22 +125,15 @@ FocusScope {
     }
     EmptyState {
         id: empty
-
-        readonly property bool searching: field.length > 0
-        readonly property string category: view.browser.selectedCategory
-
         objectName: "NoFoodSearchText"
         x: (view.width - width) / 2
         y: grid.y + (grid.count > 0 ? grid.cellHeight : 0) + Theme.space
         width: Math.min(view.width - 2 * Theme.spaceLarge, Theme.dialogWidth)
         visible: view.browser.tiles.foodCount === 0
-        picture: view.height - y < 60 * Theme.unit ? "" : searching ? "magnifying-glass-tilted-left" : category === "favorites" ? "star" : "fork-and-knife-with-plate"
-        title: searching ? "No foods found" : category === "favorites" ? "No favorites yet" : "No foods here"
-        text: searching ? "Check the spelling, or try a shorter word." : ({
-                favorites: "Open a food and tap its star to keep it here.",
-                custom: "Meals that you make with Create Meal in the Day Log appear here.",
-                Hidden: "Foods that you hide with Edit Food Grid in the Menu appear here."
-            })[category] ?? "Try another category, or search by name."
+        // Without room for it, the picture is left out.
+        picture: view.height - y < 60 * Theme.unit ? "" : view.browser.emptyPicture
+        title: view.browser.emptyTitle
+        text: view.browser.emptyText
     }
     Connections {
         target: view.browser

@@ -36,7 +36,7 @@ T.AbstractButton {
         width: tile.width
         height: tile.height
         radius: Theme.radius
-        color: tile.down ? Qt.tint(Theme.card, Theme.press) : tile.hovered ? Qt.tint(Theme.card, Theme.hover) : Theme.card
+        color: Theme.fill(Theme.card, tile.hovered, tile.down)
         border.color: Theme.accent
         border.width: tile.current ? Theme.stroke : 0
     }
@@ -47,7 +47,8 @@ T.AbstractButton {
         width: tile.pictureSize
         height: tile.pictureSize
         source: tile.picture
-        sourceSize: Qt.size(tile.pictureSize, tile.pictureSize)
+        sourceSize.width: tile.pictureSize
+        sourceSize.height: tile.pictureSize
         fillMode: Image.PreserveAspectFit
     }
     Text {
@@ -76,6 +77,8 @@ T.AbstractButton {
         active: tile.warnings !== 0
 
         // The dots under the sign are the nutrients, in the colours of their bars.
+        // Loaded, so not bound: see kindora_lint_qml in cmake/Kindora.cmake.
+        // qmllint disable unqualified
         sourceComponent: Column {
             component Dot: Rectangle {
                 x: Theme.unit
@@ -88,7 +91,7 @@ T.AbstractButton {
 
             Glyph {
                 name: "triangle-alert"
-                size: Theme.glyphSmall - Theme.stroke
+                size: Theme.glyphTiny
                 color: Theme.danger
             }
             Dot {
@@ -107,5 +110,6 @@ T.AbstractButton {
                 color: Theme.protein
             }
         }
+        // qmllint enable unqualified
     }
 }

@@ -15,7 +15,7 @@ TextField {
     font.pixelSize: Theme.textBody
     inputMethodHints: Qt.ImhNoPredictiveText
     onTextEdited: edited(text)
-    onAccepted: Qt.inputMethod.hide()
+    onAccepted: Qt.inputMethod.hide() // qmllint disable type
     Keys.onEscapePressed: event => {
         event.accepted = length > 0;
         edited("");

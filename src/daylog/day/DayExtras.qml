@@ -15,7 +15,7 @@ Column {
         // There is no value yet, and a tap adds one.
         property bool inviting: false
 
-        width: (parent.width - 2 * parent.spacing) / 3
+        width: (parent.width - 2 * Theme.spaceSmall) / 3
         height: Theme.rowHeight + Theme.margin
         padding: Theme.space
         radius: Theme.radius

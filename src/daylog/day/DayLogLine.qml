@@ -44,6 +44,8 @@ Item {
             sourceComponent: line.row.isHeader ? header : entry
         }
     }
+    // Loaded, so not bound: see kindora_lint_qml in cmake/Kindora.cmake.
+    // qmllint disable unqualified
     Component {
         id: header
 
@@ -61,4 +63,5 @@ Item {
             onOptionsClicked: button => line.optionsTapped(button)
         }
     }
+    // qmllint enable unqualified
 }

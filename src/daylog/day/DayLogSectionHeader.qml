@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kindora.Ui
 
@@ -64,7 +65,7 @@ Pressable {
                 size: Theme.textSmall
                 muted: true
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Theme.textSmall - Theme.stroke
+                minimumPixelSize: Theme.textSmallest
             }
             Rectangle {
                 width: track.bar.day * track.width

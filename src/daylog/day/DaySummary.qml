@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kindora.Ui
 import Kindora.DayLog
@@ -62,18 +63,15 @@ Column {
             }
         }
     }
-    Loader {
+    Card {
         width: parent.width
-        active: summary.screen.blank
-        visible: active
+        visible: summary.screen.blank
 
-        sourceComponent: Card {
-            EmptyState {
-                objectName: "NoFoodAndLoadMessage"
-                picture: "fork-and-knife-with-plate"
-                title: "No Food Recorded"
-                text: "Pick something under Foods to log it."
-            }
+        EmptyState {
+            objectName: "NoFoodAndLoadMessage"
+            picture: "fork-and-knife-with-plate"
+            title: "No Food Recorded"
+            text: "Pick something under Foods to log it."
         }
     }
 }

@@ -37,13 +37,15 @@ Rectangle {
         // Rows are cheap to reuse, and those made ahead would only delay the first frame.
         cacheBuffer: 0
 
+        // A header or footer is not bound: see kindora_lint_qml in cmake/Kindora.cmake.
+        // qmllint disable unqualified
         header: Item {
             width: list.width
             height: summary.height + Theme.space
             // A header grows upwards, out of sight.
             onHeightChanged: {
                 if (list.contentY < y + height + Theme.hairline)
-                    Qt.callLater(view.scrollToTop);
+                    Qt.callLater(view.scrollToTop); // qmllint disable type
             }
 
             DaySummary {
@@ -70,6 +72,7 @@ Rectangle {
                 screen: view.screen
             }
         }
+        // qmllint enable unqualified
     }
     DropdownMenu {
         menu: view.screen.menu

@@ -60,7 +60,7 @@ Item {
             }
             RichLabel {
                 width: options.width - parent.x - Theme.spaceSmall
-                markup: [card.carbs, card.fat, card.protein].join("  ·  ")
+                markup: card.carbs + "  ·  " + card.fat + "  ·  " + card.protein
                 size: Theme.textSmall
                 muted: true
                 wrap: false
@@ -80,7 +80,7 @@ Item {
             y: Theme.spaceSmall
             text: "Remove " + card.name
             glyph: "trash-2"
-            glyphSize: Theme.glyphSmall + Theme.stroke
+            glyphSize: Theme.glyphMedium
             onClicked: card.deleteRequested()
             onVisualFocusChanged: if (visualFocus) card.focused()
         }

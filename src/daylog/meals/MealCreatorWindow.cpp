@@ -69,6 +69,16 @@ bool MealCreatorWindow::IsStored() const
     return FoodDatabase::Instance && FoodDatabase::Instance->GetObject(m_meal->ID());
 }
 
+QString MealCreatorWindow::MissingText() const
+{
+    const int missing = MissingCount();
+    if (missing <= 0)
+        return {};
+    if (missing == 1)
+        return "One more food is not on this device. It stays in the meal, but is not counted.";
+    return QString::number(missing) + " more foods are not on this device. They stay in the meal, but are not counted.";
+}
+
 QString MealCreatorWindow::ServingText() const
 {
     return FormatNumber(m_servings, u"#####0.#") + (m_servings > 1 ? " Servings" : " Serving");

@@ -21,6 +21,7 @@ class MealCreatorWindow : public UIState {
     Q_PROPERTY(MealTotals totals READ Totals NOTIFY changed)
     Q_PROPERTY(bool empty READ IsEmpty NOTIFY changed)
     Q_PROPERTY(int missingCount READ MissingCount NOTIFY changed)
+    Q_PROPERTY(QString missingText READ MissingText NOTIFY changed)
     Q_PROPERTY(bool editingFood READ IsEditingFood NOTIFY changed)
     Q_PROPERTY(bool tilesReady MEMBER m_tilesReady NOTIFY changed)
     Q_PROPERTY(bool autocorrect READ UsesAutocorrect CONSTANT)
@@ -45,6 +46,8 @@ public:
     bool IsEmpty() const { return m_parts->All().empty(); }
     /// How many parts name a food that this device does not have.
     int MissingCount() const { return int(m_parts->All().size()) - m_parts->rowCount(); }
+    /// Says that the missing foods stay but are not counted; empty without any.
+    QString MissingText() const;
     bool UsesAutocorrect() const;
 
     /// The meal is showing, and not the food tiles.

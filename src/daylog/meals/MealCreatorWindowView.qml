@@ -36,9 +36,12 @@ ScreenFrame {
         active: view.screen.tilesReady && view.tilesShown
         onLoaded: active = true
 
+        // Loaded, so not bound: see kindora_lint_qml in cmake/Kindora.cmake.
+        // qmllint disable unqualified
         sourceComponent: FoodBrowserView {
             browser: view.screen.browser
             searchField.inputMethodHints: view.screen.autocorrect ? Qt.ImhNone : Qt.ImhNoPredictiveText
         }
+        // qmllint enable unqualified
     }
 }

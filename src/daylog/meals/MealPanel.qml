@@ -21,13 +21,15 @@ Item {
         cacheBuffer: 0
         spacing: Theme.spaceSmall
 
+        // A header or footer is not bound: see kindora_lint_qml in cmake/Kindora.cmake.
+        // qmllint disable unqualified
         header: Column {
             width: list.width
             leftPadding: Theme.margin
             bottomPadding: Theme.spaceSmall
             spacing: Theme.spaceSmall
             // A header grows upward, out of sight.
-            onHeightChanged: Qt.callLater(list.positionViewAtBeginning)
+            onHeightChanged: Qt.callLater(list.positionViewAtBeginning) // qmllint disable type
 
             MealSummary {
                 width: list.width - 2 * Theme.margin
@@ -65,19 +67,20 @@ Item {
             Label {
                 objectName: "MissingFoodsText"
                 width: parent.textWidth
-                visible: panel.screen.missingCount > 0
-                text: panel.screen.missingCount === 1 ? "One more food is not on this device. It stays in the meal, but is not counted." : panel.screen.missingCount + " more foods are not on this device. They stay in the meal, but are not counted."
+                visible: text !== ""
+                text: panel.screen.missingText
                 size: Theme.textSmall
                 muted: true
                 wrap: true
             }
         }
+        // qmllint enable unqualified
     }
     Connections {
         target: panel.screen.parts
 
         function onRowsInserted() {
-            Qt.callLater(list.positionViewAtEnd);
+            Qt.callLater(list.positionViewAtEnd); // qmllint disable type
         }
     }
     RowLayout {

@@ -21,7 +21,7 @@ Rectangle {
         horizontalPadding: Theme.spaceSmall
         Accessible.description: value
 
-        contentItem: Item {
+        contentItem: Item { // qmllint disable deferred-property-id
             Label {
                 id: caption
                 width: parent.width - symbol.width - Theme.spaceSmall
@@ -33,12 +33,13 @@ Rectangle {
                 id: symbol
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                size: Theme.glyphSmall + Theme.stroke
+                size: Theme.glyphMedium
             }
         }
     }
     component Share: Column {
         property alias markup: grams.markup
+        property alias percent: share.text
         property alias value: bar.value
         property alias fill: bar.fill
 
@@ -52,8 +53,8 @@ Rectangle {
             weight: Font.Medium
 
             Label {
+                id: share
                 anchors.right: parent.right
-                text: Math.round(100 * bar.value) + "%"
                 size: Theme.textSmall
                 muted: true
             }
@@ -98,7 +99,7 @@ Rectangle {
             Glyph {
                 anchors.centerIn: parent
                 name: "image"
-                size: Theme.glyphSmall - Theme.stroke
+                size: Theme.glyphTiny
                 color: Theme.accent
             }
         }
@@ -169,18 +170,21 @@ Rectangle {
             objectName: "CarbsText"
             markup: card.totals.carbsText
             value: card.totals.carbsShare
+            percent: card.totals.carbsPercent
             fill: Theme.carbs
         }
         Share {
             objectName: "FatText"
             markup: card.totals.fatText
             value: card.totals.fatShare
+            percent: card.totals.fatPercent
             fill: Theme.fat
         }
         Share {
             objectName: "ProteinText"
             markup: card.totals.proteinText
             value: card.totals.proteinShare
+            percent: card.totals.proteinPercent
             fill: Theme.protein
         }
     }

@@ -10,11 +10,20 @@ MealTotals MealTotals::Of(const Meal& meal)
     const float fat = meal.Fat();
     const float protein = meal.Protein();
     const float energy = 4 * carbs + 9 * fat + 4 * protein;
-    return {FormatNumber(float(meal.Calories()), u"#####0"),
-            MealParts::GramsText(carbs, "Carbs"),
-            MealParts::GramsText(fat, "Fat"),
-            MealParts::GramsText(protein, "Protein"),
-            SafeRatio(4 * carbs, energy),
-            SafeRatio(9 * fat, energy),
-            SafeRatio(4 * protein, energy)};
+    MealTotals totals{FormatNumber(float(meal.Calories()), u"#####0"),
+                      MealParts::GramsText(carbs, "Carbs"),
+                      MealParts::GramsText(fat, "Fat"),
+                      MealParts::GramsText(protein, "Protein"),
+                      SafeRatio(4 * carbs, energy),
+                      SafeRatio(9 * fat, energy),
+                      SafeRatio(4 * protein, energy)};
+    totals.CarbsPercent = PercentText(totals.CarbsShare);
+    totals.FatPercent = PercentText(totals.FatShare);
+    totals.ProteinPercent = PercentText(totals.ProteinShare);
+    return totals;
+}
+
+QString MealTotals::PercentText(float share)
+{
+    return FormatNumber(100 * share, u"##0") + "%";
 }

@@ -16,8 +16,13 @@ struct MealTotals {
     Q_PROPERTY(float carbsShare MEMBER CarbsShare)
     Q_PROPERTY(float fatShare MEMBER FatShare)
     Q_PROPERTY(float proteinShare MEMBER ProteinShare)
+    Q_PROPERTY(QString carbsPercent MEMBER CarbsPercent)
+    Q_PROPERTY(QString fatPercent MEMBER FatPercent)
+    Q_PROPERTY(QString proteinPercent MEMBER ProteinPercent)
 public:
     static MealTotals Of(const Meal& meal);
+    /// A share from 0 to 1 as a whole percentage, "37%".
+    static QString PercentText(float share);
 
     QString CaloriesText;
     // Markup.
@@ -28,4 +33,7 @@ public:
     float CarbsShare = 0;
     float FatShare = 0;
     float ProteinShare = 0;
+    QString CarbsPercent = PercentText(0);
+    QString FatPercent = PercentText(0);
+    QString ProteinPercent = PercentText(0);
 };

@@ -10,6 +10,6 @@ SegmentedControl {
 
     objectName: "MealButtons"
     options: MealChoice.labels
-    currentIndex: MealChoice.labels.indexOf(selected)
+    currentIndex: options.indexOf(selected)
     onActivated: index => chosen(options[index])
 }

@@ -21,7 +21,7 @@ Item {
         Accessible.description: bar.header.tense === GridHeader.Past ? "Go to today" : "Start a new day"
         onClicked: bar.screen.day.ForceNewDay()
 
-        contentItem: Item {
+        contentItem: Item { // qmllint disable deferred-property-id
             implicitWidth: dateText.x + dateText.width
 
             Label {
@@ -54,7 +54,7 @@ Item {
         Accessible.description: "Choose the goal for this day"
         onClicked: bar.screen.day.ShowGoals()
 
-        contentItem: Item {
+        contentItem: Item { // qmllint disable deferred-property-id
             implicitWidth: Math.ceil(goalText.implicitWidth) + chevron.width + Theme.unit
 
             Label {

@@ -137,7 +137,7 @@ Rectangle {
         y: rule.y
         horizontalPadding: Theme.spaceSmall
         text: "Water " + card.header.waterText
-        onClicked: card.screen.TapFood("quickwater")
+        onClicked: card.screen.TapWater()
 
         contentItem: Row {
             spacing: Theme.spaceSmall
@@ -147,7 +147,7 @@ Rectangle {
                 width: Theme.margin
                 height: Theme.spaceLarge
                 radius: Theme.unit
-                color: Qt.alpha(Theme.water, 0.2)
+                color: Theme.waterSoft
 
                 Rectangle {
                     objectName: "WaterMeter"

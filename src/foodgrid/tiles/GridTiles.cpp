@@ -111,6 +111,13 @@ void GridTiles::UpdateSearch(const QString& text)
     FoodBrowser::UpdateSearch(text);
 }
 
+QString GridTiles::EmptyText() const
+{
+    if (!IsSearching() && IsHiddenShown())
+        return "Foods that you hide with Edit Food Grid in the Menu appear here.";
+    return FoodBrowser::EmptyText();
+}
+
 void GridTiles::EndSearchEdit()
 {
     if (IsSearching())

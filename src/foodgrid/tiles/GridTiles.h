@@ -11,6 +11,7 @@ class GridTiles : public FoodBrowser {
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(bool offersHiddenFoods READ OffersHiddenFoods NOTIFY changed)
+    Q_PROPERTY(bool hiddenShown READ IsHiddenShown NOTIFY changed)
 
 public:
     static inline const QString HiddenFilter = QStringLiteral("Hidden");
@@ -24,6 +25,9 @@ public:
     void SetSingleCategoryFilterActive(const QString& category) override;
     QString SelectedCategory() const override;
     void UpdateSearch(const QString& text) override;
+    QString EmptyText() const override;
+    /// The hidden foods are showing, in their category or as a search's results.
+    bool IsHiddenShown() const { return SelectedCategory() == HiddenFilter; }
 
     /// A search found nothing, and there are hidden foods to look through.
     bool OffersHiddenFoods() const;

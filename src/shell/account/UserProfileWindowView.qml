@@ -31,6 +31,8 @@ ScreenFrame {
             flows: view.screen.account
         }
     }
+    // Loaded, so not bound: see kindora_lint_qml in cmake/Kindora.cmake.
+    // qmllint disable unqualified
     Component {
         id: form
 
@@ -45,4 +47,5 @@ ScreenFrame {
             screen: view.screen
         }
     }
+    // qmllint enable unqualified
 }

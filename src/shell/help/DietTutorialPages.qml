@@ -5,6 +5,12 @@ import Kindora.Shell
 
 // The diet editions' tutorial. Its foods and figures are examples: nothing done here is logged.
 QtObject {
+    id: pages
+
+    required property IntroTutorial tutorial
+
+    // Loaded, so not bound: see kindora_lint_qml in cmake/Kindora.cmake.
+    // qmllint disable unqualified
     readonly property list<Component> all: [
         Component {
             TutorialPage {
@@ -15,17 +21,13 @@ QtObject {
                     Layout.alignment: Qt.AlignHCenter
                     Layout.bottomMargin: Theme.margin
                     name: Theme.editionMark
-                    size: Theme.pictureLarge + Theme.pictureSmall
+                    size: Theme.pictureHero
                 }
                 SampleFoods {}
             }
         },
         Component {
             TutorialPage {
-                id: tapping
-
-                property var tried: null
-
                 heading: "Tap what you eat"
                 text: "Your foods are laid out as pictures. Find one by its category, its first letter or a search, and tap it."
 
@@ -39,16 +41,17 @@ QtObject {
 
                         SampleTile {
                             required property var modelData
+                            required property int index
 
                             food: modelData
-                            color: tapping.tried && tapping.tried[0] === text ? Theme.accentSoft : Theme.background
-                            onClicked: tapping.tried = food
+                            color: pages.tutorial.triedFood === index ? Theme.accentSoft : Theme.background
+                            onClicked: pages.tutorial.TryFood(index, food[0], food[2])
                         }
                     }
                 }
                 Label {
                     Layout.alignment: Qt.AlignHCenter
-                    text: tapping.tried ? tapping.tried[0] + ": " + tapping.tried[2] + " calories a serving" : "Try one!"
+                    text: pages.tutorial.triedText
                     weight: Font.DemiBold
                     color: Theme.accent
                 }
@@ -56,11 +59,6 @@ QtObject {
         },
         Component {
             TutorialPage {
-                id: portion
-
-                readonly property var amounts: [0.5, 1, 2, 3]
-                property int chosen: 1
-
                 heading: "Say how much"
                 text: "Choose the amount and the meal, then tap Log Food. You can count in pieces, cups, grams or ounces."
 
@@ -71,14 +69,14 @@ QtObject {
                 }
                 RichLabel {
                     Layout.fillWidth: true
-                    markup: portion.amounts[portion.chosen] + " large Egg · <b>" + 72 * portion.amounts[portion.chosen] + " calories</b>"
+                    markup: pages.tutorial.portionMarkup
                     size: Theme.textLarge
                     horizontalAlignment: Text.AlignHCenter
                 }
                 SegmentedControl {
-                    options: portion.amounts.map(amount => amount + "x")
-                    currentIndex: portion.chosen
-                    onActivated: index => portion.chosen = index
+                    options: pages.tutorial.portionOptions
+                    currentIndex: pages.tutorial.portion
+                    onActivated: index => pages.tutorial.ChoosePortion(index)
                 }
             }
         },
@@ -120,7 +118,7 @@ QtObject {
                 text: "The Day Log lists everything by meal, with your water, weight and notes. You can change any entry, even without a connection."
 
                 Repeater {
-                    model: [["Breakfast", "2 large Egg", "egg", 144], ["Lunch", "1 cup Broccoli", "broccoli", 31], ["Dinner", "1 fillet Salmon", "salmon", 367]]
+                    model: pages.tutorial.dayExample
 
                     Card {
                         id: entry
@@ -160,4 +158,5 @@ QtObject {
             }
         }
     ]
+    // qmllint enable unqualified
 }

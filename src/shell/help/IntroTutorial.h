@@ -9,7 +9,24 @@ class IntroTutorial : public UIState {
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(SwipeMenu* pages MEMBER m_pages CONSTANT)
+    Q_PROPERTY(int triedFood MEMBER m_triedFood NOTIFY changed)
+    Q_PROPERTY(QString triedText MEMBER m_triedText NOTIFY changed)
+    Q_PROPERTY(QStringList portionOptions READ PortionOptions CONSTANT)
+    Q_PROPERTY(int portion MEMBER m_portion NOTIFY changed)
+    Q_PROPERTY(QString portionMarkup READ PortionMarkup NOTIFY changed)
+    Q_PROPERTY(QVariantList dayExample READ DayExample CONSTANT)
 public:
+    // The diet pages' examples: nothing done on them is logged.
+    /// The person tapped the edition's example food at `index`, which has `calories` a serving.
+    Q_INVOKABLE void TryFood(int index, const QString& name, int calories);
+    /// The amounts that the portion page offers, and the one chosen.
+    static QStringList PortionOptions();
+    Q_INVOKABLE void ChoosePortion(int index);
+    /// The chosen amount of the example egg, with its calories.
+    QString PortionMarkup() const;
+    /// A day log's meals: each [meal, amount and food, picture, calories].
+    static QVariantList DayExample();
+
     /// An example exercise, for a tutorial that lets the person try entering one.
     struct Example {
         QString Time;
@@ -36,4 +53,7 @@ private:
     bool IsInStartScene() const;
 
     SwipeMenu* m_pages = new SwipeMenu(this);
+    int m_triedFood = -1;
+    QString m_triedText = "Try one!";
+    int m_portion = 1;
 };

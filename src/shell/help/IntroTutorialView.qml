@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Kindora.Ui
@@ -21,6 +22,7 @@ ScreenFrame {
 
     DietTutorialPages {
         id: pages
+        tutorial: view.screen
     }
     SwipeMenuView {
         id: carousel

@@ -37,9 +37,9 @@ bool MainMenu::HasPlumfall()
     return !Deployment::Current().PlumfallAddress.isEmpty();
 }
 
-QList<QObject*> MainMenu::ShownAppLinks() const
+QList<LinkButton*> MainMenu::ShownAppLinks() const
 {
-    QList<QObject*> shown;
+    QList<LinkButton*> shown;
     if (!m_links)
         return shown;
     for (LinkButton* button : m_links->Buttons()) {
@@ -47,6 +47,16 @@ QList<QObject*> MainMenu::ShownAppLinks() const
             shown.append(button);
     }
     return shown;
+}
+
+QQmlListProperty<LinkButton> MainMenu::AppLinkList()
+{
+    using List = QQmlListProperty<LinkButton>;
+    const auto count = [](List* list) { return static_cast<MainMenu*>(list->object)->ShownAppLinks().size(); };
+    const auto at = [](List* list, qsizetype index) {
+        return static_cast<MainMenu*>(list->object)->ShownAppLinks().value(index);
+    };
+    return {this, nullptr, count, at};
 }
 
 void MainMenu::SettingsMenuTapped()

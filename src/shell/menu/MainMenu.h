@@ -14,7 +14,7 @@ class MainMenu : public UIState {
     Q_PROPERTY(bool hasRecipeBlog READ HasRecipeBlog CONSTANT)
     Q_PROPERTY(bool hasHandbook READ HasHandbook CONSTANT)
     Q_PROPERTY(bool hasPlumfall READ HasPlumfall CONSTANT)
-    Q_PROPERTY(QList<QObject*> appLinks READ ShownAppLinks NOTIFY changed)
+    Q_PROPERTY(QQmlListProperty<LinkButton> appLinks READ AppLinkList NOTIFY changed)
 public:
     QString VersionText;
 
@@ -23,7 +23,8 @@ public:
     static bool HasHandbook();
     static bool HasPlumfall();
     /// The other apps that have a store page to open.
-    QList<QObject*> ShownAppLinks() const;
+    QList<LinkButton*> ShownAppLinks() const;
+    QQmlListProperty<LinkButton> AppLinkList();
 
     Q_INVOKABLE void SettingsMenuTapped();
     Q_INVOKABLE void EditFoodGrid();

@@ -74,6 +74,8 @@ Rectangle {
         x: Math.max(Theme.margin, bar.dayLogCentre.x - width / 2)
         y: -height - Theme.space
         active: !!bar.manager && bar.manager.tutorialPanelShown
+        // Loaded, so not bound: see kindora_lint_qml in cmake/Kindora.cmake.
+        // qmllint disable unqualified
         sourceComponent: Pressable {
             id: hint
             objectName: "Toolbar_TutorialPanel"
@@ -110,5 +112,6 @@ Rectangle {
                 color: Theme.accent
             }
         }
+        // qmllint enable unqualified
     }
 }

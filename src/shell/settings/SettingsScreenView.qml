@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kindora.Ui
 import Kindora.Shell
@@ -37,13 +38,11 @@ ScreenFrame {
                 x: Math.round((entry.width - width) / 2)
                 width: Math.min(entry.width - 2 * Theme.margin, Theme.contentWidth)
 
-                Loader {
-                    active: entry.first
-                    sourceComponent: SectionTitle {
-                        topPadding: entry.index === 0 ? Theme.unit : Theme.margin + Theme.unit
-                        bottomPadding: Theme.spaceSmall
-                        text: entry.heading
-                    }
+                SectionTitle {
+                    visible: entry.first
+                    topPadding: entry.index === 0 ? Theme.unit : Theme.margin + Theme.unit
+                    bottomPadding: Theme.spaceSmall
+                    text: entry.heading
                 }
                 Rectangle {
                     width: parent.width
@@ -68,17 +67,15 @@ ScreenFrame {
                             list.positionViewAtIndex(entry.index, ListView.Contain)
                     }
                 }
-                Loader {
+                Label {
                     width: parent.width
-                    active: entry.note !== ""
-                    sourceComponent: Label {
-                        topPadding: Theme.spaceSmall
-                        leftPadding: Theme.unit
-                        text: entry.note
-                        size: Theme.textSmall
-                        muted: true
-                        wrap: true
-                    }
+                    visible: entry.note !== ""
+                    topPadding: Theme.spaceSmall
+                    leftPadding: Theme.unit
+                    text: entry.note
+                    size: Theme.textSmall
+                    muted: true
+                    wrap: true
                 }
             }
         }

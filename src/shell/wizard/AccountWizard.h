@@ -15,7 +15,7 @@ class AccountWizard : public UIState {
     Q_PROPERTY(Page page READ CurrentPage NOTIFY changed)
     Q_PROPERTY(bool canContinue READ CanContinue NOTIFY changed)
     Q_PROPERTY(BodyQuestions* body READ Body CONSTANT)
-    Q_PROPERTY(QList<DietPlanButton*> plans READ Plans CONSTANT)
+    Q_PROPERTY(QQmlListProperty<DietPlanButton> plans READ PlanList CONSTANT)
     Q_PROPERTY(DietPlanButton* selectedPlan MEMBER m_selectedPlanButton NOTIFY changed)
     Q_PROPERTY(QString exerciseLevel MEMBER m_exercisePlanSelected NOTIFY changed)
     Q_PROPERTY(CaloriePace* calories READ Calories CONSTANT)
@@ -30,6 +30,7 @@ public:
     BodyQuestions* Body() const { return m_body; }
     /// The plans that this edition offers.
     const QList<DietPlanButton*>& Plans() const { return m_plans; }
+    QQmlListProperty<DietPlanButton> PlanList() { return {this, &m_plans}; }
     CaloriePace* Calories() const { return m_calories; }
     QUrl PrivacyPolicy() const;
 

@@ -20,7 +20,7 @@ Pressable {
     Accessible.checked: selected
     Accessible.description: subtitle
 
-    contentItem: RowLayout {
+    contentItem: RowLayout { // qmllint disable deferred-property-id
         spacing: Theme.space
 
         Picture {

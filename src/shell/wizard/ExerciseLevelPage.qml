@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import Kindora.Ui
 import Kindora.Shell
 
 WizardPage {

@@ -22,7 +22,7 @@ Pressable {
     radius: compact ? Theme.radiusSmall : Theme.radius
     color: enabled || kind === Button.Plain ? [Theme.accent, Theme.accentSoft, Theme.clear, Theme.dangerSoft][kind] : Theme.line
 
-    contentItem: Item {
+    contentItem: Item { // qmllint disable deferred-property-id
         implicitWidth: caption.implicitWidth + caption.x
 
         Row {

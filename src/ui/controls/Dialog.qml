@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Kindora.Ui
@@ -38,7 +39,7 @@ Item {
         id: card
 
         readonly property int padding: Theme.margin + Theme.unit
-        readonly property real headerHeight: title !== "" || closeButton.visible ? Math.max(titleLabel.y + titleLabel.height + Theme.space, closeButton.visible ? closeButton.y + closeButton.height : 0) : padding
+        readonly property real headerHeight: dialog.title !== "" || closeButton.visible ? Math.max(titleLabel.y + titleLabel.height + Theme.space, closeButton.visible ? closeButton.y + closeButton.height : 0) : padding
         readonly property real footerHeight: padding + (footerColumn.implicitHeight > 0 ? footerColumn.implicitHeight + Theme.margin : 0)
 
         objectName: "DialogCard"

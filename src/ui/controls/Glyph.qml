@@ -9,7 +9,8 @@ Image {
     property bool filled: false
 
     source: name ? "image://glyph/" + name + "/" + String(color).slice(1) + (filled ? "/filled" : "") : ""
-    sourceSize: Qt.size(size, size)
+    sourceSize.width: size
+    sourceSize.height: size
     fillMode: Image.PreserveAspectFit
     Accessible.ignored: true
 }

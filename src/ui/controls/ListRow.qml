@@ -24,7 +24,7 @@ Pressable {
     opacity: enabled ? 1 : Theme.disabledOpacity
     Accessible.description: subtitle || value
 
-    contentItem: Item {
+    contentItem: Item { // qmllint disable deferred-property-id
         implicitHeight: Math.max(titles.implicitHeight + Theme.spaceSmall, extras.implicitHeight)
 
         Divider {

@@ -14,5 +14,5 @@ TextField {
     }
     // Later, since the click that brings the focus also places the cursor.
     onActiveFocusChanged: if (activeFocus)
-        Qt.callLater(selectAll)
+        Qt.callLater(selectAll) // qmllint disable type
 }

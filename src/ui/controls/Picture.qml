@@ -15,7 +15,8 @@ Item {
     Image {
         anchors.fill: parent
         source: picture.source
-        sourceSize: Qt.size(picture.size, picture.size)
+        sourceSize.width: picture.size
+        sourceSize.height: picture.size
         fillMode: Image.PreserveAspectFit
     }
 }

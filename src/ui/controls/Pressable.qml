@@ -29,7 +29,7 @@ T.AbstractButton {
 
     background: Rectangle {
         radius: control.radius
-        color: control.down ? Qt.tint(control.color, Theme.press) : control.hovered ? Qt.tint(control.color, Theme.hover) : control.color
+        color: Theme.fill(control.color, control.hovered, control.down)
         border.color: control.visualFocus ? (Qt.colorEqual(control.color, Theme.accent) ? Theme.text : Theme.accent) : control.borderColor
         border.width: control.visualFocus ? Theme.stroke : control.borderColor.a > 0 ? Theme.hairline : 0
     }

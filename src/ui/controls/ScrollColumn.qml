@@ -17,6 +17,11 @@ Flickable {
     property bool stretch: false
     readonly property Item focusItem: Window.activeFocusItem
 
+    // A control and a text field each have one, and no type in common.
+    function focusReason(item) {
+        return (item as T.Control ?? item as T.TextField ?? item as T.TextArea)?.focusReason ?? Qt.OtherFocusReason;
+    }
+
     function reveal(item) {
         const top = item.mapToItem(contentItem, 0, 0).y;
         const wanted = Math.min(top - Theme.margin, Math.max(contentY, top + item.height + Theme.margin - height));
@@ -32,7 +37,7 @@ Flickable {
 
     onFocusItemChanged: {
         // A control that was clicked is in view already, and must not move from under the pointer.
-        if (!focusItem || focusItem.focusReason === Qt.MouseFocusReason)
+        if (!focusItem || focusReason(focusItem) === Qt.MouseFocusReason)
             return;
         for (let item = focusItem; item; item = item.parent) {
             if (item === column)

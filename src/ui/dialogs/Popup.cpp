@@ -26,6 +26,55 @@ void Popup::SetButtons(const QStringList& captions, bool showCancel)
     Set(m_cancelShown, showCancel);
 }
 
+QList<int> Popup::ButtonOrder(bool stacked) const
+{
+    QList<int> order;
+    for (int position = 1; position <= m_captions.size(); ++position)
+        order.append(position);
+    if (stacked && Declines(1))
+        order.move(0, order.size() - 1);
+    return order;
+}
+
+bool Popup::IsMain(int position) const
+{
+    return position == m_captions.size() && position < 3 && !Declines(position);
+}
+
+Popup::ButtonKind Popup::KindOf(int position, bool stacked) const
+{
+    if (IsMain(position))
+        return m_destructive ? ButtonKind::Destructive : ButtonKind::Primary;
+    return Declines(position) && stacked ? ButtonKind::Plain : ButtonKind::Secondary;
+}
+
+int Popup::EnterPosition() const
+{
+    if (m_destructive)
+        return 1;
+    for (int position = 1; position <= m_captions.size(); ++position) {
+        if (IsMain(position))
+            return position;
+    }
+    return 0;
+}
+
+QVariantList Popup::Listed(const QList<int>& values)
+{
+    QVariantList listed;
+    for (int value : values)
+        listed.append(value);
+    return listed;
+}
+
+QVariantList Popup::Kinds(bool stacked) const
+{
+    QVariantList kinds;
+    for (int position = 1; position <= m_captions.size(); ++position)
+        kinds.append(int(KindOf(position, stacked)));
+    return kinds;
+}
+
 void Popup::ButtonPressed(int id)
 {
     if (!IsOnStack())

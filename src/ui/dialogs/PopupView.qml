@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Kindora.Ui
@@ -8,11 +9,8 @@ Dialog {
     required property Popup screen
     readonly property var options: screen.options
     readonly property bool sideBySide: options.length === 2 && options.every(caption => captionFont.advanceWidth(caption) < (buttons.width - buttons.columnSpacing) / 2 - 2 * Theme.margin)
-    // The positions of the buttons in the order shown: a stacked "Cancel" goes to the foot.
-    readonly property var order: {
-        const positions = options.map((caption, index) => index + 1);
-        return options.length > 1 && options[0] === "Cancel" && !sideBySide ? positions.slice(1).concat(1) : positions;
-    }
+    readonly property var order: sideBySide ? screen.sideBySideOrder : screen.stackedOrder
+    readonly property var kinds: sideBySide ? screen.sideBySideKinds : screen.stackedKinds
 
     title: screen.title
     closeVisible: screen.cancelShown
@@ -42,15 +40,13 @@ Dialog {
             Button {
                 required property int index
                 readonly property int position: view.order[index] || 1
-                readonly property bool declines: view.options.length > 1 && text === "Cancel"
-                readonly property bool main: position === view.options.length && position < 3 && !declines
 
                 objectName: "OptionButton" + position
                 Layout.fillWidth: true
                 Layout.preferredWidth: Theme.touch
                 text: view.options[position - 1] || ""
-                kind: main ? (view.screen.destructive ? Button.Destructive : Button.Primary) : declines && !view.sideBySide ? Button.Plain : Button.Secondary
-                focus: view.screen.destructive ? position === 1 : main
+                kind: view.kinds[position - 1] ?? Button.Secondary
+                focus: position === view.screen.enterPosition
                 onClicked: view.screen.ButtonPressed(position)
             }
         }

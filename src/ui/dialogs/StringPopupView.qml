@@ -10,7 +10,7 @@ Dialog {
 
     function done() {
         // A phone keyboard may still hold the last word.
-        Qt.inputMethod.commit();
+        Qt.inputMethod.commit(); // qmllint disable type
         screen.KeyboardStatusChanged(StringPopup.Done);
     }
 
@@ -26,6 +26,8 @@ Dialog {
         focus: true
         sourceComponent: view.screen.multiLine ? severalLines : oneLine
     }
+    // Loaded, so not bound: see kindora_lint_qml in cmake/Kindora.cmake.
+    // qmllint disable unqualified
     Component {
         id: oneLine
 
@@ -59,6 +61,7 @@ Dialog {
             Component.onCompleted: editor.cursorPosition = editor.length
         }
     }
+    // qmllint enable unqualified
 
     footer: Button {
         objectName: "DoneButton"

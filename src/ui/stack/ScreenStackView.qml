@@ -9,7 +9,7 @@ ScreenStackItem {
 
     Loader {
         anchors.fill: parent
-        z: Number.MAX_SAFE_INTEGER
+        z: Infinity
         active: stack.manager ? stack.manager.loadingShown : false
         sourceComponent: LoadingScreen {}
     }

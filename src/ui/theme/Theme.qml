@@ -25,11 +25,17 @@ QtObject {
     readonly property color press: dark ? "#26FFFFFF" : "#1A191A32"
     readonly property color clear: "transparent"
 
+    // A pressable's fill of `base`, under the pointer or pressed.
+    function fill(base: color, hovered: bool, down: bool): color {
+        return down ? Qt.tint(base, press) : hovered ? Qt.tint(base, hover) : base;
+    }
+
     readonly property color carbs: "#5D8EFF"
     readonly property color fat: "#FE9441"
     readonly property color protein: "#A678F0"
     readonly property color fiber: "#35B98A"
     readonly property color water: "#3FB3F0"
+    readonly property color waterSoft: Qt.alpha(water, 0.2)
     readonly property color edition: ({
             Zolvi: dark ? "#F27DC0" : "#C93C8E",
             Quandel: dark ? "#4CC48C" : "#2E9E6B",
@@ -69,11 +75,14 @@ QtObject {
     readonly property int titleBarHeight: 56
     readonly property int bottomBarHeight: 64
     readonly property int barThickness: 6
+    readonly property int glyphTiny: 14
     readonly property int glyphSmall: 16
+    readonly property int glyphMedium: 18
     readonly property int glyph: 22
     readonly property int pictureSmall: 32
     readonly property int picture: 48
     readonly property int pictureLarge: 96
+    readonly property int pictureHero: 128
     readonly property int dialogWidth: 400
     readonly property int contentWidth: 560
     readonly property int wideContentWidth: 1080

@@ -281,3 +281,22 @@ TEST_F(MealCreator, AMealEditedFromItsPortionPanelReturnsThere)
     EXPECT_EQ(Top<PortionPanelWindow>().CaloriesText(), "210");
     EXPECT_EQ(Toolbar::Instance->Stack().size(), 2);
 }
+
+TEST_F(MealCreator, SaysHowManyFoodsAreMissingAndEachNutrientsWholePercentage)
+{
+    StartDiet();
+    const std::pair<std::vector<EatenFood>, QString> meals[] = {
+        {{EatenFood("banana", 1)}, ""},
+        {{EatenFood("gone", 1), EatenFood("banana", 1)},
+         "One more food is not on this device. It stays in the meal, but is not counted."},
+        {{EatenFood("gone", 1), EatenFood("lost", 2)},
+         "2 more foods are not on this device. They stay in the meal, but are not counted."},
+    };
+    for (const auto& [parts, text] : meals)
+        EXPECT_EQ(Open(StoreMeal("Lunch", parts)).MissingText(), text);
+
+    // Halves go up, as everywhere else that the app shows a number.
+    const std::pair<float, QString> shares[] = {{0, "0%"}, {0.125f, "13%"}, {1.0f / 3, "33%"}, {0.995f, "100%"}};
+    for (const auto& [share, text] : shares)
+        EXPECT_EQ(MealTotals::PercentText(share), text) << share;
+}

@@ -171,7 +171,7 @@ TEST_F(PortionWindows, TheMealWindowHandsItsPortionBackAndLogsNothing)
 TEST_F(PortionWindows, WaterIsDrunkWithoutAMealOrAStar)
 {
     Driver& driver = OpenDiet();
-    FoodGrid::Instance->TapFood("quickwater");
+    FoodGrid::Instance->TapWater();
     driver.See("1 cup");
     EXPECT_NE(Stack().FindOnStack<PortionPanelWindow>()->FoodIcon(), IconManager::Instance->DefaultSprite.Url());
     EXPECT_FALSE(driver.Sees("Breakfast"));

@@ -14,10 +14,11 @@ class InlineControlsGallery : public UIState {
     Q_PROPERTY(InlineNumericUpDown* sets MEMBER m_sets CONSTANT)
     Q_PROPERTY(YesNoQuestionSet* question MEMBER m_question CONSTANT)
     Q_PROPERTY(DropdownMenuSelector* menu MEMBER m_menu CONSTANT)
-    Q_PROPERTY(QList<QObject*> categories MEMBER m_categories CONSTANT)
+    Q_PROPERTY(QQmlListProperty<QObject> categories READ Categories CONSTANT)
     Q_PROPERTY(TutorialPanel* tutorial MEMBER m_tutorial CONSTANT)
     Q_PROPERTY(QString lastChoice MEMBER m_lastChoice NOTIFY changed)
 public:
+    QQmlListProperty<QObject> Categories() { return {this, &m_categories}; }
     Q_INVOKABLE void Filter(const QString& category);
     Q_INVOKABLE void ShowHelp();
     Q_INVOKABLE void ShowChoices();

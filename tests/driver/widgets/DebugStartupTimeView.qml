@@ -1,17 +1,20 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kindora.Driver
 import Kindora.Ui
 
 ScreenFrame {
+    id: view
+
     required property DebugStartupTime screen
 
     title: "Start-up Time"
-    onBack: screen.PopFromStack()
+    onBack: view.screen.PopFromStack()
 
     Label {
         objectName: "DisplayText"
         anchors.centerIn: parent
-        text: screen.displayText.replace("\r", "")
+        text: view.screen.displayText.replace("\r", "")
         size: Theme.textTitle
         horizontalAlignment: Text.AlignHCenter
     }

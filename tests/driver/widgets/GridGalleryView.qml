@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kindora.Driver
 import Kindora.Ui
@@ -31,6 +32,8 @@ ScreenFrame {
         model: page.letters.length * page.tilesPerLetter
 
         delegate: Rectangle {
+            id: tile
+
             required property int index
 
             width: grid.cellWidth - grid.minPadding
@@ -40,7 +43,7 @@ ScreenFrame {
 
             Label {
                 anchors.centerIn: parent
-                text: page.letters.charAt(index / page.tilesPerLetter) + (index % page.tilesPerLetter + 1)
+                text: page.letters.charAt(tile.index / page.tilesPerLetter) + (tile.index % page.tilesPerLetter + 1)
                 size: Theme.textLarge
                 weight: Font.Medium
             }

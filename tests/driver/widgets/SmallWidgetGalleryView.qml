@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Kindora.Driver
@@ -34,7 +35,7 @@ GalleryFrame {
             objectName: "TextRow"
             divider: true
             text: "Next text"
-            onClicked: weather.ChangeState((weather.states.indexOf(weather.text) + 1) % weather.states.length)
+            onClicked: weather.ChangeState((weather.state + 1) % weather.states.length)
 
             LocalizedTextStateView {
                 muted: true
@@ -129,7 +130,7 @@ GalleryFrame {
                     text: "Add one more"
                     glyph: "plus"
                     color: Theme.accentSoft
-                    onClicked: Qt.callLater(page.addDot)
+                    onClicked: Qt.callLater(page.addDot) // qmllint disable type
                 }
             }
             AutoGridConstraint {
@@ -172,7 +173,7 @@ GalleryFrame {
 
     Label {
         Layout.fillWidth: true
-        text: [version.text, username.text].join(" ")
+        text: version.text + " " + username.text
         size: Theme.textSmall
         muted: true
         horizontalAlignment: Text.AlignHCenter

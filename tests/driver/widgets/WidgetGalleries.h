@@ -79,9 +79,11 @@ class SettingRowGallery : public WidgetGallery {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(QList<QObject*> rows MEMBER m_rows CONSTANT)
+    Q_PROPERTY(QQmlListProperty<QObject> rows READ Rows CONSTANT)
 public:
     SettingRowGallery();
+
+    QQmlListProperty<QObject> Rows() { return {this, &m_rows}; }
 
 private:
     QList<QObject*> m_rows;

@@ -45,6 +45,31 @@ TEST_F(HelpTest, AddressesThatAreSetGetTheirControls)
     EXPECT_EQ(help->SupportSite(), QUrl("https://example.com/new"));
 }
 
+TEST_F(HelpTest, TheDietTutorialsExamplesCountTheirCalories)
+{
+    StartDiet();
+    IntroTutorial* tutorial = Toolbar::Instance->Push<IntroTutorial>();
+    EXPECT_EQ(tutorial->property("triedText").toString(), "Try one!");
+    tutorial->TryFood(2, "Pasta", 221);
+    EXPECT_EQ(tutorial->property("triedFood").toInt(), 2);
+    EXPECT_EQ(tutorial->property("triedText").toString(), "Pasta: 221 calories a serving");
+
+    EXPECT_EQ(IntroTutorial::PortionOptions(), QStringList({"0.5x", "1x", "2x", "3x"}));
+    EXPECT_EQ(tutorial->PortionMarkup(), "1 large Egg · <b>72 calories</b>");
+    const std::pair<int, QString> portions[] = {
+        {0, "0.5 large Egg · <b>36 calories</b>"}, {3, "3 large Egg · <b>216 calories</b>"}, {9, "3 large Egg"}};
+    for (const auto& [index, markup] : portions) {
+        tutorial->ChoosePortion(index);
+        EXPECT_TRUE(tutorial->PortionMarkup().startsWith(markup)) << index;
+    }
+
+    QStringList day;
+    for (const QVariant& entry : IntroTutorial::DayExample())
+        day.append(entry.toStringList().join(" "));
+    EXPECT_EQ(day, QStringList({"Breakfast 2 large Egg egg 144", "Lunch 1 cup Broccoli broccoli 31",
+                                "Dinner 1 fillet Salmon salmon 367"}));
+}
+
 TEST_F(HelpTest, TheExampleDistanceHasTheUsersUnit)
 {
     StartDiet();

@@ -50,6 +50,53 @@ TEST_F(Dialogs, AButtonAnswersAfterThePopAndACancelBefore)
     EXPECT_EQ(StackText(), "Home Page");
 }
 
+TEST_F(Dialogs, TheButtonsOrderAndKindFollowTheCaptionsAndTheLayout)
+{
+    using Kind = Popup::ButtonKind;
+    const UIManager::Choice ignore{Scene(), [](int) {}};
+    struct Case {
+        QStringList captions;
+        bool destructive;
+        bool stacked;
+        QList<int> order;
+        QList<Kind> kinds;
+        int enter;
+    };
+    const Case cases[] = {
+        {{"OK"}, false, true, {1}, {Kind::Primary}, 1},
+        {{"Cancel"}, false, true, {1}, {Kind::Primary}, 1},
+        {{"No", "Yes"}, false, false, {1, 2}, {Kind::Secondary, Kind::Primary}, 2},
+        {{"Cancel", "Delete"}, true, false, {1, 2}, {Kind::Secondary, Kind::Destructive}, 1},
+        // Stacked, a leading "Cancel" goes to the foot and is plain.
+        {{"Cancel", "Delete"}, true, true, {2, 1}, {Kind::Plain, Kind::Destructive}, 1},
+        {{"Cancel", "Delete", "Reset Days"},
+         false,
+         true,
+         {2, 3, 1},
+         {Kind::Plain, Kind::Secondary, Kind::Secondary},
+         0},
+        {{"Keep", "Cancel"}, false, true, {1, 2}, {Kind::Secondary, Kind::Plain}, 0},
+        {{"Keep", "Cancel"}, false, false, {1, 2}, {Kind::Secondary, Kind::Secondary}, 0},
+    };
+    for (const Case& sample : cases) {
+        SCOPED_TRACE(sample.captions.join(", ").toStdString() + (sample.stacked ? ", stacked" : ""));
+        Popup* popup = sample.captions.size() == 1 ? m_manager->ShowMessage("Sure?", sample.captions[0])
+                       : sample.captions.size() == 2
+                           ? m_manager->ShowTwoChoiceDialog("Sure?", ignore, sample.captions[0], sample.captions[1])
+                           : m_manager->ShowThreeChoiceDialog("Sure?", ignore, sample.captions[0], sample.captions[1],
+                                                              sample.captions[2]);
+        if (sample.destructive)
+            popup->MarkDestructive();
+        EXPECT_EQ(popup->ButtonOrder(sample.stacked), sample.order);
+        QList<Kind> kinds;
+        for (int position = 1; position <= sample.captions.size(); ++position)
+            kinds.append(popup->KindOf(position, sample.stacked));
+        EXPECT_EQ(kinds, sample.kinds);
+        EXPECT_EQ(popup->EnterPosition(), sample.enter);
+        popup->ButtonPressed(1);
+    }
+}
+
 TEST_F(Dialogs, ATextIsReportedOnceWhenTheDialogLeaves)
 {
     StringPopup* popup = AskForText();

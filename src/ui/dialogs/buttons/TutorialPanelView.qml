@@ -14,6 +14,8 @@ Loader {
     active: screen.panelShown
     focus: active
 
+    // Loaded, so not bound: see kindora_lint_qml in cmake/Kindora.cmake.
+    // qmllint disable unqualified
     sourceComponent: Dialog {
         title: view.title
         closeVisible: false
@@ -35,4 +37,5 @@ Loader {
             onClicked: view.screen.CloseTutorial()
         }
     }
+    // qmllint enable unqualified
 }

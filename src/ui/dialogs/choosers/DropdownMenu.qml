@@ -1,5 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Kindora.Ui
 
 // Shows a DropdownMenuSelector over the item it fills, which is the whole screen.
@@ -11,16 +13,26 @@ Item {
     readonly property Item focusItem: Window.activeFocusItem
     property Item lastAnchor: null
 
+    // A control and a text field each have a focus reason, and no type in common.
+    function leftByTab(item) {
+        const reason = (item as T.Control ?? item as T.TextField ?? item as T.TextArea)?.focusReason;
+        return reason === Qt.TabFocusReason || reason === Qt.BacktabFocusReason;
+    }
+
     function moveFocus(step) {
-        const index = focusItem && focusItem.parent === list ? focusItem.index + step : step > 0 ? 0 : -1;
+        let index = step > 0 ? 0 : -1;
+        for (let row = 0; row < buttons.count; ++row) {
+            if (buttons.itemAt(row) === focusItem)
+                index = row + step;
+        }
         buttons.itemAt((index + buttons.count) % buttons.count).forceActiveFocus(Qt.TabFocusReason);
     }
 
     anchors.fill: parent
     visible: menu.isOpen
     // Tab led out of the menu.
-    onFocusItemChanged: if (menu.isOpen && focusItem && focusItem.parent !== list && (focusItem.focusReason === Qt.TabFocusReason || focusItem.focusReason === Qt.BacktabFocusReason))
-        Qt.callLater(menu.CloseDropdown)
+    onFocusItemChanged: if (menu.isOpen && focusItem && focusItem.parent !== list && leftByTab(focusItem))
+        Qt.callLater(menu.CloseDropdown) // qmllint disable type
     onAnchorItemChanged: {
         if (anchorItem) {
             lastAnchor = anchorItem;

@@ -92,6 +92,7 @@ class LocalizedTextState : public QObject {
     Q_PROPERTY(QStringList states MEMBER States NOTIFY changed)
     Q_PROPERTY(double fadeTime MEMBER FadeTime)
     Q_PROPERTY(QString text READ Text NOTIFY changed)
+    Q_PROPERTY(int state READ State NOTIFY changed)
     Q_PROPERTY(AlphaFader* fader READ Fader CONSTANT)
 public:
     using QObject::QObject;
@@ -100,6 +101,7 @@ public:
     double FadeTime = 0.1;
 
     QString Text() const { return States.value(m_state); }
+    int State() const { return m_state; }
     AlphaFader* Fader() { return &m_fader; }
     Q_INVOKABLE void ChangeState(int newState);
 

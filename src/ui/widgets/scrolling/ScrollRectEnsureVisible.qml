@@ -44,7 +44,7 @@ QtObject {
     // For a ListView or GridView, whose items do not exist while they are out of sight.
     function centerOnIndex(index) {
         const from = Qt.point(view.contentX, view.contentY);
-        view.positionViewAtIndex(index, ListView.Center);
+        (view as ListView ?? view as GridView)?.positionViewAtIndex(index, ListView.Center);
         const to = Qt.point(view.contentX, view.contentY);
         view.contentX = from.x;
         view.contentY = from.y;

@@ -4,7 +4,7 @@ import Kindora.Ui
 // A card of a SwipeMenuView. Only the current one is at full size and takes input.
 Card {
     required property int index
-    readonly property Item carousel: parent ? parent.carousel : null
+    readonly property SwipeMenuView carousel: parent?.parent as SwipeMenuView
     readonly property bool current: carousel !== null && carousel.currentIndex === index
 
     x: carousel ? Math.round((carousel.width - width) / 2 + (index - carousel.position) * carousel.pitch) : 0

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Kindora.Ui
@@ -29,8 +30,6 @@ T.Control {
         restoreMode: Binding.RestoreNone
     }
     Item {
-        readonly property Item carousel: view
-
         width: view.width
         height: controls.y
 
