@@ -217,7 +217,7 @@ bool SnapScrollBar::Settle(double seconds)
         m_isSnapped = false;
     if (m_isSnapped) {
         if (!HasNoPrevIndex()) {
-            emit OnChangeSelection(m_prevItem - m_windowStart, CurrentIndexSelected());
+            emit selectionChanged(m_prevItem - m_windowStart, CurrentIndexSelected());
             ResetPrevIndex();
         }
         return false;

@@ -74,7 +74,7 @@ public:
 
 signals:
     /// The wheel came to rest on another item.
-    void OnChangeSelection(int previousIndex, int index);
+    void selectionChanged(int previousIndex, int index);
     void disableSnappingChanged();
     void itemsChanged();
     void selectedTextChanged();
