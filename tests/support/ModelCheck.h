@@ -1,0 +1,10 @@
+#pragma once
+
+class QAbstractItemModel;
+
+/// Runs Qt's model tester on the model for as long as it lives. Each fault that it finds fails the running test: counts
+/// and indexes that disagree, insertions or removals announced wrongly, data for an index or a role that is not there.
+void CheckModel(QAbstractItemModel* model);
+
+/// Turns what the model tester reports into test failures; `main` calls it before any test runs.
+void ReportModelFaults();
