@@ -163,10 +163,8 @@ void SnapScrollBar::EnableScroll(bool enable)
 
 void SnapScrollBar::SetDisableSnapping(bool disable)
 {
-    if (std::exchange(m_disableSnapping, disable) == disable)
-        return;
-    RequestFrame();
-    emit disableSnappingChanged();
+    if (std::exchange(m_disableSnapping, disable) != disable)
+        RequestFrame();
 }
 
 void SnapScrollBar::SetDisableDynamicScrolling(bool disable)

@@ -75,7 +75,6 @@ public:
 signals:
     /// The wheel came to rest on another item.
     void selectionChanged(int previousIndex, int index);
-    void disableSnappingChanged();
     void itemsChanged();
     void selectedTextChanged();
 
