@@ -23,6 +23,14 @@ void CheckModel(QAbstractItemModel* model)
     new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::Warning, model);
 }
 
+void CheckModelsUnder(const QObject* root)
+{
+    for (QAbstractItemModel* model : root->findChildren<QAbstractItemModel*>()) {
+        if (!model->findChild<QAbstractItemModelTester*>(QString(), Qt::FindDirectChildrenOnly))
+            CheckModel(model);
+    }
+}
+
 void ReportModelFaults()
 {
     modelFaultPassOn = qInstallMessageHandler(FailOnModelFault);
