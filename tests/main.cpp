@@ -1,4 +1,5 @@
 #include "support/Headless.h"
+#include "support/ModelCheck.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
     UseHeadlessPlatform();
+    ReportModelFaults();
     const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

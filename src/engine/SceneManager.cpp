@@ -54,7 +54,6 @@ void SceneManager::Unload()
 {
     Empty(m_scene);
     Empty(m_survivors);
-    emit unloaded();
 }
 
 void SceneManager::Request(const QString& name)

@@ -36,8 +36,6 @@ public:
 
 signals:
     void sceneLoaded(const QString& name);
-    /// Every component is gone; whatever else holds account state forgets it now.
-    void unloaded();
 
 private:
     void Request(const QString& name);

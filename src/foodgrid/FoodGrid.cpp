@@ -75,17 +75,17 @@ void FoodGrid::FollowModel()
     connect(user, &LocalUser::valuesChanged, this, [this] { RefreshValues(false); });
     connect(user, &LocalUser::dayCompletedWithCaloriesLeft, this,
             [this] { emit m_header->bankAnimationTriggered(GridHeader::Happy); });
-    connect(user, &LocalUser::OnNutritionUpdated, this, [this, user] {
+    connect(user, &LocalUser::nutritionUpdated, this, [this, user] {
         m_browser->Tiles()->SetGramsLeft(user->CarbsLeft(), user->FatLeft(), user->ProteinLeft());
     });
     connect(FoodDatabase::Instance, &FoodDatabase::reloadRequested, this, &FoodGrid::ReloadFood);
     connect(FoodLogManager::Instance, &FoodLogManager::recentFoodsRescanned, this, &FoodGrid::ReloadFood);
     // Foods and days that arrive from the server change the totals and the bank.
-    connect(FoodDatabase::Instance, &FoodDatabase::OnServerLoadEnded, this, [this] { RefreshValues(false); });
-    connect(FoodLogManager::Instance, &FoodLogManager::OnServerLoadEnded, this, [this] { RefreshValues(false); });
+    connect(FoodDatabase::Instance, &FoodDatabase::serverLoadEnded, this, [this] { RefreshValues(false); });
+    connect(FoodLogManager::Instance, &FoodLogManager::serverLoadEnded, this, [this] { RefreshValues(false); });
     if (FitnessLibrary* library = FitnessLibrary::Manager) {
-        connect(library, &FitnessLibrary::OnLibraryLoaded, this, &FoodGrid::ReFilter);
-        connect(library, &FitnessLibrary::OnLibraryLoaded, m_refresh, &RefreshGesture::CheckTutorial);
+        connect(library, &FitnessLibrary::libraryLoaded, this, &FoodGrid::ReFilter);
+        connect(library, &FitnessLibrary::libraryLoaded, m_refresh, &RefreshGesture::CheckTutorial);
     }
 }
 

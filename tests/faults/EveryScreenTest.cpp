@@ -1,6 +1,7 @@
 #include "driver/Items.h"
 #include "driver/Previews.h"
 #include "faults/FaultSandbox.h"
+#include "support/ModelCheck.h"
 
 #include "app/Scenes.h"
 
@@ -20,6 +21,7 @@ TEST_F(EveryScreen, OpensAtEverySizeWithoutAWarningAndNamesItsControls)
         Driver app(TheDevice());
         try {
             app.OpenScreen(name);
+            CheckModelsUnder(&SceneManager::Instance());
             for (const QSize size : {QSize(360, 640), QSize(390, 844), QSize(820, 1180), QSize(1180, 820)}) {
                 app.Resize(size);
                 for (QQuickItem* item : Items::Visible(app.Window())) {

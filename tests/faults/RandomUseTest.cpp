@@ -3,6 +3,7 @@
 #include "driver/Items.h"
 #include "driver/Previews.h"
 #include "faults/FaultSandbox.h"
+#include "support/ModelCheck.h"
 #include "ui/stack/UIManager.h"
 
 #include <QtTest/qtestkeyboard.h>
@@ -70,6 +71,8 @@ protected:
             m_app->Settle();
         }
         m_reached.insert(TopName());
+        // The lists that the steps reach are checked from then on.
+        CheckModelsUnder(&SceneManager::Instance());
     }
 
     /// Left alone, the app becomes usable; with `goHome`, the back key then leads out of it.

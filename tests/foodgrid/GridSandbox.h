@@ -4,6 +4,7 @@
 #include "common/logging/FoodLogging.h"
 #include "foodgrid/FoodGrid.h"
 #include "shell/navigation/Toolbar.h"
+#include "support/ModelCheck.h"
 #include "support/ModelSandbox.h"
 #include "ui/dialogs/Dialogs.h"
 
@@ -21,6 +22,7 @@ protected:
         Make<FoodLogging>();
         Make<Toolbar>();
         PassTime(0.5);
+        CheckModel(Browser().Tiles());
     }
 
     static FoodGrid& Grid() { return *FoodGrid::Instance; }

@@ -132,6 +132,7 @@ TEST_F(GridTilesTest, TheEditorChangesOnlyTheIdsThatItLists)
     EXPECT_EQ(User().HiddenFoods(), QStringList({"not-listed", "applesauce"}));
 
     auto* editor = Toolbar::Instance->Push<FoodGridEditorWindow>();
+    CheckModel(editor->Rows());
     StepFrames(2);
     editor->Rows()->Toggle(0);
     editor->UpdateSearch("quick");

@@ -13,6 +13,7 @@ namespace {
 
 std::mutex logLock;
 QString logged;
+QtMessageHandler capturePassOn = nullptr;
 
 QString Required(const char* variable)
 {
@@ -70,11 +71,15 @@ QString TestServerFolder()
 }
 
 LogCapture::LogCapture()
-    : m_previous(qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+    : m_previous(qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        // The model tester's faults still fail the test.
+        if (qstrcmp(context.category, "qt.modeltest") == 0 && capturePassOn)
+            return capturePassOn(type, context, message);
         const std::lock_guard lock(logLock);
         logged += message + u'\n';
     }))
 {
+    capturePassOn = m_previous;
     QLoggingCategory::setFilterRules("kindora.*.debug=true");
 }
 

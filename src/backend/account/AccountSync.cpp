@@ -64,7 +64,7 @@ Routine FitnessUser::DoRefresh(TaskCompleteCallback callback)
     m_online = true;
     Remember(user->Username(), {});
     if (m_verified)
-        emit OnAccountVerified();
+        emit accountVerified();
     else
         SetVerified(true);
     user->Set("LastLoginUsing", QString(AppInfo::Current().ProductName + u' ' + AppInfo::Version()));

@@ -43,7 +43,7 @@ void ConnectionMonitor::SetIsOnline(bool online)
 {
     if (!Instance || std::exchange(Instance->m_online, online) == online)
         return;
-    emit Instance->OnStatusChanged(online);
+    emit Instance->statusChanged(online);
     emit Instance->changed();
 }
 

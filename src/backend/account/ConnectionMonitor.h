@@ -30,7 +30,7 @@ public:
 
 signals:
     /// Raised by `SetIsOnline` only, and so by every check that succeeds.
-    void OnStatusChanged(bool online);
+    void statusChanged(bool online);
     /// `IsOnline` or `CheckingStatus` may read differently now.
     void changed();
 

@@ -155,7 +155,7 @@ void FitnessUser::SetVerified(bool verified)
         return;
     Note(Shown(m_username) + ": Verified changed to " + (verified ? "True" : "False"));
     if (verified)
-        emit OnAccountVerified();
+        emit accountVerified();
 }
 
 bool FitnessUser::IsOnline() const

@@ -94,7 +94,7 @@ public:
 
 signals:
     /// When `Verified` turns true, and again on every successful refresh.
-    void OnAccountVerified();
+    void accountVerified();
     /// Asks for a masked text prompt (unless one is on top), answered with `PasswordSet` or `PasswordCancelled`.
     void passwordRequested(const QString& message, const QString& title);
     /// Wakes the account's own waiting tasks.

@@ -57,7 +57,7 @@ void CloudFileReference::SetStatus(FileStatus status)
     const CloudFilePtr self = weak_from_this().lock(); // A listener may drop the last other holder.
     m_status = status;
     if (status == FileStatus::Syncronized)
-        emit OnFileReady();
+        emit fileReady();
 }
 
 void CloudFileReference::SetServerFile(std::shared_ptr<ParseFile> file)
@@ -82,12 +82,12 @@ void CloudFileReference::Request()
 {
     const CloudFilePtr self = shared_from_this();
     if (m_status == FileStatus::LocalOnly || m_status == FileStatus::Syncronized) {
-        emit OnFileReady();
+        emit fileReady();
     } else if (m_url.isEmpty()) {
         Log::Debug(Log::Sync, "URL WAS EMPTY WHEN FILE REQUESTED!");
-        emit OnFileReady();
+        emit fileReady();
     } else if (!Server::Instance) {
-        emit OnFileFailed();
+        emit fileFailed();
     } else if (m_status != FileStatus::Transfering) {
         Server::Instance->DownloadFile(self);
     }

@@ -23,7 +23,7 @@ public:
     const QString& URL() const { return m_url; }
     void SetURL(const QString& url);
     FileStatus Status() const { return m_status; }
-    /// `Syncronized` raises `OnFileReady`.
+    /// `Syncronized` raises `fileReady`.
     void SetStatus(FileStatus status);
     const std::shared_ptr<ParseFile>& ServerFile() const { return m_serverFile; }
     /// Takes over the uploaded file and its URL.
@@ -31,7 +31,7 @@ public:
 
     /// New content, which the record's next upload sends.
     void UpdateFile(Content content);
-    /// Makes the content available: `OnFileReady` or `OnFileFailed` follows, at once when nothing has to be fetched.
+    /// Makes the content available: `fileReady` or `fileFailed` follows, at once when nothing has to be fetched.
     void Request();
     /// Shares the content with every reference to the same URL.
     void Cache();
@@ -55,9 +55,9 @@ public:
     SupportedType FileType = SupportedType::Texture2D;
 
 signals:
-    void OnFileReady();
+    void fileReady();
     /// The download failed; a later `Request` tries again.
-    void OnFileFailed();
+    void fileFailed();
 
 private:
     friend class Server;

@@ -72,9 +72,9 @@ void SaveableManagerBase::Index(const SaveablePtr& record, bool registerWhenDue)
     if (registerWhenDue && NetworkDataLoaded)
         RegisterRecord(record);
     if (known)
-        emit OnItemUpdated(record);
+        emit itemUpdated(record);
     else
-        emit OnItemAdded(record);
+        emit itemAdded(record);
 }
 
 void SaveableManagerBase::Unindex(const SaveablePtr& record)
@@ -93,7 +93,7 @@ void SaveableManagerBase::RemoveLocally(const SaveablePtr& record)
     if (record->Syncing() && Server::Instance)
         Server::Instance->Unlink(record);
     record->DeleteFileOnly();
-    emit OnItemRemoved(record);
+    emit itemRemoved(record);
 }
 
 void SaveableManagerBase::DeleteRecord(const SaveablePtr& record)
@@ -104,7 +104,7 @@ void SaveableManagerBase::DeleteRecord(const SaveablePtr& record)
         return Log::Warning(Log::Sync, record->UniqueID() + " does not exist in the dictionary!");
     Unindex(record);
     record->Delete();
-    emit OnItemRemoved(record);
+    emit itemRemoved(record);
 }
 
 void SaveableManagerBase::LogUnknownID(const QString& uniqueID) const
@@ -116,7 +116,7 @@ void SaveableManagerBase::RunItemAdded(const QString& uniqueID)
 {
     if (const SaveablePtr record = m_uidTable.Get(uniqueID)) {
         Log::Debug(Log::Sync, "ADDED FOOD " + uniqueID);
-        emit OnItemAdded(record);
+        emit itemAdded(record);
     }
 }
 
@@ -165,7 +165,7 @@ void SaveableManagerBase::LoadSeeds()
 void SaveableManagerBase::AllDataLoaded()
 {
     DataLoaded = true;
-    emit OnAllDataLoaded();
+    emit allDataLoaded();
 }
 
 void SaveableManagerBase::LoadAllFromServer()
@@ -192,7 +192,7 @@ void SaveableManagerBase::BeginLoad()
 Routine SaveableManagerBase::LoadClass(bool isPublicClass, QString className)
 {
     BeginLoad();
-    co_await Until(this, &SaveableManagerBase::OnQueryEnded, [this] { return !m_querying; });
+    co_await Until(this, &SaveableManagerBase::queryEnded, [this] { return !m_querying; });
     m_querying = true;
     if (CanBeDelayed)
         co_await Seconds(0.25);
@@ -213,7 +213,7 @@ Routine SaveableManagerBase::LoadKindFromServer(Kind kind, bool isPublicClass, Q
 {
     AddKind(kind);
     BeginLoad();
-    co_await Until(this, &SaveableManagerBase::OnQueryEnded, [this] { return !m_subQuerying; });
+    co_await Until(this, &SaveableManagerBase::queryEnded, [this] { return !m_subQuerying; });
     m_subQuerying = true;
     if (className.isEmpty())
         className = kind.className;
@@ -249,7 +249,7 @@ Routine SaveableManagerBase::TakeIn(Kind kind, QStringList ids, bool failed)
 {
     const int generation = m_generation;
     const bool isSubclass = kind.type != m_kinds.front().type;
-    emit OnQueryEnded(failed);
+    emit queryEnded(failed);
 
     if (failed) {
         --m_answersDue;
@@ -282,7 +282,7 @@ Routine SaveableManagerBase::TakeIn(Kind kind, QStringList ids, bool failed)
             ServerObjectsLoaded();
     }
     --m_serverLoads;
-    emit OnServerLoadEnded(failed);
+    emit serverLoadEnded(failed);
 }
 
 /// The record that stands for a found object: the one held here, or else a new one. Null when it has been deleted.
@@ -332,7 +332,7 @@ void SaveableManagerBase::ObjectRegistered(RecordPtr record, bool failed)
         return;
     saveable->SetStoredServerID(saveable->ServerID());
     AddRecord(saveable);
-    emit OnServerObjectAdded(saveable);
+    emit serverObjectAdded(saveable);
 }
 
 void SaveableManagerBase::NoServerResultsFound()

@@ -50,9 +50,9 @@ public:
 
     bool HasObject(const QString& uniqueID) const { return m_uidTable.Contains(uniqueID); }
     int Count() const { return int(m_uidTable.Size()); }
-    /// Raises `OnItemAdded` again for a known record.
+    /// Raises `itemAdded` again for a known record.
     void RunItemAdded(const QString& uniqueID);
-    /// A server load is under way: from its query until `OnServerLoadEnded`.
+    /// A server load is under way: from its query until `serverLoadEnded`.
     bool IsLoadingFromServer() const { return m_serverLoads > 0; }
 
     /// A record of the user's has never been uploaded, or not since it was changed in this run.
@@ -67,16 +67,16 @@ public:
     bool NetworkDataLoaded = false;
 
 signals:
-    void OnItemAdded(const SaveablePtr& record);
-    void OnItemRemoved(const SaveablePtr& record);
+    void itemAdded(const SaveablePtr& record);
+    void itemRemoved(const SaveablePtr& record);
     /// The record took the place of one with the same `UniqueID`, or of itself.
-    void OnItemUpdated(const SaveablePtr& record);
-    void OnServerObjectAdded(const SaveablePtr& record);
-    void OnAllDataLoaded();
+    void itemUpdated(const SaveablePtr& record);
+    void serverObjectAdded(const SaveablePtr& record);
+    void allDataLoaded();
     /// A server load is over: its query failed, or all that it found has been taken in.
-    void OnServerLoadEnded(bool failed);
+    void serverLoadEnded(bool failed);
     /// The backend has answered a query, or failed to; what it found is still to be taken in.
-    void OnQueryEnded(bool failed);
+    void queryEnded(bool failed);
 
 protected:
     explicit SaveableManagerBase(Kind kind);

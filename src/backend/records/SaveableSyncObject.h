@@ -26,7 +26,7 @@ public:
 
     /// True stamps the record, writes its file at once and has it uploaded. `SaveFailed` tells how the write went.
     void SetDirty(bool dirty) override;
-    /// Writes the file. A failure leaves the earlier file whole, and is announced by `Server::OnSaveFailed`.
+    /// Writes the file. A failure leaves the earlier file whole, and is announced by `Server::saveFailed`.
     virtual bool Save();
     /// The last write failed: the device does not hold what the record holds.
     bool SaveFailed() const { return m_saveFailed; }

@@ -86,7 +86,7 @@ void Server::Start()
                 [this] { FrameLoop::Instance().AtEndOfFrame(this, [this] { RetryUnsent(); }); });
     }
     if (FitnessUser::Instance)
-        connect(FitnessUser::Instance, &FitnessUser::OnAccountVerified, this, &Server::RetryUnsent);
+        connect(FitnessUser::Instance, &FitnessUser::accountVerified, this, &Server::RetryUnsent);
 }
 
 void Server::OnApplicationPause(bool paused)
@@ -103,7 +103,7 @@ ParseUserPtr Server::CurrentUser()
 Wait Server::UntilSynced(RecordPtr record, double timeout)
 {
     return Until(
-        Instance.data(), &Server::OnSyncEnded, [record] { return !record->Syncing(); }, timeout);
+        Instance.data(), &Server::syncEnded, [record] { return !record->Syncing(); }, timeout);
 }
 
 Wait Server::UntilReachable()
@@ -160,7 +160,7 @@ void Server::SyncingChanged(const RecordPtr& record)
 {
     if (record->Syncing()) {
         m_syncing.insert(record.get(), record);
-        emit OnSyncStarted(record.get());
+        emit syncStarted(record.get());
         return;
     }
     m_syncing.remove(record.get());
@@ -170,7 +170,7 @@ void Server::SyncingChanged(const RecordPtr& record)
         m_retries.remove(record.get());
     if (record->Dirty())
         QueueUpload(record);
-    emit OnSyncEnded(record.get());
+    emit syncEnded(record.get());
 }
 
 void Server::QueueUpload(const RecordPtr& record)
@@ -219,7 +219,7 @@ void Server::SaveAgainLater(const SaveablePtr& record)
         m_unwritten.insert(record);
     if (!m_saveAgain.IsPending())
         m_saveAgain = Invoke(secondsBetweenTries, [this] { SaveAgain(); });
-    emit OnSaveFailed(record.get());
+    emit saveFailed(record.get());
 }
 
 void Server::SaveAgain()
@@ -521,13 +521,13 @@ Routine Server::DownloadFile(CloudFilePtr file)
         file->SetStatus(Status::Transfering);
         co_await download;
         if (revision != file->m_revision) {
-            emit file->OnFileReady();
+            emit file->fileReady();
             co_return;
         }
         // A network's login page is not the file.
         if (download.IsFaulted() || download.Result().GetHeader("Content-Type").startsWith("text/html")) {
             file->SetStatus(Status::ServerOnly);
-            emit file->OnFileFailed();
+            emit file->fileFailed();
             co_return;
         }
         content = download.Result().RawResult;

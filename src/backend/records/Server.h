@@ -69,10 +69,10 @@ public:
 
 signals:
     /// The record's `Syncing` was set, and was cleared.
-    void OnSyncStarted(SyncObject* record);
-    void OnSyncEnded(SyncObject* record);
+    void syncStarted(SyncObject* record);
+    void syncEnded(SyncObject* record);
     /// The record's file could not be written, so its last change is in memory only.
-    void OnSaveFailed(SaveableSyncObject* record);
+    void saveFailed(SaveableSyncObject* record);
 
 protected:
     void Awake() override;

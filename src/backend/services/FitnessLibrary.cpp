@@ -30,7 +30,7 @@ Routine FitnessLibrary::FindLibrary(bool afterFailure)
     // The signal comes again with every successful refresh, which is the time to try once more.
     const FitnessUser* user = FitnessUser::Instance;
     if (!user || !user->Verified() || afterFailure) {
-        const bool verified = co_await Signal(user, &FitnessUser::OnAccountVerified);
+        const bool verified = co_await Signal(user, &FitnessUser::accountVerified);
         if (!verified)
             co_return;
     }
@@ -87,7 +87,7 @@ void FitnessLibrary::CreateNewLibrary()
 void FitnessLibrary::ServerObjectsLoaded()
 {
     SaveableManager::ServerObjectsLoaded();
-    emit OnLibraryLoaded();
+    emit libraryLoaded();
 }
 
 void FitnessLibrary::ServerQueryFailed()

@@ -22,7 +22,7 @@ public:
 
 signals:
     /// The backend's record is in, so favourites and hidden foods may have changed.
-    void OnLibraryLoaded();
+    void libraryLoaded();
 
 protected:
     void Awake() override;

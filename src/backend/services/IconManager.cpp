@@ -134,15 +134,15 @@ void IconManager::Download(const QString& id, const QString& url)
                 continue; // It was given new content in the meantime.
             if (picture.isNull()) {
                 file->SetStatus(CloudFileReference::FileStatus::ServerOnly);
-                emit file->OnFileFailed();
+                emit file->fileFailed();
             } else {
                 file->LocalObject = picture;
                 file->SetStatus(CloudFileReference::FileStatus::Syncronized);
             }
         }
     };
-    connect(download.get(), &CloudFileReference::OnFileReady, this, finish);
-    connect(download.get(), &CloudFileReference::OnFileFailed, this, finish);
+    connect(download.get(), &CloudFileReference::fileReady, this, finish);
+    connect(download.get(), &CloudFileReference::fileFailed, this, finish);
     m_downloads.insert(id, download);
     download->Request();
 }
@@ -154,7 +154,7 @@ void IconManager::Store(const QString& id, const QString& url, const QImage& pic
     const Sprite sprite = written ? Sprite::FromFile(CachePath(id)) : Sprite::FromImage(picture);
     AddSprite(url, sprite);
     AddSprite(id, sprite);
-    emit OnSpriteLoaded(id);
+    emit spriteLoaded(id);
 }
 
 void IconManager::Lend(const Sprite& sprite, const CloudFilePtr& file)

@@ -23,7 +23,7 @@ public:
     QList<Sprite> GetSpritesByGroup(const QString& group) const;
 
     /// Gets the reference's picture from memory, the device or the backend and stores its sprite under the id. The
-    /// reference's `OnFileReady` is raised once the sprite can be looked up.
+    /// reference's `fileReady` is raised once the sprite can be looked up.
     void LoadSprite(const QString& id, const CloudFilePtr& file);
     /// Deletes the pictures kept on the device.
     void ClearCache();
@@ -34,7 +34,7 @@ public:
 
 signals:
     /// `LoadSprite` has stored a sprite under the id.
-    void OnSpriteLoaded(const QString& id);
+    void spriteLoaded(const QString& id);
 
 protected:
     void Awake() override;

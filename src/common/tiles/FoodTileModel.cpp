@@ -58,9 +58,9 @@ FoodTileModel::FoodTileModel(QObject* parent)
     : QAbstractListModel(parent)
 {
     if (FoodDatabase* database = FoodDatabase::Instance) {
-        connect(database, &FoodDatabase::OnItemUpdated, this,
+        connect(database, &FoodDatabase::itemUpdated, this,
                 [this](const SaveablePtr& record) { Renew(FoodDatabase::Cast(record)); });
-        connect(database, &FoodDatabase::OnItemRemoved, this,
+        connect(database, &FoodDatabase::itemRemoved, this,
                 [this](const SaveablePtr& record) { Remove(record->UniqueID()); });
     }
 }
@@ -106,8 +106,8 @@ void FoodTileModel::Remove(const QString& id)
 
 void FoodTileModel::Watch(const FoodPtr& food)
 {
-    connect(food.get(), &BaseFood::OnUpdated, this, [this, watched = std::weak_ptr(food)] { Renew(watched.lock()); });
-    connect(food.get(), &BaseFood::OnRemoved, this, [this, id = food->ID()] { Remove(QString(id)); });
+    connect(food.get(), &BaseFood::updated, this, [this, watched = std::weak_ptr(food)] { Renew(watched.lock()); });
+    connect(food.get(), &BaseFood::removed, this, [this, id = food->ID()] { Remove(QString(id)); });
 }
 
 void FoodTileModel::Renew(const FoodPtr& food)

@@ -39,7 +39,7 @@ void CalendarPopup::Awake()
 {
     if (const DayLogPtr log = CurrentLog()) {
         m_currentDate = MonthOf(log->LogDate());
-        connect(FoodLogManager::Instance, &FoodLogManager::OnServerLoadEnded, this, &CalendarPopup::RefreshMainDisplay);
+        connect(FoodLogManager::Instance, &FoodLogManager::serverLoadEnded, this, &CalendarPopup::RefreshMainDisplay);
     }
 }
 

@@ -199,7 +199,9 @@ void DayLogList::Replace(std::vector<DayLogRow> rows)
     }
 }
 
-QVariant DayLogList::data(const QModelIndex& index, int) const
+QVariant DayLogList::data(const QModelIndex& index, int role) const
 {
-    return index.isValid() && index.row() < rowCount() ? QVariant::fromValue(m_rows[size_t(index.row())]) : QVariant();
+    if (role != RowRole || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    return QVariant::fromValue(m_rows[size_t(index.row())]);
 }

@@ -26,11 +26,13 @@ public:
     /// No food, water, fast or exercise.
     bool IsBlank() const { return m_blank; }
 
-    int rowCount(const QModelIndex& = {}) const override { return int(m_rows.size()); }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    /// The `DayLogRow` under `RowRole`, and nothing under any other role.
     QVariant data(const QModelIndex& index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override { return {{Qt::UserRole, "row"}}; }
+    QHash<int, QByteArray> roleNames() const override { return {{RowRole, "row"}}; }
 
 private:
+    static constexpr int RowRole = Qt::UserRole;
     using Card = std::vector<DayLogRow>;
 
     Card Notices() const;

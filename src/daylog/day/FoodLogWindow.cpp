@@ -25,11 +25,11 @@ constexpr double OlderDaysTimeout = 30;
 void FoodLogWindow::Awake()
 {
     DropdownSelector = Create<DropdownMenuSelector>(this);
-    connect(DropdownSelector, &DropdownMenuSelector::OnSelectedDropdown, this, [this](const QString& name) {
+    connect(DropdownSelector, &DropdownMenuSelector::dropdownSelected, this, [this](const QString& name) {
         if (const auto option = std::ranges::find(m_menuOptions, name, &Option::name); option != m_menuOptions.end())
             option->run();
     });
-    connect(&OrientationDetector::Instance(), &OrientationDetector::OnOrientationChanged, DropdownSelector,
+    connect(&OrientationDetector::Instance(), &OrientationDetector::orientationChanged, DropdownSelector,
             &DropdownMenuSelector::CloseDropdown);
 
     if (!LocalUser::Instance)
@@ -37,11 +37,11 @@ void FoodLogWindow::Awake()
     // What arrives from the backend while the day is open.
     const auto redraw = [this] { m_redraw.Request(); };
     connect(LocalUser::Instance, &LocalUser::valuesChanged, this, redraw);
-    connect(LocalUser::Instance, &LocalUser::OnNutritionUpdated, this, redraw);
-    connect(FoodLogManager::Instance, &FoodLogManager::OnServerLoadEnded, this, redraw);
-    connect(FoodDatabase::Instance, &FoodDatabase::OnServerLoadEnded, this, redraw);
+    connect(LocalUser::Instance, &LocalUser::nutritionUpdated, this, redraw);
+    connect(FoodLogManager::Instance, &FoodLogManager::serverLoadEnded, this, redraw);
+    connect(FoodDatabase::Instance, &FoodDatabase::serverLoadEnded, this, redraw);
     if (IconManager::Instance)
-        connect(IconManager::Instance, &IconManager::OnSpriteLoaded, this, redraw);
+        connect(IconManager::Instance, &IconManager::spriteLoaded, this, redraw);
 }
 
 void FoodLogWindow::OnUnsupressed()

@@ -36,7 +36,7 @@ void MealCreatorWindow::Awake()
     UIState::Awake();
     connect(m_parts, &MealParts::changed, this, &MealCreatorWindow::UpdateNutrition);
     connect(m_browser, &FoodBrowser::tapped, this, &MealCreatorWindow::TileTapped);
-    connect(FoodDatabase::Instance, &FoodDatabase::OnServerLoadEnded, m_parts, &MealParts::Refresh);
+    connect(FoodDatabase::Instance, &FoodDatabase::serverLoadEnded, m_parts, &MealParts::Refresh);
 }
 
 void MealCreatorWindow::Start()
@@ -58,7 +58,7 @@ void MealCreatorWindow::LoadMeal(const MealPtr& meal)
     m_name = meal->DisplayName();
     m_servings = meal->NumberOfServings();
     // Its picture may still be on the way.
-    connect(meal.get(), &BaseFood::OnUpdated, this, &UIState::changed);
+    connect(meal.get(), &BaseFood::updated, this, &UIState::changed);
     if (meal->FoodCount() == 0)
         Log::Debug(Log::Ui, "Meal has no food!");
     m_parts->Load(meal->GetFoods());

@@ -53,7 +53,7 @@ PortionScrollHandler::PortionScrollHandler(QObject* parent)
     for (SnapScrollBar* wheel : {WholeNumberScroll, FractionScroll, MeasurementUnitScroll}) {
         wheel->Init();
         wheel->SetDisableSnapping(false);
-        connect(wheel, &SnapScrollBar::OnChangeSelection, this,
+        connect(wheel, &SnapScrollBar::selectionChanged, this,
                 wheel == MeasurementUnitScroll ? &PortionScrollHandler::OnUserChangeMeasurementUnit
                                                : &PortionScrollHandler::OnUserChangeNumber);
     }
@@ -209,5 +209,5 @@ void PortionScrollHandler::ReportChange(int selectedPreset)
 {
     m_selectedPreset = selectedPreset < Presets().size() ? selectedPreset : -1;
     emit selectedPresetChanged();
-    emit OnPortionChange();
+    emit portionChanged();
 }

@@ -52,7 +52,7 @@ public:
     int SelectedPreset() const { return m_selectedPreset; }
 
 signals:
-    void OnPortionChange();
+    void portionChanged();
     void selectedPresetChanged();
 
 private:

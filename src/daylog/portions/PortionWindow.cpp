@@ -19,9 +19,9 @@ NutrientPreview PreviewNutrient(float perServing, float portion, int left, int g
 PortionWindow::PortionWindow()
     : ScrollHandler(new PortionScrollHandler(this))
 {
-    connect(ScrollHandler, &PortionScrollHandler::OnPortionChange, this, &PortionWindow::UpdatePreview);
+    connect(ScrollHandler, &PortionScrollHandler::portionChanged, this, &PortionWindow::UpdatePreview);
     if (LocalUser::Instance)
-        connect(LocalUser::Instance, &LocalUser::OnNutritionUpdated, this, &PortionWindow::UpdatePreview);
+        connect(LocalUser::Instance, &LocalUser::nutritionUpdated, this, &PortionWindow::UpdatePreview);
 }
 
 QUrl PortionWindow::FoodIcon() const
@@ -50,7 +50,7 @@ bool PortionWindow::IsFiberShown() const
 void PortionWindow::SetFood(const FoodPtr& food)
 {
     m_MyFood = food;
-    connect(food.get(), &BaseFood::OnUpdated, this, &PortionWindow::UpdatePreview);
+    connect(food.get(), &BaseFood::updated, this, &PortionWindow::UpdatePreview);
     ScrollHandler->SetFood(*food);
 }
 

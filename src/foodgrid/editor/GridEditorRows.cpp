@@ -17,6 +17,9 @@ bool HasEditorRow(const FoodPtr& food)
 
 void GridEditorRows::Load(const QStringList& hiddenIDs)
 {
+    // The listed rows point into the old ones, so the reset begins before those go.
+    beginResetModel();
+    m_listed.clear();
     m_rows = {
         {QuickFoods::HiddenID, "Quick Tressin (Protein + Fat + Carbs)", Sprite::BuiltIn("high-voltage"), nullptr}};
     for (const FoodPtr& food : FoodDatabase::Instance->GetAll()) {
@@ -25,18 +28,24 @@ void GridEditorRows::Load(const QStringList& hiddenIDs)
     }
     std::sort(m_rows.begin() + 1, m_rows.end());
     m_switchedOff = {hiddenIDs.begin(), hiddenIDs.end()};
-    SetFilter({});
+    List({});
+    endResetModel();
 }
 
 void GridEditorRows::SetFilter(const QString& filter)
 {
     beginResetModel();
+    List(filter);
+    endResetModel();
+}
+
+void GridEditorRows::List(const QString& filter)
+{
     m_listed.clear();
     for (const FoodTile& row : m_rows) {
         if (filter.isEmpty() || row.LowerName.contains(filter))
             m_listed.push_back(&row);
     }
-    endResetModel();
 }
 
 void GridEditorRows::Toggle(int row)
@@ -62,7 +71,7 @@ QStringList GridEditorRows::ApplyChoices(QStringList hiddenIDs) const
 
 QVariant GridEditorRows::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid())
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     const FoodTile& row = *m_listed[size_t(index.row())];
     const auto grams = [&](float (BaseFood::*nutrient)() const) {

@@ -28,6 +28,9 @@ signals:
     void toggled();
 
 private:
+    /// Lists the rows that pass the filter, inside a reset.
+    void List(const QString& filter);
+
     std::vector<FoodTile> m_rows;
     /// The rows that pass the filter.
     std::vector<const FoodTile*> m_listed;

@@ -12,8 +12,8 @@ SyncStatus::SyncStatus(QObject* parent)
     connect(&Device::Instance(), &Device::reachabilityChanged, this, &SyncStatus::Update);
     if (ConnectionMonitor::Instance)
         connect(ConnectionMonitor::Instance, &ConnectionMonitor::changed, this, &SyncStatus::Update);
-    connect(Server::Instance, &Server::OnSyncStarted, this, &SyncStatus::Update);
-    connect(Server::Instance, &Server::OnSyncEnded, this, &SyncStatus::Update);
+    connect(Server::Instance, &Server::syncStarted, this, &SyncStatus::Update);
+    connect(Server::Instance, &Server::syncEnded, this, &SyncStatus::Update);
     connect(LocalUser::Instance, &LocalUser::valuesChanged, this, &SyncStatus::Update);
     Update();
 }

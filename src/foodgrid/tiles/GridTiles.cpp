@@ -35,7 +35,7 @@ GridTiles::GridTiles(UIState* screen)
     : FoodBrowser(screen)
     , m_screen(screen)
 {
-    connect(FoodDatabase::Instance, &FoodDatabase::OnItemAdded, this,
+    connect(FoodDatabase::Instance, &FoodDatabase::itemAdded, this,
             [this](const SaveablePtr& record) { OnNewFood(FoodDatabase::Cast(record)); });
 }
 

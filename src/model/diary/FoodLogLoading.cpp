@@ -122,7 +122,7 @@ void FoodLogManager::LoadAllFromServer()
 Routine FoodLogManager::LoadFromServerWhenReady()
 {
     Log::Debug(Log::Model, "FITNESS USER ISN'T READY - NEED TO WAIT TO LOAD");
-    const bool ready = co_await Signal(FitnessUser::Instance.get(), &FitnessUser::OnAccountVerified);
+    const bool ready = co_await Signal(FitnessUser::Instance.get(), &FitnessUser::accountVerified);
     if (ready)
         LoadAllFromServer();
 }
@@ -142,7 +142,7 @@ void FoodLogManager::LoadDatesFromServer(DateTime lowest, DateTime highest)
 Wait FoodLogManager::UntilServerAnswered(double timeout) const
 {
     const auto answered = [this] { return NetworkDataLoaded && !IsLoadingFromServer(); };
-    return Until(this, &FoodLogManager::OnServerLoadEnded, answered, timeout);
+    return Until(this, &FoodLogManager::serverLoadEnded, answered, timeout);
 }
 
 void FoodLogManager::LoadExtendedDays()

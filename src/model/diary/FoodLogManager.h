@@ -64,7 +64,7 @@ public:
     /// today's log while online. False when the time ran out first.
     Wait UntilServerAnswered(double timeout) const;
     /// Makes all the device's logs known by number at once; they enter `GetAll` over the next frames, and then the
-    /// backend's follow, up to `OnServerLoadEnded`.
+    /// backend's follow, up to `serverLoadEnded`.
     void LoadExtendedDays();
     /// `LoadExtendedDays` is still at the device's logs, and has not asked the backend yet.
     bool IsOpeningExtendedDays() const { return m_loadingEveryDay.IsRunning(); }

@@ -170,7 +170,7 @@ void BaseFood::RequestIcon() const
     const CloudFilePtr icon = Icon();
     if (!IconManager::Instance || icon->Status() != CloudFileReference::FileStatus::ServerOnly || icon->URL().isEmpty())
         return;
-    connect(icon.get(), &CloudFileReference::OnFileReady, this, &BaseFood::OnUpdated, Qt::UniqueConnection);
+    connect(icon.get(), &CloudFileReference::fileReady, this, &BaseFood::updated, Qt::UniqueConnection);
     IconManager::Instance->LoadSprite(IconKey(), icon);
 }
 
@@ -210,7 +210,7 @@ void BaseFood::SetIsDeleted(bool deleted)
 {
     Set(QStringLiteral("IsDeleted"), deleted);
     if (deleted)
-        emit OnRemoved();
+        emit removed();
 }
 
 bool BaseFood::Zolvi() const
@@ -239,7 +239,7 @@ void BaseFood::SetDirty(bool dirty)
 {
     SaveableSyncObject::SetDirty(dirty);
     if (dirty)
-        emit OnUpdated();
+        emit updated();
 }
 
 bool BaseFood::LoadText(const QByteArray& text)
@@ -254,7 +254,7 @@ void BaseFood::RefreshDataFromServer(NetworkCallback callback)
 {
     SetUniqueID(UniqueID()); // Moves the id of an old custom food to where it now belongs.
     SaveableSyncObject::RefreshDataFromServer(std::move(callback));
-    emit OnUpdated();
+    emit updated();
 }
 
 void BaseFood::NotifyRegistrationComplete(SyncOutcome outcome)
@@ -262,5 +262,5 @@ void BaseFood::NotifyRegistrationComplete(SyncOutcome outcome)
     SetUniqueID(UniqueID());
     SaveableSyncObject::NotifyRegistrationComplete(outcome);
     RequestIcon();
-    emit OnUpdated();
+    emit updated();
 }

@@ -50,7 +50,7 @@ public:
     virtual CloudFilePtr Icon() const;
     virtual void SetIcon(const CloudFilePtr& icon);
     VIRTUAL_RECORD_PROPERTY(QString, IconName, {})
-    /// The uploaded picture, or a null image. One that is still on the server is fetched, and `OnUpdated` follows.
+    /// The uploaded picture, or a null image. One that is still on the server is fetched, and `updated` follows.
     QImage IconImage() const;
     /// What to draw: the built-in picture of this id, the uploaded one, or else the default.
     virtual Sprite IconSprite() const;
@@ -58,7 +58,7 @@ public:
     /// A food is only ever flagged, since diaries go on pointing to it.
     virtual bool IsDeleted() const;
     virtual void SetIsDeleted(bool deleted);
-    void Removed() { emit OnRemoved(); }
+    void Removed() { emit removed(); }
 
     // Whether the food suits these editions' diets.
     bool Zolvi() const;
@@ -76,8 +76,8 @@ public:
 
 signals:
     /// The food's data or picture changed.
-    void OnUpdated();
-    void OnRemoved();
+    void updated();
+    void removed();
 
 protected:
     static constexpr float GramsPerOunce = 28.3495f;

@@ -87,7 +87,7 @@ Routine FoodSearch::SyncUpSearchResults(Query query, std::vector<BrandedFoodHold
     const auto settled = [&hits] {
         return std::none_of(hits.begin(), hits.end(), [](const auto& hit) { return hit.myFood->Syncing(); });
     };
-    co_await Until(Server::Instance.data(), &Server::OnSyncEnded, settled, SecondsToFetchHits);
+    co_await Until(Server::Instance.data(), &Server::syncEnded, settled, SecondsToFetchHits);
 
     const bool complete = std::erase_if(hits, [](const auto& hit) { return !hit.myFood->Registered(); }) == 0;
     const auto rank = [&query](const BrandedFoodHolder& hit) {

@@ -76,7 +76,7 @@ QString BaseLocalUser::FirstRunKey()
 void BaseLocalUser::NetCarbsChanged(bool usesNetCarbs)
 {
     Log::Debug(Log::Model, QString("Setting net carbs to ") + (usesNetCarbs ? "True" : "False"));
-    emit OnNutritionUpdated();
+    emit nutritionUpdated();
 }
 
 DateTime BaseLocalUser::RateMeDate() const
@@ -121,7 +121,7 @@ ThemeMode BaseLocalUser::ApplicationTheme() const
 void BaseLocalUser::SetApplicationTheme(ThemeMode mode)
 {
     SaveSystem::SetInt("ThemeMode", int(mode));
-    emit OnThemeChanged();
+    emit themeChanged();
 }
 
 QString BaseLocalUser::BarbellNamedBy(const QString& text) const

@@ -77,8 +77,8 @@ public:
 
 signals:
     /// The day's totals, or the way they are counted, changed.
-    void OnNutritionUpdated();
-    void OnThemeChanged();
+    void nutritionUpdated();
+    void themeChanged();
 
 private:
     static QString FirstRunKey();

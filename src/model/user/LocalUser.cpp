@@ -57,7 +57,7 @@ void LocalUser::RemoveFood(const EatenFood& entry)
     const EatenFood removed = entry;
     if (!log)
         return;
-    emit OnNutritionUpdated();
+    emit nutritionUpdated();
     log->DeleteFood(removed);
 }
 
@@ -162,7 +162,7 @@ void LocalUser::CompleteNewDay()
     m_log->Save();
     if (CaloriesLeft() > 0)
         emit dayCompletedWithCaloriesLeft();
-    emit OnNutritionUpdated();
+    emit nutritionUpdated();
     emit valuesChanged();
 }
 

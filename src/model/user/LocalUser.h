@@ -54,7 +54,7 @@ public:
     void EatFood(const std::shared_ptr<BaseFood>& food, float portion, const QString& measurementLabel);
     void RemoveFood(const EatenFood& entry);
     void RemoveAllFoodsByID(const QString& id);
-    void TriggerFoodUpdate() { emit OnNutritionUpdated(); }
+    void TriggerFoodUpdate() { emit nutritionUpdated(); }
     void CalorieDataCallback(double kilocalories);
     static DateTime UnixTimeStampToDateTime(double seconds);
 

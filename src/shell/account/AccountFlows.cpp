@@ -290,7 +290,7 @@ Routine AccountFlows::DoLogout()
     QuickStart::AskForAccountAtNextStart();
     // A restart would cut off the sign-up of the next anonymous account.
     co_await Until(
-        user, &FitnessUser::OnAccountVerified, [] { return FitnessUser::Instance->Verified(); },
+        user, &FitnessUser::accountVerified, [] { return FitnessUser::Instance->Verified(); },
         SecondsForNewAnonymousAccount);
     EndWait();
     Tell("You have been logged out.", StatusTitle("Logged Out"), Reboot());

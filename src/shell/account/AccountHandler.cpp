@@ -26,11 +26,11 @@ void AccountHandler::Load()
     const bool signedIn = FitnessUser::LoggedIntoAccount();
     if (SettingRow* row = SettingRow::FindVariable("username")) {
         row->StringResult(signedIn ? FitnessUser::ActiveUsername() : "No Account");
-        connect(row, &SettingRow::OnValueChanged, this, [this, row] { UsernameRowChanged(row->GetValue()); });
+        connect(row, &SettingRow::valueChanged, this, [this, row] { UsernameRowChanged(row->GetValue()); });
     }
     if (SettingRow* row = SettingRow::FindVariable("password")) {
         row->StringResult(signedIn ? UnchangedPassword.toString() : QString());
-        connect(row, &SettingRow::OnValueChanged, this, [this, row] { PasswordRowChanged(row->GetValue()); });
+        connect(row, &SettingRow::valueChanged, this, [this, row] { PasswordRowChanged(row->GetValue()); });
     }
     UpdateButtons();
 }

@@ -51,9 +51,9 @@ Routine DeviceDiary::SendAll(Promise<bool> outcome)
     }
 
     // What an earlier run left unsent shows only in a comparison with the backend's copies.
-    connect(Server::Instance, &Server::OnSyncEnded, this, [this] { ++m_steps; });
+    connect(Server::Instance, &Server::syncEnded, this, [this] { ++m_steps; });
     for (SaveableManagerBase* manager : SaveableManagerBase::Managers()) {
-        connect(manager, &SaveableManagerBase::OnServerLoadEnded, this, [this](bool failed) {
+        connect(manager, &SaveableManagerBase::serverLoadEnded, this, [this](bool failed) {
             m_failed |= failed;
             ++m_steps;
         });

@@ -51,7 +51,7 @@ void ProfileCard::ShowOwnPicture()
     m_iconFile = LocalUser::Instance->UserProfileIconFile();
     if (!m_iconFile || m_iconFile->Status() == CloudFileReference::FileStatus::Empty)
         return;
-    connect(m_iconFile.get(), &CloudFileReference::OnFileReady, this, &ProfileCard::IconFile_OnFileReady,
+    connect(m_iconFile.get(), &CloudFileReference::fileReady, this, &ProfileCard::IconFile_OnFileReady,
             Qt::SingleShotConnection);
     m_iconFile->FileType = CloudFileReference::SupportedType::ByteArray;
     m_iconFile->Request();

@@ -42,7 +42,7 @@ void AppLinks::RequestIcon(const QString& serverID)
     const auto icon = m_records[serverID]->Icon();
     if (!icon)
         return;
-    connect(icon.get(), &CloudFileReference::OnFileReady, this, [this, serverID] { Add(m_records[serverID]); });
+    connect(icon.get(), &CloudFileReference::fileReady, this, [this, serverID] { Add(m_records[serverID]); });
     icon->Request();
 }
 

@@ -55,7 +55,7 @@ void MealReminders::ManageReminders()
 
 Routine MealReminders::PlanWhenReady()
 {
-    const bool ready = co_await Until(Server::Instance.data(), &Server::OnSyncEnded, IsLibraryInSync);
+    const bool ready = co_await Until(Server::Instance.data(), &Server::syncEnded, IsLibraryInSync);
     if (!ready)
         co_return;
     NotificationManager::Instance->ReplaceNotificationsWithTag(MealReminderTag, DueMealReminders(*LocalUser::Instance));

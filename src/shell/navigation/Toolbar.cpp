@@ -31,7 +31,7 @@ void Toolbar::Start()
     if (FitnessUser::Instance) {
         if (FitnessUser::LoggedIntoAccount())
             FitnessUser::SetWasLoggedIn(true);
-        connect(FitnessUser::Instance, &FitnessUser::OnAccountVerified, this, &Toolbar::CheckForPreviousLogin);
+        connect(FitnessUser::Instance, &FitnessUser::accountVerified, this, &Toolbar::CheckForPreviousLogin);
     }
     if (LocalUser::Instance)
         LocalUser::Instance->SetLastSceneLoaded(DietSceneNumber);

@@ -63,7 +63,7 @@ SettingRow* SettingsScreen::AddRow(const SettingSpec& spec)
     row->PopupMessage = spec.message;
     row->OptionLables = spec.labels;
     m_loaders.push_back([row, load = spec.load] { load(*row); });
-    connect(row, &SettingRow::OnValueChanged, this, [this, row, spec] { Save(*row, spec); });
+    connect(row, &SettingRow::valueChanged, this, [this, row, spec] { Save(*row, spec); });
     return row;
 }
 

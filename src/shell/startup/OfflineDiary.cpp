@@ -81,7 +81,7 @@ Routine OfflineDiary::Adopt()
     co_await joining;
 
     const bool hasLibrary = co_await Until(
-        FitnessLibrary::Manager.data(), &FitnessLibrary::OnItemAdded, [] { return !!FitnessLibrary::Instance; },
+        FitnessLibrary::Manager.data(), &FitnessLibrary::itemAdded, [] { return !!FitnessLibrary::Instance; },
         SecondsToFindLibrary);
     if (!hasLibrary)
         co_return;

@@ -36,8 +36,7 @@ QString DietSceneName()
 
 Wait UntilLoaded(const SaveableManagerBase* manager)
 {
-    return Until(manager, &SaveableManagerBase::OnServerLoadEnded,
-                 [manager] { return !manager->IsLoadingFromServer(); });
+    return Until(manager, &SaveableManagerBase::serverLoadEnded, [manager] { return !manager->IsLoadingFromServer(); });
 }
 
 } // namespace

@@ -45,7 +45,7 @@ void SessionKeeper::Awake()
 {
     m_offlineDiary = Create<OfflineDiary>(this);
     for (const SaveableManagerBase* manager : SaveableManagerBase::Managers()) {
-        connect(manager, &SaveableManagerBase::OnServerLoadEnded, this, [this](bool failed) {
+        connect(manager, &SaveableManagerBase::serverLoadEnded, this, [this](bool failed) {
             m_loadOwed |= failed;
             RetryLater();
         });
@@ -79,7 +79,7 @@ void SessionKeeper::BeginWatching()
 {
     m_watching = true;
     connect(&Device::Instance(), &Device::reachabilityChanged, this, &SessionKeeper::ReachabilityChanged);
-    connect(Server::Instance, &Server::OnSyncEnded, this, &SessionKeeper::RetryLater);
+    connect(Server::Instance, &Server::syncEnded, this, &SessionKeeper::RetryLater);
     connect(ParseConnection::Instance, &ParseConnection::currentUserChanged, this, [this] {
         if (OfflineDiary::AwaitsAccount() && FitnessUser::HasParseUser()) {
             m_retry.Cancel();
@@ -192,7 +192,7 @@ Routine SessionKeeper::ReloadDiary()
     FoodLogManager::Instance->Refresh();
 
     const bool answered =
-        co_await Signal(FoodLogManager::Instance.data(), &FoodLogManager::OnServerLoadEnded, ReloadPatienceSeconds);
+        co_await Signal(FoodLogManager::Instance.data(), &FoodLogManager::serverLoadEnded, ReloadPatienceSeconds);
     if (answered && fast)
         co_await Server::UntilSynced(fast, ReloadPatienceSeconds);
 }

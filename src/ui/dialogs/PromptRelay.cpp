@@ -53,7 +53,7 @@ Routine PromptRelay::AskForPassword(QString message, QString title)
 /// Once is enough: on a full disk every write fails.
 Routine PromptRelay::ReportFirstFailedSave(const Server* server)
 {
-    const bool failed = co_await Signal(server, &Server::OnSaveFailed);
+    const bool failed = co_await Signal(server, &Server::saveFailed);
     if (failed && IsCurrent())
         m_manager->ShowMessage("Your latest change could not be saved on this device. Its storage may be full.\n\n"
                                "Please free some space, or changes may be lost when the app is closed.",

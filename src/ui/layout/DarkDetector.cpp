@@ -31,7 +31,7 @@ bool DarkDetector::IsDarkModeEnabled()
 void DarkDetector::Refresh()
 {
     if (LocalUser::Instance)
-        connect(LocalUser::Instance, &LocalUser::OnThemeChanged, this, &DarkDetector::Refresh, Qt::UniqueConnection);
+        connect(LocalUser::Instance, &LocalUser::themeChanged, this, &DarkDetector::Refresh, Qt::UniqueConnection);
     const bool dark = IsDarkModeEnabled();
     if (std::exchange(m_dark, dark) != dark)
         emit changed();

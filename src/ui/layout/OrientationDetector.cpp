@@ -12,7 +12,7 @@ OrientationDetector::OrientationDetector(QObject* parent)
             return;
         const QString name = m_orientation == ScreenOrientation::Landscape ? "Landscape" : "Portrait";
         Log::Debug(Log::Ui, "Orientation Changed! " + name);
-        emit OnOrientationChanged(m_orientation);
+        emit orientationChanged(m_orientation);
     });
 }
 

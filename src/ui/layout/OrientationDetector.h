@@ -15,7 +15,7 @@ public:
     ScreenOrientation Orientation() const { return m_orientation; }
 
 signals:
-    void OnOrientationChanged(ScreenOrientation orientation);
+    void orientationChanged(ScreenOrientation orientation);
 
 private:
     explicit OrientationDetector(QObject* parent);

@@ -21,7 +21,7 @@ void AlphabetBarController::SelectCharacter(int index, bool invokeCallback)
     m_selectedAlphabetIndex = index;
     emit changed();
     if (invokeCallback)
-        emit OnSelectedCharacter(Alphabet().at(index));
+        emit characterSelected(Alphabet().at(index));
 }
 
 QChar AlphabetBarController::CurrentSelectedCharacter() const

@@ -32,7 +32,7 @@ public:
     Q_INVOKABLE void PressNext(int direction);
 
 signals:
-    void OnSelectedCharacter(QChar letter);
+    void characterSelected(QChar letter);
     /// Every press of an available letter, the selected one too.
     void letterPressed(QChar letter);
     void changed();

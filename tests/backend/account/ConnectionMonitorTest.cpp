@@ -36,7 +36,7 @@ TEST_F(Connectivity, TheBackendCanForceTheAppOffline)
     proxy.Answer(200, R"({"params":{"ForceOffline":true}})", "GET", "config");
     ASSERT_TRUE(Succeeds(ParseConfig::GetAsync()));
     QList<bool> changes;
-    QObject::connect(ConnectionMonitor::Instance, &ConnectionMonitor::OnStatusChanged,
+    QObject::connect(ConnectionMonitor::Instance, &ConnectionMonitor::statusChanged,
                      [&](bool online) { changes << online; });
     EXPECT_FALSE(Check());
     EXPECT_EQ(changes, (QList{true, false}));

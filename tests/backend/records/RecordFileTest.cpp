@@ -115,7 +115,7 @@ TEST_F(RecordFileTest, AFailedWriteIsAnnouncedAndKeepsTheEarlierFile)
     const LogCapture log;
     const auto note = Add("first");
     int failures = 0;
-    QObject::connect(Server::Instance, &Server::OnSaveFailed, Scene(), [&] { ++failures; });
+    QObject::connect(Server::Instance, &Server::saveFailed, Scene(), [&] { ++failures; });
 
     const QString obstacle = AppInfo::DataPath("DayLog/.writing");
     QDir().mkpath(obstacle);

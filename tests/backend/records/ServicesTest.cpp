@@ -107,7 +107,7 @@ TEST_F(ServicesTest, OnlyWebAddressesAreFetchedAndOnlyThisMachineWithoutEncrypti
 
     const auto file = std::make_shared<CloudFileReference>("file://" + ParseUser::UserFilePath());
     bool failed = false;
-    QObject::connect(file.get(), &CloudFileReference::OnFileFailed, Scene(), [&] { failed = true; });
+    QObject::connect(file.get(), &CloudFileReference::fileFailed, Scene(), [&] { failed = true; });
     file->Request();
     Settle();
     EXPECT_TRUE(failed);

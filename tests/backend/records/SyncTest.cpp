@@ -410,8 +410,7 @@ TEST_F(SyncTest, ManyRecordsArriveInSlicesAndAreNotFetchedOneByOne)
 
     m_notes->ClearAllLocalData();
     QSet<int64_t> frames;
-    QObject::connect(m_notes, &NoteManager::OnItemAdded, Scene(),
-                     [&] { frames += FrameLoop::Instance().FrameCount(); });
+    QObject::connect(m_notes, &NoteManager::itemAdded, Scene(), [&] { frames += FrameLoop::Instance().FrameCount(); });
     GoOnline();
     EXPECT_EQ(RecordFiles("CustomFood").size(), count);
     EXPECT_GT(frames.size(), 1);

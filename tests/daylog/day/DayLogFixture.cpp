@@ -1,6 +1,7 @@
 #include "daylog/day/DayLogFixture.h"
 
 #include "backend/services/SaveSystem.h"
+#include "support/ModelCheck.h"
 
 void DayLogFixture::BeginDiary(int daysAgo)
 {
@@ -38,6 +39,13 @@ QString DayLogFixture::EatMeal(const MealPtr& meal, float servings, const QStrin
         User().CurrentLog()->AddFood(entry);
     }
     return group;
+}
+
+FoodLogWindow& DayLogFixture::OpenDayLog()
+{
+    FoodLogWindow& window = *Stack().Push<FoodLogWindow>();
+    CheckModel(window.List());
+    return window;
 }
 
 QStringList DayLogFixture::Titles()

@@ -24,7 +24,8 @@ protected:
     /// Returns the group.
     static QString EatMeal(const MealPtr& meal, float servings, const QString& label = "Dinner");
 
-    static FoodLogWindow& OpenDayLog() { return *Stack().Push<FoodLogWindow>(); }
+    /// Pushes the day log, whose list runs under the model tester.
+    static FoodLogWindow& OpenDayLog();
     /// The titles of the open day log's rows.
     static QStringList Titles();
     static int RowOf(const QString& title);

@@ -8,6 +8,7 @@
 #include "model/food/FoodDatabase.h"
 #include "model/user/LocalUser.h"
 #include "shell/navigation/Toolbar.h"
+#include "support/ModelCheck.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/choosers/IconPickerWindow.h"
 
@@ -29,6 +30,8 @@ protected:
     {
         Toolbar::Instance->PopToDefault();
         auto* creator = Toolbar::Instance->Push<MealCreatorWindow>();
+        CheckModel(creator->Parts());
+        CheckModel(creator->Browser()->Tiles());
         creator->LoadMeal(meal);
         PassTime(0.5);
         return *creator;

@@ -9,7 +9,7 @@ void InlineControlsGallery::Awake()
     m_question = new YesNoQuestionSet("Have you contacted support before?", this);
     m_menu = Create<DropdownMenuSelector>(
         this, QList<DropdownData>{{"Edit", "pencil"}, {"Copy", "copy"}, {"Remove", "trash-2"}});
-    connect(m_menu, &DropdownMenuSelector::OnSelectedDropdown, this,
+    connect(m_menu, &DropdownMenuSelector::dropdownSelected, this,
             [this](const QString& name) { Set(m_lastChoice, name); });
     for (const char* name : {"Carbs", "Fats", "Protein"}) {
         auto* category = new CategoryDropdownButton(name, this);

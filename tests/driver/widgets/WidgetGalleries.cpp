@@ -21,13 +21,13 @@ void RegisterWidgetGalleries(ScreenRegistry& registry)
 SmallWidgetGallery::SmallWidgetGallery()
 {
     auto* hold = new HoldButton(this);
-    connect(hold, &HoldButton::OnButtonHeld, this, [this] { Report("Held"); });
-    connect(hold, &HoldButton::OnButtonReleased, this, [this] { Report("Released"); });
+    connect(hold, &HoldButton::held, this, [this] { Report("Held"); });
+    connect(hold, &HoldButton::released, this, [this] { Report("Released"); });
     m_hold = hold;
 
     auto* longPress = new EventClick(this);
-    connect(longPress, &EventClick::OnMouseHoldStartFunction, this, [this] { Report("Keep holding"); });
-    connect(longPress, &EventClick::OnMouseHoldCompletedFunction, this, [this] { Report("Held long enough"); });
+    connect(longPress, &EventClick::holdStarted, this, [this] { Report("Keep holding"); });
+    connect(longPress, &EventClick::holdCompleted, this, [this] { Report("Held long enough"); });
     m_longPress = longPress;
 
     const auto link = std::make_shared<AppLink>();
@@ -51,7 +51,7 @@ SnapScrollBar* WheelGallery::AddWheel(const QStringList& texts, int selected)
         wheel->AddElement(text);
     wheel->ScrollToElementInstant(selected);
     wheel->SetDisableSnapping(false);
-    connect(wheel, &SnapScrollBar::OnChangeSelection, this, &WheelGallery::ReportAmount);
+    connect(wheel, &SnapScrollBar::selectionChanged, this, &WheelGallery::ReportAmount);
     return wheel;
 }
 
@@ -72,7 +72,7 @@ SettingRowGallery::SettingRowGallery()
         row->OptionLables = labels;
         if (!labels.isEmpty())
             row->StringResult(labels.first());
-        connect(row, &SettingRow::OnValueChanged, this,
+        connect(row, &SettingRow::valueChanged, this,
                 [this, row] { Report(row->TitleField + ": " + row->ValueField()); });
         m_rows.append(row);
         return row;

@@ -79,8 +79,8 @@ TEST_F(FoodRecordsTest, AScannedFoodKeepsItsSugarAlcoholThroughEveryCopy)
 TEST_F(FoodRecordsTest, ACustomFoodIsFlaggedButNeverDeleted)
 {
     const CustomFoodPtr soup = StoreFood("Soup", 90);
-    SignalCount removed(soup.get(), &BaseFood::OnRemoved);
-    SignalCount updated(soup.get(), &BaseFood::OnUpdated);
+    SignalCount removed(soup.get(), &BaseFood::removed);
+    SignalCount updated(soup.get(), &BaseFood::updated);
     soup->SetIsDeleted(true);
     soup->SetDirty(true);
     soup->Delete();

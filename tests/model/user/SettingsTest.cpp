@@ -65,7 +65,7 @@ TEST_F(SettingsTest, ASettingReachedByNameHasTheEffectsOfItsSetter)
 {
     StartOffline();
     int updates = 0;
-    QObject::connect(&User(), &LocalUser::OnNutritionUpdated, [&] { ++updates; });
+    QObject::connect(&User(), &LocalUser::nutritionUpdated, [&] { ++updates; });
     User().SetRecommendCalorieChange(false);
 
     EXPECT_TRUE(User().SetSetting("TrackFiber", false));

@@ -5,6 +5,7 @@
 #include "model/user/LocalUser.h"
 #include "shell/navigation/Toolbar.h"
 #include "shell/wizard/HeightPopup.h"
+#include "support/ModelCheck.h"
 #include "support/SignalCount.h"
 #include "ui/dialogs/Dialogs.h"
 
@@ -25,7 +26,7 @@ protected:
     void Open()
     {
         Toolbar::Instance->PopToDefault();
-        Toolbar::Instance->Push<SettingsMenu>();
+        CheckModel(Toolbar::Instance->Push<SettingsMenu>()->Rows());
         Settle();
     }
     void Tap(const QString& key)

@@ -140,9 +140,9 @@ TEST_F(Dialogs, AListRowIsChosenByATapOnTheHighlightedRow)
 TEST_F(Dialogs, AMenuTogglesAtItsAnchorAndStaysOnTheScreen)
 {
     auto* menu = Make<DropdownMenuSelector>(QList<DropdownData>{{"Edit", {}}, {"Remove", {}}});
-    QObject::connect(menu, &DropdownMenuSelector::OnSelectedDropdown,
+    QObject::connect(menu, &DropdownMenuSelector::dropdownSelected,
                      [this](const QString& name) { m_notes.append(name); });
-    QObject::connect(menu, &DropdownMenuSelector::OnClosedDropDown, [this] { m_notes.append("closed"); });
+    QObject::connect(menu, &DropdownMenuSelector::dropdownClosed, [this] { m_notes.append("closed"); });
     QObject first;
     QObject second;
     menu->OpenDownMenu(&first);

@@ -79,7 +79,7 @@ TEST_F(Display, TheLookFollowsTheSystemThenTheSettingOfEachNewUser)
 TEST_F(Display, OnlyATabletShapedScreenTurns)
 {
     int turns = 0;
-    QObject::connect(&OrientationDetector::Instance(), &OrientationDetector::OnOrientationChanged, [&] { ++turns; });
+    QObject::connect(&OrientationDetector::Instance(), &OrientationDetector::orientationChanged, [&] { ++turns; });
     const std::tuple<QSize, bool, int> cases[] = {{{1920, 1080}, false, 0},
                                                   {{610, 1000}, true, 0},
                                                   {{2048, 1536}, true, 1},

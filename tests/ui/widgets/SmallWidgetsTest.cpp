@@ -46,11 +46,11 @@ TEST_F(SmallWidgets, HoldsAreReportedOnlyWhenThePressLasts)
     QString events;
     HoldButton hold;
     hold.HoldTime = 0.4;
-    QObject::connect(&hold, &HoldButton::OnButtonHeld, [&] { events += "held "; });
-    QObject::connect(&hold, &HoldButton::OnButtonReleased, [&] { events += "released "; });
+    QObject::connect(&hold, &HoldButton::held, [&] { events += "held "; });
+    QObject::connect(&hold, &HoldButton::released, [&] { events += "released "; });
     EventClick click;
-    QObject::connect(&click, &EventClick::OnMouseHoldStartFunction, [&] { events += "start "; });
-    QObject::connect(&click, &EventClick::OnMouseHoldCompletedFunction, [&] { events += "complete "; });
+    QObject::connect(&click, &EventClick::holdStarted, [&] { events += "start "; });
+    QObject::connect(&click, &EventClick::holdCompleted, [&] { events += "complete "; });
 
     for (const double seconds : {0.3, 0.6}) {
         hold.StartHold();
@@ -88,7 +88,7 @@ TEST_F(SmallWidgets, TheAlphabetBarReportsOnlyANewAvailableLetter)
 {
     AlphabetBarController bar;
     QString reported;
-    QObject::connect(&bar, &AlphabetBarController::OnSelectedCharacter, [&](QChar letter) { reported += letter; });
+    QObject::connect(&bar, &AlphabetBarController::characterSelected, [&](QChar letter) { reported += letter; });
     bar.SelectCharacter(QChar('a'), true);
     bar.SelectCharacter(26, true);
     EXPECT_TRUE(bar.CurrentSelectedCharacter().isNull());
@@ -111,7 +111,7 @@ TEST_F(SmallWidgets, ASettingRowCutsForItsFormatterAndIgnoresAnswersThatNameNoLa
     EXPECT_EQ(row.GetFloatValue(), 170.9f);
 
     QList<int> changes;
-    QObject::connect(&row, &SettingRow::OnValueChanged, [&](int position) { changes.append(position); });
+    QObject::connect(&row, &SettingRow::valueChanged, [&](int position) { changes.append(position); });
     row.OptionLables = QStringList{"a", "b", "c"};
     row.SelectionResult("1");
     row.SelectionResult(3);

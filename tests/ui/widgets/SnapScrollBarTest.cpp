@@ -17,7 +17,7 @@ protected:
                 wheel->AddElement(text);
         }
         wheel->SetDisableSnapping(false);
-        QObject::connect(wheel, &SnapScrollBar::OnChangeSelection, [this](int from, int to) {
+        QObject::connect(wheel, &SnapScrollBar::selectionChanged, [this](int from, int to) {
             reports.append({from, to});
         });
         return *wheel;

@@ -37,14 +37,14 @@ void DropdownMenuSelector::CloseDropdown()
     m_currentAttach.clear();
     m_isOpen = false;
     emit changed();
-    emit OnClosedDropDown();
+    emit dropdownClosed();
 }
 
 void DropdownMenuSelector::Choose(int index)
 {
     if (!m_isOpen || index < 0 || index >= MenuData.size())
         return;
-    emit OnSelectedDropdown(QString(MenuData[index].ButtonName));
+    emit dropdownSelected(QString(MenuData[index].ButtonName));
     CloseDropdown();
 }
 

@@ -58,8 +58,8 @@ public:
 
 signals:
     /// The menu closes right after.
-    void OnSelectedDropdown(const QString& buttonName);
-    void OnClosedDropDown();
+    void dropdownSelected(const QString& buttonName);
+    void dropdownClosed();
     void changed();
     void entriesChanged();
     void unrolledChanged();

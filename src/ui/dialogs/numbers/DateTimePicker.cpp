@@ -40,7 +40,7 @@ void DateTimePicker::Start()
     }
     m_onDatePage = m_showDate;
     m_year = m_default.Year();
-    connect(Month, &InlineNumericUpDown::OnValueChanged, this, &DateTimePicker::DateChangedUpdateMonth);
+    connect(Month, &InlineNumericUpDown::valueChanged, this, &DateTimePicker::DateChangedUpdateMonth);
     Month->SetValue(float(m_default.Month()));
     Day->SetValue(float(m_default.Day()));
 

@@ -24,7 +24,7 @@ void InlineNumericUpDown::SetValue(float value)
     else if (value < MinValue)
         m_value = MinValue;
     emit changed();
-    emit OnValueChanged(m_value);
+    emit valueChanged(m_value);
 }
 
 QString InlineNumericUpDown::DisplayText() const

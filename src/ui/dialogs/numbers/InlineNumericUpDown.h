@@ -55,7 +55,7 @@ public:
 
 signals:
     /// After every write of the value, changed or not.
-    void OnValueChanged(float value);
+    void valueChanged(float value);
     void changed();
 
 protected:

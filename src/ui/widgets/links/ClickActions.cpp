@@ -6,7 +6,7 @@
 void CopyOnClick::Clicked()
 {
     Device::Instance().SetClipboardText(Text);
-    emit OnCopyCallback();
+    emit copied();
 }
 
 void WebLinkButton::Clicked()

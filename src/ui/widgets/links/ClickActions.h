@@ -17,7 +17,7 @@ public:
     Q_INVOKABLE void Clicked();
 
 signals:
-    void OnCopyCallback();
+    void copied();
 };
 
 /// Opens an address in the device's browser.

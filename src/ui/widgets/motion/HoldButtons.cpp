@@ -9,8 +9,8 @@ void HoldButton::StartHold()
     m_isDown = false;
     m_check.Cancel();
     m_check = FrameLoop::Instance().After(HoldTime, this, [this] {
-        m_isDown = isSignalConnected(QMetaMethod::fromSignal(&HoldButton::OnButtonHeld));
-        emit OnButtonHeld();
+        m_isDown = isSignalConnected(QMetaMethod::fromSignal(&HoldButton::held));
+        emit held();
     });
 }
 
@@ -18,13 +18,13 @@ void HoldButton::EndHold()
 {
     m_check.Cancel();
     if (m_isDown)
-        emit OnButtonReleased();
+        emit released();
     m_isDown = false;
 }
 
 void EventClick::StartHold()
 {
-    emit OnMouseHoldStartFunction();
+    emit holdStarted();
     m_hold.Stop();
     m_hold = Hold();
 }
@@ -34,5 +34,5 @@ Routine EventClick::Hold()
     co_await NextFrame();
     co_await NextFrame();
     co_await Seconds(RequiredHoldTime);
-    emit OnMouseHoldCompletedFunction();
+    emit holdCompleted();
 }

@@ -32,8 +32,8 @@ public:
     void EndHold() override;
 
 signals:
-    void OnButtonHeld();
-    void OnButtonReleased();
+    void held();
+    void released();
 
 private:
     bool m_isDown = false;
@@ -53,8 +53,8 @@ public:
     void EndHold() override { m_hold.Stop(); }
 
 signals:
-    void OnMouseHoldStartFunction();
-    void OnMouseHoldCompletedFunction();
+    void holdStarted();
+    void holdCompleted();
 
 private:
     Routine Hold();

@@ -163,10 +163,8 @@ void SnapScrollBar::EnableScroll(bool enable)
 
 void SnapScrollBar::SetDisableSnapping(bool disable)
 {
-    if (std::exchange(m_disableSnapping, disable) == disable)
-        return;
-    RequestFrame();
-    emit disableSnappingChanged();
+    if (std::exchange(m_disableSnapping, disable) != disable)
+        RequestFrame();
 }
 
 void SnapScrollBar::SetDisableDynamicScrolling(bool disable)
@@ -217,7 +215,7 @@ bool SnapScrollBar::Settle(double seconds)
         m_isSnapped = false;
     if (m_isSnapped) {
         if (!HasNoPrevIndex()) {
-            emit OnChangeSelection(m_prevItem - m_windowStart, CurrentIndexSelected());
+            emit selectionChanged(m_prevItem - m_windowStart, CurrentIndexSelected());
             ResetPrevIndex();
         }
         return false;

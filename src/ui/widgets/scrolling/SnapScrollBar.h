@@ -74,8 +74,7 @@ public:
 
 signals:
     /// The wheel came to rest on another item.
-    void OnChangeSelection(int previousIndex, int index);
-    void disableSnappingChanged();
+    void selectionChanged(int previousIndex, int index);
     void itemsChanged();
     void selectedTextChanged();
 

@@ -50,14 +50,14 @@ void SettingRow::Tapped()
     case FieldType::Height:
         return AskForHeight();
     case FieldType::Custom:
-        emit OnValueChanged();
+        emit valueChanged();
     }
 }
 
 void SettingRow::StringResult(const QString& text)
 {
     SetValue(WithLabel(text), IsPassword && !text.isEmpty());
-    emit OnValueChanged();
+    emit valueChanged();
 }
 
 void SettingRow::IntResult(int number)
@@ -66,7 +66,7 @@ void SettingRow::IntResult(int number)
     m_numericValue = float(number);
     SetValue(WithLabel(FormatNumberFunction ? FormatNumberFunction(m_numericValue) : QString::number(number)));
     Log::Debug(Log::Ui, VariableName + " set to " + GeneralText(m_numericValue));
-    emit OnValueChanged();
+    emit valueChanged();
 }
 
 void SettingRow::FloatResult(float number)
@@ -74,14 +74,14 @@ void SettingRow::FloatResult(float number)
     m_numericValue = number;
     SetValue(WithLabel(FormatNumberFunction ? FormatNumberFunction(FormatterArgument(number))
                                             : FormatNumber(number, u"##0.##")));
-    emit OnValueChanged();
+    emit valueChanged();
 }
 
 void SettingRow::OptionResult(int position)
 {
     if (position >= 1 && position <= OptionLables.size())
         StringResult(OptionLables.at(position - 1));
-    emit OnValueChanged();
+    emit valueChanged();
 }
 
 void SettingRow::SelectionResult(const QVariant& tag)
@@ -93,7 +93,7 @@ void SettingRow::SelectionResult(const QVariant& tag)
     }
     SelectedOption = position;
     SetValue(OptionLables.at(position));
-    emit OnValueChanged(position);
+    emit valueChanged(position);
 }
 
 int SettingRow::GetIntValue() const

@@ -64,7 +64,7 @@ public:
 
     Q_INVOKABLE virtual void Tapped();
 
-    // Each of these shows a new value and raises `OnValueChanged`.
+    // Each of these shows a new value and raises `valueChanged`.
     void StringResult(const QString& text);
     void IntResult(int number);
     void FloatResult(float number);
@@ -90,7 +90,7 @@ public:
 
 signals:
     /// The position is that of a choice from the list, and -1 for any other change.
-    void OnValueChanged(int position = -1);
+    void valueChanged(int position = -1);
     void changed();
 
 protected:
