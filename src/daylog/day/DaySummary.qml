@@ -26,7 +26,7 @@ Column {
                 objectName: "SummaryCaloriesText"
                 width: parent.width
                 text: summary.screen.calories
-                color: summary.screen.calories > summary.screen.calorieGoal && summary.screen.calorieGoal > 0 ? Theme.danger : Theme.text
+                color: summary.screen.overGoal ? Theme.danger : Theme.text
                 size: Theme.textHero
                 weight: Font.Bold
                 fontSizeMode: Text.HorizontalFit

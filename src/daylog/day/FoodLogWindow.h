@@ -20,6 +20,8 @@ class FoodLogWindow : public UIState {
     Q_PROPERTY(bool canDeleteDay MEMBER m_canDeleteDay NOTIFY changed)
     Q_PROPERTY(int calories MEMBER m_calories NOTIFY changed)
     Q_PROPERTY(int calorieGoal MEMBER m_calorieGoal NOTIFY changed)
+    /// The day's calories are drawn in red once they pass a goal that is set.
+    Q_PROPERTY(bool overGoal READ IsOverGoal NOTIFY changed)
     Q_PROPERTY(QVariantList bars READ Bars NOTIFY changed)
     Q_PROPERTY(bool blank READ IsBlank NOTIFY changed)
     Q_PROPERTY(QString weightText MEMBER m_weightText NOTIFY changed)
@@ -94,6 +96,8 @@ private:
     bool m_canDeleteDay = false;
     int m_calories = 0;
     int m_calorieGoal = 0;
+
+    bool IsOverGoal() const { return m_calorieGoal > 0 && m_calories > m_calorieGoal; }
     QString m_weightText;
     int m_noteCount = 0;
     QString m_goalName;

@@ -101,7 +101,7 @@ Item {
                     radius: Theme.radiusSmall
                     text: modelData.name
                     glyph: modelData.glyph
-                    destructive: glyph === "trash-2"
+                    destructive: modelData.destructive
                     Accessible.role: Accessible.MenuItem
                     onClicked: overlay.menu.Choose(index)
                 }

@@ -11,11 +11,15 @@ struct DropdownData {
     QML_ANONYMOUS
     Q_PROPERTY(QString name MEMBER ButtonName)
     Q_PROPERTY(QString glyph MEMBER ButtonImage)
+    Q_PROPERTY(bool destructive READ IsDestructive)
 public:
     /// The caption, which is also the value reported.
     QString ButtonName;
     /// The name of a glyph; may be empty.
     QString ButtonImage;
+
+    /// The bin marks a choice that deletes, which is drawn in red.
+    bool IsDestructive() const { return ButtonImage == u"trash-2"; }
 };
 
 /// A menu that drops down from a button. A screen makes one, and its view ends in `DropdownMenu { menu: ... }`.
