@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Kindora.Ui
 import Kindora.Shell
 
@@ -7,8 +8,16 @@ ScreenFrame {
 
     required property SettingsScreen screen
 
-    title: "Settings"
+    title: screen.titleText
+    titleBarVisible: screen.titleBarShown
     onBack: screen.PopFromStack()
+    footer: Button {
+        objectName: "DoneButton"
+        Layout.fillWidth: true
+        visible: !view.screen.titleBarShown
+        text: "Done"
+        onClicked: view.screen.Cancel()
+    }
 
     ScrollList {
         id: list
@@ -16,6 +25,20 @@ ScreenFrame {
         anchors.fill: parent
         bottomMargin: Theme.margin
         model: view.screen.rows
+        header: Label {
+            objectName: "TitleText"
+            x: Math.round((list.width - width) / 2)
+            width: Math.min(list.width - 2 * Theme.margin, Theme.contentWidth)
+            visible: !view.screen.titleBarShown
+            height: visible ? implicitHeight : 0
+            topPadding: Theme.margin
+            size: Theme.textLarge
+            weight: Font.Bold
+            wrap: true
+            horizontalAlignment: Text.AlignHCenter
+            text: view.screen.titleText
+            Accessible.role: Accessible.Heading
+        }
         // Only the rows in sight are made for the first frame. The others follow and stay, so that Tab meets all in order.
         cacheBuffer: 2 * count * Theme.rowHeight
 
