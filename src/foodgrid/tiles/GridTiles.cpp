@@ -105,9 +105,18 @@ QString GridTiles::SelectedCategory() const
 
 void GridTiles::UpdateSearch(const QString& text)
 {
+    m_heldSearchTerm = text.toLower();
     if (text != SearchText())
         m_viewHiddenActivated = false;
     FoodBrowser::UpdateSearch(text);
+}
+
+void GridTiles::PreventNativeCancelFromClearingText()
+{
+    const QString term = m_heldSearchTerm.trimmed();
+    if (!term.isEmpty())
+        UpdateSearch(term);
+    m_heldSearchTerm.clear();
 }
 
 void GridTiles::EndSearchEdit()
