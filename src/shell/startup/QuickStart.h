@@ -33,6 +33,9 @@ public:
     void ManageReminders();
     /// Arms the timer for the next fast of the weekly schedule.
     void InvokeScheduledFasts();
+    /// Starts over from the start screen when the connection is lost (`online` false) before the start-up is over.
+    /// Nothing follows the connection with it: the time-out already takes a stalled start-up offline.
+    void OnConnectionLostUponSetup(bool online);
 
 signals:
     void messageChanged();
