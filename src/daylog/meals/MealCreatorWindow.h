@@ -24,6 +24,7 @@ class MealCreatorWindow : public UIState {
     Q_PROPERTY(bool editingFood READ IsEditingFood NOTIFY changed)
     Q_PROPERTY(bool tilesReady MEMBER m_tilesReady NOTIFY changed)
     Q_PROPERTY(bool autocorrect READ UsesAutocorrect CONSTANT)
+    Q_PROPERTY(bool scrollingLocked READ ScrollingLocked WRITE SetScrollingLocked NOTIFY changed)
 public:
     static inline QPointer<MealCreatorWindow> Instance;
 
@@ -46,6 +47,9 @@ public:
     /// How many parts name a food that this device does not have.
     int MissingCount() const { return int(m_parts->All().size()) - m_parts->rowCount(); }
     bool UsesAutocorrect() const;
+    /// The food tiles stay where they are, whatever drags them.
+    bool ScrollingLocked() const { return m_scrollingLocked; }
+    void SetScrollingLocked(bool locked) { Set(m_scrollingLocked, locked); }
 
     /// The meal is showing, and not the food tiles.
     bool IsEditingFood() const { return m_editingFood; }
@@ -97,4 +101,5 @@ private:
     bool m_editingFood = true;
     bool m_tilesReady = false;
     bool m_saveAfterChange = false;
+    bool m_scrollingLocked = false;
 };
