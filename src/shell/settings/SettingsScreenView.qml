@@ -32,6 +32,7 @@ ScreenFrame {
             visible: !view.screen.titleBarShown
             height: visible ? implicitHeight : 0
             topPadding: Theme.margin
+            bottomPadding: Theme.spaceSmall
             size: Theme.textLarge
             weight: Font.Bold
             wrap: true
