@@ -1,0 +1,17 @@
+import QtQuick
+import Kindora.DayLog
+import Kindora.Driver
+import Kindora.Ui
+
+GalleryFrame {
+    id: page
+
+    required property PortionWheelsGallery screen
+
+    gallery: screen
+    title: "Portion Wheels"
+
+    PortionWheels {
+        handler: page.screen.handler
+    }
+}
