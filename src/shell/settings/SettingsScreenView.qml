@@ -19,27 +19,29 @@ ScreenFrame {
         onClicked: view.screen.Cancel()
     }
 
+    Label {
+        id: heading
+        objectName: "TitleText"
+        x: Math.round((parent.width - width) / 2)
+        width: Math.min(parent.width - 2 * Theme.margin, Theme.contentWidth)
+        visible: !view.screen.titleBarShown
+        height: visible ? implicitHeight : 0
+        topPadding: Theme.margin
+        bottomPadding: Theme.spaceSmall
+        size: Theme.textLarge
+        weight: Font.Bold
+        wrap: true
+        horizontalAlignment: Text.AlignHCenter
+        text: view.screen.titleText
+        Accessible.role: Accessible.Heading
+    }
     ScrollList {
         id: list
         objectName: "AppSettingsGrid"
         anchors.fill: parent
+        anchors.topMargin: heading.height
         bottomMargin: Theme.margin
         model: view.screen.rows
-        header: Label {
-            objectName: "TitleText"
-            x: Math.round((list.width - width) / 2)
-            width: Math.min(list.width - 2 * Theme.margin, Theme.contentWidth)
-            visible: !view.screen.titleBarShown
-            height: visible ? implicitHeight : 0
-            topPadding: Theme.margin
-            bottomPadding: Theme.spaceSmall
-            size: Theme.textLarge
-            weight: Font.Bold
-            wrap: true
-            horizontalAlignment: Text.AlignHCenter
-            text: view.screen.titleText
-            Accessible.role: Accessible.Heading
-        }
         // Only the rows in sight are made for the first frame. The others follow and stay, so that Tab meets all in order.
         cacheBuffer: 2 * count * Theme.rowHeight
 

@@ -13,7 +13,6 @@ GalleryFrame {
     title: "Eaten Tiles"
 
     Flow {
-        id: flow
         Layout.fillWidth: true
         spacing: Theme.spaceSmall
 
@@ -23,14 +22,12 @@ GalleryFrame {
             FoodGridButton {
                 width: 19 * Theme.unit
                 height: 24 * Theme.unit
-                captionMetrics: metrics
+                captionMetrics: FontMetrics {
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.textSmall
+                    font.weight: Font.Medium
+                }
             }
         }
-    }
-    FontMetrics {
-        id: metrics
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.textSmall
-        font.weight: Font.Medium
     }
 }

@@ -1,7 +1,6 @@
 import QtQuick
 import Kindora.DayLog
 import Kindora.Driver
-import Kindora.Ui
 
 GalleryFrame {
     id: page
