@@ -5,6 +5,7 @@
 #include "backend/services/SaveSystem.h"
 #include "device/Device.h"
 #include "driver/dialogs/InlineControlsGallery.h"
+#include "driver/tools/DeveloperScreens.h"
 #include "driver/widgets/WidgetGalleries.h"
 #include "engine/SceneManager.h"
 #include "model/diary/NutritionGoal.h"
@@ -55,6 +56,7 @@ void RegisterDeveloperScreens()
     registry.AddAs<UIState>("Controls", ScreenRegistry::ViewUrl("Kindora.Driver", "ControlsGallery"));
     registry.Add<InlineControlsGallery>("Kindora.Driver");
     RegisterWidgetGalleries(registry);
+    RegisterDeveloperTools(registry);
 }
 
 void LoadPreviewScene()
@@ -70,7 +72,7 @@ void LoadPreviewScene()
 void LoadSceneFor(const QString& name)
 {
     const QString view = ScreenRegistry::Instance().Find(name)->view.path();
-    if (!view.contains("/Kindora/Driver/") && !view.contains("/Kindora/Ui/"))
+    if ((!view.contains("/Kindora/Driver/") && !view.contains("/Kindora/Ui/")) || NeedsTheDietScene(name))
         return LoadPreviewScene();
     SceneManager::Instance().Register("Gallery", [](QObject* scene) {
         Component::Create<IconManager>(scene);

@@ -89,6 +89,24 @@ TEST_F(GridLoggingTest, TheNewestCounterWinsAndAllComeToRest)
     EXPECT_TRUE(Header().Calories->IsOver() && Header().Fat->IsOver() && !Header().Carbs->IsOver());
 }
 
+TEST_F(GridLoggingTest, TheWaterMeterRisesEvenlyToItsNewFillAndAJumpStopsIt)
+{
+    OpenGrid();
+    Grid().EatFood(QuickFoods::Water(), 5, "cup", false);
+    EXPECT_EQ(Header().WaterMeter, 0);
+    PassTime(0.25);
+    EXPECT_NEAR(Header().WaterMeter, 0.25, 0.05);
+    PassTime(0.5);
+    EXPECT_EQ(Header().WaterMeter, 0.5f);
+
+    Grid().EatFood(QuickFoods::Water(), 5, "cup", false);
+    StepFrames(2);
+    User().CurrentLog()->SetWaterDrankCups(2);
+    Grid().RefreshValues(false);
+    PassTime(1);
+    EXPECT_EQ(Header().WaterMeter, 0.2f);
+}
+
 TEST_F(GridLoggingTest, AGoalOfZeroDrawsEmptyBars)
 {
     User().NutritionGoal()->SetFatGoal(0);

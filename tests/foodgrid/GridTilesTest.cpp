@@ -85,6 +85,27 @@ TEST_F(GridTilesTest, SearchFindsAHiddenFoodUnlessTheUserHasTheirOwnAndOutlastsA
     EXPECT_EQ(Browser().Tiles()->At(0)->ID, own->ID());
 }
 
+TEST_F(GridTilesTest, ASearchThatWasEndedForTheUserComesBackOnceAndOneTheyEmptiedDoesNot)
+{
+    OpenGrid();
+    Browser().UpdateSearch("BANAN ");
+    Browser().EndSearchEdit();
+    EXPECT_FALSE(Browser().IsSearching());
+    Browser().PreventNativeCancelFromClearingText();
+    EXPECT_EQ(Browser().SearchText(), "banan");
+    EXPECT_TRUE(ShownNames().contains("Banana"));
+
+    Browser().EndSearchEdit();
+    Browser().PreventNativeCancelFromClearingText();
+    Browser().PreventNativeCancelFromClearingText();
+    EXPECT_FALSE(Browser().IsSearching());
+
+    Browser().UpdateSearch("apple");
+    Browser().ClearSearchField();
+    Browser().PreventNativeCancelFromClearingText();
+    EXPECT_FALSE(Browser().IsSearching());
+}
+
 TEST_F(GridTilesTest, AnIdleFoodIsOfferedUnderHiddenAndComesBackOnceEaten)
 {
     const CustomFoodPtr food = StoreFood("Old Stew", 300);
@@ -173,4 +194,26 @@ TEST_F(GridTilesTest, AnEmptyCategoryOrSearchSaysWhatWouldFillIt)
     Browser().ActivateViewHiddenFoods();
     EXPECT_TRUE(Browser().IsHiddenShown());
     EXPECT_EQ(empty(), "magnifying-glass-tilted-left | No foods found | Check the spelling, or try a shorter word.");
+}
+
+TEST_F(GridTilesTest, AnEntrysTileNamesAPortionBelowNinetenthsInFrontOfTheFood)
+{
+    const FoodPtr banana = Foods().FindBaseFoodByName("Banana");
+    ASSERT_TRUE(banana);
+    for (const auto& [portion, name] : std::vector<std::pair<float, QString>>{{0.75f, "3/4 Banana"},
+                                                                              {0.5f, "1/2 Banana"},
+                                                                              {0.33f, "1/3 Banana"},
+                                                                              {0.25f, "1/4 Banana"},
+                                                                              {0.333f, "0.33 Banana"},
+                                                                              {0.6f, "0.6 Banana"},
+                                                                              {0.9f, "Banana"},
+                                                                              {2, "Banana"}}) {
+        const FoodTile tile(EatenFood(banana, portion, {}));
+        EXPECT_EQ(tile.Name, name) << portion;
+        EXPECT_EQ(tile.LowerName, name.toLower());
+    }
+
+    FoodTile plain(banana);
+    plain.UpdateDisplay();
+    EXPECT_EQ(plain.Name, "Banana");
 }

@@ -1,5 +1,6 @@
 #include "common/tiles/FoodTileModel.h"
 
+#include "base/Numbers.h"
 #include "base/TextOrder.h"
 #include "model/food/CustomFood.h"
 #include "model/food/FoodDatabase.h"
@@ -41,6 +42,25 @@ FoodTile::FoodTile(const QString& id, const QString& name, const Sprite& picture
     , IsFixed(true)
     , m_picture(picture)
 {
+}
+
+FoodTile::FoodTile(const ::EatenFood& entry)
+    : FoodTile(entry.Food())
+{
+    EatenFood = entry;
+    UpdateDisplay();
+}
+
+void FoodTile::UpdateDisplay()
+{
+    constexpr float LeastWholePortion = 0.9f;
+    if (!EatenFood || !Food || !(EatenFood->Portion < LeastWholePortion))
+        return;
+    // Only the few portions that the fraction knows exactly are written as one; 0.33 is not a third.
+    const QString fraction = EatenFood->ConvertPortionToFraction();
+    Name = (fraction.isEmpty() ? FormatNumber(EatenFood->Portion, u"0.##") : fraction) + u' ' + Food->DisplayName();
+    LowerName = Name.toLower();
+    SortKey = TextSortKey(Name);
 }
 
 bool FoodTile::operator<(const FoodTile& other) const

@@ -2,6 +2,7 @@
 
 #include "backend/services/Sprite.h"
 #include "engine/FrameLoop.h"
+#include "model/diary/EatenFood.h"
 
 #include <QAbstractListModel>
 #include <QCollator>
@@ -14,6 +15,9 @@ struct FoodTile {
     explicit FoodTile(const std::shared_ptr<BaseFood>& food);
     /// A tile in front of the foods, with a caption and a picture of its own; the food may be null.
     FoodTile(const QString& id, const QString& name, const Sprite& picture, const std::shared_ptr<BaseFood>& food);
+    /// The tile of an entry of the day, whose food must exist: less than 0.9 servings come before the name, as in
+    /// "1/2 Banana".
+    explicit FoodTile(const EatenFood& entry);
 
     std::shared_ptr<BaseFood> Food;
     QString ID;
@@ -23,12 +27,15 @@ struct FoodTile {
     QCollatorSortKey SortKey;
     bool IsCustom = false;
     bool IsFixed = false;
+    std::optional<::EatenFood> EatenFood;
 
     /// By name, then id.
     bool operator<(const FoodTile& other) const;
     Sprite Picture() const;
     /// The capital under which the letter bar lists the tile.
     QChar Letter() const { return Name.isEmpty() ? QChar(u'A') : Name.front().toUpper(); }
+    /// Names the tile after its entry's food, with the entry's portion in front when that is below 0.9 servings.
+    void UpdateDisplay();
 
 private:
     Sprite m_picture;

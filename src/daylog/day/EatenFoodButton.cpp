@@ -1,8 +1,10 @@
 #include "daylog/day/EatenFoodButton.h"
 
+#include "daylog/day/EatenFoodCategory.h"
 #include "daylog/day/EntryAmount.h"
 #include "daylog/day/MealLabels.h"
 #include "daylog/portions/PortionUnits.h"
+#include "model/diary/DayLog.h"
 #include "model/food/BaseFood.h"
 #include "model/food/Calculator.h"
 #include "ui/dialogs/Dialogs.h"
@@ -20,6 +22,38 @@ void EatenFoodButton::ReportMissingFood(UIState* screen)
     screen->Manager()->ShowMessage(
         "It looks like you have a missing food. Please try restarting the app while connected to the internet.", "OK",
         "Restart");
+}
+
+void EatenFoodButton::AssignMeals(DayLog& log, const std::vector<DayLogRow>& rows)
+{
+    using Kind = DayLogRow::Kind;
+    const std::vector<EatenFood> entries = log.FoodToday();
+    std::optional<EatenMeal> meal;
+    for (const DayLogRow& row : rows) {
+        if (row.Type == Kind::Header || row.Type == Kind::Meal) {
+            meal = row.Type == Kind::Meal ? EatenMeal::Find(row.Key) : std::nullopt;
+            if (meal)
+                meal->Entries = log.GetFoodsInGroup(meal->Group);
+            continue;
+        }
+        const auto entry = std::ranges::find(entries, row.Key, &EatenFood::InstanceID);
+        const QString group = meal ? meal->Group : QString();
+        if ((row.Type != Kind::Food && row.Type != Kind::Part) || entry == entries.end() || entry->Group == group)
+            continue;
+        EatenFood regrouped = *entry;
+        regrouped.Group = group;
+        log.UpdateFood(regrouped);
+        if (!meal || entry->FoodID == meal->Recipe->ID())
+            continue;
+        // The recipe gains as much of the food as this logging of it has, for each of its servings.
+        const std::optional<float> eaten = meal->ServingsEaten();
+        const float servings = eaten && *eaten > 0 ? *eaten : meal->Recipe->NumberOfServings();
+        EatenFood part(entry->FoodID, entry->Portion * meal->Recipe->NumberOfServings() / servings);
+        part.MeasurementLabel = entry->MeasurementLabel;
+        part.UsedServingWeight = entry->UsedServingWeight;
+        meal->Recipe->AddFood(part);
+        meal->Recipe->SetDirty(true);
+    }
 }
 
 void EatenFoodButton::EditPortion() const

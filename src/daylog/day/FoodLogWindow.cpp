@@ -13,6 +13,7 @@
 #include "model/food/FoodDatabase.h"
 #include "model/user/LocalUser.h"
 #include "ui/layout/DisplayDateTime.h"
+#include "ui/layout/OrbiskHelper.h"
 #include "ui/layout/OrientationDetector.h"
 #include "ui/stack/UIManager.h"
 
@@ -136,6 +137,35 @@ Routine FoodLogWindow::ChangeDay(DateTime date)
 void FoodLogWindow::ChangeDate()
 {
     Manager()->Push<CalendarPopup>();
+}
+
+Routine FoodLogWindow::DateChanged(qint64 seconds)
+{
+    const DateTime date = OrbiskHelper::ConvertToDateTime(seconds).CalendarDate();
+    FoodLogManager& logs = *FoodLogManager::Instance;
+    const DayLogPtr log = m_log;
+    if (IsLoading() || !log || date == log->LogDate())
+        co_return;
+    // Before day 1 a day would have no number, and after today the diary would skip ahead.
+    if (date < logs.FirstDay() || date > DateTime::Today().CalendarDate()) {
+        Manager()->ShowMessage("Please choose a day between day 1 and today.", "OK", "Edit Date");
+        co_return;
+    }
+    if (logs.MayBeOnServerOnly(date)) {
+        LoadingMessage = "Loading your older days...";
+        SetIsLoading(true);
+        co_await logs.AwaitExtendedDays(OlderDaysTimeout);
+        SetIsLoading(false);
+        if (!IsOnStack() || m_log != log)
+            co_return;
+    }
+    if (!logs.MoveLog(log, date)) {
+        Manager()->ShowMessage(QString("Day %1 has its own log already. Move its foods with Edit Date in their menus.")
+                                   .arg(logs.DayNumber(date)),
+                               "OK", "Edit Date");
+        co_return;
+    }
+    Refresh();
 }
 
 void FoodLogWindow::PromptDeleteDay()

@@ -47,6 +47,8 @@ public:
     /// Makes the date's log when neither the device nor the backend has one.
     Routine ChangeDay(DateTime date);
     Q_INVOKABLE void ChangeDate();
+    /// Gives the day shown another date, counted in seconds from 1970: one from day 1 to today that has no log yet.
+    Routine DateChanged(qint64 seconds);
     Q_INVOKABLE void PromptDeleteDay();
     /// The nearest earlier day is shown in its place.
     void DeleteDay();

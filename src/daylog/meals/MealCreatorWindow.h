@@ -25,6 +25,7 @@ class MealCreatorWindow : public UIState {
     Q_PROPERTY(bool editingFood READ IsEditingFood NOTIFY changed)
     Q_PROPERTY(bool tilesReady MEMBER m_tilesReady NOTIFY changed)
     Q_PROPERTY(bool autocorrect READ UsesAutocorrect CONSTANT)
+    Q_PROPERTY(bool scrollingLocked READ ScrollingLocked WRITE SetScrollingLocked NOTIFY changed)
 public:
     static inline QPointer<MealCreatorWindow> Instance;
 
@@ -49,6 +50,9 @@ public:
     /// Says that the missing foods stay but are not counted; empty without any.
     QString MissingText() const;
     bool UsesAutocorrect() const;
+    /// The food tiles stay where they are, whatever drags them.
+    bool ScrollingLocked() const { return m_scrollingLocked; }
+    void SetScrollingLocked(bool locked) { Set(m_scrollingLocked, locked); }
 
     /// The meal is showing, and not the food tiles.
     bool IsEditingFood() const { return m_editingFood; }
@@ -100,4 +104,5 @@ private:
     bool m_editingFood = true;
     bool m_tilesReady = false;
     bool m_saveAfterChange = false;
+    bool m_scrollingLocked = false;
 };

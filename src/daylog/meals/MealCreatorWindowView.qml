@@ -41,6 +41,7 @@ ScreenFrame {
         sourceComponent: FoodBrowserView {
             browser: view.screen.browser
             searchField.inputMethodHints: view.screen.autocorrect ? Qt.ImhNone : Qt.ImhNoPredictiveText
+            grid.interactive: !view.screen.scrollingLocked
         }
         // qmllint enable unqualified
     }

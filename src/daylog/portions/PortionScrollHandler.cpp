@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "model/food/BaseFood.h"
 #include "model/food/Calculator.h"
+#include "model/food/FoodDatabase.h"
 #include "ui/dialogs/Dialogs.h"
 
 #include <cmath>
@@ -57,6 +58,23 @@ PortionScrollHandler::PortionScrollHandler(QObject* parent)
                 wheel == MeasurementUnitScroll ? &PortionScrollHandler::OnUserChangeMeasurementUnit
                                                : &PortionScrollHandler::OnUserChangeNumber);
     }
+}
+
+bool PortionScrollHandler::InitializeSelf()
+{
+    const FoodPtr avocado = FoodDatabase::Instance ? FoodDatabase::Instance->FindBaseFoodByName("Avocado") : nullptr;
+    if (!avocado)
+        return false;
+    SetFood(*avocado);
+    if (!std::exchange(m_initializedSelf, true)) {
+        connect(this, &PortionScrollHandler::OnPortionChange, this, [this] {
+            PortionDisplayText = GeneralText(DisplayedPortionSize());
+            PortionMeasurementText = MeasurementSelected();
+            emit readoutChanged();
+        });
+    }
+    SetPortionDefault(1, false, {});
+    return true;
 }
 
 void PortionScrollHandler::SetFood(const BaseFood& food)

@@ -13,12 +13,21 @@ class PortionScrollHandler : public QObject {
     Q_PROPERTY(SnapScrollBar* measurementUnitScroll MEMBER MeasurementUnitScroll CONSTANT)
     Q_PROPERTY(QVariantList presets READ Presets CONSTANT)
     Q_PROPERTY(int selectedPreset READ SelectedPreset NOTIFY selectedPresetChanged)
+    Q_PROPERTY(QString portionDisplayText MEMBER PortionDisplayText NOTIFY readoutChanged)
+    Q_PROPERTY(QString portionMeasurementText MEMBER PortionMeasurementText NOTIFY readoutChanged)
 public:
     explicit PortionScrollHandler(QObject* parent = nullptr);
 
     SnapScrollBar* WholeNumberScroll;
     SnapScrollBar* FractionScroll;
     SnapScrollBar* MeasurementUnitScroll;
+    // The amount and the unit as texts, once the handler has set itself up.
+    QString PortionDisplayText;
+    QString PortionMeasurementText;
+
+    /// Sets the wheels up on their own, on one serving of the catalogue's avocado, and keeps the two texts up to date
+    /// with them: for a screen that shows the wheels by themselves. False when the catalogue has no avocado.
+    bool InitializeSelf();
 
     /// Fills the unit wheel.
     void SetFood(const BaseFood& food);
@@ -54,6 +63,7 @@ public:
 signals:
     void portionChanged();
     void selectedPresetChanged();
+    void readoutChanged();
 
 private:
     enum class Motion { Jump, Glide };
@@ -72,4 +82,5 @@ private:
     int m_selectedPreset = -1;
     /// From then on another unit keeps the number.
     bool m_hasChangedNumericValue = false;
+    bool m_initializedSelf = false;
 };

@@ -1,10 +1,17 @@
 #include "foodgrid/header/GridHeader.h"
 
 #include "base/Numbers.h"
+#include "engine/Waits.h"
 #include "model/diary/DayLog.h"
 #include "model/diary/NutritionGoal.h"
 #include "model/user/LocalUser.h"
 #include "ui/layout/DisplayDateTime.h"
+
+namespace {
+
+constexpr double WaterMeterSeconds = 0.5;
+
+} // namespace
 
 void GridHeader::Refresh(bool animate)
 {
@@ -54,7 +61,13 @@ void GridHeader::ShowDay(bool animate)
     const LocalUser& user = *LocalUser::Instance;
     const DayLogPtr log = user.CurrentLog();
     const float cups = log->WaterDrankCups();
-    WaterMeter = std::clamp(SafeRatio(cups, float(user.WaterGoalCups())), 0.f, 1.f);
+    const float water = std::clamp(SafeRatio(cups, float(user.WaterGoalCups())), 0.f, 1.f);
+    if (animate) {
+        AnimateTransform(water, WaterMeterSeconds);
+    } else {
+        m_waterMove.Stop();
+        WaterMeter = water;
+    }
     WaterText = FormatNumber(cups, u"0.#") + '/' + QString::number(user.WaterGoalCups());
 
     const DateTime date = log->LogDate();
@@ -66,4 +79,23 @@ void GridHeader::ShowDay(bool animate)
         Bank->CountTo(user.CaloriesInBank());
     else
         Bank->Jump(user.CaloriesInBank());
+}
+
+void GridHeader::AnimateTransform(float newValue, double seconds)
+{
+    m_waterMove.Stop();
+    if (newValue != WaterMeter)
+        m_waterMove = MoveWaterMeter(newValue, seconds);
+}
+
+Routine GridHeader::MoveWaterMeter(float newValue, double seconds)
+{
+    const float start = WaterMeter;
+    const double began = FrameLoop::Instance().Time();
+    for (double progress = 0; progress < 1;) {
+        co_await NextFrame();
+        progress = seconds > 0 ? std::min((FrameLoop::Instance().Time() - began) / seconds, 1.0) : 1;
+        WaterMeter = progress < 1 ? float(start + (newValue - start) * progress) : newValue;
+        emit changed();
+    }
 }

@@ -50,6 +50,9 @@ public:
 
     /// Reads everything from `LocalUser`.
     void Refresh(bool animate);
+    /// Moves the water meter from where it stands to the fill `newValue` over so many seconds, evenly, one step a
+    /// frame; it ends exactly there. A new move takes over from one under way.
+    void AnimateTransform(float newValue, double seconds);
 
 signals:
     void changed();
@@ -59,4 +62,7 @@ signals:
 private:
     void ShowTotals(bool animate);
     void ShowDay(bool animate);
+    Routine MoveWaterMeter(float newValue, double seconds);
+
+    Routine m_waterMove;
 };

@@ -106,6 +106,7 @@ QString GridTiles::SelectedCategory() const
 
 void GridTiles::UpdateSearch(const QString& text)
 {
+    m_heldSearchTerm = text.toLower();
     if (text != SearchText())
         m_viewHiddenActivated = false;
     FoodBrowser::UpdateSearch(text);
@@ -116,6 +117,14 @@ QString GridTiles::EmptyText() const
     if (!IsSearching() && IsHiddenShown())
         return "Foods that you hide with Edit Food Grid in the Menu appear here.";
     return FoodBrowser::EmptyText();
+}
+
+void GridTiles::PreventNativeCancelFromClearingText()
+{
+    const QString term = m_heldSearchTerm.trimmed();
+    if (!term.isEmpty())
+        UpdateSearch(term);
+    m_heldSearchTerm.clear();
 }
 
 void GridTiles::EndSearchEdit()

@@ -35,6 +35,8 @@ public:
     Q_INVOKABLE void ActivateViewHiddenFoods();
     /// The user left the search field and its results.
     Q_INVOKABLE void EndSearchEdit();
+    /// Brings back the last search that the user typed, after something other than the user emptied the field.
+    Q_INVOKABLE void PreventNativeCancelFromClearingText();
 
 protected:
     FoodTileModel::Rule FilterRule() const override;
@@ -49,5 +51,7 @@ private:
     /// The search looks through the hidden foods only.
     bool m_viewHiddenActivated = false;
     bool m_hasIdleFoods = false;
+    /// The text of the last search, in lower case.
+    QString m_heldSearchTerm;
     FrameTask m_showNewFoods{this, [this] { UpdateHiddenFoodButtons(); }};
 };

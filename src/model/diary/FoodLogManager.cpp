@@ -125,6 +125,25 @@ DayLogPtr FoodLogManager::CreateLog(int day, bool registerImmediate)
     return log ? log : CreateLog(DateOfDay(day), registerImmediate);
 }
 
+bool FoodLogManager::MoveLog(const Ptr& log, DateTime date)
+{
+    date = date.CalendarDate();
+    const DateTime from = log->LogDate();
+    if (date == from)
+        return true;
+    if (HasDay(date) || GetLog(from) != log)
+        return false;
+    if (const auto page = m_calendar.find(from); page->second.unopenedFiles.isEmpty())
+        m_calendar.erase(page);
+    else
+        page->second.log = nullptr;
+    log->SetLogDate(date);
+    Place(log);
+    m_calendar[date].numbered = true;
+    log->SetDirty(true);
+    return true;
+}
+
 /// Gives the log its date, unless a different log with as many entries has it. The loser's file and backend object
 /// stay.
 void FoodLogManager::Place(const Ptr& log)

@@ -37,6 +37,9 @@ public:
     /// The date's log, made when there is none. A new one is held only with `registerImmediate`.
     Ptr CreateLog(DateTime date, bool registerImmediate);
     Ptr CreateLog(int day, bool registerImmediate);
+    /// Gives a held log another date, which no log of the device has; false, and nothing changes, when one has. Ask
+    /// the backend first about a date that `MayBeOnServerOnly`.
+    bool MoveLog(const Ptr& log, DateTime date);
 
     // Oldest first, both ends included.
     Logs GetLogsInRange(int startDay, int stopDay);

@@ -47,6 +47,19 @@ QString BodyUnits::LbsToLocalString(float pounds)
     return FormatNumber(LbsToLocal(pounds), u"#####0.#") + (UserUsesMetric() ? " KG" : " Lbs");
 }
 
+QString BodyUnits::HeightToLocalString(float inches)
+{
+    // The inches are rounded before they are split, or 71.6 would come to 5 feet and 12 inches.
+    return UserUsesMetric() ? QString::number(RoundToInt(InchesToCM(inches)))
+                            : FeetAndInches(TruncateToInt(std::round(inches)));
+}
+
+QString BodyUnits::FeetAndInches(int inches)
+{
+    const int feet = int(std::floor(inches / 12.0));
+    return QString("%1' %2\"").arg(feet).arg(inches - 12 * feet);
+}
+
 QString BodyUnits::MilesToLocalString(float miles)
 {
     return UserUsesMetric() ? FormatNumber(MilesToKM(miles), u"######0.##") + " km"

@@ -23,6 +23,10 @@ struct BodyUnits {
 
     /// "150 Lbs" or "68 KG".
     static QString LbsToLocalString(float pounds);
+    /// `5' 8"`, or the whole centimetres without a unit: "173".
+    static QString HeightToLocalString(float inches);
+    /// `5' 8"` for 68.
+    static QString FeetAndInches(int inches);
     /// "3.1 miles" or "4.99 km".
     static QString MilesToLocalString(float miles);
 };

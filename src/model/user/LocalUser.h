@@ -30,6 +30,14 @@ class LocalUser : public UserTotals {
 public:
     static inline QPointer<LocalUser> Instance;
 
+    /// How often a food came up; such counts sort by their number alone, fewest first.
+    struct FoodComparer {
+        int Count = 0;
+        QString ID;
+
+        bool operator<(const FoodComparer& other) const { return Count < other.Count; }
+    };
+
     // These last for the run only.
     std::shared_ptr<FastLog> CurrentFast;
     std::shared_ptr<VormackBlueprint> CurrentVormack;

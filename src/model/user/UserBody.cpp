@@ -64,8 +64,7 @@ QString UserBody::FormattedHeight() const
 {
     if (UsesMetric())
         return QString::number(RoundToInt(BodyUnits::InchesToCM(HeightInInches()))) + " CM";
-    const int inches = TruncateToInt(std::round(HeightInInches()));
-    return QString("%1' %2\"").arg(inches / 12).arg(inches % 12);
+    return BodyUnits::FeetAndInches(TruncateToInt(std::round(HeightInInches())));
 }
 
 bool UserBody::IsMale() const

@@ -1,7 +1,7 @@
 #include "shell/account/AccountHandler.h"
 
 #include "shell/account/AccountCreator.h"
-#include "shell/navigation/Toolbar.h"
+#include "shell/account/UserProfileWindow.h"
 #include "ui/widgets/settings/SettingRow.h"
 
 namespace {
@@ -91,8 +91,8 @@ void AccountHandler::LoginToAccount()
 void AccountHandler::CreateAccount(const QString& username, const QString& password, TaskCompleteCallback callback)
 {
     SignUp(username, password, callback, {this, [this] {
-                                              Manager()->Remove(Screen());
-                                              Toolbar::Instance->PushAccountMenu();
+                                              if (auto* profile = qobject_cast<UserProfileWindow*>(Screen()))
+                                                  profile->ReturnToUserProfile();
                                           }});
 }
 

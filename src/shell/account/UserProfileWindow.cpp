@@ -99,3 +99,10 @@ void UserProfileWindow::ChangePassword()
     Manager()->PushPasswordPopup("What would you like to change your password to?", "Change Password",
                                  {this, [this](QString password) { AccountSetup->ChangePassword(password); }});
 }
+
+void UserProfileWindow::ReturnToUserProfile()
+{
+    UIManager* manager = Manager();
+    manager->Remove(this);
+    manager->Push<UserProfileWindow>();
+}

@@ -31,9 +31,14 @@ public:
     // With one.
     Q_INVOKABLE void ToggleProfileSettingsPanel() { Set(m_settingsShown, !m_settingsShown); }
     Q_INVOKABLE void ChangeFullName();
+    /// The answer to a message that asked the user to add their name: whatever it was, the name dialog follows.
+    void RequestNameChange(int /*result*/) { ChangeFullName(); }
     Q_INVOKABLE void ChangeUserProfileIcon();
     Q_INVOKABLE void ChangeUserName();
     Q_INVOKABLE void ChangePassword();
+
+    /// A fresh profile screen takes this one's place, with the face that the account now calls for.
+    Q_INVOKABLE void ReturnToUserProfile();
 
     bool HandleBackKey() override { return AccountSetup->IsBusy(); }
 

@@ -48,10 +48,21 @@ void AppLinks::RequestIcon(const QString& serverID)
 
 void AppLinks::Add(const std::shared_ptr<AppLink>& link)
 {
-    if (HasLinkButton(link->ID()))
-        return;
-    auto* button = new LinkButton(this);
-    button->SetLink(link);
-    m_buttons.append(button);
-    emit changed();
+    if (!m_links.contains(link))
+        m_links.append(link);
+    RefreshApps();
+}
+
+void AppLinks::RefreshApps()
+{
+    const qsizetype before = m_buttons.size();
+    for (const std::shared_ptr<AppLink>& link : std::as_const(m_links)) {
+        if (HasLinkButton(link->ID()))
+            continue;
+        auto* button = new LinkButton(this);
+        button->SetLink(link);
+        m_buttons.append(button);
+    }
+    if (m_buttons.size() != before)
+        emit changed();
 }

@@ -11,12 +11,16 @@ public:
     /// Made on first use; it lasts as long as the manager.
     static AppLinks* Of(UIManager* manager);
 
-    /// One for each link whose icon has arrived.
+    /// The links whose icons have arrived, in the order in which they did.
+    const QList<std::shared_ptr<AppLink>>& Links() const { return m_links; }
+    /// One for each of those links.
     const QList<LinkButton*>& Buttons() const { return m_buttons; }
     bool HasLinkButton(const QString& id) const;
 
     /// Asks the backend for the links. One that cannot be fetched is left out.
     void RefreshDatabase();
+    /// Gives a button to each link that has none yet.
+    void RefreshApps();
 
 signals:
     void changed();
@@ -30,5 +34,6 @@ private:
 
     /// By server id.
     QHash<QString, std::shared_ptr<AppLink>> m_records;
+    QList<std::shared_ptr<AppLink>> m_links;
     QList<LinkButton*> m_buttons;
 };

@@ -17,8 +17,10 @@ void MainMenu::Start()
 {
     m_links = AppLinks::Of(Manager());
     connect(m_links, &AppLinks::changed, this, &MainMenu::changed);
-    if (m_links->Buttons().isEmpty())
+    if (m_links->Links().isEmpty())
         m_links->RefreshDatabase();
+    else
+        m_links->RefreshApps();
     Set(VersionText, UIManager::Version);
 }
 

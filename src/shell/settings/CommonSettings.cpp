@@ -36,8 +36,9 @@ SettingSpec CommonSettings::Height()
 {
     SettingSpec spec{.key = "height", .title = "Height", .kind = SetVariableButton::FieldType::Height};
     spec.load = [](SettingRow& row) {
+        row.FormatNumberFunction = SettingsScreen::HeightFormatter;
+        row.ResultLabelText = LocalUser::Instance->UsesMetric() ? "CM" : QString();
         row.FloatResult(LocalUser::Instance->HeightInInches());
-        row.SetValueField(LocalUser::Instance->FormattedHeight());
     };
     spec.save = [](SettingRow& row, SettingsScreen&) { LocalUser::Instance->SetHeightInInches(row.GetFloatValue()); };
     return spec;

@@ -118,11 +118,6 @@ SettingSpec MetricBesideMillilitres()
     return spec;
 }
 
-QString DaysFormat(float days)
-{
-    return days == 0 ? "Off" : GeneralText(days, NumberStyle::Device);
-}
-
 SettingSpec HiddenDaysSetting()
 {
     SettingSpec spec{.key = "hiddendays",
@@ -132,7 +127,7 @@ SettingSpec HiddenDaysSetting()
                      .message = "After how many days without use should your own foods leave the grid? Enter 0 to "
                                 "always show them."};
     spec.load = [](SettingRow& row) {
-        row.FormatNumberFunction = DaysFormat;
+        row.FormatNumberFunction = SettingsMenu::DaysFormat;
         row.IntResult(LocalUser::Instance->HideFoodOlderThanDays());
     };
     spec.save = [](SettingRow& row, SettingsScreen&) {
@@ -167,6 +162,25 @@ SettingSpec EmailsSetting()
 
 } // namespace
 
+QString SettingsMenu::DaysFormat(float days)
+{
+    return days == 0 ? "Off" : GeneralText(days, NumberStyle::Device);
+}
+
+void SettingsMenu::Start()
+{
+    if (FirstStartUp) {
+        Set(TitleText, "Let’s set up your account.\nPlease enter your information below.");
+        Set(TitleBarShown, false);
+    }
+    SettingsScreen::Start();
+}
+
+void SettingsMenu::AddProfileHelp()
+{
+    Manager()->ShowMessage("Nutrition Goals are now available directly from Menu.", "OK", "Nutrition Goals");
+}
+
 SettingsTable SettingsMenu::Table() const
 {
     return {
@@ -176,7 +190,9 @@ SettingsTable SettingsMenu::Table() const
         {"Units and Display",
          {MetricBesideMillilitres(),
           SwitchSetting("useml", "Milliliters", "UsesMLVolume", "In place of cups and spoons"),
-          CommonSettings::CalendarFormat(), CommonSettings::Theme()}},
+          CommonSettings::CalendarFormat(), CommonSettings::Theme(),
+          SwitchSetting("autocorrect", "Autocorrect", "UseAutocorrectOnInput", "While you build a meal",
+                        {"Enabled", "Disabled"})}},
         {"Tracking",
          {SwitchSetting("netcarbs", "Net Carbs", "UsesNetCarbs", "Leave out fiber and sugar alcohols"),
           SwitchSetting("trackfiber", "Track Fiber", "TrackFiber"),

@@ -1,5 +1,7 @@
 #include "shell/settings/SettingsScreen.h"
 
+#include "model/food/BodyUnits.h"
+
 void SettingsListModel::Append(const Entry& entry)
 {
     beginInsertRows({}, rowCount(), rowCount());
@@ -75,4 +77,14 @@ void SettingsScreen::Save(SettingRow& row, const SettingSpec& spec)
     spec.save(row, *this);
     // One setting can change how others read, as the units do.
     Load();
+}
+
+QString SettingsScreen::HeightFormatter(float inches)
+{
+    return BodyUnits::HeightToLocalString(inches);
+}
+
+QString SettingsScreen::WeightFormatter(float pounds)
+{
+    return BodyUnits::LbsToLocalString(pounds);
 }

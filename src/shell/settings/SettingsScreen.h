@@ -37,11 +37,27 @@ class SettingsScreen : public UIState {
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(QAbstractListModel* rows READ Rows CONSTANT)
+    Q_PROPERTY(QString titleText MEMBER TitleText NOTIFY changed)
+    Q_PROPERTY(bool titleBarShown MEMBER TitleBarShown NOTIFY changed)
 public:
+    /// Set before the screen starts.
+    QString TitleText = "Settings";
+    /// Without it the title stands over the rows, and a button below them closes the screen.
+    bool TitleBarShown = true;
+
     QAbstractListModel* Rows() const { return m_model; }
 
     /// Shows the stored value in every row.
     void Load();
+
+    // Number formatters for the rows.
+    /// Inches as `5' 8"`, or as whole centimetres for a metric user, whose row adds "CM".
+    static QString HeightFormatter(float inches);
+    /// Pounds in the user's unit: "150 Lbs" or "68 KG".
+    static QString WeightFormatter(float pounds);
+
+    /// Every change is stored already.
+    Q_INVOKABLE void Cancel() { PopFromStack(); }
 
 protected:
     virtual SettingsTable Table() const = 0;

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Layouts
 import Kindora.Ui
 import Kindora.Shell
 
@@ -8,13 +9,38 @@ ScreenFrame {
 
     required property SettingsScreen screen
 
-    title: "Settings"
+    title: screen.titleText
+    titleBarVisible: screen.titleBarShown
     onBack: screen.PopFromStack()
+    footer: Button {
+        objectName: "DoneButton"
+        Layout.fillWidth: true
+        visible: !view.screen.titleBarShown
+        text: "Done"
+        onClicked: view.screen.Cancel()
+    }
 
+    Label {
+        id: heading
+        objectName: "TitleText"
+        x: Math.round((parent.width - width) / 2)
+        width: Math.min(parent.width - 2 * Theme.margin, Theme.contentWidth)
+        visible: !view.screen.titleBarShown
+        height: visible ? implicitHeight : 0
+        topPadding: Theme.margin
+        bottomPadding: Theme.spaceSmall
+        size: Theme.textLarge
+        weight: Font.Bold
+        wrap: true
+        horizontalAlignment: Text.AlignHCenter
+        text: view.screen.titleText
+        Accessible.role: Accessible.Heading
+    }
     ScrollList {
         id: list
         objectName: "AppSettingsGrid"
         anchors.fill: parent
+        anchors.topMargin: heading.height
         bottomMargin: Theme.margin
         model: view.screen.rows
         // Only the rows in sight are made for the first frame. The others follow and stay, so that Tab meets all in order.

@@ -193,6 +193,12 @@ Routine QuickStart::GiveUpSession(QString username)
     }
 }
 
+void QuickStart::OnConnectionLostUponSetup(bool online)
+{
+    if (!online && !m_finished)
+        UIManager::Reboot();
+}
+
 void QuickStart::ClearDataAndReboot()
 {
     m_sessionTimeout.Cancel();

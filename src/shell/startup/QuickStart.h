@@ -33,6 +33,9 @@ public:
     void ManageReminders();
     /// Arms the timer for the next fast of the weekly schedule.
     void InvokeScheduledFasts();
+    /// Starts over from the start screen when the connection is lost (`online` false) before the start-up is over.
+    /// Nothing follows the connection with it: the time-out already takes a stalled start-up offline.
+    void OnConnectionLostUponSetup(bool online);
 
     /// Has the next start show the intro and the account window, as on a new device, even though the device is signed
     /// in: after a log-out, the person may want another account.

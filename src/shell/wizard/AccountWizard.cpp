@@ -4,6 +4,7 @@
 #include "base/Deployment.h"
 #include "model/diary/DayLog.h"
 #include "model/diary/NutritionGoalManager.h"
+#include "model/food/BodyUnits.h"
 #include "model/user/LocalUser.h"
 #include "ui/stack/UIManager.h"
 
@@ -27,6 +28,11 @@ void AccountWizard::Awake()
     if (m_plans.size() == 1)
         m_selectedPlanButton = m_plans.front();
     connect(m_body, &BodyQuestions::changed, this, &UIState::changed);
+}
+
+QString AccountWizard::HeightFormatter(int value)
+{
+    return LocalUser::Instance->UsesMetric() ? QString::number(value) : BodyUnits::FeetAndInches(value);
 }
 
 QUrl AccountWizard::PrivacyPolicy() const

@@ -42,6 +42,12 @@ public:
     Q_INVOKABLE void SelectExerciseLevel(const QString& level);
     Nutrition::ExerciseType GetExerciseType() const;
 
+    // Texts for the numbers of the wizard's dialogs.
+    /// A height in the user's units: centimetres as they are, or inches as `5' 8"`.
+    static QString HeightFormatter(int value);
+    /// "150g".
+    static QString GramFormatter(int value) { return QString::number(value) + u'g'; }
+
     bool HandleBackKey() override;
 
 protected:

@@ -26,6 +26,8 @@ public:
     bool IsComplete() const;
 
     Q_INVOKABLE void SetMetric(bool metric);
+    /// Switches to the other units.
+    Q_INVOKABLE void ToggleMetric() { SetMetric(!IsMetric()); }
     Q_INVOKABLE void ChangeHeight();
     Q_INVOKABLE void ChangeCurrentWeight();
     Q_INVOKABLE void ChangeGoalWeight();

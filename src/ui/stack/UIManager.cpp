@@ -169,10 +169,13 @@ void UIManager::SetForceLoadingScreen(bool force)
 
 void UIManager::UpdateLoadingShown()
 {
-    const UIState* top = CurrentState();
+    UIState* top = CurrentState();
     const bool shown = m_forceLoadingScreen || (top && (top->IsLoading() || m_loading));
-    if (std::exchange(m_loadingShown, shown) != shown)
-        emit loadingShownChanged();
+    if (std::exchange(m_loadingShown, shown) == shown)
+        return;
+    if (top)
+        top->ChangeInputBoxes(!shown);
+    emit loadingShownChanged();
 }
 
 void UIManager::CheckNetwork()

@@ -49,6 +49,11 @@ public:
     /// Lets the top screen take over the back key by returning true; otherwise the manager pops it.
     virtual bool HandleBackKey() { return false; }
 
+    /// The loading overlay came over this screen, the top one, or went from it: its text fields lost the keyboard or
+    /// may take it again. The stack's view moves the focus itself; a screen that has more to do about them overrides
+    /// this.
+    virtual void ChangeInputBoxes(bool /*active*/) {}
+
     const QUrl& ViewUrl() const { return m_view; }
     const ScreenOptions& Options() const { return m_options; }
     bool IsShown() const { return m_shown; }

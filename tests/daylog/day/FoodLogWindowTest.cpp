@@ -4,6 +4,7 @@
 #include "daylog/meals/MealCreatorWindow.h"
 #include "foodgrid/FoodGrid.h"
 #include "model/diary/NutritionGoal.h"
+#include "ui/layout/OrbiskHelper.h"
 
 #include <QQuickItem>
 
@@ -259,4 +260,95 @@ TEST_F(DayLogScreen, ViewingTodayFindsTheLogThatAnotherDeviceBegan)
     EXPECT_FALSE(FoodGrid::Instance->IsLoading());
     EXPECT_EQ(User().CurrentLog()->LogDate(), DaysAgo(0));
     EXPECT_EQ(User().CaloriesEaten(), 72);
+}
+
+TEST_F(DayLogScreen, GivesTheDayShownAFreeDateFromDayOneToToday)
+{
+    StartDiet();
+    BeginDiary(4);
+    Eat("banana", 1);
+    FoodLogWindow& window = OpenDayLog();
+    const auto seconds = [](DateTime date) { return OrbiskHelper::ConvertToUnixTimestamp(date); };
+    window.DateChanged(seconds(DaysAgo(2)));
+    EXPECT_EQ(window.CurrentDay, 3);
+    EXPECT_FALSE(Logs().HasDay(DaysAgo(0)));
+    EXPECT_EQ(User().CurrentLog(), Logs().GetLog(DaysAgo(2)));
+
+    for (const DateTime refused : {DaysAgo(4), DaysAgo(5), DaysAgo(-1)}) {
+        window.DateChanged(seconds(refused));
+        EXPECT_EQ(Top<Popup>().Title(), "Edit Date");
+        Answer(1);
+        EXPECT_EQ(window.CurrentDay, 3);
+        EXPECT_EQ(Logs().GetLog(DaysAgo(4))->FoodCount(), 0);
+    }
+
+    Relaunch(false);
+    EXPECT_EQ(Logs().GetLog(DaysAgo(2))->FoodCount(), 1);
+}
+
+TEST_F(DayLogScreen, EntriesBelowAMealRowJoinThatLoggingAndItsRecipe)
+{
+    StartDiet();
+    const MealPtr meal = StoreMeal({EatenFood("egg", 4)}, 2);
+    const EatenFood banana = Eat("banana", 1, {}, "Dinner");
+    const QString group = EatMeal(meal, 1);
+    const EatenFood bread = Eat("bread", 0.5f, {}, "Dinner");
+    const auto row = [](DayLogRow::Kind type, const QString& key) {
+        DayLogRow made;
+        made.Type = type;
+        made.Key = key;
+        return made;
+    };
+    using enum DayLogRow::Kind;
+    const QString egg = Today()->GetFoodsInGroup(group).front().InstanceID;
+    EatenFoodButton::AssignMeals(*Today(), {row(Header, "Dinner"), row(Meal, group), row(Food, banana.InstanceID),
+                                            row(Part, egg), row(Food, bread.InstanceID)});
+    QStringList parts;
+    for (const EatenFood& part : Today()->GetFoodsInGroup(group))
+        parts << part.FoodID;
+    EXPECT_EQ(parts, QStringList({"banana", "egg", "bread"}));
+    QStringList recipe;
+    for (const EatenFood& part : meal->GetFoods())
+        recipe << QString("%1 %2").arg(part.FoodID).arg(part.Portion);
+    // One of the recipe's two servings was eaten.
+    EXPECT_EQ(recipe, QStringList({"egg 4", "banana 2", "bread 1"}));
+
+    EatenFoodButton::AssignMeals(*Today(), {row(Header, "Dinner"), row(Food, banana.InstanceID), row(Meal, group),
+                                            row(Part, egg), row(Header, "Snack"), row(Part, bread.InstanceID)});
+    for (const EatenFood& entry : Today()->FoodToday())
+        EXPECT_EQ(entry.Group.isEmpty(), entry.FoodID != "egg") << qPrintable(entry.FoodID);
+    EXPECT_EQ(meal->GetFoods().size(), 3u);
+}
+
+TEST_F(DayLogScreen, TheAmountEditorsGramsFollowThePortion)
+{
+    StartDiet();
+    const auto food = [](const QString& weightLabel, float weight) {
+        const auto made = std::make_shared<CustomFood>();
+        made->SetServingSizeLabelWeight(weightLabel);
+        made->SetServingSizeWeight(weight);
+        FoodDatabase::Instance->AddObjectLocal(made);
+        return made;
+    };
+    const struct {
+        FoodPtr food;
+        bool byWeight;
+        float portion;
+        QString grams;
+    } cases[]{
+        {food("oz", 2), true, 1, " (57g)"},
+        {food("oz", 2), true, 0.5f, " (28g)"},
+        {food("cups", 1), true, 2, " (450g)"},
+        {food("g", 100), true, 1, ""},
+        // Counted by volume, 100 g are 3.5 oz.
+        {food("g", 100), false, 3, " (298g)"},
+        {food("oz", 2), false, 1, ""},
+        {nullptr, true, 1, ""},
+    };
+    for (const auto& one : cases) {
+        EatenFood entry(one.food, 1, {});
+        entry.UsedServingWeight = one.byWeight;
+        EXPECT_EQ(EatenFoodButton(Stack().CurrentState(), entry, {}, {}).EditPortionFormatter(one.portion), one.grams)
+            << one.portion;
+    }
 }

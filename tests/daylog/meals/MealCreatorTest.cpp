@@ -1,4 +1,5 @@
 #include "backend/services/IconManager.h"
+#include "daylog/meals/FoodSelectionToggle.h"
 #include "daylog/meals/MealCreatorWindow.h"
 #include "daylog/portions/MealPortionWindow.h"
 #include "daylog/portions/PortionPanelWindow.h"
@@ -11,6 +12,8 @@
 #include "support/ModelCheck.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/choosers/IconPickerWindow.h"
+
+#include <QQuickItem>
 
 class MealCreator : public DietSandbox {
 protected:
@@ -302,4 +305,50 @@ TEST_F(MealCreator, SaysHowManyFoodsAreMissingAndEachNutrientsWholePercentage)
     const std::pair<float, QString> shares[] = {{0, "0%"}, {0.125f, "13%"}, {1.0f / 3, "33%"}, {0.995f, "100%"}};
     for (const auto& [share, text] : shares)
         EXPECT_EQ(MealTotals::PercentText(share), text) << share;
+}
+
+TEST_F(MealCreator, ACheckedFoodRowPutsOneServingInTheMealAndClearsItselfAsItsMarkFades)
+{
+    StartDiet();
+    MealCreatorWindow& creator = Open();
+    const auto food = [](const QString& label, float weight) {
+        const auto made = std::make_shared<CustomFood>();
+        made->SetServingSizeLabelWeight(label);
+        made->SetServingSizeWeight(weight);
+        return Store(made, "Cheese");
+    };
+    FoodSelectionToggle row(&creator);
+    for (const auto& [label, weight, text] : {std::tuple{"oz", 2.f, "Cheese [2 oz (57g)]"},
+                                              {"cup", 0.5f, "Cheese [0.5 cup (112g)]"},
+                                              {"slice", 1.f, "Cheese [1 slice]"}}) {
+        row.SetFood(food(label, weight));
+        EXPECT_EQ(row.Text, text);
+    }
+
+    row.SetSelected(true);
+    EXPECT_EQ(Described(creator.Parts()->All()), QStringList{row.MyFood->ID() + " 1"});
+    EXPECT_EQ(row.CheckMark(), 1);
+    StepFrames(10);
+    EXPECT_NEAR(row.CheckMark(), 0.5, 1e-4);
+    row.SetSelected(false);
+    row.SetSelected(true);
+    StepFrames(25);
+    EXPECT_EQ(row.CheckMark(), 0);
+    EXPECT_FALSE(row.Selected());
+    EXPECT_EQ(creator.Parts()->All().size(), 1u);
+}
+
+TEST_F(MealCreator, LockedTilesStayPutUnderADrag)
+{
+    Driver& app = OpenDiet();
+    MealCreatorWindow& creator = Open();
+    creator.EnableEditFoodPanel(false);
+    app.Settle();
+    QQuickItem* grid = app.Reach("@FoodGridGroup");
+    creator.SetScrollingLocked(true);
+    app.Drag("Banana", {0, -200});
+    EXPECT_EQ(grid->property("contentY").toDouble(), 0);
+    creator.SetScrollingLocked(false);
+    app.Drag("Banana", {0, -200});
+    EXPECT_GT(grid->property("contentY").toDouble(), 50);
 }

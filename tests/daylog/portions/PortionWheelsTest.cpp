@@ -105,3 +105,20 @@ TEST_F(PortionWheels, ALastUnitThatIsNoLongerOfferedIsIgnored)
         EXPECT_EQ(Band(Open(Known("banana"))), "1 - medium");
     }
 }
+
+TEST_F(PortionWheels, WheelsOnTheirOwnOpenOnAnAvocadoAndReadOutWhatTheyShow)
+{
+    PortionScrollHandler wheels;
+    ASSERT_TRUE(wheels.InitializeSelf());
+    EXPECT_EQ(wheels.PortionDisplayText + ' ' + wheels.PortionMeasurementText, "1 whole");
+    Turn(wheels.FractionScroll, "1/2");
+    EXPECT_EQ(wheels.PortionDisplayText + ' ' + wheels.PortionMeasurementText, "1.5 whole");
+    // The number was turned, so it stays as it is.
+    Turn(wheels.MeasurementUnitScroll, "g");
+    EXPECT_EQ(wheels.PortionDisplayText + ' ' + wheels.PortionMeasurementText, "1.5 g");
+
+    ASSERT_TRUE(wheels.InitializeSelf());
+    EXPECT_NEAR(wheels.Portion(), 1, 1e-5);
+    FoodDatabase::Instance->FindBaseFoodByName("Avocado")->SetDisplayName("Pear");
+    EXPECT_FALSE(wheels.InitializeSelf());
+}

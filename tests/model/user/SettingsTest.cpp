@@ -156,6 +156,13 @@ TEST_F(SettingsTest, FoodLists)
     EXPECT_TRUE(User().HiddenFoods().isEmpty());
     User().SetHiddenFoods({"egg", "banana", "egg", StoreFood("Mine", 1)->UniqueID()});
     EXPECT_EQ(User().HiddenFoods(), (QStringList{"egg", "banana"}));
+
+    std::vector<LocalUser::FoodComparer> counts{{3, "egg"}, {1, "banana"}, {3, "bacon"}, {2, "bread"}};
+    std::stable_sort(counts.begin(), counts.end());
+    QStringList ids;
+    for (const LocalUser::FoodComparer& count : counts)
+        ids << count.ID;
+    EXPECT_EQ(ids, QStringList({"banana", "bread", "egg", "bacon"}));
 }
 
 TEST_F(SettingsTest, OldProfilesAreReadUntilAnyChangeEmptiesTheList)

@@ -355,6 +355,10 @@ TEST_F(ProfileScreen, NameAndPictureFollowTheAccount)
         app->Tap("Change Name");
         Enter(name);
     }
+    Profile().RequestNameChange(1);
+    app->See("What would you like to change your name to?");
+    Enter("");
+    EXPECT_EQ(Profile().Card->UserProfileNameText, "Ann");
     app->Tap("Change Picture");
     app->Tap("profile fox");
     EXPECT_EQ(LocalUser::Instance->UserProfileIconName(), "profile_fox");

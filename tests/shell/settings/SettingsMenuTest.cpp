@@ -1,5 +1,6 @@
 #include "shell/settings/SettingsMenu.h"
 
+#include "daylog/meals/MealCreatorWindow.h"
 #include "driver/fixtures/DietSandbox.h"
 #include "model/diary/FoodLogManager.h"
 #include "model/user/LocalUser.h"
@@ -193,6 +194,33 @@ TEST_F(DietSettings, EmailConsentNeedsAnEmailAccount)
     const bool consent = User().AllowEmailsFromOrbisk();
     Tap("allowemails");
     EXPECT_EQ(User().AllowEmailsFromOrbisk(), !consent);
+}
+
+TEST_F(DietSettings, AutocorrectIsKeptWithTheAccountAndReachesTheMealCreator)
+{
+    StartDietOnline();
+    Open();
+    EXPECT_EQ(Row("autocorrect").ValueField(), "Disabled");
+    Tap("autocorrect");
+    EXPECT_TRUE(User().UseAutocorrectOnInput());
+    EXPECT_EQ(Row("autocorrect").ValueField(), "Enabled");
+    EXPECT_TRUE(Toolbar::Instance->Push<MealCreatorWindow>()->UsesAutocorrect());
+}
+
+TEST_F(DietSettings, AFirstSetUpHasItsTitleOverTheRowsAndADoneButton)
+{
+    Driver& app = OpenWindow();
+    Toolbar::Instance->Push<SettingsMenu>()->FirstStartUp = true;
+    app.See("Please enter your information below.");
+    app.Gone("Settings");
+    app.Tap("Done");
+    EXPECT_FALSE(Top<SettingsMenu>());
+
+    Open();
+    EXPECT_EQ(Top<SettingsMenu>()->TitleText, "Settings");
+    Top<SettingsMenu>()->AddProfileHelp();
+    ASSERT_TRUE(Top<Popup>());
+    EXPECT_EQ(Top<Popup>()->Title(), "Nutrition Goals");
 }
 
 } // namespace

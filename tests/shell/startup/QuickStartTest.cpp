@@ -44,6 +44,26 @@ TEST_F(QuickStartTest, AReturningUserWithoutADayLogGetsTodaysWhenOffline)
     EXPECT_EQ(User().CurrentLog()->LogDate(), DateTime(2026, 3, 7));
 }
 
+TEST_F(QuickStartTest, ALostConnectionStartsASetUpOverButLeavesAFinishedOneAlone)
+{
+    StartDietOnline();
+    Launch(true);
+    const QPointer<QuickStart> first = QuickStart::Instance;
+    ASSERT_TRUE(first && !first->IsStarted());
+    first->OnConnectionLostUponSetup(true);
+    StepFrames();
+    EXPECT_EQ(QuickStart::Instance, first);
+    first->OnConnectionLostUponSetup(false);
+    ASSERT_TRUE(RunUntil([&] { return !first; }));
+
+    AwaitDiet();
+    const QPointer<QuickStart> started = QuickStart::Instance;
+    ASSERT_TRUE(started && started->IsStarted());
+    started->OnConnectionLostUponSetup(false);
+    StepFrames();
+    EXPECT_EQ(QuickStart::Instance, started);
+}
+
 TEST_F(QuickStartTest, AStillAppRunsNoFrames)
 {
     StartDietOnline();

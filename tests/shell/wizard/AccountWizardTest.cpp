@@ -172,6 +172,11 @@ TEST_F(AccountWizardTest, BodyAnswersAreConvertedAndChecked)
     EXPECT_NEAR(Top<NumberPopupText>()->StartingValue, 80.5, 0.01);
     Enter("75");
     EXPECT_EQ(body.GoalWeightText(), "75 KG");
+    body.ToggleMetric();
+    EXPECT_FALSE(body.IsMetric());
+    EXPECT_EQ(body.GoalWeightText(), "165.3 Lbs");
+    body.ToggleMetric();
+    EXPECT_TRUE(User().UsesMetric());
 
     for (const auto& [year, shown] : {std::pair{"2026", "03/1996"}, {"1984", "03/1984"}}) {
         body.ChangeBirthDate();

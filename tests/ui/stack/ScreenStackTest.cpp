@@ -12,8 +12,10 @@ public:
     std::function<void()> onCovered = [] {};
     int reveals = 0;
     bool takesBackKey = false;
+    QList<bool> inputBoxes;
 
     bool HandleBackKey() override { return takesBackKey; }
+    void ChangeInputBoxes(bool active) override { inputBoxes.append(active); }
 
 protected:
     void OnSupression() override { onCovered(); }
@@ -235,4 +237,22 @@ TEST_F(ScreenStack, AToolbarButtonIsLitForItsExactScreens)
     EXPECT_FALSE(button.IsSelected());
     m_manager->Push<Popup>();
     EXPECT_TRUE(button.IsSelected());
+}
+
+TEST_F(ScreenStack, TheTopScreenHearsWhenTheLoadingOverlayTakesItsInputAndGivesItBack)
+{
+    ProbeScreen* below = PushProbe();
+    below->SetIsLoading(true);
+    // The overlay goes as the new screen comes, since only the top screen's wait counts.
+    ProbeScreen* top = PushProbe();
+    EXPECT_EQ(below->inputBoxes, QList<bool>{false});
+    EXPECT_EQ(top->inputBoxes, QList<bool>{true});
+    top->SetIsLoading(true);
+    top->SetIsLoading(true);
+    top->SetIsLoading(false);
+    m_manager->SetIsLoading(true);
+    m_manager->SetIsLoading(false);
+    EXPECT_EQ(top->inputBoxes, (QList<bool>{true, false, true, false, true}));
+    below->SetIsLoading(false);
+    EXPECT_EQ(below->inputBoxes, QList<bool>{false});
 }

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "common/tiles/FoodTileModel.h"
+#include "daylog/meals/MealCreatorWindow.h"
+#include "daylog/portions/PortionScrollHandler.h"
+#include "driver/widgets/WidgetGalleries.h"
+
+class ScreenRegistry;
+
+/// Adds the screens that open, for a developer, what no control of the app leads to: DeveloperTools, EatenTiles,
+/// FirstStartUpSettings, FoodToggles and PortionWheels.
+void RegisterDeveloperTools(ScreenRegistry& registry);
+/// Those of them that need the diet scene.
+bool NeedsTheDietScene(const QString& name);
+
+/// The food grid's operations that no control offers.
+class DeveloperToolsGallery : public WidgetGallery {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+public:
+    /// Fills so many days before day 1 with random foods.
+    Q_INVOKABLE void SimulateDays(int amount);
+    /// Asks for the name of a nutrition profile of the early versions.
+    Q_INVOKABLE void CreateNewProfile();
+};
+
+/// Tiles that stand for entries of the day, each with its part of a serving.
+class EatenTilesGallery : public WidgetGallery {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(FoodTileModel* tiles MEMBER m_tiles CONSTANT)
+public:
+    EatenTilesGallery();
+
+private:
+    FoodTileModel* m_tiles = new FoodTileModel(this);
+};
+
+/// The portion wheels by themselves, as they set themselves up.
+class PortionWheelsGallery : public WidgetGallery {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(PortionScrollHandler* handler MEMBER m_handler CONSTANT)
+public:
+    PortionWheelsGallery();
+
+private:
+    PortionScrollHandler* m_handler = new PortionScrollHandler(this);
+};
+
+/// A meal creator that lists a few foods as rows to check, in place of its tiles.
+class FoodTogglesCreator : public MealCreatorWindow {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(QList<QObject*> toggles MEMBER m_toggles CONSTANT)
+    Q_PROPERTY(QString summary READ Summary NOTIFY changed)
+public:
+    /// "2 foods, 320 calories a serving".
+    QString Summary() const;
+
+protected:
+    void Awake() override;
+
+private:
+    QList<QObject*> m_toggles;
+};

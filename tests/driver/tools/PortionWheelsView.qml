@@ -1,0 +1,16 @@
+import QtQuick
+import Kindora.DayLog
+import Kindora.Driver
+
+GalleryFrame {
+    id: page
+
+    required property PortionWheelsGallery screen
+
+    gallery: screen
+    title: "Portion Wheels"
+
+    PortionWheels {
+        handler: page.screen.handler
+    }
+}
