@@ -67,7 +67,7 @@ bool PortionScrollHandler::InitializeSelf()
         return false;
     SetFood(*avocado);
     if (!std::exchange(m_initializedSelf, true)) {
-        connect(this, &PortionScrollHandler::OnPortionChange, this, [this] {
+        connect(this, &PortionScrollHandler::portionChanged, this, [this] {
             PortionDisplayText = GeneralText(DisplayedPortionSize());
             PortionMeasurementText = MeasurementSelected();
             emit readoutChanged();
