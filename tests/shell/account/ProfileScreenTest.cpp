@@ -333,6 +333,7 @@ TEST_F(ProfileScreen, AsksOnceForConsentAndLeavesARefusalAlone)
 {
     OpenSignedIn();
     const auto visit = [&] {
+        app->Tap("@FoodGridButton");
         app->Tap("@ProfileButton");
         app->Wait(1);
         return app->Sees("Allow Emails?");
