@@ -167,6 +167,21 @@ TEST_F(DietSettings, OnlyANewWindowOfDaysRebuildsTheRecentFoods)
     EXPECT_EQ(Row("hiddendays").ValueField(), "Off");
 }
 
+TEST_F(DietSettings, AWholeNumberIsOfferedAndTypedWithoutADecimalPart)
+{
+    Open();
+    for (const QString typed : {"14", "30"}) {
+        Tap("hiddendays");
+        ASSERT_TRUE(Top<NumberPopupText>());
+        EXPECT_EQ(Top<NumberPopupText>()->Text(), Row("hiddendays").ValueField());
+        QString fraction = "12.5";
+        int position = 0;
+        EXPECT_EQ(Top<NumberPopupText>()->Validator()->validate(fraction, position), QValidator::Invalid);
+        EnterNumber(typed);
+        EXPECT_EQ(Row("hiddendays").ValueField(), typed);
+    }
+}
+
 TEST_F(DietSettings, EmailConsentNeedsAnEmailAccount)
 {
     Open();

@@ -128,22 +128,23 @@ void SettingRow::AskForText()
 
 void SettingRow::AskForInt()
 {
-    if (NumberPopupText* popup = AskForNumber(float(GetIntValue())))
+    if (NumberPopupText* popup = AskForNumber(float(GetIntValue()), true))
         popup->OnClosedCallback = {this, &SettingRow::IntResult};
 }
 
 void SettingRow::AskForFloat()
 {
-    if (NumberPopupText* popup = AskForNumber(m_numericValue)) {
+    if (NumberPopupText* popup = AskForNumber(m_numericValue, false)) {
         popup->OnClosedCallbackFloat = {this, &SettingRow::FloatResult};
         AdjustFloatDialog(*popup);
     }
 }
 
-NumberPopupText* SettingRow::AskForNumber(float startingValue)
+NumberPopupText* SettingRow::AskForNumber(float startingValue, bool integer)
 {
     UIManager* manager = UIManager::ManagerInstance;
-    NumberPopupText* popup = manager ? manager->PushNumericPopup(PopupMessage, false) : nullptr;
+    // A whole number is written and typed without a decimal part.
+    NumberPopupText* popup = manager ? manager->PushNumericPopup(PopupMessage, integer) : nullptr;
     if (popup) {
         popup->StartingValue = startingValue;
         popup->FloatFormatNumberFunction = FormatNumberFunction;

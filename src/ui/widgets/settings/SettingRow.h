@@ -111,7 +111,7 @@ private:
     void AskForOption();
     QString WithLabel(const QString& text) const;
     void SetValue(const QString& value, bool masked = false);
-    NumberPopupText* AskForNumber(float startingValue);
+    NumberPopupText* AskForNumber(float startingValue, bool integer);
 
     QString m_value;
     QString m_shown;
