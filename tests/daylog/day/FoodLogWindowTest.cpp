@@ -2,6 +2,7 @@
 #include "daylog/day/DayLogFixture.h"
 #include "daylog/day/EntryAmount.h"
 #include "daylog/meals/MealCreatorWindow.h"
+#include "daylog/portions/MealChoice.h"
 #include "foodgrid/FoodGrid.h"
 #include "model/diary/NutritionGoal.h"
 
@@ -52,17 +53,41 @@ TEST_F(DayLogScreen, SortsEntriesAndMealsIntoSections)
     Today()->SetWaterDrankCups(4);
 
     const auto& rows = OpenDayLog().List()->Rows();
-    EXPECT_EQ(Titles(), QStringList({"Breakfast", "Unknown", "Snack", "1 medium Banana", "1 Stew", "Dinner",
-                                     "1 large Egg", "Water", "4 glasses (32 oz)"}));
+    EXPECT_EQ(Titles(), QStringList({"Breakfast", "Unknown", "Dinner", "1 large Egg", "Snack", "1 medium Banana",
+                                     "1 Stew", "Water", "4 glasses (32 oz)"}));
     EXPECT_EQ(rows[0].Figure, "0 Calories");
-    EXPECT_EQ(rows[2].Figure, "257 Calories");
-    EXPECT_EQ(rows[4].Figure, "152");
-    // Dinner's stretch of a bar begins where that of the section above it ends.
+    EXPECT_EQ(rows[4].Figure, "257 Calories");
+    EXPECT_EQ(rows[6].Figure, "152");
+    // The snacks' stretch of a bar begins where that of the section above it ends.
     EXPECT_GT(rows[2].Bars[1].value<DayLogBar>().To, 0);
-    EXPECT_EQ(rows[5].Bars[1].value<DayLogBar>().From, rows[2].Bars[1].value<DayLogBar>().To);
+    EXPECT_EQ(rows[4].Bars[1].value<DayLogBar>().From, rows[2].Bars[1].value<DayLogBar>().To);
 
     ChooseOption("Unknown", "Edit Amount");
     EXPECT_EQ(Top<Popup>().Title(), "Restart");
+}
+
+TEST_F(DayLogScreen, ListsTheMealsInOneOrderWhereverTheyAreChosen)
+{
+    StartDiet();
+    for (const QString label : {"Snack", "Dinner", "Lunch", "Breakfast"})
+        Eat("egg", 1, "large", label);
+    const QStringList order{"Breakfast", "Lunch", "Dinner", "Snack"};
+    FoodLogWindow& window = OpenDayLog();
+
+    QStringList sections = Titles();
+    sections.removeIf([&](const QString& title) { return !order.contains(title); });
+    EXPECT_EQ(sections, order);
+
+    window.ShowMealSources(&window);
+    QStringList sources;
+    for (const DropdownData& entry : window.DropdownSelector->MenuData.mid(1))
+        sources.append(entry.ButtonName.sliced(QString("From ").size()));
+    EXPECT_EQ(sources, order);
+    window.DropdownSelector->CloseDropdown();
+
+    ChooseOption("1 large Egg", "Edit Meal Time");
+    EXPECT_EQ(Top<ListSelectionPopup>().Labels(), order);
+    EXPECT_EQ(MealChoice::Labels(), order);
 }
 
 TEST_F(DayLogScreen, EditsMillilitersOfTheRightDayWhenAnotherBecomesCurrent)
@@ -160,7 +185,7 @@ TEST_F(DayLogScreen, StartsAMealFromThePlainFoodsOfASectionOrOfTheDay)
     Eat("banana", 1, "medium", "Lunch");
     FoodLogWindow& window = OpenDayLog();
     window.ShowMealSources(&window);
-    window.DropdownSelector->Choose(3);
+    window.DropdownSelector->Choose(4);
     EXPECT_EQ(Top<Popup>().Message(), "You'll need to add at least one food to Snacks in order to create a meal.");
     EatMeal(StoreMeal({EatenFood("bread", 1)}), 1, "Breakfast");
     Answer(1);
