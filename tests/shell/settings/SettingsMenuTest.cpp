@@ -182,6 +182,24 @@ TEST_F(DietSettings, AWholeNumberIsOfferedAndTypedWithoutADecimalPart)
     }
 }
 
+TEST_F(DietSettings, RemindersStandInTheOrderInWhichTheyGoOff)
+{
+    Open();
+    const QStringList reminders{"breakfast", "lunch", "dinner", "snack"};
+    QStringList order;
+    QTime previous(0, 0);
+    for (const SettingRow* row : Top<SettingsMenu>()->findChildren<SettingRow*>()) {
+        if (!reminders.contains(row->VariableName))
+            continue;
+        const QTime time = QTime::fromString(row->Hint, "'At' h AP");
+        ASSERT_TRUE(time.isValid()) << qPrintable(row->Hint);
+        EXPECT_GT(time, previous) << qPrintable(row->TitleField);
+        previous = time;
+        order.append(row->VariableName);
+    }
+    EXPECT_EQ(order, QStringList({"breakfast", "lunch", "snack", "dinner"}));
+}
+
 TEST_F(DietSettings, EmailConsentNeedsAnEmailAccount)
 {
     Open();
