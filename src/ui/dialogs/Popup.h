@@ -10,6 +10,7 @@ class Popup : public DialogState {
     Q_PROPERTY(QStringList options READ OptionCaptions NOTIFY changed)
     Q_PROPERTY(bool cancelShown READ IsCancelShown NOTIFY changed)
     Q_PROPERTY(bool destructive MEMBER m_destructive NOTIFY changed)
+    Q_PROPERTY(int current MEMBER m_current NOTIFY changed)
 public:
     using DialogSelection = Callback<void(int)>;
     static constexpr int Cancelled = -1;
@@ -27,6 +28,9 @@ public:
 
     /// The second of two options loses something: it is drawn as a warning, and Enter takes the first.
     void MarkDestructive() { Set(m_destructive, true); }
+    /// The option, by its position from 1, that is the one in force now; 0 for none.
+    void MarkCurrent(int position) { Set(m_current, position); }
+    int Current() const { return m_current; }
 
     const QStringList& OptionCaptions() const { return m_captions; }
     bool IsCancelShown() const { return m_cancelShown; }
@@ -46,4 +50,5 @@ private:
     QStringList m_captions{"OK"};
     bool m_cancelShown = false;
     bool m_destructive = false;
+    int m_current = 0;
 };

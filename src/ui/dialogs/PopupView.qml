@@ -44,13 +44,18 @@ Dialog {
                 readonly property int position: view.order[index] || 1
                 readonly property bool declines: view.options.length > 1 && text === "Cancel"
                 readonly property bool main: position === view.options.length && position < 3 && !declines
+                // The choice that is in force now, among options that are all alike.
+                readonly property bool current: position === view.screen.current
 
                 objectName: "OptionButton" + position
                 Layout.fillWidth: true
                 Layout.preferredWidth: Theme.touch
                 text: view.options[position - 1] || ""
-                kind: main ? (view.screen.destructive ? Button.Destructive : Button.Primary) : declines && !view.sideBySide ? Button.Plain : Button.Secondary
-                focus: view.screen.destructive ? position === 1 : main
+                glyph: current ? "check" : ""
+                kind: current ? Button.Primary : main ? (view.screen.destructive ? Button.Destructive : Button.Primary) : declines && !view.sideBySide ? Button.Plain : Button.Secondary
+                focus: view.screen.destructive ? position === 1 : current || main && view.screen.current === 0
+                Accessible.checkable: view.screen.current > 0
+                Accessible.checked: current
                 onClicked: view.screen.ButtonPressed(position)
             }
         }

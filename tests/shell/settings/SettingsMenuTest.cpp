@@ -200,6 +200,32 @@ TEST_F(DietSettings, RemindersStandInTheOrderInWhichTheyGoOff)
     EXPECT_EQ(order, QStringList({"breakfast", "lunch", "snack", "dinner"}));
 }
 
+TEST_F(DietSettings, AChoiceOfThreeNamesTheSettingAndMarksWhatHoldsNow)
+{
+    Open();
+    const struct {
+        QString key;
+        QString title;
+        int choice;
+        QString shown;
+    } cases[] = {{"themeMode", "Theme", 2, "Dark Mode"}, {"calendarformat", "Date Format", 3, "yyyy/mm/dd"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.key.toStdString());
+        Tap(each.key);
+        ASSERT_TRUE(Top<Popup>());
+        EXPECT_EQ(Top<Popup>()->Title(), each.title);
+        EXPECT_EQ(Top<Popup>()->Current(), 1);
+        Top<Popup>()->ButtonPressed(each.choice);
+        Settle();
+        EXPECT_EQ(Row(each.key).ValueField(), each.shown);
+
+        Tap(each.key);
+        EXPECT_EQ(Top<Popup>()->Current(), each.choice);
+        Top<Popup>()->ButtonPressed(each.choice);
+        Settle();
+    }
+}
+
 TEST_F(DietSettings, EmailConsentNeedsAnEmailAccount)
 {
     Open();

@@ -172,11 +172,13 @@ void SettingRow::AskForOption()
                 list->AddData(labels[position], QVariant(position), position == SelectedOption);
             list->OnSelectedCallback = {this, [this](const QVariant& tag) { SelectionResult(tag); }};
         }
-    } else if (Popup* popup = manager->PushPopup(PopupMessage, OptionDialogTitle())) {
+    } else if (Popup* popup = manager->PushPopup(PopupMessage, TitleField)) {
+        // The dialog names the setting and marks the choice that holds now.
         if (labels.size() == 3)
             popup->Setup(labels[0], labels[1], labels[2], {this, &SettingRow::OptionResult}, false);
         else if (labels.size() == 1)
             popup->Setup(labels[0], false);
+        popup->MarkCurrent(int(labels.indexOf(m_value)) + 1);
     }
 }
 

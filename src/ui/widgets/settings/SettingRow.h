@@ -100,7 +100,6 @@ protected:
     // Finishing touches to the dialogs that a tap opens.
     virtual void AdjustTextDialog(StringPopup&) const {}
     virtual void AdjustFloatDialog(NumberPopupText&) const {}
-    virtual QString OptionDialogTitle() const { return {}; }
     /// Only the diet editions have a dialog for it.
     virtual void AskForHeight() {}
 
