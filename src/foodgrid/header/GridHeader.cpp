@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "model/diary/DayLog.h"
 #include "model/diary/NutritionGoal.h"
+#include "model/food/BaseFood.h"
 #include "model/user/LocalUser.h"
 #include "ui/layout/DisplayDateTime.h"
 
@@ -24,6 +25,7 @@ void GridHeader::ShowTotals(bool animate)
     CountingDown = user.TressinCountingDown();
     MacroCountdownText = CountingDown ? "Remaining Tressin" : "Consumed Tressin";
     TrackFiber = user.TrackFiber();
+    CarbsName = BaseFood::NetCarbsName();
 
     const int eaten = user.CaloriesEaten();
     const int calories = CountingDown ? user.CaloriesLeft() : eaten;

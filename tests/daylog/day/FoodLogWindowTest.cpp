@@ -2,7 +2,9 @@
 #include "daylog/day/DayLogFixture.h"
 #include "daylog/day/EntryAmount.h"
 #include "daylog/meals/MealCreatorWindow.h"
+#include "daylog/meals/MealTotals.h"
 #include "daylog/portions/MealChoice.h"
+#include "daylog/portions/PortionWindow.h"
 #include "foodgrid/FoodGrid.h"
 #include "model/diary/NutritionGoal.h"
 
@@ -88,6 +90,27 @@ TEST_F(DayLogScreen, ListsTheMealsInOneOrderWhereverTheyAreChosen)
     ChooseOption("1 large Egg", "Edit Meal Time");
     EXPECT_EQ(Top<ListSelectionPopup>().Labels(), order);
     EXPECT_EQ(MealChoice::Labels(), order);
+}
+
+TEST_F(DayLogScreen, NamesCarbsNetOnlyWhereTheFigureLeavesOutTheFiber)
+{
+    StartDiet();
+    Eat("banana", 1, "medium", "Lunch");
+    const MealPtr meal = StoreMeal({EatenFood("banana", 1)});
+    FoodLogWindow& window = OpenDayLog();
+    for (const auto& [net, name, grams] : {std::tuple{true, "Net carbs", "23.9g"}, {false, "Carbs", "27g"}}) {
+        SCOPED_TRACE(name);
+        User().SetUsesNetCarbs(net);
+        window.Refresh();
+        const auto& rows = window.List()->Rows();
+        EXPECT_TRUE(rows[RowOf("1 medium Banana")].Detail.startsWith(QString("%1 %2 ·").arg(name, grams)))
+            << rows[RowOf("1 medium Banana")].Detail.toStdString();
+        const auto bar = rows[RowOf("Lunch")].Bars[0].value<DayLogBar>();
+        EXPECT_EQ(bar.Name, name);
+        EXPECT_EQ(bar.Figure, grams);
+        EXPECT_TRUE(MealTotals::Of(*meal).CarbsText.endsWith(QString("%1</color> %2").arg(grams, name)));
+        EXPECT_EQ(PortionWindow::CarbsName(), name);
+    }
 }
 
 TEST_F(DayLogScreen, EditsMillilitersOfTheRightDayWhenAnotherBecomesCurrent)
