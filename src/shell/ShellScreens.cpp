@@ -1,5 +1,6 @@
 #include "shell/ShellScreens.h"
 
+#include "device/Device.h"
 #include "shell/account/AccountScreens.h"
 #include "shell/menu/MainMenu.h"
 #include "shell/settings/SettingsMenu.h"
@@ -10,9 +11,9 @@ void RegisterShellScreens(ScreenRegistry& registry)
 {
     const QString module = "Kindora.Shell";
 
-    registry.Add<StartScreen>(module,
-                              {.transition = ScreenOptions::Transition::None, .swipeBack = false, .coversChrome = true},
-                              [](StartScreen*) { QuickStart::Instance->SetMessage("Syncing to cloud..."); });
+    registry.Add<StartScreen>(
+        module, {.transition = ScreenOptions::Transition::None, .swipeBack = false, .coversChrome = true},
+        [](StartScreen*) { QuickStart::Instance->ShowOpening(Device::Instance().IsReachable()); });
     RegisterAccountScreens(registry);
     registry.Add<MainMenu>(module, ScreenOptions::Tab());
     registry.AddAs<SettingsMenu>("SettingsMenu", ScreenRegistry::ViewUrl(module, "SettingsScreenView"));

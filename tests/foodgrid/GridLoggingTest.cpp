@@ -119,6 +119,22 @@ TEST_F(GridLoggingTest, AGoalOfZeroDrawsEmptyBars)
     EXPECT_EQ(Header().WaterMeter, 0);
 }
 
+TEST_F(GridLoggingTest, TheCarbBarSaysWhetherItCountsNetCarbs)
+{
+    OpenGrid();
+    Grid().EatFood(Foods().GetObject("banana"), 1, "medium", false);
+    EXPECT_TRUE(RunUntilIdle());
+    EXPECT_EQ(Header().CarbsName, "Net carbs");
+    const int netLeft = Header().Carbs->Value();
+
+    Toolbar::Instance->Push("MainMenu");
+    User().SetUsesNetCarbs(false);
+    Toolbar::Instance->PopToDefault();
+    EXPECT_TRUE(RunUntilIdle());
+    EXPECT_EQ(Header().CarbsName, "Carbs");
+    EXPECT_LT(Header().Carbs->Value(), netLeft);
+}
+
 TEST_F(GridLoggingTest, TheStatusLineFollowsTheConnectionAndTheUpload)
 {
     OpenGrid();

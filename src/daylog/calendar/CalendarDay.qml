@@ -1,11 +1,25 @@
 import QtQuick
 import Kindora.Ui
 
-// A date of the calendar, with a full dot for a log with food and a hollow one for a log without.
+// A date of the calendar, with a full dot for a log with food and a hollow one for a log without, and a frame for the
+// first and the latest day.
 Pressable {
     id: day
 
     required property var cell
+
+    // The dot under the date, which the calendar's legend shows too.
+    component LogDot: Rectangle {
+        property bool food: false
+        property bool onAccent: false
+
+        width: Theme.barThickness
+        height: width
+        radius: width / 2
+        color: food ? border.color : Theme.clear
+        border.color: onAccent ? Theme.textOnAccent : food ? Theme.success : Theme.muted
+        border.width: Theme.hairline
+    }
 
     height: Theme.touch
     topInset: Theme.hairline
@@ -26,14 +40,11 @@ Pressable {
         weight: day.cell.hasLog ? Font.DemiBold : Font.Normal
         color: day.cell.selected ? Theme.textOnAccent : day.enabled ? Theme.text : Theme.faint
     }
-    Rectangle {
+    LogDot {
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height - height - Theme.barThickness
-        width: Theme.barThickness
-        height: width
-        radius: width / 2
         visible: day.cell.hasLog
-        color: day.cell.hasFood ? border.color : Theme.clear
-        border.color: day.cell.selected ? Theme.textOnAccent : day.cell.hasFood ? Theme.success : Theme.muted
+        food: day.cell.hasFood
+        onAccent: day.cell.selected
     }
 }

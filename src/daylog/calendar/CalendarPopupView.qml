@@ -88,32 +88,53 @@ Dialog {
             }
         }
     }
+    // What the marks of the days mean, drawn as the days draw them.
     Row {
+        objectName: "CalendarLegend"
         Layout.alignment: Qt.AlignHCenter
         spacing: Theme.space
 
-        Repeater {
-            model: ["Food logged", "No food", "First or latest"]
+        component Entry: Row {
+            property alias text: caption.text
+            default property alias mark: markRoom.data
 
+            spacing: Theme.unit + Theme.stroke
+
+            Item {
+                id: markRoom
+                anchors.verticalCenter: parent.verticalCenter
+                width: childrenRect.width
+                height: childrenRect.height
+            }
             Label {
-                id: legend
-
-                required property int index
-                required property string modelData
-
-                leftPadding: Theme.margin
-                text: modelData
+                id: caption
                 size: Theme.textSmall
                 muted: true
+            }
+        }
 
-                Rectangle {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: legend.index === 2 ? Theme.space : Theme.spaceSmall
-                    height: width
-                    radius: Theme.unit
-                    color: legend.index === 0 ? Theme.success : Theme.clear
-                    border.color: [Theme.success, Theme.muted, Theme.accent][legend.index]
-                }
+        Entry {
+            text: "Food logged"
+
+            CalendarDay.LogDot {
+                food: true
+            }
+        }
+        Entry {
+            text: "No food"
+
+            CalendarDay.LogDot {}
+        }
+        Entry {
+            text: "First or latest"
+
+            Rectangle {
+                width: Theme.glyph
+                height: Theme.glyphSmall
+                radius: Theme.unit
+                color: Theme.clear
+                border.color: Theme.accent
+                border.width: Theme.hairline
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "daylog/day/DayMeasures.h"
 #include "daylog/day/EntryAmount.h"
 #include "model/diary/FastLogManager.h"
+#include "model/food/BaseFood.h"
 #include "model/user/LocalUser.h"
 
 namespace {
@@ -26,7 +27,7 @@ public:
 
     QVariantList Bars(const Grams& own, const Grams& above) const
     {
-        constexpr const char* names[]{"Carbs", "Fat", "Protein", "Fiber"};
+        const QString names[]{BaseFood::NetCarbsName(), "Fat", "Protein", "Fiber"};
         QVariantList bars;
         for (size_t index = 0; index < m_count; ++index) {
             const auto share = [&](float grams) { return std::clamp(SafeRatio(grams, m_goals[index]), 0.f, 1.f); };
@@ -58,8 +59,8 @@ DayLogRow MakeRow(Kind type, const QString& key, const QString& title, const Spr
 DayLogRow FoodRow(Kind type, const QString& key, const QString& title, const BaseFood& food, const NutrientSums& sums)
 {
     DayLogRow row = MakeRow(type, key, title, food.IconSprite(), QString::number(sums.Calories));
-    row.Detail = QString("Carbs %1 · Fat %2 · Protein %3")
-                     .arg(NutrientSums::GramsText(sums.Grams[NutrientSums::Carbs]),
+    row.Detail = QString("%1 %2 · Fat %3 · Protein %4")
+                     .arg(BaseFood::NetCarbsName(), NutrientSums::GramsText(sums.Grams[NutrientSums::Carbs]),
                           NutrientSums::GramsText(sums.Grams[NutrientSums::Fat]),
                           NutrientSums::GramsText(sums.Grams[NutrientSums::Protein]));
     return row;

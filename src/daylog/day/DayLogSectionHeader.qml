@@ -35,51 +35,68 @@ Pressable {
         y: (Theme.rowHeight - height) / 2
         name: header.row.expanded ? "chevron-down" : "chevron-right"
     }
-    Repeater {
-        model: header.bars.length
+    FontMetrics {
+        id: captionFont
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.textSmall
+    }
+    // The bars share the width evenly, unless a caption would not fit its share: then each gets what its caption needs.
+    Row {
+        id: barRow
 
-        Rectangle {
-            id: track
+        readonly property real room: header.width - 2 * Theme.margin - Math.max(0, header.bars.length - 1) * spacing
+        readonly property var needs: header.bars.map(bar => Math.ceil(captionFont.advanceWidth(bar.name + " " + bar.figure)))
+        readonly property real needed: needs.reduce((sum, need) => sum + need, 0)
+        readonly property bool even: needs.every(need => need <= room / needs.length)
 
-            required property int index
-            readonly property var bar: header.bars[index] ?? {
-                name: "",
-                figure: "",
-                day: 0,
-                from: 0,
-                to: 0
-            }
-            readonly property color fill: [Theme.carbs, Theme.fat, Theme.protein, Theme.fiber][index]
+        x: Theme.margin
+        y: header.height - height - Theme.space
+        spacing: Theme.spaceSmall
 
-            x: Theme.margin + index * (width + Theme.spaceSmall)
-            y: header.height - height - Theme.space
-            width: Math.floor((header.width - 2 * Theme.margin + Theme.spaceSmall) / Math.max(1, header.bars.length)) - Theme.spaceSmall
-            height: Theme.unit
-            radius: Theme.stroke
-            color: Theme.line
+        Repeater {
+            model: header.bars.length
 
-            Label {
-                y: -height - Theme.stroke
-                width: track.width
-                text: track.bar.name + " " + track.bar.figure
-                size: Theme.textSmall
-                muted: true
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Theme.textSmallest
-            }
             Rectangle {
-                width: track.bar.day * track.width
-                height: track.height
-                radius: track.radius
-                color: track.fill
-                opacity: Theme.disabledOpacity
-            }
-            Rectangle {
-                x: track.bar.from * track.width
-                width: (track.bar.to - track.bar.from) * track.width
-                height: track.height
-                radius: track.radius
-                color: track.fill
+                id: track
+
+                required property int index
+                readonly property var bar: header.bars[index] ?? {
+                    name: "",
+                    figure: "",
+                    day: 0,
+                    from: 0,
+                    to: 0
+                }
+                readonly property color fill: [Theme.carbs, Theme.fat, Theme.protein, Theme.fiber][index]
+
+                width: Math.floor(barRow.even || barRow.needed <= 0 ? barRow.room / barRow.needs.length : barRow.room * barRow.needs[index] / barRow.needed)
+                height: Theme.unit
+                radius: Theme.stroke
+                color: Theme.line
+
+                Label {
+                    y: -height - Theme.stroke
+                    width: track.width
+                    text: track.bar.name + " " + track.bar.figure
+                    size: Theme.textSmall
+                    muted: true
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Theme.textSmallest
+                }
+                Rectangle {
+                    width: track.bar.day * track.width
+                    height: track.height
+                    radius: track.radius
+                    color: track.fill
+                    opacity: Theme.disabledOpacity
+                }
+                Rectangle {
+                    x: track.bar.from * track.width
+                    width: (track.bar.to - track.bar.from) * track.width
+                    height: track.height
+                    radius: track.radius
+                    color: track.fill
+                }
             }
         }
     }

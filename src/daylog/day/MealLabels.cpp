@@ -5,7 +5,7 @@
 
 QStringList MealLabels::All()
 {
-    return {"Breakfast", "Lunch", "Snack", "Dinner"};
+    return {"Breakfast", "Lunch", "Dinner", "Snack"};
 }
 
 QString MealLabels::SectionOf(const QString& label)

@@ -9,7 +9,7 @@ class UIState;
 /// The times of day under which entries are listed.
 namespace MealLabels {
 
-/// In the day log's order.
+/// In the one order in which every screen lists them: Breakfast, Lunch, Dinner, Snack.
 QStringList All();
 /// "Snack" for any label that is not one of the four.
 QString SectionOf(const QString& label);

@@ -112,7 +112,7 @@ QVariant MealParts::data(const QModelIndex& index, int role) const
     case CaloriesRole:
         return QString(FormatNumber(float(part->Calories()), u"#####0") + " Calories");
     case CarbsRole:
-        return GramsText(part->Carbs(), "Carbs");
+        return GramsText(part->Carbs(), BaseFood::NetCarbsName());
     case FatRole:
         return GramsText(part->Fat(), "Fat");
     case ProteinRole:

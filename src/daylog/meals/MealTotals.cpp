@@ -11,7 +11,7 @@ MealTotals MealTotals::Of(const Meal& meal)
     const float protein = meal.Protein();
     const float energy = 4 * carbs + 9 * fat + 4 * protein;
     MealTotals totals{FormatNumber(float(meal.Calories()), u"#####0"),
-                      MealParts::GramsText(carbs, "Carbs"),
+                      MealParts::GramsText(carbs, BaseFood::NetCarbsName()),
                       MealParts::GramsText(fat, "Fat"),
                       MealParts::GramsText(protein, "Protein"),
                       SafeRatio(4 * carbs, energy),

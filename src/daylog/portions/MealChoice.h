@@ -1,5 +1,7 @@
 #pragma once
 
+#include "daylog/day/MealLabels.h"
+
 #include <QObject>
 #include <QStringList>
 #include <QtQml/qqml.h>
@@ -11,8 +13,8 @@ class MealChoice : public QObject {
     QML_SINGLETON
     Q_PROPERTY(QStringList labels READ Labels CONSTANT)
 public:
-    /// In the order of the buttons.
-    static QStringList Labels() { return {"Breakfast", "Lunch", "Dinner", "Snack"}; }
+    /// In the order of the buttons, which is that of the day log.
+    static QStringList Labels() { return MealLabels::All(); }
     /// The button for the grid's meal: the first when that is none of the four.
     static QString OfGrid();
     static void SetOnGrid(const QString& label);

@@ -17,7 +17,7 @@ PortionPage {
         compact: view.compact
     }
 
-    footer: Button {
+    submit: Button {
         objectName: "SubmitButton"
         Layout.fillWidth: true
         focus: true

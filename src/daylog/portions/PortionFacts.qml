@@ -91,7 +91,7 @@ Rectangle {
 
         Nutrient {
             objectName: "CarbAmount"
-            text: "Carbs"
+            text: card.portion.carbsName
             fill: Theme.carbs
             preview: card.portion.carbs
             goalShown: card.goalsShown

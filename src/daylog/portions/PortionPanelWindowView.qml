@@ -51,7 +51,7 @@ PortionPage {
         horizontalAlignment: Text.AlignHCenter
     }
 
-    footer: Button {
+    submit: Button {
         objectName: "EatButton"
         Layout.fillWidth: true
         focus: true

@@ -33,6 +33,7 @@ class PortionWindow : public UIState {
     Q_PROPERTY(QString amountText READ AmountText NOTIFY changed)
     Q_PROPERTY(QString caloriesText READ CaloriesText NOTIFY changed)
     Q_PROPERTY(NutrientPreview carbs READ Carbs NOTIFY changed)
+    Q_PROPERTY(QString carbsName READ CarbsName NOTIFY changed)
     Q_PROPERTY(NutrientPreview fat READ Fat NOTIFY changed)
     Q_PROPERTY(NutrientPreview protein READ Protein NOTIFY changed)
     Q_PROPERTY(NutrientPreview fiber READ Fiber NOTIFY changed)
@@ -58,6 +59,8 @@ public:
     QString AmountText() const;
     QString CaloriesText() const;
     const NutrientPreview& Carbs() const { return m_carbs; }
+    /// The preview's carbs are the food's `NetCarbs`.
+    static QString CarbsName() { return BaseFood::NetCarbsName(); }
     const NutrientPreview& Fat() const { return m_fat; }
     const NutrientPreview& Protein() const { return m_protein; }
     const NutrientPreview& Fiber() const { return m_fiber; }

@@ -26,7 +26,7 @@ ScreenFrame {
         x: field.x
         y: field.height + Theme.space
         width: field.width
-        markup: "Switch a food off to hide it from the grid. Grams of <color=" + Theme.carbs + "><b>carbs</b></color>, <color=" + Theme.fat + "><b>fat</b></color> and <color=" + Theme.protein + "><b>protein</b></color> are for one serving."
+        markup: "Switch a food off to hide it from the grid. Grams of <color=" + Theme.carbs + "><b>total carbs</b></color>, <color=" + Theme.fat + "><b>fat</b></color> and <color=" + Theme.protein + "><b>protein</b></color> are for one serving."
         size: Theme.textSmall
         muted: true
         wrap: true

@@ -4,6 +4,7 @@
 #include "engine/Waits.h"
 #include "model/diary/DayLog.h"
 #include "model/diary/NutritionGoal.h"
+#include "model/food/BaseFood.h"
 #include "model/user/LocalUser.h"
 #include "ui/layout/DisplayDateTime.h"
 
@@ -31,6 +32,7 @@ void GridHeader::ShowTotals(bool animate)
     CountingDown = user.TressinCountingDown();
     MacroCountdownText = CountingDown ? "Remaining Tressin" : "Consumed Tressin";
     TrackFiber = user.TrackFiber();
+    CarbsName = BaseFood::NetCarbsName();
 
     const int eaten = user.CaloriesEaten();
     const int calories = CountingDown ? user.CaloriesLeft() : eaten;

@@ -17,6 +17,7 @@ class GridHeader : public QObject {
     Q_PROPERTY(QString caption MEMBER MacroCountdownText NOTIFY changed)
     Q_PROPERTY(bool countingDown MEMBER CountingDown NOTIFY changed)
     Q_PROPERTY(bool trackFiber MEMBER TrackFiber NOTIFY changed)
+    Q_PROPERTY(QString carbsName MEMBER CarbsName NOTIFY changed)
     Q_PROPERTY(int day MEMBER Day NOTIFY changed)
     Q_PROPERTY(QString date MEMBER DateField NOTIFY changed)
     Q_PROPERTY(Tense tense MEMBER DayTense NOTIFY changed)
@@ -41,6 +42,8 @@ public:
     QString MacroCountdownText;
     bool CountingDown = true;
     bool TrackFiber = true;
+    /// Net or total, as the user counts them.
+    QString CarbsName = "Net carbs";
     int Day = 1;
     QString DateField;
     Tense DayTense = Today;

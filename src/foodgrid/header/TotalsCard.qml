@@ -101,7 +101,7 @@ Rectangle {
 
         GoalBar {
             objectName: "CarbSlider"
-            text: "Carbs"
+            text: card.header.carbsName
             counter: card.header.carbs
             fill: Theme.carbs
         }

@@ -94,6 +94,12 @@ float BaseFood::NetCarbs() const
     return std::max(0.0f, Carbs() - Fiber() - SugarAlcohol());
 }
 
+QString BaseFood::NetCarbsName()
+{
+    return LocalUser::Instance && !LocalUser::Instance->UsesNetCarbs() ? QStringLiteral("Carbs")
+                                                                       : QStringLiteral("Net carbs");
+}
+
 float BaseFood::NonZeroField(const QString& key) const
 {
     const auto value = Get<float>(key, 1);

@@ -29,6 +29,8 @@ public:
     VIRTUAL_RECORD_PROPERTY(float, SugarAlcohol, 0)
     /// The carbohydrates that count for this user: net, or the total for one who does not count net.
     virtual float NetCarbs() const;
+    /// What a figure of `NetCarbs` is called: "Net carbs" while they are counted, and "Carbs", the total, otherwise.
+    static QString NetCarbsName();
 
     // The serving in a weight unit and in a second one: a volume, or the food's own. The sizes never read 0.
     virtual float ServingSizeWeight() const;

@@ -126,6 +126,13 @@ Routine AccountFlows::WhenOnline(QString what, Step next)
 void AccountFlows::SignUp(const QString& email, const QString& password, TaskCompleteCallback callback,
                           Step onAnnounced)
 {
+    // Nothing in the form can help without a network, so that is what is said first.
+    WhenOnline("create", {this, [=, this] { SignUpOnline(email, password, callback, onAnnounced); }});
+}
+
+void AccountFlows::SignUpOnline(const QString& email, const QString& password, TaskCompleteCallback callback,
+                                Step onAnnounced)
+{
     const auto refuse = [&](const QString& message, const QString& error) {
         Tell(message, "Information", {}, "Okay");
         callback(true, error);

@@ -43,8 +43,9 @@ public:
     /// Goes on when the app is online, which may take a new check; otherwise says that it is unable to do `what`.
     Routine WhenOnline(QString what, Step next);
 
-    /// Checks, has the password repeated, and makes the e-mail account. Success goes to `callback` when there is one,
-    /// and is otherwise announced in a message that `onAnnounced` follows.
+    /// Says at once when the app is offline. Otherwise checks, has the password repeated, and makes the e-mail account.
+    /// Success goes to `callback` when there is one, and is otherwise announced in a message that `onAnnounced`
+    /// follows.
     void SignUp(const QString& email, const QString& password, TaskCompleteCallback callback, Step onAnnounced);
     /// Asks first when a login would take entries off the device.
     void ConfirmLeavingDiary(Step onYes);
@@ -79,6 +80,7 @@ private:
     QString StatusTitle(const QString& usual) const;
     void WhenClosed(UIState* dialog, Step step);
     Step Reboot() const;
+    void SignUpOnline(const QString& email, const QString& password, TaskCompleteCallback callback, Step onAnnounced);
     void SignUpEnded(bool failed, const QString& error, TaskCompleteCallback callback, Step onAnnounced);
     Routine SendDiaryAndLogout();
     Routine DoLogout();

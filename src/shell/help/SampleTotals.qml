@@ -24,7 +24,7 @@ Card {
         }
         ColumnLayout {
             NutrientBar {
-                text: "Carbs"
+                text: "Net carbs"
                 figure: "18"
                 value: 0.4
                 fill: Theme.carbs

@@ -92,6 +92,9 @@ void Toolbar::FoodGridTapped()
 
 void Toolbar::PushUIToolBarButtons(const QString& name)
 {
+    // The tab that is open already stays as it is, and does not rebuild its screen.
+    if (IsOnTop(name))
+        return;
     PopToDefault();
     if (!IsOnTop(name))
         Push(name);
@@ -104,8 +107,7 @@ bool Toolbar::IsOnTop(const QString& name) const
 
 void Toolbar::Toggle(const QString& name)
 {
-    if (IsOnTop(name))
-        PopToDefault();
-    else
+    // A tap on the tab that is open does nothing; the back key and the other tabs lead away from it.
+    if (!IsOnTop(name))
         Push(name);
 }

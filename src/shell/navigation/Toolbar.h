@@ -30,9 +30,9 @@ public:
 
     // The bottom bar.
     Q_INVOKABLE void FoodGridTapped();
-    /// Goes home, then opens the template of that name unless it is the home screen's.
+    /// Goes home, then opens the template of that name unless it is the home screen's; nothing while it is on top.
     Q_INVOKABLE void PushUIToolBarButtons(const QString& name);
-    // These two go home when their screen is on top already.
+    // These two open their screen over the one on top, and do nothing while it is on top already.
     Q_INVOKABLE void PushMainMenu() { Toggle("MainMenu"); }
     Q_INVOKABLE void PushFoodLogWindow() { Toggle("FoodLogWindow"); }
 

@@ -16,6 +16,5 @@ public:
 protected:
     void AdjustTextDialog(StringPopup& dialog) const override;
     void AdjustFloatDialog(NumberPopupText& dialog) const override;
-    QString OptionDialogTitle() const override { return "Change Setting"; }
     void AskForHeight() override;
 };

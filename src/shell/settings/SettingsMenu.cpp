@@ -200,11 +200,12 @@ SettingsTable SettingsMenu::Table() const
                                   "Carry the bank over into a new month"),
                     ExplainMonthlyBank),
           HiddenDaysSetting()}},
+        // In the order in which they go off.
         {"Reminders",
          {SwitchSetting("breakfast", "Breakfast", "RemindBreakfast", "At 10 AM"),
           SwitchSetting("lunch", "Lunch", "RemindLunch", "At 2 PM"),
-          SwitchSetting("dinner", "Dinner", "RemindDinner", "At 9 PM"),
-          SwitchSetting("snack", "Snack", "RemindSnack", "At 4 PM")},
+          SwitchSetting("snack", "Snack", "RemindSnack", "At 4 PM"),
+          SwitchSetting("dinner", "Dinner", "RemindDinner", "At 9 PM")},
          "Changes apply from the next time you start the app."},
         {"Email", {EmailsSetting()}},
     };

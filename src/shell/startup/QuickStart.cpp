@@ -64,6 +64,14 @@ void QuickStart::SetMessage(const QString& message)
         emit messageChanged();
 }
 
+void QuickStart::ShowOpening(bool online)
+{
+    if (std::exchange(m_offline, !online) != !online)
+        emit messageChanged();
+    // Whatever the line said of the server no longer holds without it.
+    SetMessage(online ? "Syncing to cloud..." : QString());
+}
+
 Routine QuickStart::Boot()
 {
     // The check is on its way while the disk is read.
@@ -211,8 +219,8 @@ void QuickStart::ClearDataAndReboot()
 Routine QuickStart::OpenEdition(bool online)
 {
     LocalUser& user = *LocalUser::Instance;
+    ShowOpening(online);
     if (online) {
-        SetMessage("Syncing to cloud...");
         const Routine load = m_session->LoadFromServer();
         co_await load;
         // A day or a goal made before the server has answered would double the one that it holds. When this device

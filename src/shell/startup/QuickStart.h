@@ -19,6 +19,10 @@ public:
     /// The start screen's status line.
     const QString& Message() const { return m_message; }
     void SetMessage(const QString& message);
+    /// The start-up goes on with what the device holds, without the server; the start screen says so.
+    bool IsWorkingOffline() const { return m_offline; }
+    /// The edition opens: with a network it syncs with the server first, without one it works offline.
+    void ShowOpening(bool online);
 
     /// The edition's scene is open and the start-up is over.
     bool IsStarted() const { return m_finished; }
@@ -77,5 +81,6 @@ private:
     DateTime m_lostFocus = DateTime::Now();
     DateTime m_prevLastSeen;
     bool m_awaitingSession = false;
+    bool m_offline = false;
     bool m_finished = false;
 };

@@ -3,14 +3,16 @@
 #include "shell/startup/QuickStart.h"
 #include "ui/stack/UIState.h"
 
-/// The edition's mark and the start-up's status line.
+/// The edition's mark, the start-up's status line, and whether it works offline.
 class StartScreen : public UIState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(QString message READ Message NOTIFY changed)
+    Q_PROPERTY(bool offline READ IsOffline NOTIFY changed)
 public:
     QString Message() const { return QuickStart::Instance ? QuickStart::Instance->Message() : QString(); }
+    bool IsOffline() const { return QuickStart::Instance && QuickStart::Instance->IsWorkingOffline(); }
 
 protected:
     void Awake() override

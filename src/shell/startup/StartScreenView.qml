@@ -42,16 +42,48 @@ Rectangle {
                 color: Theme.edition
             }
         }
-        Label {
-            objectName: "Message"
+        ColumnLayout {
             Layout.fillWidth: true
             // Room for the longest text, so that the mark stands still while the line changes.
             Layout.preferredHeight: Theme.rowHeight
-            text: view.screen.message
-            muted: true
-            wrap: true
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignTop
+            spacing: Theme.unit
+
+            Label {
+                objectName: "Message"
+                Layout.fillWidth: true
+                visible: text !== ""
+                text: view.screen.message
+                muted: true
+                wrap: true
+                horizontalAlignment: Text.AlignHCenter
+            }
+            Item {
+                objectName: "OfflineNote"
+                Layout.fillWidth: true
+                implicitHeight: Math.max(Theme.glyphSmall, note.implicitHeight)
+                visible: view.screen.offline
+
+                Row {
+                    anchors.centerIn: parent
+                    spacing: Theme.unit
+
+                    Glyph {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "cloud-off"
+                        size: Theme.glyphSmall
+                        color: Theme.muted
+                    }
+                    Label {
+                        id: note
+                        text: "Working offline"
+                        size: Theme.textSmall
+                        muted: true
+                    }
+                }
+            }
+            Item {
+                Layout.fillHeight: true
+            }
         }
     }
 }

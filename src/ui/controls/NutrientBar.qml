@@ -25,9 +25,12 @@ Item {
 
     Label {
         id: nameLabel
-        width: figureLabel.x
+        width: figureLabel.x - Theme.unit
         size: Theme.textSmall
         muted: true
+        // A long name in a narrow bar gets smaller before it is cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.textSmallest
     }
     Label {
         id: figureLabel

@@ -43,6 +43,8 @@ bool Popup::IsMain(int position) const
 
 Popup::ButtonKind Popup::KindOf(int position, bool stacked) const
 {
+    if (position == m_current)
+        return ButtonKind::Primary;
     if (IsMain(position))
         return m_destructive ? ButtonKind::Destructive : ButtonKind::Primary;
     return Declines(position) && stacked ? ButtonKind::Plain : ButtonKind::Secondary;
@@ -52,6 +54,8 @@ int Popup::EnterPosition() const
 {
     if (m_destructive)
         return 1;
+    if (m_current > 0)
+        return m_current;
     for (int position = 1; position <= m_captions.size(); ++position) {
         if (IsMain(position))
             return position;

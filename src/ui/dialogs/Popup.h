@@ -15,6 +15,7 @@ class Popup : public DialogState {
     Q_PROPERTY(QVariantList stackedKinds READ StackedKinds NOTIFY changed)
     Q_PROPERTY(QVariantList sideBySideKinds READ SideBySideKinds NOTIFY changed)
     Q_PROPERTY(int enterPosition READ EnterPosition NOTIFY changed)
+    Q_PROPERTY(int current MEMBER m_current NOTIFY changed)
 public:
     using DialogSelection = Callback<void(int)>;
     static constexpr int Cancelled = -1;
@@ -38,6 +39,9 @@ public:
 
     /// The second of two options loses something: it is drawn as a warning, and Enter takes the first.
     void MarkDestructive() { Set(m_destructive, true); }
+    /// The option, by its position from 1, that is the one in force now; 0 for none.
+    void MarkCurrent(int position) { Set(m_current, position); }
+    int Current() const { return m_current; }
 
     const QStringList& OptionCaptions() const { return m_captions; }
     bool IsCancelShown() const { return m_cancelShown; }
@@ -78,4 +82,5 @@ private:
     QStringList m_captions{"OK"};
     bool m_cancelShown = false;
     bool m_destructive = false;
+    int m_current = 0;
 };

@@ -40,13 +40,18 @@ Dialog {
             Button {
                 required property int index
                 readonly property int position: view.order[index] || 1
+                // The choice that is in force now, among options that are all alike.
+                readonly property bool current: position === view.screen.current
 
                 objectName: "OptionButton" + position
                 Layout.fillWidth: true
                 Layout.preferredWidth: Theme.touch
                 text: view.options[position - 1] || ""
+                glyph: current ? "check" : ""
                 kind: view.kinds[position - 1] ?? Button.Secondary
                 focus: position === view.screen.enterPosition
+                Accessible.checkable: view.screen.current > 0
+                Accessible.checked: current
                 onClicked: view.screen.ButtonPressed(position)
             }
         }

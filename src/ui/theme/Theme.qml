@@ -21,6 +21,8 @@ QtObject {
     readonly property color favourite: "#F5B82E"
     readonly property color knob: "#FFFFFF"
     readonly property color scrim: dark ? "#B30A0B18" : "#80191A32"
+    // One ring of a floating panel's shadow; the rings overlap, darkest next to the panel.
+    readonly property color shadow: dark ? "#33000000" : "#1A191A32"
     readonly property color hover: dark ? "#12FFFFFF" : "#0A191A32"
     readonly property color press: dark ? "#26FFFFFF" : "#1A191A32"
     readonly property color clear: "transparent"
@@ -87,6 +89,7 @@ QtObject {
     readonly property int contentWidth: 560
     readonly property int wideContentWidth: 1080
 
+    readonly property int shadowRings: 5
     readonly property real disabledOpacity: 0.4
     readonly property real distantScale: 0.8
     readonly property int quick: 120

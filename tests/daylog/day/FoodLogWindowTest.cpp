@@ -2,6 +2,9 @@
 #include "daylog/day/DayLogFixture.h"
 #include "daylog/day/EntryAmount.h"
 #include "daylog/meals/MealCreatorWindow.h"
+#include "daylog/meals/MealTotals.h"
+#include "daylog/portions/MealChoice.h"
+#include "daylog/portions/PortionWindow.h"
 #include "foodgrid/FoodGrid.h"
 #include "model/diary/NutritionGoal.h"
 #include "ui/layout/OrbiskHelper.h"
@@ -54,17 +57,62 @@ TEST_F(DayLogScreen, SortsEntriesAndMealsIntoSections)
     Today()->SetWaterDrankCups(4);
 
     const auto& rows = OpenDayLog().List()->Rows();
-    EXPECT_EQ(Titles(), QStringList({"Breakfast", "Unknown", "Snack", "1 medium Banana", "1 Stew", "Dinner",
-                                     "1 large Egg", "Water", "4 glasses (32 oz)"}));
+    EXPECT_EQ(Titles(), QStringList({"Breakfast", "Unknown", "Dinner", "1 large Egg", "Snack", "1 medium Banana",
+                                     "1 Stew", "Water", "4 glasses (32 oz)"}));
     EXPECT_EQ(rows[0].Figure, "0 Calories");
-    EXPECT_EQ(rows[2].Figure, "257 Calories");
-    EXPECT_EQ(rows[4].Figure, "152");
-    // Dinner's stretch of a bar begins where that of the section above it ends.
+    EXPECT_EQ(rows[4].Figure, "257 Calories");
+    EXPECT_EQ(rows[6].Figure, "152");
+    // The snacks' stretch of a bar begins where that of the section above it ends.
     EXPECT_GT(rows[2].Bars[1].value<DayLogBar>().To, 0);
-    EXPECT_EQ(rows[5].Bars[1].value<DayLogBar>().From, rows[2].Bars[1].value<DayLogBar>().To);
+    EXPECT_EQ(rows[4].Bars[1].value<DayLogBar>().From, rows[2].Bars[1].value<DayLogBar>().To);
 
     ChooseOption("Unknown", "Edit Amount");
     EXPECT_EQ(Top<Popup>().Title(), "Restart");
+}
+
+TEST_F(DayLogScreen, ListsTheMealsInOneOrderWhereverTheyAreChosen)
+{
+    StartDiet();
+    for (const QString label : {"Snack", "Dinner", "Lunch", "Breakfast"})
+        Eat("egg", 1, "large", label);
+    const QStringList order{"Breakfast", "Lunch", "Dinner", "Snack"};
+    FoodLogWindow& window = OpenDayLog();
+
+    QStringList sections = Titles();
+    sections.removeIf([&](const QString& title) { return !order.contains(title); });
+    EXPECT_EQ(sections, order);
+
+    window.ShowMealSources(&window);
+    QStringList sources;
+    for (const DropdownData& entry : window.DropdownSelector->MenuData.mid(1))
+        sources.append(entry.ButtonName.sliced(QString("From ").size()));
+    EXPECT_EQ(sources, order);
+    window.DropdownSelector->CloseDropdown();
+
+    ChooseOption("1 large Egg", "Edit Meal Time");
+    EXPECT_EQ(Top<ListSelectionPopup>().Labels(), order);
+    EXPECT_EQ(MealChoice::Labels(), order);
+}
+
+TEST_F(DayLogScreen, NamesCarbsNetOnlyWhereTheFigureLeavesOutTheFiber)
+{
+    StartDiet();
+    Eat("banana", 1, "medium", "Lunch");
+    const MealPtr meal = StoreMeal({EatenFood("banana", 1)});
+    FoodLogWindow& window = OpenDayLog();
+    for (const auto& [net, name, grams] : {std::tuple{true, "Net carbs", "23.9g"}, {false, "Carbs", "27g"}}) {
+        SCOPED_TRACE(name);
+        User().SetUsesNetCarbs(net);
+        window.Refresh();
+        const auto& rows = window.List()->Rows();
+        EXPECT_TRUE(rows[RowOf("1 medium Banana")].Detail.startsWith(QString("%1 %2 ·").arg(name, grams)))
+            << rows[RowOf("1 medium Banana")].Detail.toStdString();
+        const auto bar = rows[RowOf("Lunch")].Bars[0].value<DayLogBar>();
+        EXPECT_EQ(bar.Name, name);
+        EXPECT_EQ(bar.Figure, grams);
+        EXPECT_TRUE(MealTotals::Of(*meal).CarbsText.endsWith(QString("%1</color> %2").arg(grams, name)));
+        EXPECT_EQ(PortionWindow::CarbsName(), name);
+    }
 }
 
 TEST_F(DayLogScreen, EditsMillilitersOfTheRightDayWhenAnotherBecomesCurrent)
@@ -177,7 +225,7 @@ TEST_F(DayLogScreen, StartsAMealFromThePlainFoodsOfASectionOrOfTheDay)
     Eat("banana", 1, "medium", "Lunch");
     FoodLogWindow& window = OpenDayLog();
     window.ShowMealSources(&window);
-    window.DropdownSelector->Choose(3);
+    window.DropdownSelector->Choose(4);
     EXPECT_EQ(Top<Popup>().Message(), "You'll need to add at least one food to Snacks in order to create a meal.");
     EatMeal(StoreMeal({EatenFood("bread", 1)}), 1, "Breakfast");
     Answer(1);

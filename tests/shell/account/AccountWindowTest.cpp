@@ -135,6 +135,15 @@ TEST_F(AccountWindow, TellsATakenAddressAndAWrongPasswordFromAFailingServer)
     EXPECT_EQ(FoodsToday(), 1);
 }
 
+TEST_F(AccountWindow, OfflineSigningUpSaysAtOnceThatItNeedsTheNetwork)
+{
+    OpenAccountWindow();
+    TheDevice().SetReachable(false);
+    FillForm("ann", "");
+    app->Tap("@SubmitButton");
+    EXPECT_TRUE(app->Sees("We are unable to create your account because you are not online."));
+}
+
 TEST_F(AccountWindow, AFailedAnonymousSignUpCanBeRepeated)
 {
     OpenAccountWindow();

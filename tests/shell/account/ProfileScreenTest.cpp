@@ -330,8 +330,7 @@ TEST_F(ProfileScreen, ADiaryWithoutAnyAccountGetsOneOnceThereIsANetwork)
     LogInFromProfile(email, m_password);
     Dismiss("We could not reach our servers.");
     app->Tap("@CreateAccountButton");
-    Enter(m_password);
-    Dismiss("There was an error creating your account: We could not reach our servers.");
+    Dismiss("We are unable to create your account because you are not online.");
 
     TheDevice().SetReachable(true);
     app->Tap("@CreateAccountButton");
@@ -344,6 +343,22 @@ TEST_F(ProfileScreen, ADiaryWithoutAnyAccountGetsOneOnceThereIsANetwork)
 
     LogInOnNewDevice(email, m_password);
     EXPECT_EQ(FoodsToday(), 1);
+}
+
+TEST_F(ProfileScreen, OfflineCreatingAnAccountSaysAtOnceThatItNeedsTheNetwork)
+{
+    Launch(false);
+    app = &OpenWindow();
+    SkipWizard();
+    for (const auto& [email, password] : {std::pair{QString(), QString()}, {FreshAddress(), m_password}}) {
+        app->Tap("@ProfileButton");
+        FillForm(email, password);
+        app->Tap("@CreateAccountButton");
+        EXPECT_TRUE(app->Sees("We are unable to create your account because you are not online."))
+            << email.toStdString();
+        Dismiss("not online");
+    }
+    EXPECT_TRUE(proxy.Seen("POST", "users").isEmpty());
 }
 
 TEST_F(ProfileScreen, NameAndPictureFollowTheAccount)
@@ -382,6 +397,7 @@ TEST_F(ProfileScreen, AsksOnceForConsentAndLeavesARefusalAlone)
 {
     OpenSignedIn();
     const auto visit = [&] {
+        app->Tap("@FoodGridButton");
         app->Tap("@ProfileButton");
         app->Wait(1);
         return app->Sees("Allow Emails?");

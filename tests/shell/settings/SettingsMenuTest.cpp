@@ -178,6 +178,65 @@ TEST_F(DietSettings, OnlyANewWindowOfDaysRebuildsTheRecentFoods)
     EXPECT_EQ(Row("hiddendays").ValueField(), "Off");
 }
 
+TEST_F(DietSettings, AWholeNumberIsOfferedAndTypedWithoutADecimalPart)
+{
+    Open();
+    for (const QString typed : {"14", "30"}) {
+        Tap("hiddendays");
+        ASSERT_TRUE(Top<NumberPopupText>());
+        EXPECT_EQ(Top<NumberPopupText>()->Text(), Row("hiddendays").ValueField());
+        QString fraction = "12.5";
+        int position = 0;
+        EXPECT_EQ(Top<NumberPopupText>()->Validator()->validate(fraction, position), QValidator::Invalid);
+        EnterNumber(typed);
+        EXPECT_EQ(Row("hiddendays").ValueField(), typed);
+    }
+}
+
+TEST_F(DietSettings, RemindersStandInTheOrderInWhichTheyGoOff)
+{
+    Open();
+    const QStringList reminders{"breakfast", "lunch", "dinner", "snack"};
+    QStringList order;
+    QTime previous(0, 0);
+    for (const SettingRow* row : Top<SettingsMenu>()->findChildren<SettingRow*>()) {
+        if (!reminders.contains(row->VariableName))
+            continue;
+        const QTime time = QTime::fromString(row->Hint, "'At' h AP");
+        ASSERT_TRUE(time.isValid()) << qPrintable(row->Hint);
+        EXPECT_GT(time, previous) << qPrintable(row->TitleField);
+        previous = time;
+        order.append(row->VariableName);
+    }
+    EXPECT_EQ(order, QStringList({"breakfast", "lunch", "snack", "dinner"}));
+}
+
+TEST_F(DietSettings, AChoiceOfThreeNamesTheSettingAndMarksWhatHoldsNow)
+{
+    Open();
+    const struct {
+        QString key;
+        QString title;
+        int choice;
+        QString shown;
+    } cases[] = {{"themeMode", "Theme", 2, "Dark Mode"}, {"calendarformat", "Date Format", 3, "yyyy/mm/dd"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.key.toStdString());
+        Tap(each.key);
+        ASSERT_TRUE(Top<Popup>());
+        EXPECT_EQ(Top<Popup>()->Title(), each.title);
+        EXPECT_EQ(Top<Popup>()->Current(), 1);
+        Top<Popup>()->ButtonPressed(each.choice);
+        Settle();
+        EXPECT_EQ(Row(each.key).ValueField(), each.shown);
+
+        Tap(each.key);
+        EXPECT_EQ(Top<Popup>()->Current(), each.choice);
+        Top<Popup>()->ButtonPressed(each.choice);
+        Settle();
+    }
+}
+
 TEST_F(DietSettings, EmailConsentNeedsAnEmailAccount)
 {
     Open();

@@ -3,6 +3,7 @@
 #include "base/AppInfo.h"
 #include "base/Files.h"
 #include "model/diary/NutritionGoalManager.h"
+#include "shell/startup/StartScreen.h"
 #include "support/FaultyProxy.h"
 #include "ui/dialogs/Dialogs.h"
 
@@ -62,6 +63,28 @@ TEST_F(QuickStartTest, ALostConnectionStartsASetUpOverButLeavesAFinishedOneAlone
     started->OnConnectionLostUponSetup(false);
     StepFrames();
     EXPECT_EQ(QuickStart::Instance, started);
+}
+
+TEST_F(QuickStartTest, TheStartScreenSaysWhetherItSyncsOrWorksOffline)
+{
+    StartDietOnline();
+    for (const bool reachable : {true, false}) {
+        SCOPED_TRACE(reachable ? "online" : "offline");
+        Launch(reachable);
+        QStringList lines;
+        QObject::connect(QuickStart::Instance, &QuickStart::messageChanged,
+                         [&] { lines.append(QuickStart::Instance->Message()); });
+        AwaitDiet();
+        EXPECT_EQ(lines.contains("Syncing to cloud..."), reachable) << lines.join(" | ").toStdString();
+        EXPECT_EQ(QuickStart::Instance->IsWorkingOffline(), !reachable);
+    }
+
+    Launch(false, "new");
+    ASSERT_TRUE(RunUntil([] { return UIManager::ManagerInstance && UIManager::ManagerInstance->Stack().size() > 1; }));
+    const StartScreen* start = UIManager::ManagerInstance->FindOnStack<StartScreen>();
+    ASSERT_TRUE(start);
+    EXPECT_TRUE(start->IsOffline());
+    EXPECT_NE(start->Message(), "Syncing to cloud...");
 }
 
 TEST_F(QuickStartTest, AStillAppRunsNoFrames)

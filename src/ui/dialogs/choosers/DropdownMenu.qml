@@ -42,16 +42,32 @@ Item {
         }
     }
 
-    // A press elsewhere closes the menu and still reaches what it hit; the anchor closes it by its own click.
-    MouseArea {
+    // What is behind the menu is dimmed, and a press on it only closes the menu; the anchor closes it by its own click.
+    Rectangle {
+        objectName: "DropdownScrim"
         anchors.fill: parent
-        onPressed: mouse => {
-            const anchor = overlay.anchorItem;
-            if (!anchor || !anchor.contains(mapToItem(anchor, mouse.x, mouse.y)))
-                overlay.menu.CloseDropdown();
-            mouse.accepted = false;
+        color: Theme.scrim
+        opacity: overlay.menu.unrolled
+
+        MouseArea {
+            anchors.fill: parent
+            onPressed: mouse => {
+                const anchor = overlay.anchorItem;
+                const onAnchor = !!anchor && anchor.contains(mapToItem(anchor, mouse.x, mouse.y));
+                if (!onAnchor)
+                    overlay.menu.CloseDropdown();
+                mouse.accepted = !onAnchor;
+            }
+            onWheel: overlay.menu.CloseDropdown()
         }
-        onWheel: overlay.menu.CloseDropdown()
+    }
+    Shadow {
+        x: panel.x
+        y: panel.y
+        width: panel.width
+        height: panel.height
+        radius: panel.radius
+        opacity: overlay.menu.unrolled
     }
     Rectangle {
         id: panel
@@ -69,7 +85,7 @@ Item {
         height: Math.round(fullHeight * (1 - Math.pow(1 - overlay.menu.unrolled, 6)))
         radius: Theme.radius
         color: Theme.card
-        border.color: Theme.faint
+        border.color: Theme.line
         border.width: Theme.hairline
         clip: true
         Accessible.role: Accessible.PopupMenu

@@ -128,22 +128,23 @@ void SettingRow::AskForText()
 
 void SettingRow::AskForInt()
 {
-    if (NumberPopupText* popup = AskForNumber(float(GetIntValue())))
+    if (NumberPopupText* popup = AskForNumber(float(GetIntValue()), true))
         popup->OnClosedCallback = {this, &SettingRow::IntResult};
 }
 
 void SettingRow::AskForFloat()
 {
-    if (NumberPopupText* popup = AskForNumber(m_numericValue)) {
+    if (NumberPopupText* popup = AskForNumber(m_numericValue, false)) {
         popup->OnClosedCallbackFloat = {this, &SettingRow::FloatResult};
         AdjustFloatDialog(*popup);
     }
 }
 
-NumberPopupText* SettingRow::AskForNumber(float startingValue)
+NumberPopupText* SettingRow::AskForNumber(float startingValue, bool integer)
 {
     UIManager* manager = UIManager::ManagerInstance;
-    NumberPopupText* popup = manager ? manager->PushNumericPopup(PopupMessage, false) : nullptr;
+    // A whole number is written and typed without a decimal part.
+    NumberPopupText* popup = manager ? manager->PushNumericPopup(PopupMessage, integer) : nullptr;
     if (popup) {
         popup->StartingValue = startingValue;
         popup->FloatFormatNumberFunction = FormatNumberFunction;
@@ -171,11 +172,13 @@ void SettingRow::AskForOption()
                 list->AddData(labels[position], QVariant(position), position == SelectedOption);
             list->OnSelectedCallback = {this, [this](const QVariant& tag) { SelectionResult(tag); }};
         }
-    } else if (Popup* popup = manager->PushPopup(PopupMessage, OptionDialogTitle())) {
+    } else if (Popup* popup = manager->PushPopup(PopupMessage, TitleField)) {
+        // The dialog names the setting and marks the choice that holds now.
         if (labels.size() == 3)
             popup->Setup(labels[0], labels[1], labels[2], {this, &SettingRow::OptionResult}, false);
         else if (labels.size() == 1)
             popup->Setup(labels[0], false);
+        popup->MarkCurrent(int(labels.indexOf(m_value)) + 1);
     }
 }
 

@@ -100,7 +100,6 @@ protected:
     // Finishing touches to the dialogs that a tap opens.
     virtual void AdjustTextDialog(StringPopup&) const {}
     virtual void AdjustFloatDialog(NumberPopupText&) const {}
-    virtual QString OptionDialogTitle() const { return {}; }
     /// Only the diet editions have a dialog for it.
     virtual void AskForHeight() {}
 
@@ -111,7 +110,7 @@ private:
     void AskForOption();
     QString WithLabel(const QString& text) const;
     void SetValue(const QString& value, bool masked = false);
-    NumberPopupText* AskForNumber(float startingValue);
+    NumberPopupText* AskForNumber(float startingValue, bool integer);
 
     QString m_value;
     QString m_shown;
