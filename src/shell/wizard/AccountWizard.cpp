@@ -92,14 +92,38 @@ void AccountWizard::SelectExerciseLevel(const QString& level)
         type == Nutrition::ExerciseType::None ? 1.01f : Nutrition::Calculator::GetExerciseMultiplier(type));
 }
 
+namespace {
+
+struct LevelChoice {
+    const char* name;
+    const char* picture;
+    const char* days;
+    Nutrition::ExerciseType type;
+};
+
+constexpr LevelChoice ExerciseLevelTable[] = {
+    {"Rarely", "couch-and-lamp", "Little or no exercise", Nutrition::ExerciseType::None},
+    {"Light", "person-walking", "1 to 3 days a week, or a physical job", Nutrition::ExerciseType::Light},
+    {"Medium", "person-biking", "3 to 5 days a week", Nutrition::ExerciseType::Moderate},
+    {"Heavy", "person-lifting-weights", "6 or 7 days a week", Nutrition::ExerciseType::Heavy},
+};
+
+} // namespace
+
+QVariantList AccountWizard::ExerciseLevels()
+{
+    QVariantList levels;
+    for (const LevelChoice& level : ExerciseLevelTable)
+        levels.append(QVariantMap{{"level", level.name}, {"picture", level.picture}, {"days", level.days}});
+    return levels;
+}
+
 Nutrition::ExerciseType AccountWizard::GetExerciseType() const
 {
-    if (m_exercisePlanSelected == u"Light")
-        return Nutrition::ExerciseType::Light;
-    if (m_exercisePlanSelected == u"Medium")
-        return Nutrition::ExerciseType::Moderate;
-    if (m_exercisePlanSelected == u"Heavy")
-        return Nutrition::ExerciseType::Heavy;
+    for (const LevelChoice& level : ExerciseLevelTable) {
+        if (m_exercisePlanSelected == QLatin1String(level.name))
+            return level.type;
+    }
     return Nutrition::ExerciseType::None;
 }
 

@@ -18,6 +18,8 @@ class AccountWizard : public UIState {
     Q_PROPERTY(QQmlListProperty<DietPlanButton> plans READ PlanList CONSTANT)
     Q_PROPERTY(DietPlanButton* selectedPlan MEMBER m_selectedPlanButton NOTIFY changed)
     Q_PROPERTY(QString exerciseLevel MEMBER m_exercisePlanSelected NOTIFY changed)
+    /// The levels to choose from, least active first: each has a `level`, a `picture` and the `days` it stands for.
+    Q_PROPERTY(QVariantList exerciseLevels READ ExerciseLevels CONSTANT)
     Q_PROPERTY(CaloriePace* calories READ Calories CONSTANT)
     Q_PROPERTY(QUrl privacyPolicy READ PrivacyPolicy CONSTANT)
 public:
@@ -40,6 +42,7 @@ public:
     Q_INVOKABLE void SelectDietPlan(DietPlanButton* planButton) { Set(m_selectedPlanButton, planButton); }
     /// "Rarely", "Light", "Medium" or "Heavy".
     Q_INVOKABLE void SelectExerciseLevel(const QString& level);
+    static QVariantList ExerciseLevels();
     Nutrition::ExerciseType GetExerciseType() const;
 
     // Texts for the numbers of the wizard's dialogs.
