@@ -48,7 +48,10 @@ quietly() {
 # build PRESET [TARGET...]
 build() {
     say "Building ($1); the first time takes several minutes ..."
-    [ -f "build/$1/build.ninja" ] || quietly cmake --preset "$1"
+    # A changed preset reaches a build folder that exists only through a new configuration.
+    if [ ! -f "build/$1/build.ninja" ] || [ CMakePresets.json -nt "build/$1/CMakeCache.txt" ]; then
+        quietly cmake --preset "$1"
+    fi
     # A compiler can take 2 GB.
     local jobs
     jobs=$(awk -v cores="$(nproc)" '/^MemTotal/ { n = int($2 / 2000000); print n < 1 ? 1 : n < cores ? n : cores }' /proc/meminfo)

@@ -8,19 +8,6 @@ Pressable {
 
     required property var cell
 
-    // The dot under the date, which the calendar's legend shows too.
-    component LogDot: Rectangle {
-        property bool food: false
-        property bool onAccent: false
-
-        width: Theme.barThickness
-        height: width
-        radius: width / 2
-        color: food ? border.color : Theme.clear
-        border.color: onAccent ? Theme.textOnAccent : food ? Theme.success : Theme.muted
-        border.width: Theme.hairline
-    }
-
     height: Theme.touch
     topInset: Theme.hairline
     bottomInset: Theme.hairline
@@ -45,6 +32,6 @@ Pressable {
         y: parent.height - height - Theme.barThickness
         visible: day.cell.hasLog
         food: day.cell.hasFood
-        onAccent: day.cell.selected
+        accented: day.cell.selected
     }
 }

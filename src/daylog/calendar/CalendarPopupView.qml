@@ -116,14 +116,14 @@ Dialog {
         Entry {
             text: "Food logged"
 
-            CalendarDay.LogDot {
+            LogDot {
                 food: true
             }
         }
         Entry {
             text: "No food"
 
-            CalendarDay.LogDot {}
+            LogDot {}
         }
         Entry {
             text: "First or latest"

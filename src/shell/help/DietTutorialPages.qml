@@ -15,7 +15,7 @@ QtObject {
         Component {
             TutorialPage {
                 heading: "Welcome to " + Look.edition
-                text: DietIdea.current.summary
+                text: DietIdea.summary
 
                 Picture {
                     Layout.alignment: Qt.AlignHCenter
@@ -37,7 +37,7 @@ QtObject {
                     rowSpacing: Theme.spaceSmall
 
                     Repeater {
-                        model: DietIdea.current.foods
+                        model: DietIdea.foods
 
                         SampleTile {
                             required property var modelData

@@ -80,20 +80,20 @@ ScreenFrame {
                 SampleFoods {}
                 Label {
                     Layout.alignment: Qt.AlignHCenter
-                    text: DietIdea.current.motto
+                    text: DietIdea.motto
                     size: Theme.textTitle
                     weight: Font.Bold
                 }
                 Label {
                     Layout.fillWidth: true
-                    text: DietIdea.current.summary
+                    text: DietIdea.summary
                     muted: true
                     wrap: true
                     horizontalAlignment: Text.AlignHCenter
                 }
             }
             Repeater {
-                model: DietIdea.current.points
+                model: DietIdea.points
 
                 HelpPoint {
                     required property var modelData

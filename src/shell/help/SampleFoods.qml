@@ -14,7 +14,7 @@ Row {
     spacing: Theme.spaceSmall
 
     Repeater {
-        model: DietIdea.current.foods
+        model: DietIdea.foods
 
         Picture {
             required property var modelData

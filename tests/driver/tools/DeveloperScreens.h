@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/tiles/FoodTileModel.h"
+#include "daylog/meals/FoodSelectionToggle.h"
 #include "daylog/meals/MealCreatorWindow.h"
 #include "daylog/portions/PortionScrollHandler.h"
 #include "driver/widgets/WidgetGalleries.h"
@@ -56,15 +57,16 @@ class FoodTogglesCreator : public MealCreatorWindow {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(QList<QObject*> toggles MEMBER m_toggles CONSTANT)
+    Q_PROPERTY(QQmlListProperty<FoodSelectionToggle> toggles READ Toggles CONSTANT)
     Q_PROPERTY(QString summary READ Summary NOTIFY changed)
 public:
     /// "2 foods, 320 calories a serving".
     QString Summary() const;
+    QQmlListProperty<FoodSelectionToggle> Toggles() { return {this, &m_toggles}; }
 
 protected:
     void Awake() override;
 
 private:
-    QList<QObject*> m_toggles;
+    QList<FoodSelectionToggle*> m_toggles;
 };
