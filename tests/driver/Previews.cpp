@@ -3,6 +3,7 @@
 #include "app/Scenes.h"
 #include "backend/services/IconManager.h"
 #include "backend/services/SaveSystem.h"
+#include "charts/GraphingSuite.h"
 #include "device/Device.h"
 #include "driver/dialogs/InlineControlsGallery.h"
 #include "driver/widgets/WidgetGalleries.h"
@@ -55,6 +56,7 @@ void RegisterDeveloperScreens()
     registry.AddAs<UIState>("Controls", ScreenRegistry::ViewUrl("Kindora.Driver", "ControlsGallery"));
     registry.Add<InlineControlsGallery>("Kindora.Driver");
     RegisterWidgetGalleries(registry);
+    RegisterChartScreens(registry);
 }
 
 void LoadPreviewScene()
@@ -70,7 +72,7 @@ void LoadPreviewScene()
 void LoadSceneFor(const QString& name)
 {
     const QString view = ScreenRegistry::Instance().Find(name)->view.path();
-    if (!view.contains("/Kindora/Driver/") && !view.contains("/Kindora/Ui/"))
+    if (!view.contains("/Kindora/Driver/") && !view.contains("/Kindora/Ui/") && !view.contains("/Kindora/Charts/"))
         return LoadPreviewScene();
     SceneManager::Instance().Register("Gallery", [](QObject* scene) {
         Component::Create<IconManager>(scene);
