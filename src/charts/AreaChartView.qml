@@ -90,6 +90,8 @@ ChartPlot {
 
             x: view.mapX(modelData.x)
             y: view.mapY(modelData.y)
+            leftRoom: x + view.plot.x
+            rightRoom: view.plot.width - x + Theme.spaceSmall
             color: ChartColors.pick(modelData.color, modelData.set)
             shown: modelData.active
             active: modelData.active

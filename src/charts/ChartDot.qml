@@ -13,6 +13,9 @@ Item {
     property string value
     property string label
     property string picture
+    // How far the texts may reach to either side of the dot.
+    property real leftRoom: Theme.contentWidth
+    property real rightRoom: Theme.contentWidth
 
     signal tapped
 
@@ -46,7 +49,7 @@ Item {
     }
     Rectangle {
         id: bubble
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: Math.max(-dot.leftRoom, Math.min(-width / 2, dot.rightRoom - width))
         anchors.bottom: disc.top
         anchors.bottomMargin: Theme.unit
         visible: dot.shown && text.text.trim() !== ""

@@ -27,6 +27,14 @@ Item {
 
     implicitHeight: Theme.pictureHero * 2
 
+    // The gutter for the y markers is as wide as the widest of them.
+    TextMetrics {
+        id: widest
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.textSmall
+        text: frame.chart.yMarkers.reduce((longest, marker) => marker.text.length > longest.length ? marker.text : longest, "0")
+    }
+
     Label {
         id: titleY
         objectName: "TitleY"
@@ -42,7 +50,7 @@ Item {
         id: plot
         objectName: "Plot"
         anchors.left: parent.left
-        anchors.leftMargin: Theme.spaceLarge + Theme.margin
+        anchors.leftMargin: Math.ceil(widest.advanceWidth) + Theme.space
         anchors.right: parent.right
         anchors.rightMargin: Theme.spaceSmall
         anchors.top: titleY.bottom

@@ -37,13 +37,13 @@ void OrbiskGraph_LineChart::DrawChart()
     ClearOutGraphElements();
     if (!m_xSavedValues.isEmpty()) {
         SetMinAndMaxYValues(m_yMin, m_yMax, HeightLeewayPercentage);
-        m_textsShown = m_xSavedValues.size() <= TextsShownUpTo;
         if (!IsMultiSet()) {
             DrawSet(m_ySavedValues, QColor(), true, 0);
         } else {
             for (int set = 0; set < SetCount(); ++set)
                 DrawSet(ValueSet(set), ColorAt(set), set == 0, set);
         }
+        m_textsShown = m_graphPoints.size() <= size_t(TextsShownUpTo);
         SetXAxisMarkers(m_xSavedValues, m_graphVectors, XAxisElementNumber, XAxisTextSpacing);
         SetYAxisMarkers(m_yMin, m_yMax, std::min(YAxisElementNumber, int(m_graphVectors.size())), YAxisTextSpacing);
     }

@@ -23,7 +23,7 @@ public:
     int YAxisElementNumber = 2;
     int XAxisTextSpacing = 30;
     int YAxisTextSpacing = 30;
-    /// Up to this many points a set, every point shows its text; more show it only when tapped.
+    /// Up to this many points, every point shows its text; more show it only when tapped.
     int TextsShownUpTo = 7;
 
     void AddSingleXAndYValueToGraph(const QString& xVal, float yVal, const QString& yValueLabel) override;
