@@ -128,7 +128,7 @@ ChartPlot {
         height: parent.height + 2 * (Theme.spaceLarge + Theme.margin)
         width: (parent.width + Theme.spaceLarge) * view.areaChart.CoverAt(reveal.clock)
         visible: width > 0
-        color: Theme.card
+        color: view.coverColor
         z: 3
     }
 }

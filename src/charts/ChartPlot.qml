@@ -14,6 +14,8 @@ Item {
     property real overhang: 0
     // Room above the drawing area for what stands over its highest element.
     property int headroom: Theme.space
+    // The colour of what the chart stands on, which its reveal's cover takes.
+    property color coverColor: Theme.card
     readonly property alias plot: plot
     readonly property real axisWidth: Math.max(chart.axisWidth, 1)
     readonly property real axisHeight: Math.max(chart.axisHeight, 1)
@@ -32,7 +34,7 @@ Item {
         id: widest
         font.family: Theme.fontFamily
         font.pixelSize: Theme.textSmall
-        text: frame.chart.yMarkers.reduce((longest, marker) => marker.text.length > longest.length ? marker.text : longest, "0")
+        text: frame.chart.longestYMarker
     }
 
     Label {

@@ -299,6 +299,15 @@ float OrbiskGraph::RoundToFloat(float roundNum, bool halfFloat)
     return result < 0 ? 0 : result;
 }
 
+QString OrbiskGraph::LongestYMarker() const
+{
+    QString longest = "0";
+    for (const ChartText& marker : m_yAxisMarkers)
+        if (marker.text.size() > longest.size())
+            longest = marker.text;
+    return longest;
+}
+
 QString OrbiskGraph::Note() const
 {
     if (m_xSavedValues.isEmpty())

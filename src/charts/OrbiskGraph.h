@@ -68,6 +68,7 @@ class OrbiskGraph : public QObject {
     Q_PROPERTY(float axisHeight READ AxisHeight NOTIFY drawn)
     Q_PROPERTY(QVariantList xMarkers READ XMarkersList NOTIFY drawn)
     Q_PROPERTY(QVariantList yMarkers READ YMarkersList NOTIFY drawn)
+    Q_PROPERTY(QString longestYMarker READ LongestYMarker NOTIFY drawn)
     Q_PROPERTY(QString note READ Note NOTIFY drawn)
     Q_PROPERTY(int drawing READ Drawing NOTIFY drawn)
 public:
@@ -120,6 +121,8 @@ public:
     QString TitleY() const { return m_titleY; }
     float AxisWidth() const { return m_AxisWidth; }
     float AxisHeight() const { return m_AxisHeight; }
+    /// The y marker of the most characters, which the view measures for their gutter.
+    QString LongestYMarker() const;
     /// What to say instead of a chart: nothing to show, or just one value.
     virtual QString Note() const;
     int Drawing() const { return m_drawing; }

@@ -11,6 +11,8 @@ ColumnLayout {
     id: view
 
     required property OrbiskGraph_PieChart pieChart
+    // The colour of what the pie stands on, which its cover and the slices' outlines take.
+    property color coverColor: Theme.card
 
     objectName: "PieChart"
     spacing: Theme.margin
@@ -53,7 +55,7 @@ ColumnLayout {
 
                 ShapePath {
                     fillColor: ChartColors.pick(slice.modelData.color, slice.index)
-                    strokeColor: slice.modelData.outline ? Theme.card : Theme.clear
+                    strokeColor: slice.modelData.outline ? view.coverColor : Theme.clear
                     strokeWidth: Theme.stroke
                     joinStyle: ShapePath.RoundJoin
                     startX: pie.width / 2
@@ -88,7 +90,7 @@ ColumnLayout {
                 weight: Font.DemiBold
                 color: Theme.text
                 style: Text.Outline
-                styleColor: Theme.card
+                styleColor: view.coverColor
             }
         }
         // Covers the circle from where the reveal has got to, round to the fill origin.
@@ -99,8 +101,8 @@ ColumnLayout {
             visible: pie.cover > 0
 
             ShapePath {
-                fillColor: Theme.card
-                strokeColor: Theme.card
+                fillColor: view.coverColor
+                strokeColor: view.coverColor
                 strokeWidth: Theme.stroke
                 startX: pie.width / 2
                 startY: pie.height / 2
