@@ -11,6 +11,7 @@ ChartPlot {
 
     required property OrbiskGraph_AreaChart areaChart
 
+    headroom: Theme.spaceLarge
     chart: areaChart
     objectName: "AreaChart"
 
@@ -90,7 +91,7 @@ ChartPlot {
 
             x: view.mapX(modelData.x)
             y: view.mapY(modelData.y)
-            leftRoom: x + view.plot.x
+            leftRoom: x
             rightRoom: view.plot.width - x + Theme.spaceSmall
             color: ChartColors.pick(modelData.color, modelData.set)
             shown: modelData.active

@@ -107,27 +107,25 @@ Item {
     Label {
         id: titleX
         objectName: "TitleX"
-        anchors.bottom: parent.bottom
+        anchors.bottom: noteBox.top
+        anchors.bottomMargin: noteBox.visible ? Theme.spaceSmall : 0
         anchors.horizontalCenter: plot.horizontalCenter
         text: frame.chart.titleX
         size: Theme.textSmall
         weight: Font.Medium
         muted: true
     }
-    // What to say instead of a chart, or beside a chart of one value: in the middle of an empty drawing area, or above
-    // a drawn one.
+    // What to say instead of a chart, or beside a chart of one value, under the chart.
     Rectangle {
+        id: noteBox
         objectName: "Note"
-        readonly property bool drawn: frame.chart.yMarkers.length > 0 || frame.chart.xMarkers.length > 0
-
+        anchors.bottom: parent.bottom
         anchors.horizontalCenter: plot.horizontalCenter
-        y: drawn ? plot.y : plot.y + (plot.height - height) / 2
         width: Math.min(plot.width, note.implicitWidth + 2 * Theme.space)
-        height: note.implicitHeight + Theme.spaceSmall
+        height: visible ? note.implicitHeight + Theme.spaceSmall : 0
         radius: Theme.radiusSmall
         visible: frame.chart.note !== ""
         color: Theme.accentSoft
-        z: 4
 
         Label {
             id: note

@@ -9,13 +9,15 @@ QtObject {
     required property int drawing
     required property real length
     property real clock: 0
+    readonly property real frame: 1 / 60
 
     property NumberAnimation animation: NumberAnimation {
         target: reveal
         property: "clock"
         from: 0
-        to: Math.max(reveal.length, 0)
-        duration: Math.max(reveal.length, 0) * 1000
+        // A frame past the end, so that the last one shows the finished state whatever the rounding.
+        to: Math.max(reveal.length, 0) + reveal.frame
+        duration: (Math.max(reveal.length, 0) + reveal.frame) * 1000
     }
 
     onDrawingChanged: animation.restart()

@@ -8,10 +8,11 @@ void RegisterChartScreens(ScreenRegistry& registry)
     const QUrl view = ScreenRegistry::ViewUrl("Kindora.Charts", "GraphingSuiteView");
     registry.AddAs<GraphingSuite>("GraphingSuite", view);
     const auto held = [&registry, &view](const QString& name, GraphingSuite::TestGraphType type,
-                                         GraphingSuite::TestGraphSetNum sets) {
-        registry.AddAs<GraphingSuite>(name, view, {}, [type, sets](GraphingSuite* suite) {
+                                         GraphingSuite::TestGraphSetNum sets, int points = 5) {
+        registry.AddAs<GraphingSuite>(name, view, {}, [type, sets, points](GraphingSuite* suite) {
             suite->MyGraphType = type;
             suite->GraphSetNum = sets;
+            suite->TotalGraphPoints = points;
         });
     };
     held("BarChartDemo", GraphingSuite::Bar, GraphingSuite::OneSet);
@@ -20,6 +21,11 @@ void RegisterChartScreens(ScreenRegistry& registry)
     held("AreaChartDemo", GraphingSuite::Area, GraphingSuite::OneSet);
     held("AreaChartSetsDemo", GraphingSuite::Area, GraphingSuite::TwoSets);
     held("PieChartDemo", GraphingSuite::PieChart, GraphingSuite::OneSet);
+    // How each kind shows a single value.
+    held("BarChartOneValueDemo", GraphingSuite::Bar, GraphingSuite::OneSet, 1);
+    held("LineChartOneValueDemo", GraphingSuite::Line, GraphingSuite::OneSet, 1);
+    held("AreaChartOneValueDemo", GraphingSuite::Area, GraphingSuite::OneSet, 1);
+    held("PieChartOneValueDemo", GraphingSuite::PieChart, GraphingSuite::OneSet, 1);
 }
 
 GraphingSuite::GraphingSuite()

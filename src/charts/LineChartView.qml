@@ -10,6 +10,7 @@ ChartPlot {
 
     required property OrbiskGraph_LineChart lineChart
 
+    headroom: Theme.spaceLarge
     chart: lineChart
     objectName: "LineChart"
 
@@ -53,7 +54,7 @@ ChartPlot {
 
             x: view.mapX(modelData.x)
             y: view.mapY(modelData.y)
-            leftRoom: x + view.plot.x
+            leftRoom: x
             rightRoom: view.plot.width - x + Theme.spaceSmall
             color: ChartColors.pick(modelData.color, modelData.set)
             shown: modelData.shown

@@ -313,9 +313,10 @@ QString OrbiskGraph::Note() const
     if (m_xSavedValues.isEmpty())
         return "Nothing to show yet. Values appear here once there are some.";
     if (m_singleValue || m_xSavedValues.size() == 1) {
-        const QString value = IsMultiSet() ? QString() : FormatNumber(m_ySavedValues.first(), u"####0.#");
-        return "Only one value so far"
-               + (value.isEmpty() ? QString() : ": " + value + ' ' + m_savedYValueLabel.trimmed())
+        const QString value =
+            IsMultiSet() ? QString()
+                         : (FormatNumber(m_ySavedValues.first(), u"####0.#") + ' ' + m_savedYValueLabel).simplified();
+        return "Only one value so far" + (value.isEmpty() ? QString() : ": " + value)
                + ". A second one shows the trend.";
     }
     return {};
@@ -327,6 +328,8 @@ float OrbiskGraph::SweepCover(float time, float delay, float duration)
         return 0;
     if (time < delay)
         return 1;
+    if (time - delay >= duration)
+        return 0;
     return 1 - std::min((time - delay) / duration, 1.0f);
 }
 

@@ -49,13 +49,26 @@ ColumnLayout {
 
                 required property var modelData
                 required property int index
+                readonly property bool whole: modelData.end - modelData.start >= 1
+                readonly property color color: ChartColors.pick(modelData.color, index)
 
                 anchors.fill: parent
                 antialiasing: true
 
+                // A path round the whole circle would leave a seam where it starts and ends.
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 2 * pie.radius
+                    height: width
+                    radius: pie.radius
+                    visible: slice.whole
+                    color: slice.color
+                }
+
                 ShapePath {
-                    fillColor: ChartColors.pick(slice.modelData.color, slice.index)
-                    strokeColor: slice.modelData.outline ? view.coverColor : Theme.clear
+                    fillColor: slice.whole ? Theme.clear : slice.color
+                    // A slice of the whole circle has no edges to outline.
+                    strokeColor: slice.modelData.outline && !slice.whole ? view.coverColor : Theme.clear
                     strokeWidth: Theme.stroke
                     joinStyle: ShapePath.RoundJoin
                     startX: pie.width / 2
@@ -121,25 +134,6 @@ ColumnLayout {
                 }
             }
         }
-        Rectangle {
-            objectName: "Note"
-            anchors.centerIn: parent
-            width: Math.min(parent.width, note.implicitWidth + 2 * Theme.space)
-            height: note.implicitHeight + Theme.spaceSmall
-            radius: Theme.radiusSmall
-            visible: view.pieChart.note !== ""
-            color: Theme.accentSoft
-
-            Label {
-                id: note
-                anchors.centerIn: parent
-                width: Math.min(implicitWidth, pie.width - 2 * Theme.space)
-                text: view.pieChart.note
-                wrap: true
-                size: Theme.textSmall
-                horizontalAlignment: Text.AlignHCenter
-            }
-        }
     }
     Flow {
         objectName: "Legend"
@@ -175,6 +169,26 @@ ColumnLayout {
                     muted: true
                 }
             }
+        }
+    }
+    // What to say instead of the shares, or beside a pie of one value.
+    Rectangle {
+        objectName: "Note"
+        Layout.alignment: Qt.AlignHCenter
+        Layout.preferredWidth: Math.min(view.width, note.implicitWidth + 2 * Theme.space)
+        Layout.preferredHeight: note.implicitHeight + Theme.spaceSmall
+        radius: Theme.radiusSmall
+        visible: view.pieChart.note !== ""
+        color: Theme.accentSoft
+
+        Label {
+            id: note
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, view.width - 2 * Theme.space)
+            text: view.pieChart.note
+            wrap: true
+            size: Theme.textSmall
+            horizontalAlignment: Text.AlignHCenter
         }
     }
 }

@@ -117,6 +117,8 @@ TEST_F(AreaChart, TheCoverHoldsThenShrinksEvenly)
     EXPECT_EQ(chart.CoverAt(0.4f), 1);
     EXPECT_FLOAT_EQ(chart.CoverAt(1.0f), 0.5f);
     EXPECT_EQ(chart.CoverAt(1.6f), 0);
+    chart.ChartRevealTime = 0.8f;
+    EXPECT_EQ(chart.CoverAt(1.3f), 0);
     chart.ChartRevealTime = 0;
     EXPECT_EQ(chart.CoverAt(0), 0);
 }

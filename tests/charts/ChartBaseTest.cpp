@@ -176,7 +176,9 @@ TEST_F(ChartBase, AnEmptyChartAndAChartOfOneValueSaySo)
     EXPECT_TRUE(chart.Note().startsWith("Nothing to show yet"));
     chart.SetUpGraphViaValues({"Mon"}, {150}, "Lbs");
     EXPECT_EQ(chart.XValues(), QStringList({"Mon", "Mon"}));
-    EXPECT_TRUE(chart.Note().contains("150 Lbs")) << chart.Note();
+    EXPECT_TRUE(chart.Note().contains(": 150 Lbs.")) << chart.Note();
+    chart.SetUpGraphViaValues({"Mon"}, {150}, "\nhrs");
+    EXPECT_TRUE(chart.Note().contains(": 150 hrs.")) << chart.Note();
     chart.AddSingleXAndYValueToGraph("Tue", 151, "");
     EXPECT_EQ(chart.Note(), "");
 }

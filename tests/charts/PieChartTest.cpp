@@ -95,6 +95,9 @@ TEST_F(PieChartTest, TheCoverUnwindsAtOnceOrSliceBySlice)
     EXPECT_EQ(chart.CoverAt(0.49f), 1);
     EXPECT_FLOAT_EQ(chart.CoverAt(1.0f), 0.5f);
     EXPECT_EQ(chart.CoverAt(1.6f), 0);
+    // Nothing of the cover stays up once the reveal has run, whatever the rounding.
+    chart.ChartRevealTime = 0.8f;
+    EXPECT_EQ(chart.CoverAt(chart.RevealLength()), 0);
 }
 
 TEST_F(PieChartTest, AllZeroValuesGiveEmptySlicesAndSayWhy)
