@@ -328,7 +328,7 @@ float OrbiskGraph::SweepCover(float time, float delay, float duration)
         return 0;
     if (time < delay)
         return 1;
-    if (time - delay >= duration)
+    if (time >= delay + duration)
         return 0;
     return 1 - std::min((time - delay) / duration, 1.0f);
 }

@@ -120,7 +120,7 @@ QString OrbiskGraph_PieChart::Note() const
 
 float OrbiskGraph_PieChart::CoverAt(float seconds) const
 {
-    if (ChartShowType == PieChart::Instant)
+    if (ChartShowType == PieChart::Instant || seconds >= RevealLength())
         return 0;
     float t = seconds - pieCoverHold;
     if (t < 0)
@@ -130,7 +130,7 @@ float OrbiskGraph_PieChart::CoverAt(float seconds) const
     };
     if (ChartShowType == PieChart::FullReveal) {
         t -= pieCoverHold;
-        return t < 0 ? 1 : t >= ChartRevealTime ? 0 : 1 - unwind(t);
+        return t < 0 ? 1 : 1 - unwind(t);
     }
     float done = 0;
     for (const OrbiskGraph_PieSlice& slice : m_chartSlices) {
