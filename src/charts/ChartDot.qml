@@ -2,7 +2,7 @@ import QtQuick
 import Kindora.Ui
 
 // A value's point: a dot that grows when tapped, with its value and unit above it while shown, and a picture if it has
-// one. Its item stands at the point's place, so the dot is centred on the value.
+// one. Its item is the touch area, centred on the value by `centreX` and `centreY`.
 Item {
     id: dot
 
@@ -17,10 +17,15 @@ Item {
     property real leftRoom: Theme.contentWidth
     property real rightRoom: Theme.contentWidth
 
+    property real centreX
+    property real centreY
+
     signal tapped
 
-    width: 0
-    height: 0
+    x: centreX - width / 2
+    y: centreY - height / 2
+    width: Theme.touch
+    height: Theme.touch
     z: active ? 2 : 1
 
     Rectangle {
@@ -49,7 +54,7 @@ Item {
     }
     Rectangle {
         id: bubble
-        x: Math.max(-dot.leftRoom, Math.min(-width / 2, dot.rightRoom - width))
+        x: dot.width / 2 + Math.max(-dot.leftRoom, Math.min(-width / 2, dot.rightRoom - width))
         anchors.bottom: disc.top
         anchors.bottomMargin: Theme.unit
         visible: dot.shown && text.text.trim() !== ""
@@ -70,9 +75,7 @@ Item {
         }
     }
     MouseArea {
-        anchors.centerIn: parent
-        width: Theme.touch
-        height: Theme.touch
+        anchors.fill: parent
         onClicked: dot.tapped()
         Accessible.role: Accessible.Button
         Accessible.name: "Point " + dot.value

@@ -52,10 +52,11 @@ ChartPlot {
             required property var modelData
             required property int index
 
-            x: view.mapX(modelData.x)
-            y: view.mapY(modelData.y)
-            leftRoom: x
-            rightRoom: view.plot.width - x + Theme.spaceSmall
+            objectName: "Point" + index
+            centreX: view.mapX(modelData.x)
+            centreY: view.mapY(modelData.y)
+            leftRoom: centreX
+            rightRoom: view.plot.width - centreX + Theme.spaceSmall
             color: ChartColors.pick(modelData.color, modelData.set)
             shown: modelData.shown
             active: modelData.active
