@@ -3,6 +3,7 @@
 #include "app/Scenes.h"
 #include "backend/services/IconManager.h"
 #include "backend/services/SaveSystem.h"
+#include "charts/GraphingSuite.h"
 #include "device/Device.h"
 #include "driver/dialogs/InlineControlsGallery.h"
 #include "driver/tools/DeveloperScreens.h"
@@ -57,6 +58,7 @@ void RegisterDeveloperScreens()
     registry.Add<InlineControlsGallery>("Kindora.Driver");
     RegisterWidgetGalleries(registry);
     RegisterDeveloperTools(registry);
+    RegisterChartScreens(registry);
 }
 
 void LoadPreviewScene()
@@ -72,7 +74,8 @@ void LoadPreviewScene()
 void LoadSceneFor(const QString& name)
 {
     const QString view = ScreenRegistry::Instance().Find(name)->view.path();
-    if ((!view.contains("/Kindora/Driver/") && !view.contains("/Kindora/Ui/")) || NeedsTheDietScene(name))
+    if ((!view.contains("/Kindora/Driver/") && !view.contains("/Kindora/Ui/") && !view.contains("/Kindora/Charts/"))
+        || NeedsTheDietScene(name))
         return LoadPreviewScene();
     SceneManager::Instance().Register("Gallery", [](QObject* scene) {
         Component::Create<IconManager>(scene);

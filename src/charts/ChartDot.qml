@@ -1,0 +1,84 @@
+import QtQuick
+import Kindora.Ui
+
+// A value's point: a dot that grows when tapped, with its value and unit above it while shown, and a picture if it has
+// one. Its item is the touch area, centred on the value by `centreX` and `centreY`.
+Item {
+    id: dot
+
+    property color color: Theme.accent
+    property bool shown: false
+    property bool active: false
+    property int grow: 2
+    property string value
+    property string label
+    property string picture
+    // How far the texts may reach to either side of the dot.
+    property real leftRoom: Theme.contentWidth
+    property real rightRoom: Theme.contentWidth
+
+    property real centreX
+    property real centreY
+
+    signal tapped
+
+    x: centreX - width / 2
+    y: centreY - height / 2
+    width: Theme.touch
+    height: Theme.touch
+    z: active ? 2 : 1
+
+    Rectangle {
+        id: disc
+        anchors.centerIn: parent
+        width: Theme.spaceSmall * (dot.active ? dot.grow : 1)
+        height: width
+        radius: width / 2
+        color: dot.color
+        border.width: Theme.stroke
+        border.color: Theme.card
+
+        Behavior on width {
+            NumberAnimation {
+                duration: Theme.quick
+            }
+        }
+    }
+    Picture {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: disc.top
+        anchors.bottomMargin: Theme.unit
+        visible: dot.picture !== "" && !dot.shown
+        name: dot.picture
+        size: Theme.pictureSmall
+    }
+    Rectangle {
+        id: bubble
+        x: dot.width / 2 + Math.max(-dot.leftRoom, Math.min(-width / 2, dot.rightRoom - width))
+        anchors.bottom: disc.top
+        anchors.bottomMargin: Theme.unit
+        visible: dot.shown && text.text.trim() !== ""
+        width: text.implicitWidth + Theme.spaceSmall
+        height: text.implicitHeight + Theme.unit
+        radius: Theme.unit
+        color: dot.active ? dot.color : Theme.card
+        border.width: dot.active ? 0 : Theme.hairline
+        border.color: Theme.line
+
+        Label {
+            id: text
+            anchors.centerIn: parent
+            text: (dot.value + " " + dot.label).trim()
+            size: Theme.textSmall
+            weight: Font.Medium
+            color: dot.active ? Theme.card : Theme.text
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: dot.tapped()
+        Accessible.role: Accessible.Button
+        Accessible.name: "Point " + dot.value
+        Accessible.onPressAction: dot.tapped()
+    }
+}

@@ -1,0 +1,78 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Shapes
+import Kindora.Charts
+import Kindora.Ui
+
+// Paints a line chart: its pieces, then its points in front, with the cover that shrinks to reveal them.
+ChartPlot {
+    id: view
+
+    required property OrbiskGraph_LineChart lineChart
+
+    headroom: Theme.spaceLarge
+    chart: lineChart
+    objectName: "LineChart"
+
+    ChartReveal {
+        id: reveal
+        drawing: view.lineChart.drawing
+        length: view.lineChart.revealDelay + view.lineChart.revealTime
+    }
+    Repeater {
+        model: view.lineChart.lines
+
+        Shape {
+            id: piece
+
+            required property var modelData
+
+            anchors.fill: parent
+            antialiasing: true
+
+            ShapePath {
+                strokeColor: ChartColors.pick(piece.modelData.color, piece.modelData.set)
+                strokeWidth: Math.max(piece.modelData.thickness, Theme.hairline)
+                fillColor: Theme.clear
+                capStyle: ShapePath.RoundCap
+                startX: view.mapX(piece.modelData.x1)
+                startY: view.mapY(piece.modelData.y1)
+
+                PathLine {
+                    x: view.mapX(piece.modelData.x2)
+                    y: view.mapY(piece.modelData.y2)
+                }
+            }
+        }
+    }
+    Repeater {
+        model: view.lineChart.points
+
+        ChartDot {
+            required property var modelData
+            required property int index
+
+            objectName: "Point" + index
+            centreX: view.mapX(modelData.x)
+            centreY: view.mapY(modelData.y)
+            leftRoom: centreX
+            rightRoom: view.plot.width - centreX + Theme.spaceSmall
+            color: ChartColors.pick(modelData.color, modelData.set)
+            shown: modelData.shown
+            active: modelData.active
+            value: modelData.value
+            onTapped: view.lineChart.TapPoint(index)
+        }
+    }
+    Rectangle {
+        objectName: "Cover"
+        anchors.right: parent.right
+        anchors.rightMargin: -Theme.spaceSmall
+        y: -Theme.spaceLarge - Theme.margin
+        height: parent.height + 2 * (Theme.spaceLarge + Theme.margin)
+        width: (parent.width + Theme.spaceLarge) * view.lineChart.CoverAt(reveal.clock)
+        visible: width > 0
+        color: view.coverColor
+        z: 3
+    }
+}

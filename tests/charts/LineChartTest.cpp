@@ -1,0 +1,79 @@
+#include "charts/OrbiskGraph_LineChart.h"
+#include "support/Sandbox.h"
+
+namespace {
+
+using LineChart = Sandbox;
+
+TEST_F(LineChart, PointsStandByTheirShareAndPiecesJoinThem)
+{
+    OrbiskGraph_LineChart chart;
+    chart.SetAxisTitlesAndBounds("", "", 200, 100);
+    chart.SetUpGraphViaValues({"a", "b", "c"}, {0, 50, 100}, "Lbs");
+    ASSERT_EQ(chart.Points().size(), 3u);
+    EXPECT_EQ(chart.Points()[0].position, QPointF(-100, -50));
+    EXPECT_EQ(chart.Points()[1].position, QPointF(0, 0));
+    EXPECT_EQ(chart.Points()[2].position, QPointF(100, 50));
+    EXPECT_EQ(chart.Points()[0].valueText, " Lbs");
+    EXPECT_EQ(chart.Points()[1].valueText, "50 Lbs");
+    ASSERT_EQ(chart.Lines().size(), 2u);
+    for (const ChartLine& line : chart.Lines()) {
+        EXPECT_NEAR(line.length, 111.8, 0.01);
+        EXPECT_NEAR(line.rotation, -243.43, 0.01);
+    }
+    EXPECT_EQ(chart.Lines()[0].position, QPointF(-50, -25));
+
+    chart.SetUpGraphViaValues({"a", "b"}, {7, 7}, "");
+    EXPECT_FLOAT_EQ(chart.Lines()[0].rotation, 90);
+    EXPECT_EQ(chart.Points()[0].valueText, "7 Lbs");
+}
+
+TEST_F(LineChart, MarkersFollowThePointsOfTheFirstSet)
+{
+    OrbiskGraph_LineChart chart;
+    chart.YAxisElementNumber = 5;
+    chart.XAxisElementNumber = 5;
+    chart.SetAxisTitlesAndBounds("", "", 200, 100);
+    chart.SetUpGraphViaValues({"a", "b", "c"}, {1, 2, 3}, "");
+    EXPECT_EQ(chart.YMarkers().size(), 3u);
+
+    QList<QList<float>> sets;
+    for (int i = 0; i < 5; ++i)
+        sets.append({float(i), float(10 - i)});
+    chart.SetUpGraphViaMultipleValueSets({"1", "2", "3", "4", "5"}, sets, {Qt::red, Qt::blue}, "");
+    EXPECT_EQ(chart.Points().size(), 10u);
+    EXPECT_EQ(chart.Lines().size(), 8u);
+    ASSERT_EQ(chart.Vectors().size(), 5u);
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(chart.Vectors()[i], chart.Points()[i].position);
+    EXPECT_EQ(chart.Points()[5].iconColor, QColor(Qt::blue));
+    ASSERT_FALSE(chart.XMarkers().empty());
+    EXPECT_EQ(chart.XMarkers()[1].position.x(), chart.Points()[4].position.x());
+}
+
+TEST_F(LineChart, TheChartShowsAtOnceWithoutARevealTimeAndTapsToggleAPoint)
+{
+    OrbiskGraph_LineChart chart;
+    EXPECT_EQ(chart.CoverAt(0), 0);
+    chart.SetAxisTitlesAndBounds("", "", 200, 100);
+    chart.SetUpGraphViaValues({"a", "b", "c"}, {1, 2, 3}, "");
+    chart.TapPoint(1);
+    chart.TapPoint(2);
+    EXPECT_TRUE(chart.Points()[1].active);
+    EXPECT_TRUE(chart.Points()[2].active);
+    chart.TapPoint(2);
+    EXPECT_FALSE(chart.Points()[2].active);
+    chart.TapPoint(7);
+}
+
+TEST_F(LineChart, AValueAddedToAnEmptyChartStandsInTheMiddle)
+{
+    OrbiskGraph_LineChart chart;
+    chart.SetAxisTitlesAndBounds("", "", 200, 100);
+    chart.AddSingleXAndYValueToGraph("a", 5, "");
+    ASSERT_EQ(chart.Points().size(), 1u);
+    EXPECT_EQ(chart.Points()[0].position.x(), 0);
+    EXPECT_TRUE(chart.Lines().empty());
+}
+
+} // namespace
