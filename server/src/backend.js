@@ -81,7 +81,7 @@ async function connect(database) {
 // The search's own connections, with the closeness that a typed-close word needs.
 const searching = (database) => ({
   ...limited(database),
-  options: `-c pg_trgm.word_similarity_threshold=${SIMILARITY}`,
+  options: `-c pg_trgm.similarity_threshold=${SIMILARITY}`,
   max: 20,
 });
 

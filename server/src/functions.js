@@ -51,7 +51,7 @@ async function useParseSearch(sql) {
   return rows[0]?.used === true;
 }
 
-/** A barcode lookup with the search service's body, answered as the JSON text of its reply; on when "UseParseSearch". */
+/** A barcode lookup with the search path's body, answered as the JSON text of its reply, while "UseParseSearch". */
 async function findUPCCode(sql, searchSql, { params }) {
   if (!(await useParseSearch(sql))) throw forbidden();
   // The app may send the maps as their JSON text.

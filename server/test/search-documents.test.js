@@ -18,7 +18,15 @@ test('a reference row becomes one serving of its first household measure', () =>
   ];
   for (const [text, expected] of measures) assert.deepEqual(firstMeasure(text), expected, text);
 
-  const row = { description: 'Bread', kcal: '250', carbs_g: '50', fat_g: '3.333', protein_g: 'x', fiber_g: '', household_measures: '1 slice = 30 g' };
+  const row = {
+    description: 'Bread',
+    kcal: '250',
+    carbs_g: '50',
+    fat_g: '3.333',
+    protein_g: 'x',
+    fiber_g: '',
+    household_measures: '1 slice = 30 g',
+  };
   assert.deepEqual(toServing(row), {
     food_name: 'Bread',
     serving_size_weight: 30,
@@ -32,7 +40,8 @@ test('a reference row becomes one serving of its first household measure', () =>
     sugar_alcohol: 0,
     dietary_fiber: 0,
   });
-  assert.deepEqual([toServing({ ...row, household_measures: '' }).serving_size_weight, toServing({ ...row, household_measures: '' }).calories], [100, 250]);
+  const unmeasured = toServing({ ...row, household_measures: '' });
+  assert.deepEqual([unmeasured.serving_size_weight, unmeasured.calories], [100, 250]);
 });
 
 test('a restaurant\'s food is named without its brand', () => {

@@ -70,7 +70,9 @@ test('a search finds a food by its beginning, typed wrongly or in any case, in t
 test('a search groups by food name and pages through the groups', async (t) => {
   const ann = await signUp();
   const word = uniqueWord();
-  for (const [Brand, DisplayName] of [['One', `${word} Soup`], ['Two', `${word} Soup`], ...Array.from({ length: 5 }, (_, i) => ['One', `${word} Stew ${i}`])]) {
+  const foods = [['One', `${word} Soup`], ['Two', `${word} Soup`]];
+  for (let i = 0; i < 5; ++i) foods.push(['One', `${word} Stew ${i}`]);
+  for (const [Brand, DisplayName] of foods) {
     const path = await ann.create('BrandedFood', { Brand, DisplayName, Calories: 10 });
     t.after(() => master().delete(path));
   }
@@ -88,7 +90,8 @@ test('a search groups by food name and pages through the groups', async (t) => {
 });
 
 test('a barcode finds its food by the exact code, leading zeros kept', async () => {
-  const scan = (code) => search({ query: `"${code}"`, page: { size: 1, current: 1 }, search_fields: { upc_number: { weight: 10 } } });
+  const scan = (code) =>
+    search({ query: `"${code}"`, page: { size: 1, current: 1 }, search_fields: { upc_number: { weight: 10 } } });
   const oats = (await scan('001234567895')).results;
   assert.deepEqual(oats.map((hit) => [hit.food_name.raw, hit.upc_number.raw]), [['Rolled Oats', '001234567895']]);
   const chocolate = (await scan('4006381333931')).results;
@@ -118,9 +121,13 @@ test('suggestions are distinct food names for what was typed, best first', async
 test('a branded food is found once saved, under its new name once changed, and no more once deleted', async () => {
   const ann = await signUp();
   const [word, other] = [uniqueWord(), uniqueWord()];
-  const path = await ann.create('BrandedFood', { Brand: 'Tester', DisplayName: `${word} Crackers`, Calories: 120.6, UniqueID: '0123456789012' });
+  const food = { Brand: 'Tester', DisplayName: `${word} Crackers`, Calories: 120.6, UniqueID: '0123456789012' };
+  const path = await ann.create('BrandedFood', food);
   const [hit] = (await searchFor(word)).results;
-  assert.deepEqual([hit.food_name.raw, hit.brand_name.raw, hit.calories.raw, hit.upc_number.raw], [`${word} Crackers`, 'Tester', 121, '0123456789012']);
+  assert.deepEqual(
+    [hit.food_name.raw, hit.brand_name.raw, hit.calories.raw, hit.upc_number.raw],
+    [`${word} Crackers`, 'Tester', 121, '0123456789012'],
+  );
 
   assert.ok((await master().put(path, { DisplayName: `${other} Crackers` })).updatedAt);
   assert.deepEqual(names(await searchFor(word)), []);
@@ -145,13 +152,16 @@ test('FindUPCCode answers a barcode query only while "UseParseSearch" is on', as
   const admin = master();
   t.after(() => admin.put('config', { params: { UseParseSearch: false } }));
   const ann = await signUp();
-  const query = { query: '"072250037129"', page: { size: 1, current: 1 }, search_fields: { upc_number: { weight: 10 } } };
+  const page = { size: 1, current: 1 };
+  const fields = { upc_number: { weight: 10 } };
+  const query = { query: '"072250037129"', page, search_fields: fields };
 
   assert.deepEqual(await admin.put('config', { params: { UseParseSearch: false } }), { result: true });
   assert.equal((await ann.post('functions/FindUPCCode', query)).code, FORBIDDEN);
 
   assert.deepEqual(await admin.put('config', { params: { UseParseSearch: true } }), { result: true });
-  for (const params of [query, { ...query, page: JSON.stringify(query.page), search_fields: JSON.stringify(query.search_fields) }]) {
+  // As maps, and as their JSON text.
+  for (const params of [query, { ...query, page: JSON.stringify(page), search_fields: JSON.stringify(fields) }]) {
     const reply = JSON.parse((await ann.post('functions/FindUPCCode', params)).result);
     assert.ok(reply.meta);
     assert.deepEqual(names(reply), ['Whole Wheat Bread']);
@@ -182,7 +192,8 @@ test('a body that makes no sense is refused with a clear 4xx, and no text reache
     assert.equal(answer.status, status, `${path} ${JSON.stringify(body).slice(0, 60)}`);
     assert.ok(answer.reply.errors?.[0], JSON.stringify(answer.reply));
   }
-  for (const query of ["' OR 1=1 --", "banana'); DROP TABLE search_document; --", '%_\\:*&|!()', '\u0000', 'ŝâŋ 食べ物']) {
+  const odd = ["' OR 1=1 --", "banana'); DROP TABLE search_document; --", '%_\\:*&|!()', '\u0000', 'ŝâŋ 食べ物'];
+  for (const query of odd) {
     assert.equal((await post('search', { query, page: { size: 5, current: 1 } }, key)).status, 200, query);
     assert.equal((await post('query_suggestion', { query }, key)).status, 200, query);
   }

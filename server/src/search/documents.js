@@ -7,10 +7,11 @@ import { parse } from 'csv-parse/sync';
 import { CATALOGUE, REFERENCE, referenceRows, restaurantRow, toServing } from './reference.js';
 
 // Raise when the way a source becomes documents changes, so that the next start rebuilds them.
-const LAYOUT = 3;
+const LAYOUT = 4;
 
 // What search matches: brand and name in lower case, with every run of other characters as one space.
-const WORDS = `trim(regexp_replace(lower(brand_name || ' ' || food_name), '[^[:alnum:]]+', ' ', 'g'))`;
+const normal = (text) => `trim(regexp_replace(lower(${text}), '[^[:alnum:]]+', ' ', 'g'))`;
+const WORDS = normal(`brand_name || ' ' || food_name`);
 
 const TABLES = `
   CREATE EXTENSION IF NOT EXISTS pg_trgm;
@@ -33,8 +34,15 @@ const TABLES = `
     words text GENERATED ALWAYS AS (${WORDS}) STORED,
     terms tsvector GENERATED ALWAYS AS (to_tsvector('simple', ${WORDS})) STORED
   );
+  ALTER TABLE search_document
+    ADD COLUMN IF NOT EXISTS name_words text GENERATED ALWAYS AS (${normal('food_name')}) STORED;
+  -- Suggestions: the shortest names that begin with what was typed, found by its first three characters.
+  CREATE INDEX IF NOT EXISTS search_document_names
+    ON search_document (left(name_words, 3), length(name_words), name_words COLLATE "C");
+  -- Every word of the documents, for the closest ones to a word typed wrongly. A word stays when its documents go.
+  CREATE TABLE IF NOT EXISTS search_word (word text COLLATE "C" PRIMARY KEY);
+  CREATE INDEX IF NOT EXISTS search_word_trigrams ON search_word USING gin (word gin_trgm_ops);
   CREATE INDEX IF NOT EXISTS search_document_terms ON search_document USING gin (terms);
-  CREATE INDEX IF NOT EXISTS search_document_trigrams ON search_document USING gin (words gin_trgm_ops);
   CREATE INDEX IF NOT EXISTS search_document_upc ON search_document (upc_number) WHERE upc_number <> '';
   CREATE INDEX IF NOT EXISTS search_document_source ON search_document (source);
   CREATE TABLE IF NOT EXISTS search_source (name text PRIMARY KEY, fingerprint text NOT NULL);
@@ -84,6 +92,17 @@ const TRIGGER = `
   END $$;
   CREATE OR REPLACE TRIGGER search_document_of_branded_food AFTER INSERT OR UPDATE OR DELETE ON "BrandedFood"
     FOR EACH ROW EXECUTE FUNCTION search_document_of_branded_food();
+
+  CREATE OR REPLACE FUNCTION search_word_of_document() RETURNS trigger LANGUAGE plpgsql AS $$
+  BEGIN
+    INSERT INTO search_word SELECT DISTINCT word FROM added, unnest(tsvector_to_array(added.terms)) AS word
+    ON CONFLICT DO NOTHING;
+    RETURN NULL;
+  END $$;
+  CREATE OR REPLACE TRIGGER search_word_of_added_document AFTER INSERT ON search_document
+    REFERENCING NEW TABLE AS added FOR EACH STATEMENT EXECUTE FUNCTION search_word_of_document();
+  CREATE OR REPLACE TRIGGER search_word_of_changed_document AFTER UPDATE ON search_document
+    REFERENCING NEW TABLE AS added FOR EACH STATEMENT EXECUTE FUNCTION search_word_of_document();
 `;
 
 /** Creates the tables and the trigger; before the seeds, so that seeded branded foods get their documents. */

@@ -3,7 +3,7 @@ import { existsSync, readFileSync } from 'node:fs';
 import { parse } from 'csv-parse/sync';
 
 export const CATALOGUE = new URL('../../../assets/catalogue/foods.csv', import.meta.url);
-export const REFERENCE = new URL('../../data/reference-foods.csv', import.meta.url);
+export const REFERENCE = new URL('../../reference-foods.csv', import.meta.url);
 
 const RESTAURANT_GROUPS = new Set(['Fast Foods', 'Restaurant Foods']);
 
@@ -117,7 +117,8 @@ export function restaurantFoods() {
     .map((row) => {
       const brand = brandOf(row.manufacturer.trim());
       const id = `ndb-${row.ndb_no}`;
-      return brandedFood(id, id, brand, withoutBrand(row.description, brand), toServing(row), { Category: 'Restaurant' });
+      const name = withoutBrand(row.description, brand);
+      return brandedFood(id, id, brand, name, toServing(row), { Category: 'Restaurant' });
     });
 }
 

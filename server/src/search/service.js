@@ -14,7 +14,8 @@ const DEFAULT_SUGGESTIONS = 5;
 const MOST_SUGGESTIONS = 20;
 const MOST_BODY = '16kb';
 // A word that is typed wrongly still finds what it is close to: "bananna" finds bananas.
-export const SIMILARITY = 0.45;
+export const SIMILARITY = 0.4;
+const MOST_CANDIDATES = 300;
 const SEARCH_FIELDS = new Set(['food_name', 'brand_name', 'upc_number']);
 const FIELDS = DOCUMENT_COLUMNS.filter((column) => column !== 'source');
 
@@ -32,7 +33,9 @@ function readQuery(body) {
   if (!isObject(body)) throw new Refusal('The request must be a JSON object.');
   const { query = '' } = body;
   if (typeof query !== 'string') throw new Refusal('Query must be a string.');
-  if (query.length > MOST_QUERY_CHARACTERS) throw new Refusal(`Query is longer than ${MOST_QUERY_CHARACTERS} characters.`);
+  if (query.length > MOST_QUERY_CHARACTERS) {
+    throw new Refusal(`Query is longer than ${MOST_QUERY_CHARACTERS} characters.`);
+  }
   return query;
 }
 
@@ -91,7 +94,12 @@ function meta(page, total) {
     warnings: [],
     precision: 2,
     engine: { name: ENGINE, type: 'default' },
-    page: page && { current: page.current, total_pages: Math.ceil(total / page.size), total_results: total, size: page.size },
+    page: page && {
+      current: page.current,
+      total_pages: Math.ceil(total / page.size),
+      total_results: total,
+      size: page.size,
+    },
     request_id: randomUUID(),
   };
 }
@@ -107,19 +115,50 @@ async function findBarcode(sql, code, page) {
   return rows;
 }
 
-// Full-text prefix matches score one more than typed-close ones, and a name that begins with the words half a point
-// more; closeness decides among the rest.
+// Each word typed is taken as the beginning of a word of the documents; one that begins none stands for the few
+// words closest to it (by trigrams), so that "bananna" finds bananas.
+const QUERY = `
+  SELECT to_tsquery('simple', string_agg(part, ' & ' ORDER BY place)) AS q
+  FROM unnest($1::text[]) WITH ORDINALITY AS typed(word, place), LATERAL (
+    SELECT CASE
+      WHEN EXISTS (SELECT 1 FROM search_word WHERE search_word.word >= typed.word
+                                               AND search_word.word < typed.word || chr(1114111))
+        THEN quote_literal(typed.word) || ':*'
+      ELSE coalesce((SELECT '(' || string_agg(quote_literal(close.word), ' | ') || ')'
+                     FROM (SELECT word FROM search_word WHERE word % typed.word
+                           ORDER BY similarity(word, typed.word) DESC, word LIMIT 3) AS close),
+                    quote_literal(typed.word))
+    END AS part
+  ) AS parts`;
+
+// Names that begin with the words come first, then the shorter; a grouped search keeps each name's best hit.
+// The work is bounded: ranked are the names that begin with the words, shortest first (from their index; such a name
+// holds every word), and, unless those fill the page, the first MOST_CANDIDATES other matches. A query that matches
+// more documents than that ranks, and counts, only those.
 async function findWords(sql, words, page, grouped) {
-  const distinct = grouped ? 'DISTINCT ON (lower(food_name))' : '';
-  const order = grouped ? 'ORDER BY lower(food_name), score DESC, length(food_name), id' : '';
+  const offset = page.size * (page.current - 1);
+  const needed = offset + page.size;
+  const columns = `${SELECTED}, d.name_words`;
+  const candidates = `
+    WITH query AS MATERIALIZED (${QUERY}), beginning AS MATERIALIZED (
+      SELECT ${columns} FROM search_document AS d
+      WHERE left(d.name_words, 3) = left($2, 3) AND starts_with(d.name_words, $2)
+      ORDER BY left(d.name_words, 3), length(d.name_words), d.name_words COLLATE "C" LIMIT $5
+    )
+    SELECT * FROM beginning
+    UNION ALL
+    (SELECT ${columns} FROM search_document AS d, query
+     WHERE (SELECT count(DISTINCT lower(food_name)) FROM beginning) < $7 AND d.terms @@ query.q LIMIT $6)`;
+  const ranked = `SELECT *, starts_with(name_words, $2)::int + 10.0 / (10 + length(name_words)) AS score
+                  FROM (${candidates}) AS candidate`;
+  // A document may be a candidate twice.
+  const hits = grouped
+    ? `SELECT DISTINCT ON (lower(food_name)) * FROM (${ranked}) AS ranked ORDER BY lower(food_name), score DESC, id`
+    : `SELECT DISTINCT ON (id) * FROM (${ranked}) AS ranked`;
   const { rows } = await sql.query(
-    `WITH hit AS (
-       SELECT ${distinct} ${SELECTED}, (d.terms @@ q)::int + starts_with(d.words, $2)::int * 0.5 + word_similarity($2, d.words) AS score
-       FROM search_document AS d, to_tsquery('simple', $1) AS q
-       WHERE d.terms @@ q OR $2 <% d.words ${order}
-     )
-     SELECT *, count(*) OVER () AS total FROM hit ORDER BY score DESC, length(food_name), id LIMIT $3 OFFSET $4`,
-    [prefixQuery(words), words.join(' '), page.size, page.size * (page.current - 1)],
+    `SELECT *, count(*) OVER () AS total FROM (${hits}) AS hit ORDER BY score DESC, length(name_words), id
+     LIMIT $3 OFFSET $4`,
+    [words, words.join(' '), page.size, offset, Math.max(60, 3 * needed), MOST_CANDIDATES, needed],
   );
   return rows;
 }
@@ -149,16 +188,25 @@ export async function suggest(sql, body) {
   const query = readQuery(body);
   const size = readWhole(body.size, 'Size', DEFAULT_SUGGESTIONS, MOST_SUGGESTIONS);
   const words = wordsOf(query);
-  let rows = [];
-  if (words.length > 0) {
-    ({ rows } = await sql.query(
-      `SELECT name FROM (
-         SELECT DISTINCT lower(food_name) AS name FROM search_document WHERE terms @@ to_tsquery('simple', $1)
-       ) AS named
-       ORDER BY NOT starts_with(regexp_replace(name, '[^[:alnum:]]+', ' ', 'g'), $2), length(name), name LIMIT $3`,
-      [prefixQuery(words), words.join(' '), size],
-    ));
-  }
+  if (words.length === 0) return { meta: { request_id: randomUUID() }, results: { documents: [] } };
+  // The shortest names that begin with the text, then, for the rest, short ones with words that begin so.
+  const { rows } = await sql.query(
+    `WITH beginning AS (
+       SELECT DISTINCT ON (name) name, 0 AS tier, length(name) AS size FROM (
+         SELECT lower(food_name) AS name FROM search_document
+         WHERE left(name_words, 3) = left($2, 3) AND starts_with(name_words, $2)
+         ORDER BY left(name_words, 3), length(name_words), name_words COLLATE "C" LIMIT $3 * 4
+       ) AS found
+     ), inside AS (
+       SELECT DISTINCT ON (name) name, 1 AS tier, length(name) AS size FROM (
+         SELECT lower(food_name) AS name FROM search_document
+         WHERE (SELECT count(*) FROM beginning) < $3 AND terms @@ to_tsquery('simple', $1) LIMIT 200
+       ) AS found
+     )
+     SELECT name FROM (SELECT * FROM beginning UNION ALL SELECT * FROM inside) AS named
+     GROUP BY name ORDER BY min(tier), min(size), name LIMIT $3`,
+    [prefixQuery(words), words.join(' '), size],
+  );
   return {
     meta: { request_id: randomUUID() },
     results: { documents: rows.map(({ name }) => ({ suggestion: name })) },
