@@ -61,7 +61,7 @@ test('the documents are read again only when their source changed', async (t) =>
   const sql = new pg.Pool({ host: join(serverDir, 'postgres'), user: 'kindora', database: 'postgres', max: 2 });
   t.after(() => sql.end());
   const state = async () =>
-    (await connection.query(`SELECT source, count(*)::int, max(xmin::text::bigint) AS touched FROM search_document
+    (await connection.query(`SELECT source, count(*)::int, max(xmin::text::float8) AS touched FROM search_document
                              WHERE source IN ('catalogue', 'reference') GROUP BY source ORDER BY source`)).rows;
 
   const before = await state();

@@ -189,17 +189,18 @@ export async function suggest(sql, body) {
   const size = readWhole(body.size, 'Size', DEFAULT_SUGGESTIONS, MOST_SUGGESTIONS);
   const words = wordsOf(query);
   if (words.length === 0) return { meta: { request_id: randomUUID() }, results: { documents: [] } };
-  // The shortest names that begin with the text, then, for the rest, short ones with words that begin so.
+  // The shortest names that begin with the text, then, for the rest, short ones with words that begin so. A name is
+  // suggested as search matches it, in lower case without punctuation, which its index holds.
   const { rows } = await sql.query(
     `WITH beginning AS (
        SELECT DISTINCT ON (name) name, 0 AS tier, length(name) AS size FROM (
-         SELECT lower(food_name) AS name FROM search_document
+         SELECT name_words AS name FROM search_document
          WHERE left(name_words, 3) = left($2, 3) AND starts_with(name_words, $2)
          ORDER BY left(name_words, 3), length(name_words), name_words COLLATE "C" LIMIT $3 * 4
        ) AS found
      ), inside AS (
        SELECT DISTINCT ON (name) name, 1 AS tier, length(name) AS size FROM (
-         SELECT lower(food_name) AS name FROM search_document
+         SELECT name_words AS name FROM search_document
          WHERE (SELECT count(*) FROM beginning) < $3 AND terms @@ to_tsquery('simple', $1) LIMIT 200
        ) AS found
      )
