@@ -104,8 +104,7 @@ function brandedFood(objectId, uniqueId, brand, name, serving, extra = {}) {
     ServingSizeVolume: serving.serving_size_volume,
     ServingSizeLabelVolume: serving.serving_type_volume,
     PreferVolume: true,
-    Verified: 0,
-    Disputed: 0,
+    // "Verified" and "Disputed" are left to the users' confirmations, which a start must not undo.
     ...extra,
   };
 }
