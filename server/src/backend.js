@@ -10,6 +10,8 @@ import { FileStore } from './file-store.js';
 import { defineFunctions } from './functions.js';
 import { HeadlineLogger, log } from './log.js';
 import { createMailer } from './mail.js';
+import { buildDocuments, prepareDocuments } from './search/documents.js';
+import { SIMILARITY, searchService } from './search/service.js';
 import { seed } from './seed.js';
 
 const RESET_LINK_SECONDS = 24 * 60 * 60;
@@ -76,13 +78,26 @@ async function connect(database) {
   return sql;
 }
 
+// The search's own connections, with the closeness that a typed-close word needs.
+const searching = (database) => ({
+  ...limited(database),
+  options: `-c pg_trgm.similarity_threshold=${SIMILARITY}`,
+  max: 20,
+});
+
+// The app learns the search key from the configuration, where the server's own key is put at every start.
+async function publishSearchKey(database, key) {
+  await database.update('_GlobalConfig', { objectId: '1' }, { 'params.SearchKey': key }, { upsert: true }, true);
+}
+
 /** Brings up Parse Server with our schema, seeds and rules, and resolves to its HTTP request handler. */
 export async function createBackend(settings) {
   const sql = await connect(limited(settings.database));
+  const searchSql = await connect(searching(settings.database));
   const server = new ParseServer({
     ...parseOptions(settings),
     cloud: (Parse) => {
-      defineFunctions(Parse, sql);
+      defineFunctions(Parse, sql, searchSql);
       watchAccounts(Parse, sql, server.config);
     },
   });
@@ -91,7 +106,10 @@ export async function createBackend(settings) {
   const setup = await connect(settings.database);
   try {
     await applySchema(server.config.databaseController, setup);
+    await prepareDocuments(setup);
     await seed(setup);
+    await buildDocuments(setup);
+    await publishSearchKey(server.config.databaseController, settings.searchKey);
     await deleteOrphans(setup, server.config);
   } finally {
     await setup.end();
@@ -99,6 +117,7 @@ export async function createBackend(settings) {
 
   const app = express().disable('x-powered-by');
   app.use('/parse', server.app);
+  app.use('/api/as/v1', searchService(searchSql, settings.searchKey));
   // Express's own last handler would print the error's text, which can quote the request.
   app.use((error, request, response, _next) => {
     if (!response.headersSent) response.status(error.status ?? 500).json({ error: 'The request failed.' });

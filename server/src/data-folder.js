@@ -23,13 +23,21 @@ export function takeDataFolder(folder) {
   return lock;
 }
 
-/** The master key of the data folder, made at the first start. */
-export function readMasterKey() {
-  if (!existsSync('master-key')) {
-    writeFileSync('master-key.new', randomBytes(32).toString('hex'), { mode: 0o600, flush: true });
-    renameSync('master-key.new', 'master-key');
+function readKey(name, make) {
+  if (!existsSync(name)) {
+    writeFileSync(`${name}.new`, make(), { mode: 0o600, flush: true });
+    renameSync(`${name}.new`, name);
   }
-  const key = readFileSync('master-key', 'utf8').trim();
-  if (!key) throw new Error('the file master-key in the data folder is empty; delete it to get a new key');
+  const key = readFileSync(name, 'utf8').trim();
+  if (!key) throw new Error(`the file ${name} in the data folder is empty; delete it to get a new key`);
   return key;
 }
+
+/** The master key of the data folder, made at the first start. */
+export const readMasterKey = () => readKey('master-key', () => randomBytes(32).toString('hex'));
+
+const KEY_LETTERS = 'abcdefghijklmnopqrstuvwxyz0123456789';
+
+/** The public, read-only key of the food search, made at the first start: "search-" and 24 letters and digits. */
+export const readSearchKey = () =>
+  readKey('search-key', () => `search-${[...randomBytes(24)].map((byte) => KEY_LETTERS[byte % 36]).join('')}`);

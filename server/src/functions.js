@@ -1,4 +1,5 @@
-import { sessionMissing } from './errors.js';
+import { forbidden, invalidBody, sessionMissing } from './errors.js';
+import { Refusal, search } from './search/service.js';
 
 const DEFAULT_HITS = 20;
 const MOST_HITS = 100;
@@ -31,8 +32,49 @@ async function searchFoods(sql, { params }) {
   return JSON.stringify(rows);
 }
 
+const MOST_BRANDS = 10_000;
+
+/** The distinct brands of the branded foods, as the JSON text of a sorted list. */
+async function getAvailableFoodBrands(sql) {
+  const { rows } = await sql.query(
+    `SELECT DISTINCT btrim("Brand") AS brand FROM "BrandedFood"
+     WHERE btrim("Brand") <> '' AND coalesce("DisplayName", '') <> '' ORDER BY 1 LIMIT $1`,
+    [MOST_BRANDS],
+  );
+  return JSON.stringify(rows.map((row) => row.brand));
+}
+
+async function useParseSearch(sql) {
+  const { rows } = await sql.query(
+    `SELECT params -> 'UseParseSearch' = 'true'::jsonb AS used FROM "_GlobalConfig" WHERE "objectId" = '1'`,
+  );
+  return rows[0]?.used === true;
+}
+
+/** A barcode lookup with the search path's body, answered as the JSON text of its reply, while "UseParseSearch". */
+async function findUPCCode(sql, searchSql, { params }) {
+  if (!(await useParseSearch(sql))) throw forbidden();
+  // The app may send the maps as their JSON text.
+  const read = (value) => {
+    if (typeof value !== 'string') return value;
+    try {
+      return JSON.parse(value);
+    } catch {
+      throw invalidBody('"page" and "search_fields" must be JSON objects.');
+    }
+  };
+  try {
+    const body = { query: params.query, page: read(params.page), search_fields: read(params.search_fields) };
+    return JSON.stringify(await search(searchSql, body));
+  } catch (error) {
+    throw error instanceof Refusal ? invalidBody(error.message) : error;
+  }
+}
+
 /** Defines the cloud functions. The app sends all their parameters as text. */
-export function defineFunctions(Parse, sql) {
+export function defineFunctions(Parse, sql, searchSql) {
   Parse.Cloud.define('GetDay1Date', (request) => getDay1Date(sql, request));
   Parse.Cloud.define('SearchFoods', (request) => searchFoods(sql, request));
+  Parse.Cloud.define('GetAvailableFoodBrands', () => getAvailableFoodBrands(sql));
+  Parse.Cloud.define('FindUPCCode', (request) => findUPCCode(sql, searchSql, request));
 }

@@ -1,7 +1,7 @@
 // The server process: reads the options, brings the parts up in order, and takes them down again.
 import { once } from 'node:events';
 import { createServer } from 'node:http';
-import { readMasterKey, takeDataFolder } from './data-folder.js';
+import { readMasterKey, readSearchKey, takeDataFolder } from './data-folder.js';
 import { log } from './log.js';
 import { readOptions, usage } from './options.js';
 import { LocalPostgres } from './postgres.js';
@@ -50,12 +50,13 @@ async function start() {
 
   const lock = takeDataFolder(options.dataDir);
   const masterKey = readMasterKey();
+  const searchKey = readSearchKey();
   if (!options.databaseUrl) postgres = new LocalPostgres(lock, fail);
 
   // Loading Parse Server takes about as long as creating the database, so both go on at once.
   const [socket, { createBackend }] = await Promise.all([postgres?.start(), import('./backend.js')]);
   const database = socket ?? { connectionString: options.databaseUrl };
-  handle = await createBackend({ ...options, url, masterKey, database });
+  handle = await createBackend({ ...options, url, masterKey, searchKey, database });
   if (!stopping) console.log(`ready ${url}`);
 }
 

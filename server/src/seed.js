@@ -1,6 +1,7 @@
 import { existsSync, readFileSync } from 'node:fs';
 import { parse } from 'csv-parse/sync';
 import { log } from './log.js';
+import { barcodeFoods, restaurantFoods } from './search/reference.js';
 
 const CATALOGUE = new URL('../../assets/catalogue/foods.csv', import.meta.url);
 
@@ -37,13 +38,13 @@ function toFood(row) {
 }
 
 // A food that has not changed keeps its time stamps, so that devices neither fetch nor rewrite it.
-async function seedFoods(sql, foods) {
+async function seedFoods(sql, foods, className = 'BaseFood') {
   const columns = Object.keys(foods[0]).map((key) => `"${key}"`);
   const of = (table) => columns.map((column) => `${table}.${column}`).join();
   await sql.query(
-    `INSERT INTO "BaseFood" AS stored (${columns}, "createdAt", "updatedAt", "LastSavedUTC", _rperm, _wperm)
+    `INSERT INTO "${className}" AS stored (${columns}, "createdAt", "updatedAt", "LastSavedUTC", _rperm, _wperm)
      SELECT ${columns}, now(), now(), date_trunc('second', now()), '{*}', '{}'
-     FROM jsonb_populate_recordset(NULL::"BaseFood", $1)
+     FROM jsonb_populate_recordset(NULL::"${className}", $1)
      ON CONFLICT ("objectId") DO UPDATE
      SET (${columns}, "updatedAt", "LastSavedUTC") = (${of('excluded')}, now(), excluded."LastSavedUTC")
      WHERE (${of('stored')}) IS DISTINCT FROM (${of('excluded')})`,
@@ -51,7 +52,10 @@ async function seedFoods(sql, foods) {
   );
 }
 
-/** Stores the object that the app fetches to see whether it is online, and the food catalogue. */
+/**
+ * Stores the object that the app fetches to see whether it is online, the food catalogue, the restaurants' foods and
+ * a few barcoded products as branded foods.
+ */
 export async function seed(sql) {
   await sql.query(
     `INSERT INTO "DatabaseCheck" ("objectId", "createdAt", "updatedAt", _rperm, _wperm)
@@ -60,4 +64,5 @@ export async function seed(sql) {
   const rows = existsSync(CATALOGUE) ? parse(readFileSync(CATALOGUE), { columns: true, skip_empty_lines: true }) : [];
   if (rows.length > 0) await seedFoods(sql, rows.map(toFood));
   else log('assets/catalogue/foods.csv is missing or empty: no foods were seeded');
+  await seedFoods(sql, [...restaurantFoods(), ...barcodeFoods()], 'BrandedFood');
 }

@@ -34,7 +34,8 @@ test('a killed server comes back with its data, logs no secret and stops cleanly
   const first = start(t, '--port', '0', '--data-dir', folder);
   const url = await first.ready;
   assert.ok(url, first.output);
-  assert.equal(statSync(join(folder, 'master-key')).mode & 0o777, 0o600);
+  for (const key of ['master-key', 'search-key']) assert.equal(statSync(join(folder, key)).mode & 0o777, 0o600);
+  const { SearchKey } = (await new Client({}, url).get('config')).params;
 
   const ann = await signUp({}, url);
   const path = await ann.create('DayLog', { Notes: 'secret note', CalorieGoal: 'secret goal' });
@@ -58,6 +59,7 @@ test('a killed server comes back with its data, logs no secret and stops cleanly
   assert.ok(ann.url, second.output);
   assert.equal((await ann.get(path)).Notes, 'secret note');
   assert.deepEqual(await ann.get('classes/BaseFood/banana'), banana);
+  assert.equal((await new Client({}, ann.url).get('config')).params.SearchKey, SearchKey);
 
   second.child.kill('SIGTERM');
   assert.equal((await second.ended)[0], 0);

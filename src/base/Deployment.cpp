@@ -3,6 +3,8 @@
 #include "base/Files.h"
 #include "base/Json.h"
 
+#include <QUrl>
+
 #include <map>
 #include <variant>
 
@@ -15,6 +17,8 @@ const std::map<std::string, Member> Members = {
     {"ServerURL", &Deployment::ServerURL},
     {"ClientKey", &Deployment::ClientKey},
     {"ProbeObjectID", &Deployment::ProbeObjectID},
+    {"SearchAddress", &Deployment::SearchAddress},
+    {"SearchKey", &Deployment::SearchKey},
 
     {"AnonymousPasswordSeed", &Deployment::AnonymousPasswordSeed},
     {"AnonymousPasswordMultiplier", &Deployment::AnonymousPasswordMultiplier},
@@ -57,6 +61,22 @@ Deployment& Deployment::Current()
 {
     static Deployment current;
     return current;
+}
+
+QString Deployment::SearchServiceAddress() const
+{
+    if (!SearchAddress.isEmpty())
+        return SearchAddress.endsWith(u'/') ? SearchAddress.chopped(1) : SearchAddress;
+    const QUrl server(ServerURL);
+    return server.isValid() && !server.host().isEmpty()
+               ? server.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo)
+                     .toString()
+               : QString();
+}
+
+QString Deployment::SearchKeyOr(const QString& published) const
+{
+    return SearchKey.isEmpty() ? published : SearchKey;
 }
 
 QString Deployment::Load(const QString& path)

@@ -8,6 +8,10 @@ struct Deployment {
     QString ServerURL = "http://127.0.0.1:1337/parse";
     QString ClientKey;
     QString ProbeObjectID = "probe";
+    /// The food search service; empty means the origin of `ServerURL` (its address without the path).
+    QString SearchAddress;
+    /// The search service's public key; empty means the server's, from the configuration's "SearchKey".
+    QString SearchKey;
 
     // An anonymous account's password is derived from these anew at every login: once a service has users, a change
     // locks them out.
@@ -36,6 +40,11 @@ struct Deployment {
     QString ProductionStorageProjectID;
 
     static Deployment& Current();
+
+    /// The search service's address without a closing slash.
+    QString SearchServiceAddress() const;
+    /// This deployment's search key when it has one, else the one that the server publishes.
+    QString SearchKeyOr(const QString& published) const;
 
     /// Takes over the file's values. Returns what is wrong with the file, or an empty text.
     QString Load(const QString& path);

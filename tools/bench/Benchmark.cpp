@@ -87,6 +87,14 @@ void Benchmark::Run(const QStringList& words)
          [&] {
              return std::pair{FirstSyncStall(), 100.0};
          }},
+        {"search_server", "ms",
+         [&] {
+             return std::pair{Slowest(ServerSearch(), "search_"), 20.0};
+         }},
+        {"suggest_server", "ms",
+         [&] {
+             return std::pair{Slowest(ServerSearch(), "suggest_"), 10.0};
+         }},
     };
     for (const Figure& figure : figures) {
         const auto named = [&](const QString& word) { return QString(figure.name).contains(word); };
@@ -190,6 +198,22 @@ double Benchmark::IdleShare()
     Noted("offline", readings["cpu"].first());
     Noted("online", readings["cpu"].last());
     return Percentile(readings["cpu"], 1);
+}
+
+const Benchmark::Readings& Benchmark::ServerSearch()
+{
+    if (!m_serverSearch.isEmpty())
+        return m_serverSearch;
+    std::fputs("  timing the server's search, with 500,000 more documents too ...\n", stderr);
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start("node", {KINDORA_SOURCE_DIR "/server/bench/search.js"});
+    constexpr int longestMs = 10 * 60 * 1000;
+    if (!process.waitForFinished(longestMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        throw DriveError("the server's search benchmark failed");
+    for (const QString& line : QString(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
+        m_serverSearch[line.section(u' ', 0, 0)].append(line.section(u' ', 1).toDouble());
+    return m_serverSearch;
 }
 
 double Benchmark::FirstSyncStall()

@@ -26,8 +26,11 @@ private:
     double LogGrowth();
     double IdleShare();
     double FirstSyncStall();
+    /// The 99th percentiles of the server's food search, by "search_" or "suggest_" and "seeded" or "large".
+    const Readings& ServerSearch();
 
     QTemporaryDir m_scratch;
     Readings m_floor;
     Readings m_browsing;
+    Readings m_serverSearch;
 };

@@ -1,0 +1,86 @@
+// Times the food search against a running server: with its seeded documents, then with 500,000 synthetic ones that
+// are added for the measurement and removed after it. Prints "name milliseconds" lines: the 99th percentile of each.
+//   KINDORA_TEST_SERVER=URL KINDORA_TEST_SERVER_DIR=DIR node server/bench/search.js
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import pg from 'pg';
+
+const { KINDORA_TEST_SERVER: serverUrl, KINDORA_TEST_SERVER_DIR: serverDir } = process.env;
+const SYNTHETIC = 500_000;
+const ROUNDS = 25;
+// Common and rare words, a few typed wrongly, and barcodes.
+const SEARCHES = [
+  'banana', 'banan', 'bananna', 'chicken breast', 'chick', 'big mac', 'cheese pizza', 'apple juice', 'yogurt', 'bread',
+  'oatmeal', 'brown rice', 'egg', 'salad dressing', 'milk', 'beef', 'chocolate chip cookies', 'tomato soup', 'potatos',
+  'fried', '001234567895', '4006381333931',
+];
+const SUGGESTIONS = ['ban', 'chi', 'che', 'app', 'bre', 'oat', 'mil', 'chicken b', 'piz', 'yog', 'bee', 'cho', 'tom'];
+
+const origin = new URL(serverUrl).origin;
+const key = readFileSync(join(serverDir, 'search-key'), 'utf8').trim();
+
+async function timed(path, body) {
+  const started = performance.now();
+  const response = await fetch(`${origin}/api/as/v1/engines/basefood/${path}`, {
+    method: 'POST',
+    headers: { 'Content-Type': 'application/json', Authorization: `Bearer ${key}` },
+    body: JSON.stringify(body),
+    signal: AbortSignal.timeout(30_000),
+  });
+  await response.json();
+  if (response.status !== 200) throw new Error(`${path} answered ${response.status}`);
+  return performance.now() - started;
+}
+
+const percentile = (values, share) => values.sort((a, b) => a - b)[Math.ceil(share * values.length) - 1];
+
+async function measure(name) {
+  const searches = [];
+  const suggestions = [];
+  for (let round = 0; round < ROUNDS; ++round) {
+    for (const query of SEARCHES) {
+      searches.push(await timed('search', { query, page: { size: 20, current: 1 }, group: { field: 'food_name' } }));
+    }
+    for (const query of SUGGESTIONS) suggestions.push(await timed('query_suggestion', { query, size: 3 }));
+  }
+  // The first round warms the caches, as a running server's are.
+  console.log(`search_${name} ${percentile(searches.slice(SEARCHES.length), 0.99).toFixed(2)}`);
+  console.log(`suggest_${name} ${percentile(suggestions.slice(SUGGESTIONS.length), 0.99).toFixed(2)}`);
+  const median = (values) => percentile(values, 0.5).toFixed(2);
+  console.error(`  ${name}: median search ${median(searches)} ms, suggestion ${median(suggestions)} ms`);
+}
+
+// Names of two to five words of the real documents' vocabulary, the commoner words more often, a third with a brand.
+const ADD_SYNTHETIC = `
+  WITH vocabulary AS (
+    SELECT array_agg(word ORDER BY uses DESC) AS words FROM (
+      SELECT word, count(*) AS uses FROM search_document, regexp_split_to_table(words, ' ') AS word
+      WHERE length(word) > 2 AND word !~ '^[0-9]+$' GROUP BY word
+    ) AS counted
+  )
+  INSERT INTO search_document (id, source, food_name, brand_name, serving_size_weight, serving_type_weight,
+                               serving_size_volume, serving_type_volume, calories, carbs, fat, protein, sugar_alcohol,
+                               dietary_fiber, upc_number)
+  SELECT 'bench-' || i, 'bench',
+         initcap(array_to_string(ARRAY(SELECT words[1 + floor(power(random(), 2) * cardinality(words))::int]
+                                       FROM generate_series(1, 2 + i % 4)), ' ')),
+         CASE WHEN i % 3 = 0 THEN initcap(words[1 + (i::bigint * 7919) % cardinality(words)]) ELSE '' END,
+         100, 'g', 1, 'serving', i % 700, 10, 5, 3, 0, 1, lpad((i::bigint * 104729)::text, 13, '0')
+  FROM generate_series(1, $1::int) AS i, vocabulary`;
+
+const sql = new pg.Client({ host: join(serverDir, 'postgres'), user: 'kindora', database: 'postgres' });
+await sql.connect();
+try {
+  await sql.query(`DELETE FROM search_document WHERE source = 'bench'`);
+  await sql.query('VACUUM ANALYZE search_document');
+  await measure('seeded');
+  const started = performance.now();
+  await sql.query(ADD_SYNTHETIC, [SYNTHETIC]);
+  await sql.query('VACUUM ANALYZE search_document');
+  console.error(`  ${SYNTHETIC} synthetic documents added in ${((performance.now() - started) / 1000).toFixed(1)} s`);
+  await measure('large');
+} finally {
+  await sql.query(`DELETE FROM search_document WHERE source = 'bench'`);
+  await sql.query('VACUUM ANALYZE search_document');
+  await sql.end();
+}
