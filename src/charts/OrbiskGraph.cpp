@@ -305,6 +305,11 @@ QString OrbiskGraph::LongestYMarker() const
     for (const ChartText& marker : m_yAxisMarkers)
         if (marker.text.size() > longest.size())
             longest = marker.text;
+    // The gutter is measured on this text, and digits differ in width: the widest of them stands for each.
+    for (QChar& character : longest) {
+        if (character.isDigit())
+            character = u'8';
+    }
     return longest;
 }
 

@@ -121,7 +121,7 @@ public:
     QString TitleY() const { return m_titleY; }
     float AxisWidth() const { return m_AxisWidth; }
     float AxisHeight() const { return m_AxisHeight; }
-    /// The y marker of the most characters, which the view measures for their gutter.
+    /// The y marker of the most characters, each digit an 8, which the view measures for their gutter.
     QString LongestYMarker() const;
     /// What to say instead of a chart: nothing to show, or just one value.
     virtual QString Note() const;
