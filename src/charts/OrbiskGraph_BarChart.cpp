@@ -21,10 +21,11 @@ void OrbiskGraph_SingleBar::SetBarSizeAndPosition(float xPos, float barHeight, f
 void OrbiskGraph_BarChart::AddSingleValueSetToGraph(const QString& xVal, float yVal, const QColor& displayColor,
                                                     const QString& yValueLabel)
 {
-    if (IsMultiSet())
-        return OrbiskGraph::AddSingleValueSetToGraph(xVal, yVal, displayColor, yValueLabel);
+    // A chart of several sets refuses a single value, which the base reports.
+    const bool refused = IsMultiSet();
     OrbiskGraph::AddSingleValueSetToGraph(xVal, yVal, displayColor, yValueLabel);
-    DrawBars();
+    if (!refused)
+        DrawBars();
 }
 
 void OrbiskGraph_BarChart::SetUpGraphViaValues(const QStringList& xVals, const QList<float>& yVals,

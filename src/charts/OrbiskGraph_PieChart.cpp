@@ -25,10 +25,11 @@ float OrbiskGraph_PieSlice::SetSliceProportion(float myProportion, float prevPor
 void OrbiskGraph_PieChart::AddSingleValueSetToGraph(const QString& xVal, float yVal, const QColor& displayColor,
                                                     const QString& yValueLabel)
 {
-    if (IsMultiSet())
-        return OrbiskGraph::AddSingleValueSetToGraph(xVal, yVal, displayColor, yValueLabel);
+    // A chart of several sets refuses a single value, which the base reports.
+    const bool refused = IsMultiSet();
     OrbiskGraph::AddSingleValueSetToGraph(xVal, yVal, displayColor, yValueLabel);
-    DrawPie();
+    if (!refused)
+        DrawPie();
 }
 
 void OrbiskGraph_PieChart::SetUpGraphViaValues(const QStringList& xVals, const QList<float>& yVals,
