@@ -27,8 +27,8 @@ ScreenFrame {
         width: Math.min(parent.width - 2 * Theme.margin, Theme.contentWidth)
         visible: !view.screen.titleBarShown
         height: visible ? implicitHeight : 0
-        topPadding: Theme.margin
-        bottomPadding: Theme.spaceSmall
+        topPadding: Theme.spaceLarge
+        bottomPadding: Theme.margin
         size: Theme.textLarge
         weight: Font.Bold
         wrap: true
