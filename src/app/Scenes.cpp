@@ -1,6 +1,9 @@
 #include "app/Scenes.h"
 
 #include "backend/Backend.h"
+#include "catalogue/CatalogueScreens.h"
+#include "catalogue/ElasticDatabase.h"
+#include "common/grid/GridLink.h"
 #include "common/logging/FoodLogging.h"
 #include "common/native/NotificationManager.h"
 #include "daylog/day/DayLogScreens.h"
@@ -8,6 +11,7 @@
 #include "daylog/portions/PortionScreens.h"
 #include "engine/SceneManager.h"
 #include "foodgrid/FoodGridScreens.h"
+#include "goals/GoalScreens.h"
 #include "model/Model.h"
 #include "shell/ShellScreens.h"
 #include "shell/help/HelpScreens.h"
@@ -24,6 +28,8 @@ void RegisterScreens()
     RegisterWizardScreens(registry);
     RegisterHelpScreens(registry);
     RegisterShellScreens(registry);
+    RegisterCatalogueScreens(registry);
+    RegisterGoalScreens(registry);
     RegisterPortionScreens(registry);
     RegisterMealScreens(registry);
     RegisterDayLogScreens(registry);
@@ -47,6 +53,8 @@ void RegisterScenes()
     for (const char* name : {"DietMain", "DietTablet"}) {
         scenes.Register(name, [](QObject* scene) {
             Component::Create<FoodLogging>(scene);
+            Component::Create<GridLink>(scene);
+            Component::Create<ElasticDatabase>(scene);
             Component::Create<Toolbar>(scene);
         });
     }

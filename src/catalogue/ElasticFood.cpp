@@ -1,6 +1,8 @@
 #include "catalogue/ElasticFood.h"
 
 #include "base/Numbers.h"
+#include "base/Text.h"
+#include "model/food/CustomFood.h"
 
 #include <cmath>
 #include <limits>
@@ -61,4 +63,22 @@ ElasticFood::ElasticFood(const ElasticResult& result)
     ReadNumber(result, "protein", Protein);
     ReadNumber(result, "sugar_alcohol", SugarAlcohol);
     ReadNumber(result, "dietary_fiber", DietaryFiber);
+}
+
+std::shared_ptr<CustomFood> ElasticFood::ToCustomFood() const
+{
+    auto food = std::make_shared<CustomFood>();
+    food->SetID(NewGuid());
+    food->SetDisplayName(FoodName);
+    food->SetCalories(Calories);
+    food->SetProtein(Protein);
+    food->SetFat(Fat);
+    food->SetCarbs(Carbs);
+    food->SetFiber(DietaryFiber);
+    food->SetSugarAlcohol(SugarAlcohol);
+    food->SetServingSizeWeight(ServingSizeWeight);
+    food->SetServingSizeLabelWeight(ServingTypeWeight);
+    food->SetServingSizeVolume(ServingSizeVolume);
+    food->SetServingSizeLabelVolume(ServingTypeVolume);
+    return food;
 }

@@ -2,6 +2,10 @@
 
 #include "catalogue/ElasticDatabase.h"
 
+#include <memory>
+
+class CustomFood;
+
 /// One food hit of the search service, read from its flat result map. The nutrients are for one serving, in grams
 /// (calories in kilocalories); a field that is absent or null keeps its default, and a number that does not read as one
 /// is 0.
@@ -9,6 +13,10 @@ class ElasticFood {
 public:
     ElasticFood() = default;
     explicit ElasticFood(const ElasticResult& result);
+
+    /// A new custom food of this hit's name, nutrients and servings, under a new GUID; it is not stored. The grid's
+    /// search, the editor's search and the scanner all turn hits into foods this way.
+    std::shared_ptr<CustomFood> ToCustomFood() const;
 
     QString FoodName = "";
     QString BrandName = "";

@@ -6,6 +6,7 @@
 #include "backend/services/SaveSystem.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
+#include "common/grid/GridLink.h"
 #include "common/logging/FoodLogging.h"
 #include "daylog/portions/PortionPanelWindow.h"
 #include "daylog/portions/v9QuickPortionPopup.h"
@@ -56,6 +57,20 @@ void FoodGrid::Awake()
     connect(m_refresh, &RefreshGesture::refreshRequested, this, &FoodGrid::refreshRequested);
     FollowModel();
     FollowLogging();
+    AnswerLink();
+}
+
+void FoodGrid::AnswerLink()
+{
+    GridLink* link = GridLink::Instance;
+    if (!link)
+        return;
+    link->OpenPortionPanel = {this, [this](const FoodPtr& food) {
+                                  OpenPortionPanel(food);
+                                  FoodOpened();
+                              }};
+    link->ReloadFood = {this, [this] { ReloadFood(); }};
+    link->TapFood = {this, [this](const QString& id) { return TapFood(id); }};
 }
 
 void FoodGrid::FollowLogging()

@@ -92,6 +92,8 @@ private:
 
     void FollowModel();
     void FollowLogging();
+    /// Answers the screens that the grid opens and that cannot name it.
+    void AnswerLink();
     void FoodLogged(const std::shared_ptr<BaseFood>& food, float portion, const QString& measurementLabel,
                     bool autoDisplayIndicator, bool becameRecent);
     void CheckForLostLogin();

@@ -1,5 +1,7 @@
 #include "base/Json.h"
 #include "catalogue/ElasticDatabase.h"
+#include "catalogue/ElasticFood.h"
+#include "model/food/CustomFood.h"
 #include "support/Printers.h"
 #include "support/Sandbox.h"
 
@@ -77,4 +79,29 @@ TEST(ElasticReplies, SuggestionsAreTheDocumentsSuggestionsInOrder)
                   R"({"meta": {}, "results": {"documents": [{"suggestion": "banana"}, {"other": 1},
                       {"suggestion": 3}, {"suggestion": "banana bread"}]}})"),
               (QStringList{"banana", "banana bread"}));
+}
+
+TEST(ElasticReplies, AHitBecomesAnUnsavedCustomFoodUnderANewId)
+{
+    const ElasticResult hit{{"food_name", ParseValue("Granola")},
+                            {"calories", ParseValue(212.5)},
+                            {"carbs", ParseValue(30.5)},
+                            {"fat", ParseValue(7)},
+                            {"protein", ParseValue(5)},
+                            {"dietary_fiber", ParseValue(4)},
+                            {"sugar_alcohol", ParseValue(2)},
+                            {"serving_size_weight", ParseValue(55)},
+                            {"serving_type_weight", ParseValue("g")}};
+    const auto first = ElasticFood(hit).ToCustomFood();
+    const auto second = ElasticFood(hit).ToCustomFood();
+    EXPECT_EQ(first->DisplayName(), "Granola");
+    EXPECT_EQ(first->Calories(), 213);
+    EXPECT_FLOAT_EQ(first->Carbs(), 30.5f);
+    EXPECT_FLOAT_EQ(first->Fiber(), 4);
+    EXPECT_FLOAT_EQ(first->SugarAlcohol(), 2);
+    EXPECT_FLOAT_EQ(first->ServingSizeWeight(), 55);
+    EXPECT_EQ(first->ServingSizeLabelWeight(), "g");
+    EXPECT_FALSE(first->ID().isEmpty());
+    EXPECT_NE(first->ID(), second->ID());
+    EXPECT_FALSE(first->Dirty());
 }

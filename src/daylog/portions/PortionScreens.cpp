@@ -1,9 +1,9 @@
 #include "daylog/portions/PortionScreens.h"
 
+#include "common/portions/PortionPopup.h"
 #include "daylog/portions/MealPortionWindow.h"
 #include "daylog/portions/MealTimeSelectionPopup.h"
 #include "daylog/portions/PortionPanelWindow.h"
-#include "daylog/portions/PortionPopup.h"
 #include "daylog/portions/QuickPortionPopup.h"
 #include "daylog/portions/v9QuickPortionPopup.h"
 #include "model/food/FoodDatabase.h"
@@ -37,7 +37,7 @@ void RegisterPortionScreens(ScreenRegistry& registry)
                                             popup->SetMessage("Grams of carbs to add...");
                                             popup->StartingValue = 1;
                                         });
-    registry.Add<PortionPopup>(module, dialog, [](PortionPopup* popup) { popup->Setup(1.5f, "cup"); });
+    registry.Add<PortionPopup>("Kindora.Common", dialog, [](PortionPopup* popup) { popup->Setup(1.5f, "cup"); });
     registry.Add<MealTimeSelectionPopup>(module, dialog,
                                          [](MealTimeSelectionPopup* popup) { popup->SelectButton("Lunch"); });
 }

@@ -65,3 +65,11 @@ QString BodyUnits::MilesToLocalString(float miles)
     return UserUsesMetric() ? FormatNumber(MilesToKM(miles), u"######0.##") + " km"
                             : FormatNumber(miles, u"######0.#") + " miles";
 }
+
+int BodyUnits::CalculateBMR(float weight, float height, float age, bool isMale)
+{
+    const float kilograms = weight * 0.453592f;
+    const float centimetres = height * 2.54f;
+    const float x = (isMale ? 5.0f : -161.0f) + (10.0f * kilograms + 6.25f * centimetres - 5.0f * age);
+    return static_cast<int>(RoundHalfEven(x / 50.0f)) * 50;
+}

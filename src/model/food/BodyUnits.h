@@ -21,6 +21,9 @@ struct BodyUnits {
     static float MilesToLocal(float miles);
     static float LocalToMiles(float distance);
 
+    /// The basal metabolic rate in kilocalories a day, on a multiple of 50 (halves to even): pounds, inches and years.
+    static int CalculateBMR(float weight, float height, float age, bool isMale);
+
     /// "150 Lbs" or "68 KG".
     static QString LbsToLocalString(float pounds);
     /// `5' 8"`, or the whole centimetres without a unit: "173".

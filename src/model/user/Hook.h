@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <functional>
+#include <type_traits>
 
 template <class Signature>
 class Hook;
@@ -20,8 +21,17 @@ public:
 
     explicit operator bool() const { return m_owner && m_answer; }
 
-    /// Zero, false or empty when nobody answers.
-    Result operator()(Arguments... arguments) const { return *this ? m_answer(arguments...) : Result{}; }
+    /// Zero, false or empty when nobody answers; a request that nobody takes up does nothing.
+    Result operator()(Arguments... arguments) const
+    {
+        if (!*this) {
+            if constexpr (std::is_void_v<Result>)
+                return;
+            else
+                return Result{};
+        }
+        return m_answer(arguments...);
+    }
 
 private:
     QPointer<const QObject> m_owner;

@@ -1,5 +1,5 @@
+#include "common/portions/PortionPopup.h"
 #include "daylog/portions/MealTimeSelectionPopup.h"
-#include "daylog/portions/PortionPopup.h"
 #include "daylog/portions/PortionSandbox.h"
 #include "daylog/portions/QuickPortionPopup.h"
 #include "daylog/portions/v9QuickPortionPopup.h"

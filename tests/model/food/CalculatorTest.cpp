@@ -160,3 +160,10 @@ TEST_F(CalculatorTest, BodyUnitsFollowTheUsersChoiceAtOnce)
     EXPECT_NEAR(BodyUnits::LocalToPounds(BodyUnits::LbsToLocal(150)), 150, 0.001);
     EXPECT_NEAR(BodyUnits::LocalToMiles(BodyUnits::MilesToLocal(10)), 10, 0.001);
 }
+
+TEST(BodyUnits, TheMetabolicRateLandsOnFiftiesAndDependsOnSex)
+{
+    EXPECT_EQ(BodyUnits::CalculateBMR(150, 68, 30, true), 1600);
+    EXPECT_EQ(BodyUnits::CalculateBMR(150, 68, 30, false), 1450);
+    EXPECT_EQ(BodyUnits::CalculateBMR(0, 0, 0, false), -150);
+}

@@ -1,4 +1,4 @@
-#include "daylog/portions/PortionPopup.h"
+#include "common/portions/PortionPopup.h"
 
 #include "base/Numbers.h"
 #include "model/food/Calculator.h"

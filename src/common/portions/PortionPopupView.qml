@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Kindora.DayLog
+import Kindora.Common
 import Kindora.Ui
 
 Dialog {

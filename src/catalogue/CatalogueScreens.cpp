@@ -1,0 +1,5 @@
+#include "catalogue/CatalogueScreens.h"
+
+#include "ui/stack/ScreenRegistry.h"
+
+void RegisterCatalogueScreens(ScreenRegistry& /*registry*/) {}

@@ -1,0 +1,6 @@
+#include "common/grid/GridLink.h"
+
+void GridLink::Awake()
+{
+    ClaimInstance(Instance, this);
+}

@@ -1,0 +1,5 @@
+#include "goals/GoalScreens.h"
+
+#include "ui/stack/ScreenRegistry.h"
+
+void RegisterGoalScreens(ScreenRegistry& /*registry*/) {}
