@@ -2,6 +2,7 @@
 
 #include "catalogue/nutrition/NutritionEditorWindow.h"
 #include "catalogue/nutrition/VerifyNutritionWindow.h"
+#include "catalogue/restaurants/RestaurantScreens.h"
 #include "model/food/BrandedFood.h"
 #include "model/food/CustomFood.h"
 #include "model/food/FoodDatabase.h"
@@ -46,4 +47,5 @@ void RegisterCatalogueScreens(ScreenRegistry& registry)
                              SampleBrandedFood("Honey Oat Clusters", 210, 33, 6, 5, 28)},
                             "0123456789012");
     });
+    RegisterRestaurantScreens(registry);
 }

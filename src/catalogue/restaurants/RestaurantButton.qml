@@ -1,0 +1,82 @@
+import QtQuick
+import Kindora.Ui
+import Kindora.Catalogue
+
+// A brand, the title card of an open brand, or one of its menu items with its quick-add button.
+Pressable {
+    id: control
+
+    required property RestaurantPickerButton button
+    readonly property bool item: button.menuItem
+
+    implicitHeight: Theme.rowHeight + (detail.visible ? Theme.spaceSmall : 0)
+    text: button.name
+    radius: Theme.radius
+    color: button.titleCard ? Theme.accentSoft : Theme.card
+    Accessible.description: button.detail
+    ListView.onPooled: visible = false
+    ListView.onReused: visible = true
+    onClicked: button.NutritionTapped()
+
+    Glyph {
+        id: mark
+        x: Theme.margin
+        anchors.verticalCenter: parent.verticalCenter
+        visible: !control.item
+        name: control.button.titleCard ? "chevron-left" : "store"
+        color: Theme.accent
+    }
+    Picture {
+        id: icon
+        x: Theme.margin
+        anchors.verticalCenter: parent.verticalCenter
+        visible: control.item
+        source: control.button.picture
+        size: Theme.pictureSmall
+        opacity: control.button.owned ? 0.5 : 1
+    }
+    Column {
+        x: (control.item ? icon.x + icon.width : mark.x + mark.width) + Theme.space
+        anchors.verticalCenter: parent.verticalCenter
+        width: (control.item ? add.x : chevron.x) - x - Theme.unit
+        spacing: Theme.stroke
+
+        Label {
+            objectName: "NameText"
+            width: parent.width
+            text: control.text
+            weight: control.button.titleCard ? Font.Bold : Font.Medium
+            size: control.button.titleCard ? Theme.textLarge : Theme.textBody
+            opacity: control.button.owned ? 0.5 : 1
+            wrap: true
+            maximumLineCount: 2
+        }
+        Label {
+            id: detail
+            width: parent.width
+            visible: text !== ""
+            text: control.button.detail
+            size: Theme.textSmall
+            muted: true
+        }
+    }
+    Glyph {
+        id: chevron
+        x: control.width - width - Theme.space
+        anchors.verticalCenter: parent.verticalCenter
+        visible: !control.item && !control.button.titleCard
+        name: "chevron-right"
+        color: control.button.marked ? Theme.accent : Theme.faint
+    }
+    IconButton {
+        id: add
+        objectName: "QuickAddButton"
+        x: control.width - width - Theme.unit
+        anchors.verticalCenter: parent.verticalCenter
+        visible: control.item
+        text: "Add " + control.text
+        glyph: "circle-plus"
+        glyphColor: Theme.accent
+        onClicked: control.button.QuickAddTapped()
+    }
+}
