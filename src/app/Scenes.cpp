@@ -8,6 +8,7 @@
 #include "common/native/NotificationManager.h"
 #include "daylog/day/DayLogScreens.h"
 #include "daylog/meals/MealScreens.h"
+#include "daylog/myfoods/MyFoodsScreens.h"
 #include "daylog/portions/PortionScreens.h"
 #include "engine/SceneManager.h"
 #include "foodgrid/FoodGridScreens.h"
@@ -32,6 +33,7 @@ void RegisterScreens()
     RegisterGoalScreens(registry);
     RegisterPortionScreens(registry);
     RegisterMealScreens(registry);
+    RegisterMyFoodsScreens(registry);
     RegisterDayLogScreens(registry);
     RegisterFoodGridScreens(registry);
 }

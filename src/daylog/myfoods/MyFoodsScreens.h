@@ -1,0 +1,6 @@
+#pragma once
+
+class ScreenRegistry;
+
+/// "My Foods".
+void RegisterMyFoodsScreens(ScreenRegistry& registry);
