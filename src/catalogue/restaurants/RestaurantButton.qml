@@ -9,7 +9,7 @@ Pressable {
     required property RestaurantPickerButton button
     readonly property bool item: button.menuItem
 
-    implicitHeight: Theme.rowHeight + (detail.visible ? Theme.spaceSmall : 0)
+    implicitHeight: Math.max(Theme.rowHeight, info.implicitHeight + 2 * Theme.space)
     text: button.name
     radius: Theme.radius
     color: button.titleCard ? Theme.accentSoft : Theme.card
@@ -36,6 +36,7 @@ Pressable {
         opacity: control.button.owned ? 0.5 : 1
     }
     Column {
+        id: info
         x: (control.item ? icon.x + icon.width : mark.x + mark.width) + Theme.space
         anchors.verticalCenter: parent.verticalCenter
         width: (control.item ? add.x : chevron.x) - x - Theme.unit
