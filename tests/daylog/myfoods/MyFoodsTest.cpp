@@ -167,11 +167,24 @@ TEST_F(MyFoods, HidingBackDatesTheFoodPastTheWindowAndShowingStampsNow)
 
 TEST_F(MyFoods, WithoutARecentWindowNoFoodCanBeHidden)
 {
-    StartDiet();
-    LocalUser::Instance->SetHideFoodOlderThanDays(0);
+    Driver& app = OpenDiet();
     const CustomFoodPtr food = StoreFood("Chili");
+    const auto hideControls = [&] {
+        int count = 0;
+        for (const QQuickItem* item : Items::Visible(app.Window()))
+            count += item->objectName() == u"HideButton";
+        return count;
+    };
+    LocalUser::Instance->SetHideFoodOlderThanDays(30);
+    Open();
+    app.Settle();
+    EXPECT_EQ(hideControls(), 1);
+
+    LocalUser::Instance->SetHideFoodOlderThanDays(0);
     FoodGrid::Instance->ReloadFood();
     CustomFoodWindow& window = Open();
+    app.Settle();
+    EXPECT_EQ(hideControls(), 0);
     CustomFoodEntry* entry = EntryOf(window, "Chili");
     EXPECT_FALSE(entry->CanHide());
     EXPECT_FALSE(entry->IsHidden());
