@@ -146,8 +146,8 @@ TEST_F(GoalWindowTest, ASliderTakesItsShareFromTheOthersInTurn)
     };
     // Fat gives first, then protein, then carbs.
     const Move moves[] = {
-        {"fat", 40, 40, 40, 20}, {"protein", 30, 40, 30, 30}, {"carbs", 30, 30, 40, 30},
-        {"carbs", 40, 40, 30, 30}, {"carbs", 90, 90, 0, 10},  {"fat", 33.3f, 67, 33.3f, 0},
+        {"fat", 40, 40, 40, 20},   {"protein", 30, 40, 30, 30}, {"carbs", 30, 30, 40, 30},
+        {"carbs", 40, 40, 30, 30}, {"carbs", 90, 90, 0, 10},    {"fat", 33.3f, 67, 33.3f, 0},
     };
     for (const Move& move : moves) {
         window.SlideTo(move.slider, move.value);
@@ -198,8 +198,10 @@ TEST_F(GoalWindowTest, EachEditionHasItsDefaultSplit)
         QStringList grams;
     };
     const Case cases[] = {
-        {"Zolvi", 140, {"25g", "156g", "125g"}},   {"Quandel", 140, {"100g", "133g", "100g"}},
-        {"Tressin", 140, {"100g", "111g", "150g"}}, {"Tressin", 160, {"200g", "67g", "150g"}},
+        {"Zolvi", 140, {"25g", "156g", "125g"}},
+        {"Quandel", 140, {"100g", "133g", "100g"}},
+        {"Tressin", 140, {"100g", "111g", "150g"}},
+        {"Tressin", 160, {"200g", "67g", "150g"}},
         // Any other product keeps the sliders: the goal's 40 / 20 / 40.
         {"Ildrun", 140, {"200g", "44g", "200g"}},
     };
