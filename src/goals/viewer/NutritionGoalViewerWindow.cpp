@@ -34,10 +34,11 @@ void NutritionGoalViewerWindow::ClearRows()
 {
     if (m_rows.isEmpty())
         return;
-    for (NutritionGoalEditButton* row : std::as_const(m_rows))
-        row->deleteLater();
-    m_rows.clear();
+    // The views let go of their rows first: a row that went before its view would leave it drawing nothing.
+    const QList<NutritionGoalEditButton*> rows = std::exchange(m_rows, {});
     emit rowsChanged();
+    for (NutritionGoalEditButton* row : rows)
+        row->deleteLater();
 }
 
 void NutritionGoalViewerWindow::Refresh()

@@ -64,6 +64,9 @@ ScreenFrame {
         required property NutritionGoalEditButton row
 
         objectName: "Goal " + row.displayName
+        // Columns of one width, whatever their texts: wrapped texts would otherwise size the columns they wrap in.
+        Layout.fillWidth: true
+        Layout.preferredWidth: Theme.contentWidth
         Layout.alignment: Qt.AlignTop
 
         RowLayout {
