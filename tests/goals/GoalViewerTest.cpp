@@ -127,10 +127,15 @@ TEST_F(GoalViewerTest, ResettingReplacesTheGoalsOnlyOnceTheWizardAddedOne)
     EXPECT_EQ(Goals().Count(), 3) << "the wizard added nothing";
     runWizard(3, true);
     EXPECT_EQ(Names(viewer), (QStringList{"Bulk", "Cut", "Daily Goal", "Rest"})) << "adding deletes nothing";
+    EXPECT_FALSE(Top<Popup>()) << "only a first run explains the list";
     Goal("Bulk")->SetDisplayName("Old Bulk");
+    User().SetVirgin(true);
     runWizard(2, true);
     EXPECT_EQ(Names(viewer), QStringList{"Bulk"});
     EXPECT_EQ(User().NutritionGoal(), Goal("Bulk"));
+    ASSERT_TRUE(Top<Popup>());
+    EXPECT_EQ(Top<Popup>()->Title(), "Information");
+    Press(1);
 
     viewer.ResetGoals();
     Settle();

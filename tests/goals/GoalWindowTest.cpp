@@ -1,5 +1,8 @@
+#include "backend/account/FitnessUser.h"
+#include "backend/services/SaveSystem.h"
 #include "goals/GoalFixture.h"
 #include "model/diary/DayLog.h"
+#include "model/diary/NutritionProfile.h"
 
 namespace {
 
@@ -257,6 +260,53 @@ TEST_F(GoalWindowTest, OpensWithTheRecommendationUntilItWasShown)
     Press(3);
     EXPECT_EQ(window.CalorieText(), "2362");
     EXPECT_TRUE(window.IsDirty());
+}
+
+TEST_F(GoalWindowTest, ALegacyProfileIsNamedRenamedAndDeleted)
+{
+    NutritionProfile stored;
+    stored.Name = "Mine";
+    stored.CalorieGoal = 2000;
+    // As an earlier version left it: this one only ever empties the list.
+    if (FitnessUser::Instance)
+        FitnessUser::Instance->Set("NutritionProfileData", stored.ConvertToString(), true);
+    SaveSystem::SetString("NutritionProfileData", stored.ConvertToString());
+    ASSERT_EQ(User().NutritionProfiles().size(), 1u);
+    GoalWindow& window = OpenGoalWindow();
+    EXPECT_FALSE(window.IsProfileShown());
+    window.ChangeProfile();
+    Settle();
+    EXPECT_FALSE(Top<Popup>()) << "nothing to change without a profile";
+
+    window.ProfileSelected(std::nullopt);
+    Settle();
+    ASSERT_TRUE(Top<StringPopup>());
+    EXPECT_EQ(Top<StringPopup>()->Title(), "Enter Profile Name");
+    Top<StringPopup>()->SetText("Mine");
+    Press(1);
+    ASSERT_TRUE(Top<StringPopup>());
+    EXPECT_EQ(Top<StringPopup>()->Message(), "That name already exists. Please pick a new one.");
+    Top<StringPopup>()->SetText("Cut");
+    Press(1);
+    EXPECT_TRUE(window.IsProfileShown());
+    EXPECT_EQ(window.ProfileName(), "Cut");
+    EXPECT_EQ(window.Profile()->CalorieGoal, User().CalorieGoal());
+    EXPECT_TRUE(window.IsDirty());
+
+    // An empty name changes nothing.
+    window.ChangeProfile();
+    Settle();
+    EXPECT_EQ(Top<Popup>()->Message(), "What would you like to do with Cut?");
+    Press(3);
+    EXPECT_EQ(Top<StringPopup>()->Text(), "Cut");
+    Top<StringPopup>()->SetText("");
+    Press(1);
+    EXPECT_EQ(window.ProfileName(), "Cut");
+
+    window.ChangeProfile();
+    Settle();
+    Press(2);
+    EXPECT_FALSE(Top<GoalWindow>());
 }
 
 } // namespace

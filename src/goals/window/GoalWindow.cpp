@@ -95,6 +95,46 @@ void GoalWindow::ProfileNameChange(QString name)
     MarkChanged();
 }
 
+void GoalWindow::ProfileSelected(const std::optional<NutritionProfile>& profile)
+{
+    if (!profile) {
+        CreateNewProfile();
+        return;
+    }
+    m_profile = profile;
+    LocalUser::Instance->SetProfile(*m_profile);
+    Refresh();
+}
+
+void GoalWindow::CreateNewProfile()
+{
+    Manager()->PushStringPopup({}, "Enter Profile Name", {this, &GoalWindow::NewProfileSet});
+}
+
+void GoalWindow::NewProfileSet(QString name)
+{
+    if (name.trimmed().isEmpty())
+        return;
+    LocalUser& user = *LocalUser::Instance;
+    for (const NutritionProfile& profile : user.NutritionProfiles()) {
+        if (profile.Name == name) {
+            Manager()->PushStringPopup("That name already exists. Please pick a new one.", "Profile Name",
+                                       {this, &GoalWindow::NewProfileSet});
+            return;
+        }
+    }
+    NutritionProfile profile;
+    profile.Name = name;
+    profile.CalorieGoal = user.CalorieGoal();
+    profile.CarbGoal = user.CarbGoal();
+    profile.FatGoal = user.FatGoal();
+    profile.ProteinGoal = user.ProteinGoal();
+    user.AddProfile(profile);
+    m_profile = profile;
+    MarkChanged();
+    Refresh();
+}
+
 void GoalWindow::Save()
 {
     Log::Debug(Log::Ui, "Saving");

@@ -17,6 +17,12 @@ public:
     Q_INVOKABLE void ManuallyChangeCalories() override;
     /// The legacy profile's name or its deletion; nothing without one.
     Q_INVOKABLE void ChangeProfile();
+    /// Shows a legacy profile; without one, asks for the name of a new one.
+    void ProfileSelected(const std::optional<NutritionProfile>& profile);
+    /// Asks for a name, and makes a profile of the day's goal under it.
+    void CreateNewProfile();
+    void NewProfileSet(QString name);
+    const std::optional<NutritionProfile>& Profile() const { return m_profile; }
     Q_INVOKABLE void Save() override;
     /// Loads the body data, the day's calorie goal and its split.
     void Refresh();
