@@ -27,6 +27,17 @@ ScreenFrame {
                 onClicked: view.screen.ChangeProfile()
             }
         }
+        Card {
+            Label {
+                text: "Applies On"
+                weight: Font.DemiBold
+            }
+            WeekdayCircles {
+                objectName: "DaysActive"
+                states: view.screen.dayStates
+                onToggled: day => view.screen.DayToggle(day)
+            }
+        }
         GoalSplitCard {
             calculator: view.screen
         }
@@ -42,16 +53,6 @@ ScreenFrame {
                 value: view.screen.fiberText
                 chevron: true
                 onClicked: view.screen.SetFiberGoal()
-            }
-        }
-        SectionTitle {
-            text: "Applies On"
-        }
-        Card {
-            WeekdayCircles {
-                objectName: "DaysActive"
-                states: view.screen.dayStates
-                onToggled: day => view.screen.DayToggle(day)
             }
         }
         Card {
