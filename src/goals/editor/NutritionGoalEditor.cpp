@@ -114,6 +114,8 @@ void NutritionGoalEditor::CaloriesFromGrams()
 
 void NutritionGoalEditor::ManuallyChangeCalories()
 {
+    if (!m_goal)
+        return;
     NumberPopupText* popup =
         Manager()->PushNumericPopup("Daily Calorie Goal", true, {this, &NutritionGoalEditor::CaloriesChanged});
     popup->Min = 500;
@@ -140,6 +142,8 @@ void NutritionGoalEditor::FiberSet(int value)
 
 void NutritionGoalEditor::ChangeProfile()
 {
+    if (!m_goal)
+        return;
     Manager()->PushStringPopup("Enter the new name for this profile.", "Profile Name",
                                {this, &NutritionGoalEditor::ProfileNameChange}, m_goal->DisplayName());
 }
@@ -164,6 +168,10 @@ void NutritionGoalEditor::DayToggle(int day)
 void NutritionGoalEditor::Save()
 {
     Log::Debug(Log::Ui, "Saving");
+    if (!m_goal) {
+        Close();
+        return;
+    }
     m_goal->SetDisplayName(ProfileName());
     m_goal->SetCalorieGoal(WholeNumberIn(CalorieText()));
     // Untouched, the labels show the stored grams, decimals and all.
