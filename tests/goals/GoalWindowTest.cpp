@@ -64,6 +64,8 @@ TEST_F(GoalWindowTest, TheCalculatorEstimatesTheDaysAndTakesItsGoal)
         Settle();
         ASSERT_EQ(Top<Popup>()->Message(), "Select your gender...");
         Press(c.sex);
+        ASSERT_TRUE(Top<NumberPopupText>()->FormatNumberFunction);
+        EXPECT_EQ(Top<NumberPopupText>()->FormatNumberFunction(68), "5' 8\"");
         Enter(c.inches);
         Enter("1");
         Enter(c.birthYear);
@@ -91,6 +93,8 @@ TEST_F(GoalWindowTest, MetricAnswersKeepTheHeightAndWeightsThatWereConfirmed)
     Settle();
     Press(1);
     EXPECT_NEAR(Top<NumberPopupText>()->StartingValue, 175.26f, 0.01f);
+    EXPECT_EQ(Top<NumberPopupText>()->FormatNumberFunction(175), "175");
+    EXPECT_EQ(Top<NumberPopupText>()->Label(), "CM");
     Confirm();
     EXPECT_EQ(window.Height(), 69);
     Confirm();
