@@ -13,6 +13,8 @@ ColumnLayout {
     required property OrbiskGraph_PieChart pieChart
     // The colour of what the pie stands on, which its cover and the slices' outlines take.
     property color coverColor: Theme.card
+    // Off where the screen names the slices itself.
+    property alias legendVisible: legend.visible
 
     objectName: "PieChart"
     spacing: Theme.margin
@@ -136,6 +138,7 @@ ColumnLayout {
         }
     }
     Flow {
+        id: legend
         objectName: "Legend"
         Layout.fillWidth: true
         spacing: Theme.space

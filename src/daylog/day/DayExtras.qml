@@ -68,10 +68,10 @@ Column {
             onClicked: extras.screen.EditNote()
         }
         Tile {
+            objectName: "GoalButton"
             text: "Goal"
             value: extras.screen.goalName || "None"
-            enabled: false
-            Accessible.role: Accessible.StaticText
+            onClicked: extras.screen.EditGoals()
         }
     }
     Button {

@@ -7,6 +7,7 @@
 #include "daylog/day/MealButton.h"
 #include "daylog/day/MealsFromLog.h"
 #include "daylog/notes/NotesPopup.h"
+#include "goals/viewer/NutritionGoalViewerWindow.h"
 #include "model/diary/FoodLogManager.h"
 #include "model/diary/NutritionGoal.h"
 #include "model/food/BodyUnits.h"
@@ -202,6 +203,11 @@ void FoodLogWindow::DeleteDay()
 void FoodLogWindow::EditNote()
 {
     Manager()->Push<NotesPopup>();
+}
+
+void FoodLogWindow::EditGoals()
+{
+    Manager()->Push<NutritionGoalViewerWindow>();
 }
 
 void FoodLogWindow::EditWeight()

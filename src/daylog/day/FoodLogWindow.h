@@ -55,6 +55,8 @@ public:
 
     Q_INVOKABLE void EditNote();
     Q_INVOKABLE void EditWeight();
+    /// The goal list, where the goals of the weekdays are set.
+    Q_INVOKABLE void EditGoals();
     Q_INVOKABLE void EditWaterDrank();
 
     /// Folds a section or a meal, or edits the amount of anything else.

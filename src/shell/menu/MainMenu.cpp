@@ -3,6 +3,7 @@
 #include "backend/services/ServiceRecords.h"
 #include "base/Deployment.h"
 #include "device/Device.h"
+#include "goals/viewer/NutritionGoalViewerWindow.h"
 #include "shell/menu/DiaryReset.h"
 #include "shell/settings/SettingsMenu.h"
 #include "ui/stack/UIManager.h"
@@ -64,6 +65,11 @@ QQmlListProperty<LinkButton> MainMenu::AppLinkList()
 void MainMenu::SettingsMenuTapped()
 {
     Manager()->Push<SettingsMenu>();
+}
+
+void MainMenu::NutritionGoalViewerTapped()
+{
+    Manager()->Push<NutritionGoalViewerWindow>();
 }
 
 void MainMenu::EditFoodGrid()

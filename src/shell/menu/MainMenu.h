@@ -27,6 +27,7 @@ public:
     QQmlListProperty<LinkButton> AppLinkList();
 
     Q_INVOKABLE void SettingsMenuTapped();
+    Q_INVOKABLE void NutritionGoalViewerTapped();
     Q_INVOKABLE void EditFoodGrid();
     Q_INVOKABLE void PushHelp();
     Q_INVOKABLE void PromptReset();

@@ -37,6 +37,15 @@ ScreenFrame {
                 onClicked: view.screen.SettingsMenuTapped()
             }
             ListRow {
+                objectName: "NutritionGoalsButton"
+                text: "Nutrition Goals"
+                subtitle: "Calories, carbs, fat and protein for each day"
+                glyph: "target"
+                chevron: true
+                divider: true
+                onClicked: view.screen.NutritionGoalViewerTapped()
+            }
+            ListRow {
                 objectName: "EditFoodGridButton"
                 text: "Edit Food Grid"
                 subtitle: "Choose which foods are shown"

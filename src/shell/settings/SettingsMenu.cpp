@@ -2,7 +2,10 @@
 
 #include "backend/account/FitnessUser.h"
 #include "base/Numbers.h"
+#include "goals/viewer/NutritionGoalViewerWindow.h"
+#include "goals/window/GoalWindow.h"
 #include "model/diary/FoodLogManager.h"
+#include "model/diary/NutritionProfile.h"
 #include "model/user/LocalUser.h"
 #include "shell/settings/CommonSettings.h"
 #include "ui/dialogs/Dialogs.h"
@@ -107,6 +110,49 @@ SettingSpec ActivitySetting()
     return spec;
 }
 
+/// The day's calorie goal; a tap opens the goal window with its calculator.
+SettingSpec NutritionSetting()
+{
+    SettingSpec spec{.key = "nutrition",
+                     .title = "Nutrition",
+                     .hint = "Calorie calculator and body data",
+                     .kind = SetVariableButton::FieldType::Custom};
+    spec.load = [](SettingRow& row) {
+        row.SetValueField(QString::number(LocalUser::Instance->CalorieGoal()) + " Calories");
+    };
+    spec.save = [](SettingRow&, SettingsScreen& screen) {
+        LocalUser& user = *LocalUser::Instance;
+        if (UIManager::AppID == u"Tressin") {
+            NutritionProfile profile;
+            profile.Name = "My Nutrition Profile";
+            profile.CalorieGoal = user.CalorieGoal();
+            profile.CarbGoal = user.CarbGoal();
+            profile.FatGoal = user.FatGoal();
+            profile.ProteinGoal = user.ProteinGoal();
+            user.AddProfile(profile);
+            user.SetProfile(profile);
+        }
+        screen.Manager()->Push<GoalWindow>();
+    };
+    return spec;
+}
+
+/// The goals that apply to each day, which this screen leaves for their own list.
+SettingSpec GoalListSetting()
+{
+    SettingSpec spec{.key = "goals",
+                     .title = "Nutrition Goals",
+                     .hint = "Calories, carbs, fat and protein for each weekday",
+                     .kind = SetVariableButton::FieldType::Custom};
+    spec.load = [](SettingRow&) {};
+    spec.save = [](SettingRow&, SettingsScreen& screen) {
+        UIManager* manager = screen.Manager();
+        screen.PopFromStack();
+        manager->Push<NutritionGoalViewerWindow>();
+    };
+    return spec;
+}
+
 /// Millilitres follow the units until they are first stored; here they have a switch of their own, which stays put.
 SettingSpec MetricBesideMillilitres()
 {
@@ -187,6 +233,7 @@ SettingsTable SettingsMenu::Table() const
         {"About You",
          {CommonSettings::FullName(), GenderSetting(), BirthDateSetting(), CommonSettings::Height(),
           CommonSettings::Weight(), CommonSettings::GoalWeight(), ActivitySetting()}},
+        {"Goals", {NutritionSetting(), GoalListSetting()}},
         {"Units and Display",
          {MetricBesideMillilitres(),
           SwitchSetting("useml", "Milliliters", "UsesMLVolume", "In place of cups and spoons"),
