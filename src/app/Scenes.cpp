@@ -19,6 +19,7 @@
 #include "shell/startup/QuickStart.h"
 #include "shell/startup/StartupUIManager.h"
 #include "shell/wizard/WizardScreens.h"
+#include "support/SupportScreens.h"
 #include "ui/dialogs/Dialogs.h"
 
 void RegisterScreens()
@@ -30,6 +31,7 @@ void RegisterScreens()
     RegisterShellScreens(registry);
     RegisterCatalogueScreens(registry);
     RegisterGoalScreens(registry);
+    RegisterSupportScreens(registry);
     RegisterPortionScreens(registry);
     RegisterMealScreens(registry);
     RegisterDayLogScreens(registry);

@@ -32,6 +32,8 @@ struct Deployment {
     QString PrivacyPolicyAddress;
     QString RecipeBlogAddress;
     QString SupportMailAddress;
+    /// Stands as the reply address of anonymous feedback, which nobody answers.
+    QString AnonymousFeedbackAddress;
 
     /// Fills a short cipher key. Stored pictures depend on it, so it never changes.
     QString CipherFiller = "#";
