@@ -35,6 +35,14 @@ SupportMessage::SupportMessage(const QString& email, const QString& body, const 
     SetDeviceModelAndOS(deviceInfo);
 }
 
+std::shared_ptr<SupportMessage> SupportMessage::FromAgent(const QString& body, const QString& agent)
+{
+    auto message = std::make_shared<SupportMessage>();
+    message->SetMessageBody(body);
+    message->SetRespondingAgent(agent);
+    return message;
+}
+
 bool SupportMessage::IsEmailValid(const QString& email)
 {
     const qsizetype dot = email.indexOf(u'.');

@@ -22,6 +22,8 @@ public:
     SupportMessage(const QString& email, const QString& body);
     SupportMessage(const QString& email, const QString& body, const QString& app, const QString& version,
                    const QString& deviceInfo);
+    /// An answer in an agent's name, which the app itself never writes. Named, since it too takes two texts.
+    static std::shared_ptr<SupportMessage> FromAgent(const QString& body, const QString& agent);
 
     RECORD_PROPERTY(QString, ReturnEmail, {})
     RECORD_PROPERTY(QString, MessageBody, {})

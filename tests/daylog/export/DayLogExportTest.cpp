@@ -101,6 +101,24 @@ TEST_F(DayLogExportTest, TheMailHoldsEachKeptDayByMealWithWhatPeopleWroteEscaped
     EXPECT_EQ(mail.body.split(u'\n'), expected);
 }
 
+TEST_F(DayLogExportTest, SaysWhereTheMailIsWhenNothingOpensItAndWhenItCannotBeWritten)
+{
+    StartDiet();
+    TheDevice().opensMail = false;
+    ExportFrom(1);
+    Settle();
+    ASSERT_EQ(TheDevice().mailFiles.size(), 1);
+    EXPECT_TRUE(LastDialogText().contains(TheDevice().mailFiles[0])) << LastDialogText().toStdString();
+    Answer(1);
+
+    TheDevice().failing = true;
+    LocalUser::Instance->HasExportedLogsToday = false;
+    Top<MainMenu>().ExportDayLogs();
+    EnterNumber("1");
+    Settle();
+    EXPECT_TRUE(LastDialogText().startsWith("The mail could not be saved")) << LastDialogText().toStdString();
+}
+
 TEST_F(DayLogExportTest, VolumesBecomeMillilitresOnlyForSpoonsAndCups)
 {
     struct Case {

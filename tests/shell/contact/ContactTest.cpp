@@ -57,13 +57,37 @@ TEST_F(Contact, TheMenuSendsAMessageThatSupportCanAnswer)
     EXPECT_TRUE(body.contains(R"("ReturnEmail":")" + m_email.toUtf8())) << body.constData();
     EXPECT_TRUE(body.contains(R"(Help!\r\n\r\n Support ID: )" + FitnessUser::ServerID().toUtf8())) << body.constData();
     EXPECT_TRUE(body.contains(R"("DeviceModelAndOS":"Scripted device")")) << body.constData();
+    EXPECT_TRUE(body.contains(R"("Status":"New")")) << body.constData();
     EXPECT_FALSE(Toolbar::Instance->FindOnStack<ContactUsPopup>());
+}
+
+TEST_F(Contact, AMessageRecordStartsNewAndIsHandledOnceSupportHasIt)
+{
+    SupportMessage empty;
+    EXPECT_EQ(empty.Get<QString>("ReturnEmail", "unset"), "");
+    EXPECT_EQ(empty.Get<QString>("Status", "unset"), "New");
+    EXPECT_FALSE(empty.IsHandled());
+
+    const auto answer = SupportMessage::FromAgent("We have fixed it.", "Dana");
+    EXPECT_EQ(answer->MessageBody(), "We have fixed it.");
+    EXPECT_EQ(answer->RespondingAgent(), "Dana");
+    EXPECT_EQ(answer->Status(), MessageStatus::New);
+    for (const MessageStatus status : {MessageStatus::Assigned, MessageStatus::Complete}) {
+        answer->SetStatus(status);
+        EXPECT_TRUE(answer->IsHandled());
+    }
+    EXPECT_EQ(answer->Get<QString>("Status", {}), "Complete");
 }
 
 TEST_F(Contact, AnonymousFeedbackNamesNoAccountAndNeedsNoAddress)
 {
-    Deployment::Current().AnonymousFeedbackAddress = "feedback@example.org";
     Driver& app = OpenOnline();
+    Toolbar::Instance->Push("HelpMenu");
+    app.See("Contact Support");
+    EXPECT_FALSE(app.Sees("Send Anonymous Feedback")) << "it would go without the feedback address";
+    Toolbar::Instance->PopToDefault();
+
+    Deployment::Current().AnonymousFeedbackAddress = "feedback@example.org";
     Toolbar::Instance->Push("HelpMenu");
     app.Tap("Send Anonymous Feedback");
     app.See(ContactUsPopup::AnonymousText);
