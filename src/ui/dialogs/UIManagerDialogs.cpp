@@ -152,7 +152,9 @@ UIState* UIManager::PushContactUs(bool anon)
 {
     // The popup belongs to a feature above this layer, which knows it by name only.
     UIState* popup = Push("ContactUsPopup");
-    if (popup && anon)
+    if (!popup || !popup->inherits("ContactUsPopup"))
+        return nullptr;
+    if (anon)
         QMetaObject::invokeMethod(popup, "SetToAnon");
     return popup;
 }
