@@ -64,7 +64,9 @@ ScreenFrame {
 
         Button {
             objectName: "BackButtonText"
+            // Equal halves, whatever the captions.
             Layout.fillWidth: true
+            Layout.preferredWidth: 1
             kind: Button.Secondary
             text: view.screen.backButtonText
             onClicked: view.screen.SupportStep(false)
@@ -72,6 +74,7 @@ ScreenFrame {
         Button {
             objectName: "NextButtonText"
             Layout.fillWidth: true
+            Layout.preferredWidth: 1
             text: view.screen.nextButtonText
             onClicked: view.screen.SupportStep(true)
         }
