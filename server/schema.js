@@ -222,6 +222,7 @@ export const classes = {
   BrandedFood: { access: 'shared', fields: { ...food, Brand: text, Verified: number, Disputed: number } },
   NewBrandedFood: { access: 'createOnly', fields: customFood },
 
+  // Mailed to the deployment's support address as it is created (src/support.js).
   SupportMessage: {
     access: 'private',
     fields: {

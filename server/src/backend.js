@@ -13,6 +13,7 @@ import { createMailer } from './mail.js';
 import { buildDocuments, prepareDocuments } from './search/documents.js';
 import { SIMILARITY, searchService } from './search/service.js';
 import { seed } from './seed.js';
+import { mailSupportMessages } from './support.js';
 
 const RESET_LINK_SECONDS = 24 * 60 * 60;
 // A batch runs its requests all at once, so a long one would hold every connection. The app splits larger deletes.
@@ -20,7 +21,7 @@ const MOST_IN_BATCH = 1000;
 // A statement that runs longer is cancelled and its request fails, so that one user cannot hold the database for all.
 const STATEMENT_LIMIT_MS = 5000;
 
-function parseOptions({ url, publicUrl, masterKey, database, smtpUrl, mailFrom }) {
+function parseOptions({ url, publicUrl, masterKey, database }, mailer) {
   return {
     appId: 'kindora',
     appName: 'Kindora',
@@ -30,7 +31,7 @@ function parseOptions({ url, publicUrl, masterKey, database, smtpUrl, mailFrom }
     // A "databaseURI" cannot name a socket.
     databaseAdapter: new postgresStorage.PostgresStorageAdapter({ databaseOptions: limited(database) }),
     filesAdapter: new FileStore(),
-    emailAdapter: createMailer(smtpUrl, mailFrom),
+    emailAdapter: mailer,
     loggerAdapter: new HeadlineLogger(),
     logLevels: { cloudFunctionSuccess: 'silent', triggerAfter: 'silent', triggerBeforeSuccess: 'silent' },
     requestContextMiddleware: clientRules(),
@@ -94,11 +95,13 @@ async function publishSearchKey(database, key) {
 export async function createBackend(settings) {
   const sql = await connect(limited(settings.database));
   const searchSql = await connect(searching(settings.database));
+  const mailer = createMailer(settings.smtpUrl, settings.mailFrom);
   const server = new ParseServer({
-    ...parseOptions(settings),
+    ...parseOptions(settings, mailer),
     cloud: (Parse) => {
       defineFunctions(Parse, sql, searchSql);
       watchAccounts(Parse, sql, server.config);
+      mailSupportMessages(Parse, mailer, settings.supportEmail);
     },
   });
   await server.start();

@@ -3,10 +3,11 @@ import { mkdirSync, renameSync, writeFileSync } from 'node:fs';
 import { log } from './log.js';
 
 // Written as plain 8-bit text, so that a link can be copied out of the file as it stands.
-function writeToFolder({ from, to, subject, text }) {
+function writeToFolder({ from, to, replyTo, subject, text }) {
   const headers = {
     From: from,
     To: to,
+    ...(replyTo && { 'Reply-To': replyTo }),
     Subject: subject,
     Date: new Date().toUTCString(),
     'MIME-Version': '1.0',
@@ -23,15 +24,19 @@ function writeToFolder({ from, to, subject, text }) {
 async function sendBySmtp(smtpUrl, mail) {
   const { default: nodemailer } = await import('nodemailer');
   // As an object the address is one recipient, whatever commas it holds.
-  await nodemailer.createTransport(smtpUrl).sendMail({ ...mail, to: { address: mail.to } });
+  const replyTo = mail.replyTo && { address: mail.replyTo };
+  await nodemailer.createTransport(smtpUrl).sendMail({ ...mail, to: { address: mail.to }, replyTo });
 }
 
-/** Parse Server's mail adapter: SMTP when a server is named, else .eml files in the folder "mail". */
+/**
+ * Parse Server's mail adapter, which the server's own mails use too: SMTP when a server is named, else .eml files in
+ * the folder "mail". A reply goes to `replyTo` when it is given.
+ */
 export function createMailer(smtpUrl, from) {
   return {
     // Parse Server does not wait for the result, so a failure can only be logged.
-    async sendMail({ to, subject, text }) {
-      const mail = { from, to, subject, text };
+    async sendMail({ to, replyTo, subject, text }) {
+      const mail = { from, to, replyTo, subject, text };
       try {
         await (smtpUrl ? sendBySmtp(smtpUrl, mail) : writeToFolder(mail));
       } catch (error) {

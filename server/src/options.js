@@ -2,6 +2,9 @@ import { homedir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { parseArgs } from 'node:util';
 
+/** Whether the text is one bare e-mail address, with nothing that a mail header would read as more. */
+export const isAddress = (text) => /^[^\s@<>()[\],;:"\\]+@[^\s@<>()[\],;:"\\]+$/.test(text);
+
 export const usage = 'usage: server/start [--port N] [--data-dir DIR]';
 
 /** The server's settings, from its command line and environment. */
@@ -20,6 +23,9 @@ export function readOptions(args, env) {
   if (publicUrl && !/^https?:\/\/[^/]+\/parse$/.test(publicUrl)) {
     throw new Error('PUBLIC_URL must look like https://host/parse');
   }
+  if (env.SUPPORT_EMAIL && !isAddress(env.SUPPORT_EMAIL)) {
+    throw new Error('SUPPORT_EMAIL must be a bare address, such as support@example.org');
+  }
   const dataHome = env.XDG_DATA_HOME || join(homedir(), '.local/share');
   return {
     help: values.help,
@@ -30,5 +36,6 @@ export function readOptions(args, env) {
     publicUrl,
     smtpUrl: env.SMTP_URL,
     mailFrom: env.MAIL_FROM || 'Kindora <no-reply@localhost>',
+    supportEmail: env.SUPPORT_EMAIL || 'support@localhost',
   };
 }

@@ -20,6 +20,7 @@
 #include "shell/startup/QuickStart.h"
 #include "shell/startup/StartupUIManager.h"
 #include "shell/wizard/WizardScreens.h"
+#include "support/SupportScreens.h"
 #include "ui/dialogs/Dialogs.h"
 
 void RegisterScreens()
@@ -31,6 +32,7 @@ void RegisterScreens()
     RegisterShellScreens(registry);
     RegisterCatalogueScreens(registry);
     RegisterGoalScreens(registry);
+    RegisterSupportScreens(registry);
     RegisterPortionScreens(registry);
     RegisterMealScreens(registry);
     RegisterMyFoodsScreens(registry);

@@ -36,6 +36,7 @@ const std::map<std::string, Member> Members = {
     {"RecipeBlogAddress", &Deployment::RecipeBlogAddress},
     {"SupportMailAddress", &Deployment::SupportMailAddress},
     {"NutritionSourceAddress", &Deployment::NutritionSourceAddress},
+    {"AnonymousFeedbackAddress", &Deployment::AnonymousFeedbackAddress},
 
     {"CipherFiller", &Deployment::CipherFiller},
     {"DevelopmentStorageProjectID", &Deployment::DevelopmentStorageProjectID},

@@ -34,6 +34,8 @@ struct Deployment {
     QString SupportMailAddress;
     /// Where the nutrition editor says the catalogue's values come from.
     QString NutritionSourceAddress;
+    /// Stands as the reply address of anonymous feedback, which nobody answers.
+    QString AnonymousFeedbackAddress;
 
     /// Fills a short cipher key. Stored pictures depend on it, so it never changes.
     QString CipherFiller = "#";

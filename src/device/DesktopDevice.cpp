@@ -3,6 +3,7 @@
 #include "base/AppInfo.h"
 #include "base/Deployment.h"
 #include "base/Files.h"
+#include "device/MailFile.h"
 
 #include <QClipboard>
 #include <QDBusConnection>
@@ -14,7 +15,6 @@
 #include <QNetworkInformation>
 #include <QPalette>
 #include <QStandardPaths>
-#include <QTextDocumentFragment>
 
 namespace {
 
@@ -140,12 +140,13 @@ bool DesktopDevice::OpenUrl(const QUrl& url)
     return (url.scheme() == "https" || url.scheme() == "http") && QDesktopServices::openUrl(url);
 }
 
-bool DesktopDevice::ComposeMail(const Mail& mail)
+Device::ComposedMail DesktopDevice::ComposeMail(const Mail& mail)
 {
-    const QString body = mail.isHtml ? QTextDocumentFragment::fromHtml(mail.body).toPlainText() : mail.body;
-    return QDesktopServices::openUrl(QUrl::fromEncoded("mailto:" + QUrl::toPercentEncoding(mail.to, "@")
-                                                       + "?subject=" + QUrl::toPercentEncoding(mail.subject)
-                                                       + "&body=" + QUrl::toPercentEncoding(body)));
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    const QString file = MailFile::Write(mail, folder);
+    return {file, !file.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(file))};
 }
 
 void DesktopDevice::SetClipboardText(const QString& text)

@@ -26,7 +26,8 @@ public:
     bool SaveToGallery(const QString& album, const QString& fileName, const QByteArray& bytes) override;
 
     bool OpenUrl(const QUrl& url) override;
-    bool ComposeMail(const Mail& mail) override;
+    /// Into the Documents folder, since no mail program here takes an HTML body by any other way.
+    ComposedMail ComposeMail(const Mail& mail) override;
     void SetClipboardText(const QString& text) override;
     QString RequestReview() override { return "NoStore"; }
     void LeaveApp() override;

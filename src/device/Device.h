@@ -29,6 +29,13 @@ public:
         QString body;
         bool isHtml = false;
     };
+    /// Where a composed mail went.
+    struct ComposedMail {
+        /// The file that holds it; empty when it could not be written.
+        QString file;
+        /// A mail program took it.
+        bool opened = false;
+    };
 
     /// Gets the picture file's path, or an empty one when the person cancelled or there is no camera.
     using PictureCallback = Callback<void(QString path)>;
@@ -75,7 +82,8 @@ public:
     virtual bool SaveToGallery(const QString& album, const QString& fileName, const QByteArray& bytes) = 0;
 
     virtual bool OpenUrl(const QUrl& url) = 0;
-    virtual bool ComposeMail(const Mail& mail) = 0;
+    /// Writes the mail as a file that a mail program sends, and hands it to one.
+    virtual ComposedMail ComposeMail(const Mail& mail) = 0;
     virtual void SetClipboardText(const QString& text) = 0;
     /// Starts the store's review flow. Returns the name of the error, or an empty text.
     virtual QString RequestReview() = 0;

@@ -1,5 +1,8 @@
 #include "support/ScriptedDevice.h"
 
+#include "base/AppInfo.h"
+#include "device/MailFile.h"
+
 Device::PermissionState ScriptedDevice::CheckPermission(Permission permission) const
 {
     const auto found = permissions.find(permission);
@@ -45,4 +48,17 @@ QString ScriptedDevice::RequestReview()
 {
     ++reviewRequests;
     return failing ? "Unavailable" : "";
+}
+
+Device::ComposedMail ScriptedDevice::ComposeMail(const Mail& mail)
+{
+    if (failing)
+        return {};
+    const QString file =
+        MailFile::Write(mail, documentsFolder.isEmpty() ? AppInfo::DataPath("Documents") : documentsFolder);
+    if (!file.isEmpty()) {
+        mails.append(mail);
+        mailFiles.append(file);
+    }
+    return {file, !file.isEmpty() && opensMail};
 }

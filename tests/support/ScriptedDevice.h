@@ -12,12 +12,15 @@ public:
     PermissionState answerToRequests = PermissionState::Granted; ///< `ShouldAsk` leaves the question open.
     QString nextPicture; ///< The path that the camera and the gallery hand over; empty for a cancel.
     bool gestureNavigation = false;
-    bool failing = false; ///< Every action that can fail does.
+    bool failing = false;    ///< Every action that can fail does.
+    bool opensMail = true;   ///< A mail program takes the mail files.
+    QString documentsFolder; ///< Where mail files go; empty for "Documents" in the data folder.
 
     // What it was asked.
     QList<Notification> notifications;
     QList<QUrl> openedUrls;
     QList<Mail> mails;
+    QStringList mailFiles;
     std::map<QString, QByteArray> gallery; ///< By "album/name".
     QString clipboard;
     int reviewRequests = 0;
@@ -40,7 +43,8 @@ public:
     bool SaveToGallery(const QString& album, const QString& fileName, const QByteArray& bytes) override;
 
     bool OpenUrl(const QUrl& url) override { return Keep(openedUrls, url); }
-    bool ComposeMail(const Mail& mail) override { return Keep(mails, mail); }
+    /// Writes the file as the desktop does.
+    ComposedMail ComposeMail(const Mail& mail) override;
     void SetClipboardText(const QString& text) override { clipboard = text; }
     QString RequestReview() override;
     void LeaveApp() override { ++timesLeft; }

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "model/user/LocalUser.h"
 #include "shell/startup/OfflineDiary.h"
+#include "support/SupportMessage.h"
 #include "ui/stack/UIManager.h"
 
 #include <cmath>
@@ -14,8 +15,7 @@ AccountCreator::AccountCreator(UIState* screen)
 
 bool AccountCreator::IsEmailValid(const QString& email)
 {
-    const qsizetype dot = email.indexOf(u'.');
-    return email.indexOf(u'@') > 0 && dot >= 0 && dot < email.size() - 1;
+    return SupportMessage::IsEmailValid(email);
 }
 
 void AccountCreator::Fail(const ProcessCompleteDelegate& callback, const QString& message, const QString& title)

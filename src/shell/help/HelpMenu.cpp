@@ -19,6 +19,11 @@ QUrl HelpMenu::Handbook() const
     return Deployment::Current().HandbookPageAddress;
 }
 
+bool HelpMenu::HasFeedback() const
+{
+    return !Deployment::Current().AnonymousFeedbackAddress.isEmpty();
+}
+
 void HelpMenu::ShowDietInfo()
 {
     Set(m_panel, UIManager::AppID == u"Zolvi" ? ZolviInfo : UIManager::AppID == u"Quandel" ? QuandelInfo : TressinInfo);
@@ -53,6 +58,16 @@ void HelpMenu::PushAppTutorial()
     };
     Manager()->ShowTwoChoiceDialog("How would you like to view the tutorial?", {this, chosen}, "Video Tutorials",
                                    "Interactive Tutorial", "Tutorial");
+}
+
+void HelpMenu::PushContact()
+{
+    Manager()->PushContactUs(false);
+}
+
+void HelpMenu::PushFeedback()
+{
+    Manager()->PushContactUs(true);
 }
 
 void HelpMenu::TutorialOver()

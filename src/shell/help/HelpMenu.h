@@ -10,6 +10,7 @@ class HelpMenu : public UIState {
     Q_PROPERTY(Panel panel READ CurrentPanel NOTIFY changed)
     Q_PROPERTY(QUrl supportSite READ SupportSite CONSTANT)
     Q_PROPERTY(QUrl handbook READ Handbook CONSTANT)
+    Q_PROPERTY(bool hasFeedback READ HasFeedback CONSTANT)
 public:
     enum Panel { WelcomeInfo, ZolviInfo, QuandelInfo, TressinInfo, SourceInfo };
     Q_ENUM(Panel)
@@ -18,6 +19,8 @@ public:
     /// The backend's configuration wins over the deployment's setting.
     QUrl SupportSite() const;
     QUrl Handbook() const;
+    /// Anonymous feedback goes out under the deployment's feedback address, so without one it is not offered.
+    bool HasFeedback() const;
 
     Q_INVOKABLE void ShowDietInfo();
     Q_INVOKABLE void ShowSourceInfo() { Set(m_panel, SourceInfo); }
@@ -26,6 +29,9 @@ public:
     /// Asks first whether to watch the videos instead, when there are any.
     Q_INVOKABLE void PushAppTutorial();
     Q_INVOKABLE void TutorialOver();
+    /// The contact popup; anonymous feedback needs no address.
+    Q_INVOKABLE void PushContact();
+    Q_INVOKABLE void PushFeedback();
 
     bool HandleBackKey() override;
 

@@ -47,6 +47,23 @@ ScreenFrame {
                 divider: true
                 onClicked: view.screen.ShowSourceInfo()
             }
+            ListRow {
+                objectName: "ContactButton"
+                glyph: "message-circle"
+                text: "Contact Support"
+                chevron: true
+                divider: true
+                onClicked: view.screen.PushContact()
+            }
+            ListRow {
+                objectName: "FeedbackButton"
+                visible: view.screen.hasFeedback
+                glyph: "message-square-heart"
+                text: "Send Anonymous Feedback"
+                chevron: true
+                divider: true
+                onClicked: view.screen.PushFeedback()
+            }
             WebLinkButtonView {
                 glyph: "life-buoy"
                 text: "Help site"

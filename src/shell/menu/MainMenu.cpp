@@ -2,6 +2,7 @@
 
 #include "backend/services/ServiceRecords.h"
 #include "base/Deployment.h"
+#include "daylog/export/DayLogExport.h"
 #include "device/Device.h"
 #include "goals/viewer/NutritionGoalViewerWindow.h"
 #include "shell/menu/DiaryReset.h"
@@ -12,6 +13,7 @@ void MainMenu::Awake()
 {
     UIState::Awake();
     m_reset = Create<DiaryReset>(this, this);
+    m_export = Create<DayLogExport>(this, this);
 }
 
 void MainMenu::Start()
@@ -85,6 +87,16 @@ void MainMenu::PushHelp()
 void MainMenu::PromptReset()
 {
     m_reset->Prompt();
+}
+
+void MainMenu::PushContact()
+{
+    Manager()->PushContactUs(false);
+}
+
+void MainMenu::ExportDayLogs()
+{
+    m_export->ExportDayLogs();
 }
 
 void MainMenu::OpenRecipeBlog()

@@ -3,6 +3,7 @@
 #include "shell/menu/AppLinks.h"
 #include "ui/stack/UIState.h"
 
+class DayLogExport;
 class DiaryReset;
 
 /// The diet editions' main menu, which the bottom bar opens.
@@ -31,11 +32,15 @@ public:
     Q_INVOKABLE void EditFoodGrid();
     Q_INVOKABLE void PushHelp();
     Q_INVOKABLE void PromptReset();
+    Q_INVOKABLE void PushContact();
+    Q_INVOKABLE void ExportDayLogs();
     Q_INVOKABLE void OpenRecipeBlog();
     Q_INVOKABLE void OpenHandbook();
     Q_INVOKABLE void DownloadPlumfall();
 
-    /// Leaving the menu would end a reset halfway.
+    DayLogExport* Export() const { return m_export; }
+
+    /// Leaving the menu would end a reset or an export halfway.
     bool HandleBackKey() override { return IsLoading(); }
 
 protected:
@@ -46,5 +51,6 @@ private:
     void OpenAddress(const QString& address);
 
     DiaryReset* m_reset = nullptr;
+    DayLogExport* m_export = nullptr;
     QPointer<AppLinks> m_links;
 };

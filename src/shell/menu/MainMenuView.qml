@@ -64,6 +64,23 @@ ScreenFrame {
                 onClicked: view.screen.PushHelp()
             }
         }
+        RowCard {
+            ListRow {
+                objectName: "ExportButton"
+                text: "Export Day Logs"
+                subtitle: "Mail your days to yourself"
+                glyph: "mail"
+                onClicked: view.screen.ExportDayLogs()
+            }
+            ListRow {
+                objectName: "ContactButton"
+                text: "Contact Support"
+                subtitle: "Ask us anything, we answer by email"
+                glyph: "message-circle"
+                divider: true
+                onClicked: view.screen.PushContact()
+            }
+        }
         SectionTitle {
             visible: more.visible
             text: "More from Us"

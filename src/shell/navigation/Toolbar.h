@@ -37,6 +37,8 @@ public:
     Q_INVOKABLE void PushFoodLogWindow() { Toggle("FoodLogWindow"); }
 
     void PushAccountMenu() { Push("UserProfileWindow"); }
+    /// The contact popup, with the account's address for the answer.
+    void PushContactForm() { PushContactUs(false); }
 
 signals:
     void changed();

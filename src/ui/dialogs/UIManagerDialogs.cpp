@@ -147,3 +147,14 @@ void UIManager::PushRatingsPopup()
     if (const QString error = Device::Instance().RequestReview(); !error.isEmpty())
         Log::Debug(Log::Ui, "RATING ERROR: " + error);
 }
+
+UIState* UIManager::PushContactUs(bool anon)
+{
+    // The popup belongs to a feature above this layer, which knows it by name only.
+    UIState* popup = Push("ContactUsPopup");
+    if (!popup || !popup->inherits("ContactUsPopup"))
+        return nullptr;
+    if (anon)
+        QMetaObject::invokeMethod(popup, "SetToAnon");
+    return popup;
+}

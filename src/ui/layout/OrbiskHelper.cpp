@@ -3,6 +3,9 @@
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "device/Device.h"
+#include "ui/stack/UIManager.h"
+
+#include <QDir>
 
 #include <QQuickItem>
 
@@ -29,9 +32,18 @@ DateTime OrbiskHelper::ConvertToDateTime(int64_t seconds)
     return DateTime::UnixEpoch().AddSeconds(double(seconds));
 }
 
-bool OrbiskHelper::MailSend(const QString& to, const QString& subject, const QString& body, bool isHTML)
+bool OrbiskHelper::MailSend(UIManager* manager, const Device::Mail& mail, const QString& title)
 {
-    return Device::Instance().ComposeMail({to, subject, body, isHTML});
+    const Device::ComposedMail composed = Device::Instance().ComposeMail(mail);
+    if (composed.file.isEmpty())
+        manager->ShowMessage("The mail could not be saved. Please check that your Documents folder has room, and try "
+                             "again.",
+                             "OK", title);
+    else if (!composed.opened)
+        manager->ShowMessage("Your mail is saved as " + QDir::toNativeSeparators(composed.file)
+                                 + "\n\nOpen it with your mail program to send it.",
+                             "OK", title);
+    return !composed.file.isEmpty();
 }
 
 int OrbiskHelper::iPhoneVersion()

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "device/Device.h"
 
 #include <QRectF>
 
 class QQuickItem;
+class UIManager;
 
 /// Small questions about the device and the screen, and a few conversions that several screens share.
 class OrbiskHelper {
@@ -20,8 +22,9 @@ public:
     static int64_t ConvertToUnixTimestamp(DateTime date);
     static DateTime ConvertToDateTime(int64_t seconds);
 
-    /// Opens the device's mail composer; false when it has none.
-    static bool MailSend(const QString& to, const QString& subject, const QString& body, bool isHTML);
+    /// Hands the mail to the device's mail program. When none took it, `manager` tells the person where the mail's file
+    /// is, or that it could not be written, under the title. False when it could not be written.
+    static bool MailSend(UIManager* manager, const Device::Mail& mail, const QString& title);
 
     /// The generation in a model text such as "iPhone14,2"; -1 on other devices.
     static int iPhoneVersion();

@@ -124,6 +124,8 @@ public:
                                        Callback<void(DateTime)> callback);
     /// Pushes nothing: the store has its own prompt.
     void PushRatingsPopup();
+    /// The contact popup, as anonymous feedback when `anon`; null when the scene has none.
+    UIState* PushContactUs(bool anon);
 
 signals:
     /// The top screen is another one.
