@@ -56,6 +56,13 @@ ScreenFrame {
             }
             // qmllint enable unqualified
         }
+        GridActions {
+            Layout.topMargin: Theme.spaceSmall
+            // The chips' edge, not the touch area's.
+            Layout.leftMargin: (Theme.chipHeight - Theme.touch) / 2
+            visible: view.categoriesAside
+            screen: view.screen
+        }
     }
     FoodBrowserView {
         id: tiles
@@ -68,6 +75,10 @@ ScreenFrame {
         height: parent.height - y
         browser: view.screen.browser
         categoriesShown: !view.categoriesAside
+        categoryActions: GridActions {
+            visible: !view.categoriesAside
+            screen: view.screen
+        }
         onPullChanged: view.screen.refresh.SetPull(pull / Theme.rowHeight)
         onActiveFocusChanged: {
             if (activeFocus || !Window.active)
@@ -117,6 +128,23 @@ ScreenFrame {
                 gesture: view.screen.refresh
             }
             // qmllint enable unqualified
+        }
+    }
+    SearchSuggestions {
+        x: tiles.x + tiles.searchField.x
+        y: tiles.y + tiles.searchField.y + tiles.searchField.height + Theme.unit
+        width: tiles.searchField.width
+        z: 1
+        search: view.screen.search
+    }
+    Connections {
+        target: tiles.searchField
+
+        function onAccepted() {
+            view.screen.search.OnSearchSubmit(tiles.searchField.text);
+        }
+        function onActiveFocusChanged() {
+            view.screen.search.SetEditing(tiles.searchField.activeFocus);
         }
     }
     Connections {

@@ -110,6 +110,7 @@ void GridTiles::UpdateSearch(const QString& text)
     if (text != SearchText())
         m_viewHiddenActivated = false;
     FoodBrowser::UpdateSearch(text);
+    emit searched(text);
 }
 
 QString GridTiles::EmptyText() const
