@@ -4,12 +4,28 @@ import QtQuick.Layouts
 import Kindora.Ui
 import Kindora.FoodGrid
 
-// The service's suggestions under the grid's search field, while the user types; a press searches for one. The rows
-// take no focus, so that the field keeps the keyboard and the list stays until the press is done.
-Item {
+// The service's suggestions under the grid's search field, while the user types; a press searches for one. A tap
+// leaves the keyboard with the field, so that the list stays until the press is done; the Down key of the field walks
+// into the rows, and Up or Escape from them goes back.
+FocusScope {
     id: holder
 
     required property GridSearch search
+    required property TextField field
+
+    // Back in the field, the typing goes on at the end rather than replacing the selected text.
+    function backToField() {
+        field.forceActiveFocus(Qt.BacktabFocusReason);
+        field.deselect();
+        field.cursorPosition = field.length;
+    }
+    // Before the first row is the field; after the last, nothing.
+    function focusRow(index) {
+        if (index < 0)
+            backToField();
+        else if (index < rows.count)
+            rows.itemAt(index).forceActiveFocus(Qt.TabFocusReason);
+    }
 
     objectName: "SuggestionHolder"
     implicitHeight: panel.height
@@ -26,8 +42,12 @@ Item {
         glyph: "search"
         text: modelData
         divider: index > 0
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
+        focus: index === 0
         onClicked: holder.search.SuggestionTapped(modelData)
+        Keys.onDownPressed: holder.focusRow(index + 1)
+        Keys.onUpPressed: holder.focusRow(index - 1)
+        Keys.onEscapePressed: holder.backToField()
     }
 
     Shadow {
@@ -59,6 +79,7 @@ Item {
             spacing: 0
 
             Repeater {
+                id: rows
                 model: holder.search.suggestions
 
                 SearchSuggestionButton {}

@@ -283,6 +283,18 @@ TEST_F(GridSearchViewTest, ASuggestionShowsAsPlainTextAndAPressOnItSearches)
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels[0]->property("textFormat").toInt(), Qt::PlainText);
 
+    // The keyboard reaches the row and comes back from it.
+    m_driver->Key("Down");
+    QQuickItem* focused = m_driver->Window().activeFocusItem();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->objectName(), "SearchSuggestionButton");
+    EXPECT_TRUE(Search().SuggestionsShown());
+    EXPECT_EQ(Browser().SearchText(), "cri");
+    m_driver->Key("Up");
+    EXPECT_NE(m_driver->Window().activeFocusItem(), focused);
+    m_driver->Type("p");
+    m_driver->See("crip");
+
     m_driver->Tap(odd);
     ASSERT_TRUE(RunUntil([] { return !Search().IsSearching(); }, 60));
     EXPECT_TRUE(SentBodies(SearchPath).value(0).contains(odd.toUtf8()));

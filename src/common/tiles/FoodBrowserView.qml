@@ -16,6 +16,8 @@ FocusScope {
     property alias categoriesShown: categoryBar.visible
     // Stand at the end of the category bar.
     property alias categoryActions: actionRow.data
+    // Where the Down key goes from the search field, while it is shown; the tiles otherwise.
+    property Item belowField
     readonly property alias grid: grid
     readonly property alias searchField: field
     readonly property bool roomy: width > Theme.contentWidth
@@ -32,7 +34,7 @@ FocusScope {
         text: view.browser.searchText
         onEdited: text => view.browser.UpdateSearch(text)
         onActiveFocusChanged: if (activeFocus) selectAll()
-        Keys.onDownPressed: grid.forceActiveFocus(Qt.TabFocusReason)
+        Keys.onDownPressed: (view.belowField && view.belowField.visible ? view.belowField : grid).forceActiveFocus(Qt.TabFocusReason)
     }
     Flickable {
         id: categoryBar
