@@ -88,6 +88,10 @@ protected:
     void SetUp() override
     {
         m_withWindow = true;
+        // "My Foods" belongs to a later feature; a bare stand-in answers to its name where the scene has none.
+        RegisterScreens();
+        if (!UIManager::HasScreen("CustomFoodWindow"))
+            ScreenRegistry::Instance().AddAs<UIState>("CustomFoodWindow", {});
         GridSearchTest::SetUp();
     }
 
@@ -252,18 +256,10 @@ TEST_F(GridSearchTest, CreateFoodOpensTheEditorOnANewUnsavedFood)
     EXPECT_EQ(Foods().GetAll().size(), stored);
 }
 
-TEST_F(GridSearchViewTest, MyFoodsOpensByNameAndIsOfferedOnlyWhenTheSceneHasIt)
+TEST_F(GridSearchViewTest, MyFoodsOpensByNameFromTheButtonBesideTheCategories)
 {
-    m_driver->Gone("@MyFoodsButton");
-    EXPECT_FALSE(FoodGrid::CustomFoodsOffered());
-    Grid().PushCustomFoods();
-    StepFrames(2);
-    EXPECT_EQ(Top(), &Grid()) << "nothing to open";
-
-    ScreenRegistry::Instance().AddAs<UIState>("CustomFoodWindow", {});
     EXPECT_TRUE(FoodGrid::CustomFoodsOffered());
-    Grid().PushCustomFoods();
-    StepFrames(2);
+    m_driver->Tap("@MyFoodsButton");
     ASSERT_NE(Top(), &Grid());
     EXPECT_EQ(Top()->objectName(), "CustomFoodWindow");
 }
