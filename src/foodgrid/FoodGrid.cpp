@@ -51,10 +51,12 @@ void FoodGrid::Awake()
     m_fast = new FastBanner(this);
     m_status = new SyncStatus(this);
     m_refresh = new RefreshGesture(this);
+    m_search = new GridSearch(this, m_browser);
 
     connect(m_browser, &FoodBrowser::tapped, this, &FoodGrid::Tapped);
     connect(m_status, &SyncStatus::changed, m_refresh, &RefreshGesture::CheckTutorial);
     connect(m_refresh, &RefreshGesture::refreshRequested, this, &FoodGrid::refreshRequested);
+    connect(m_search, &GridSearch::foodsFound, this, &FoodGrid::ShowSearchResults);
     FollowModel();
     FollowLogging();
     AnswerLink();
@@ -71,6 +73,7 @@ void FoodGrid::AnswerLink()
                               }};
     link->ReloadFood = {this, [this] { ReloadFood(); }};
     link->TapFood = {this, [this](const QString& id) { return TapFood(id); }};
+    link->NoteSearchTriggered = {this, [this] { ActivateSearchTriggered = true; }};
 }
 
 void FoodGrid::FollowLogging()
@@ -138,6 +141,8 @@ void FoodGrid::OnUnsupressed()
     // A portion panel can only take a star away; walking thousands of tiles for nothing would slow every logging.
     if (!m_foodOpened || m_browser->SelectedCategory() == FoodBrowser::FavoritesFilter)
         ReFilter();
+    if (!m_foodOpened)
+        m_search->RestoreSavedSearch();
     m_foodEaten = m_foodOpened = false;
     EndOfFastCheck();
     if (std::exchange(UpdatedHiddenFoods, false))
@@ -176,6 +181,9 @@ void FoodGrid::ReloadFood()
     QuickFoods::Macros();
     m_browser->Tiles()->SetFixedTiles(FixedTiles());
     m_browser->LoadFoods();
+    // Behind another screen the term would be lost again when the grid is uncovered.
+    if (!Supressed())
+        m_search->RestoreSavedSearch();
     RefreshValues(false);
 }
 
@@ -267,8 +275,11 @@ void FoodGrid::FoodLogged(const FoodPtr& food, float portion, const QString& mea
                           bool autoDisplayIndicator, bool becameRecent)
 {
     const LocalUser& user = *LocalUser::Instance;
-    if (autoDisplayIndicator)
+    if (autoDisplayIndicator) {
+        if (std::exchange(ActivateSearchTriggered, false))
+            m_selection = Selection{food->IconSprite(), {}};
         AnimateFoodEatenIndicator(EatenAmountText(*food, portion, measurementLabel));
+    }
     emit m_header->bankAnimationTriggered(user.CaloriesEaten() < user.CalorieGoal() ? GridHeader::Eating
                                                                                     : GridHeader::Shake);
     if (becameRecent)

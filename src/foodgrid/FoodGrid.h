@@ -6,8 +6,12 @@
 #include "foodgrid/header/GridHeader.h"
 #include "foodgrid/header/RefreshGesture.h"
 #include "foodgrid/header/SyncStatus.h"
+#include "foodgrid/search/GridSearch.h"
 #include "foodgrid/tiles/GridTiles.h"
 #include "ui/stack/UIState.h"
+
+class CustomFood;
+class ElasticFood;
 
 /// The home screen: the day's totals over the food tiles. Every food that the user logs goes through it.
 class FoodGrid : public UIState {
@@ -20,6 +24,8 @@ class FoodGrid : public UIState {
     Q_PROPERTY(FastBanner* fast READ Fast CONSTANT)
     Q_PROPERTY(SyncStatus* status READ Status CONSTANT)
     Q_PROPERTY(RefreshGesture* refresh READ Refresh CONSTANT)
+    Q_PROPERTY(GridSearch* search READ Search CONSTANT)
+    Q_PROPERTY(bool customFoodsOffered READ CustomFoodsOffered CONSTANT)
 
 public:
     /// The home grid, of whichever generation.
@@ -27,6 +33,8 @@ public:
 
     /// The hidden foods changed; the grid goes back to showing everything else when it is next uncovered.
     bool UpdatedHiddenFoods = false;
+    /// The food logged next came from a search, and flies from the middle of the window.
+    bool ActivateSearchTriggered = false;
 
     /// Logs so many servings under `CurrentMeal`, a meal as its parts, through `FoodLogging`; the indicator flies the
     /// food to the day log.
@@ -54,6 +62,15 @@ public:
     void ReFilter() { m_browser->ReFilter(); }
     void SetAlphabeticalButtonShown(const QString& letter) { m_browser->SetAlphabeticalButtonShown(letter); }
     Q_INVOKABLE void HiddenFoodsInfoTapped();
+    /// A search hit as a new custom food, not stored.
+    static std::shared_ptr<CustomFood> SetAsBrandedFood(const ElasticFood& food);
+    /// Opens the nutrition editor on a new food, which the grid shows once it is saved.
+    Q_INVOKABLE void CreateFood();
+    /// Opens "My Foods".
+    Q_INVOKABLE void PushCustomFoods();
+    /// The scene has a "My Foods" screen to open.
+    static bool CustomFoodsOffered();
+
     /// Where in the window a logged food flies to; the navigation keeps it on its day-log button.
     void SetFlightTarget(QPointF target);
 
@@ -63,6 +80,7 @@ public:
     FastBanner* Fast() const { return m_fast; }
     SyncStatus* Status() const { return m_status; }
     RefreshGesture* Refresh() const { return m_refresh; }
+    GridSearch* Search() const { return m_search; }
 
 signals:
     /// The picture and the text fly between these points of the window; a null start stands for its middle.
@@ -99,6 +117,8 @@ private:
     void CheckForLostLogin();
     void Tapped(const FoodTile& tile, QPointF origin);
     void AnimateFoodEatenIndicator(const QString& text);
+    /// Hands a search's foods to the cards that check them.
+    void ShowSearchResults(const std::vector<std::shared_ptr<BaseFood>>& foods);
 
     GridHeader* m_header = nullptr;
     GridTiles* m_browser = nullptr;
@@ -106,6 +126,7 @@ private:
     FastBanner* m_fast = nullptr;
     SyncStatus* m_status = nullptr;
     RefreshGesture* m_refresh = nullptr;
+    GridSearch* m_search = nullptr;
     QPointF m_flightTarget;
     std::optional<Selection> m_selection;
     bool m_foodOpened = false;

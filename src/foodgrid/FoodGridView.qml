@@ -14,6 +14,14 @@ ScreenFrame {
     readonly property bool categoriesAside: sideways && height > 180 * Theme.unit
     readonly property real inset: width > Theme.contentWidth ? Theme.spaceSmall : 0
 
+    // The search ends when the keyboard leaves both the tiles and the suggestions under the field.
+    function leaveSearch() {
+        if (tiles.activeFocus || suggestions.activeFocus || !Window.active)
+            return;
+        tiles.searchField.focus = false;
+        screen.browser.EndSearchEdit();
+    }
+
     titleBarVisible: false
 
     ColumnLayout {
@@ -56,6 +64,13 @@ ScreenFrame {
             }
             // qmllint enable unqualified
         }
+        GridActions {
+            Layout.topMargin: Theme.spaceSmall
+            // The chips' edge, not the touch area's.
+            Layout.leftMargin: (Theme.chipHeight - Theme.touch) / 2
+            visible: view.categoriesAside
+            screen: view.screen
+        }
     }
     FoodBrowserView {
         id: tiles
@@ -68,13 +83,13 @@ ScreenFrame {
         height: parent.height - y
         browser: view.screen.browser
         categoriesShown: !view.categoriesAside
-        onPullChanged: view.screen.refresh.SetPull(pull / Theme.rowHeight)
-        onActiveFocusChanged: {
-            if (activeFocus || !Window.active)
-                return;
-            searchField.focus = false;
-            view.screen.browser.EndSearchEdit();
+        belowField: suggestions
+        categoryActions: GridActions {
+            visible: !view.categoriesAside
+            screen: view.screen
         }
+        onPullChanged: view.screen.refresh.SetPull(pull / Theme.rowHeight)
+        onActiveFocusChanged: view.leaveSearch()
 
         notices: [
             GridNotice {
@@ -117,6 +132,29 @@ ScreenFrame {
                 gesture: view.screen.refresh
             }
             // qmllint enable unqualified
+        }
+    }
+    SearchSuggestions {
+        id: suggestions
+        x: tiles.x + tiles.searchField.x
+        y: tiles.y + tiles.searchField.y + tiles.searchField.height + Theme.unit
+        width: tiles.searchField.width
+        z: 1
+        search: view.screen.search
+        field: tiles.searchField
+        onActiveFocusChanged: {
+            view.screen.search.SetEditing(tiles.searchField.activeFocus || activeFocus);
+            view.leaveSearch();
+        }
+    }
+    Connections {
+        target: tiles.searchField
+
+        function onAccepted() {
+            view.screen.search.OnSearchSubmit(tiles.searchField.text);
+        }
+        function onActiveFocusChanged() {
+            view.screen.search.SetEditing(tiles.searchField.activeFocus || suggestions.activeFocus);
         }
     }
     Connections {

@@ -193,7 +193,8 @@ TEST_F(GridTilesTest, AnEmptyCategoryOrSearchSaysWhatWouldFillIt)
     Browser().UpdateSearch("old stew");
     Browser().ActivateViewHiddenFoods();
     EXPECT_TRUE(Browser().IsHiddenShown());
-    EXPECT_EQ(empty(), "magnifying-glass-tilted-left | No foods found | Check the spelling, or try a shorter word.");
+    EXPECT_EQ(empty(),
+              "magnifying-glass-tilted-left | No foods found | Press Enter to look for it in our food database.");
 }
 
 TEST_F(GridTilesTest, AnEntrysTileNamesAPortionBelowNinetenthsInFrontOfTheFood)

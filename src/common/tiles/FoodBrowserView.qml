@@ -14,6 +14,10 @@ FocusScope {
     property alias notices: noticeColumn.data
     // Off, the owner shows FilterButtons elsewhere.
     property alias categoriesShown: categoryBar.visible
+    // Stand at the end of the category bar.
+    property alias categoryActions: actionRow.data
+    // Where the Down key goes from the search field, while it is shown; the tiles otherwise.
+    property Item belowField
     readonly property alias grid: grid
     readonly property alias searchField: field
     readonly property bool roomy: width > Theme.contentWidth
@@ -30,13 +34,13 @@ FocusScope {
         text: view.browser.searchText
         onEdited: text => view.browser.UpdateSearch(text)
         onActiveFocusChanged: if (activeFocus) selectAll()
-        Keys.onDownPressed: grid.forceActiveFocus(Qt.TabFocusReason)
+        Keys.onDownPressed: (view.belowField && view.belowField.visible ? view.belowField : grid).forceActiveFocus(Qt.TabFocusReason)
     }
     Flickable {
         id: categoryBar
         objectName: "CategoryScroll"
         y: field.height + Theme.spaceSmall
-        width: view.width
+        width: actionRow.width > 0 ? actionRow.x : view.width
         height: visible ? Theme.touch : 0
         contentWidth: chips.width
         flickableDirection: Flickable.HorizontalFlick
@@ -50,6 +54,12 @@ FocusScope {
             browser: view.browser
             onWanted: chip => categoryBar.contentX = Math.min(chip.x - Theme.margin, Math.max(categoryBar.contentX, chip.x + chip.width + Theme.margin - categoryBar.width))
         }
+    }
+    // Its controls leave their own touch margin inside the screen's margin.
+    Row {
+        id: actionRow
+        x: view.width - width - Theme.margin + (Theme.touch - Theme.chipHeight) / 2
+        y: categoryBar.y
     }
     // A mouse has only an upright wheel.
     MouseArea {

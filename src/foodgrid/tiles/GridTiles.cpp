@@ -110,11 +110,15 @@ void GridTiles::UpdateSearch(const QString& text)
     if (text != SearchText())
         m_viewHiddenActivated = false;
     FoodBrowser::UpdateSearch(text);
+    emit searched(text);
 }
 
 QString GridTiles::EmptyText() const
 {
-    if (!IsSearching() && IsHiddenShown())
+    // Enter looks further, in the food search service.
+    if (IsSearching())
+        return "Press Enter to look for it in our food database.";
+    if (IsHiddenShown())
         return "Foods that you hide with Edit Food Grid in the Menu appear here.";
     return FoodBrowser::EmptyText();
 }

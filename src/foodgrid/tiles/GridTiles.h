@@ -38,6 +38,10 @@ public:
     /// Brings back the last search that the user typed, after something other than the user emptied the field.
     Q_INVOKABLE void PreventNativeCancelFromClearingText();
 
+signals:
+    /// The local search ran for this text, as typed.
+    void searched(const QString& text);
+
 protected:
     FoodTileModel::Rule FilterRule() const override;
     FoodTileModel::Rule SearchRule() const override;

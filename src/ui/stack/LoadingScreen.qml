@@ -3,6 +3,11 @@ import Kindora.Ui
 
 // Holds off all input while the app is busy. It shows itself after a moment, so that a short wait does not flicker.
 MouseArea {
+    id: overlay
+
+    // What the app is busy with; none, only the spinner.
+    property string message
+
     objectName: "LoadingScreen"
     acceptedButtons: Qt.AllButtons
     hoverEnabled: true
@@ -17,13 +22,30 @@ MouseArea {
 
         Rectangle {
             anchors.centerIn: parent
-            width: Theme.pictureLarge
-            height: width
+            width: Math.max(Theme.pictureLarge, Math.min(words.implicitWidth + 2 * Theme.margin, parent.width - 2 * Theme.margin))
+            height: overlay.message ? column.height + 2 * Theme.margin : Theme.pictureLarge
             radius: Theme.radius
             color: Theme.card
 
-            Spinner {
+            Column {
+                id: column
                 anchors.centerIn: parent
+                width: parent.width - 2 * Theme.margin
+                spacing: Theme.space
+
+                Spinner {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                }
+                Label {
+                    id: words
+                    objectName: "LoadingMessage"
+                    width: parent.width
+                    visible: overlay.message !== ""
+                    text: overlay.message
+                    muted: true
+                    wrap: true
+                    horizontalAlignment: Text.AlignHCenter
+                }
             }
         }
         NumberAnimation on opacity {

@@ -11,6 +11,11 @@ ScreenStackItem {
         anchors.fill: parent
         z: Infinity
         active: stack.manager ? stack.manager.loadingShown : false
-        sourceComponent: LoadingScreen {}
+        // Loaded, so not bound: see kindora_lint_qml in cmake/Kindora.cmake.
+        // qmllint disable unqualified
+        sourceComponent: LoadingScreen {
+            message: stack.manager ? stack.manager.loadingMessage : ""
+        }
+        // qmllint enable unqualified
     }
 }

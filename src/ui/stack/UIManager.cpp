@@ -171,8 +171,13 @@ void UIManager::UpdateLoadingShown()
 {
     UIState* top = CurrentState();
     const bool shown = m_forceLoadingScreen || (top && (top->IsLoading() || m_loading));
-    if (std::exchange(m_loadingShown, shown) == shown)
+    const QString message = shown && top && top->IsLoading() ? top->LoadingMessage : QString();
+    const bool messageChanged = std::exchange(m_loadingMessage, message) != message;
+    if (std::exchange(m_loadingShown, shown) == shown) {
+        if (messageChanged)
+            emit loadingShownChanged();
         return;
+    }
     if (top)
         top->ChangeInputBoxes(!shown);
     emit loadingShownChanged();

@@ -17,6 +17,7 @@ class UIManager : public Component {
     QML_UNCREATABLE("")
     Q_PROPERTY(UIState* currentState READ CurrentState NOTIFY currentStateChanged)
     Q_PROPERTY(bool loadingShown READ IsLoadingShown NOTIFY loadingShownChanged)
+    Q_PROPERTY(QString loadingMessage READ LoadingMessage NOTIFY loadingShownChanged)
 public:
     /// The edition and its version, from the moment the first manager has started.
     static inline QString AppID = "default";
@@ -85,6 +86,8 @@ public:
     bool ForceLoadingScreen() const { return m_forceLoadingScreen; }
     void SetForceLoadingScreen(bool force);
     bool IsLoadingShown() const { return m_loadingShown; }
+    /// What the overlay says the top screen is busy with, as that screen put it when its loading began.
+    QString LoadingMessage() const { return m_loadingMessage; }
 
     /// Restarts the app at the start scene.
     static void Reboot();
@@ -155,5 +158,6 @@ private:
     bool m_loading = false;
     bool m_forceLoadingScreen = false;
     bool m_loadingShown = false;
+    QString m_loadingMessage;
     FrameTask m_networkCheck{this, [this] { CheckNetwork(); }};
 };
