@@ -1,0 +1,234 @@
+#include "backend/services/IconManager.h"
+#include "base/AppInfo.h"
+#include "catalogue/nutrition/NutritionSandbox.h"
+#include "common/portions/PortionPopup.h"
+#include "daylog/meals/MealCreatorWindow.h"
+#include "daylog/portions/PortionPanelWindow.h"
+#include "foodgrid/FoodGrid.h"
+#include "ui/dialogs/Dialogs.h"
+
+#include <QDir>
+
+class NutritionEditor : public NutritionSandbox {
+protected:
+    static PortionPanelWindow& OpenPanel(const FoodPtr& food)
+    {
+        Stack().PopToDefault();
+        PassTime(0.5);
+        auto* panel = Stack().Push<PortionPanelWindow>();
+        panel->SetUpPortionWindow(food);
+        PassTime(0.5);
+        return *panel;
+    }
+
+    /// Changes every value that leaving without saving must put back.
+    static void EditEverything(NutritionEditorWindow& editor)
+    {
+        editor.SetName("Changed");
+        Stack().Pop(); // The serving input that follows the name.
+        editor.SetServing(3, "cup");
+        editor.SetCategory("Dessert");
+        for (const char* field : {"Calories", "Fat", "Carbs", "Fiber", "SugarAlcohol", "Protein"})
+            editor.SetNumber(field, 777);
+        editor.Label()->ToggleFavorite();
+        QImage photo(80, 80, QImage::Format_RGB32);
+        photo.fill(Qt::blue);
+        editor.Label()->PictureChosen(Sprite::FromImage(photo));
+    }
+
+    static QStringList RecordFiles(const QString& className)
+    {
+        return QDir(AppInfo::DataPath(className)).entryList({"*.json"}, QDir::Files);
+    }
+
+    static QString Described(const BaseFood& food)
+    {
+        return QStringList({food.DisplayName(), food.Category(), QString::number(food.Calories()),
+                            QString::number(food.Fat()), QString::number(food.Carbs()), QString::number(food.Fiber()),
+                            QString::number(food.SugarAlcohol()), QString::number(food.Protein()),
+                            QString::number(food.ServingSizeWeight()), food.ServingSizeLabelWeight(), food.IconName(),
+                            food.Icon()->AsTexture().isNull() ? "no photo" : "photo",
+                            User().IsFavorite(food.ID()) ? "favourite" : "not favourite"})
+            .join(" | ");
+    }
+};
+
+TEST_F(NutritionEditor, EveryWayOutButSavePutsTheFoodBackAsItWas)
+{
+    StartDiet();
+    const std::pair<const char*, std::function<void(NutritionEditorWindow&)>> ways[] = {
+        {"cancel", [](NutritionEditorWindow& editor) { editor.Cancel(); }},
+        {"back key", [](NutritionEditorWindow&) { Stack().BackPressed(); }},
+        {"pop", [](NutritionEditorWindow& editor) { editor.PopFromStack(); }},
+        {"home", [](NutritionEditorWindow&) { Stack().PopToDefault(); }},
+    };
+    std::vector<std::pair<std::shared_ptr<CustomFood>, QString>> foods;
+    for (const auto& [way, leave] : ways) {
+        const auto food = StoredFood(QString("Trail mix ") + way);
+        food->SetIconName("banana");
+        const QString before = Described(*food);
+        OpenPanel(food).EditFoodTapped();
+        auto& editor = Top<NutritionEditorWindow>();
+        ASSERT_EQ(editor.EditedFood(), food);
+        EditEverything(editor);
+        ASSERT_NE(Described(*food), before);
+
+        leave(editor);
+        PassTime(0.5);
+        EXPECT_FALSE(Stack().FindOnStack<NutritionEditorWindow>()) << way;
+        EXPECT_EQ(Described(*food), before) << way;
+        foods.emplace_back(food, before);
+        // Logging the food stores whatever the object holds.
+        food->SetDirty(true);
+    }
+    Relaunch(false);
+    for (const auto& [food, before] : foods) {
+        const auto stored = std::dynamic_pointer_cast<CustomFood>(Foods().GetObject(food->ID()));
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(Described(*stored), before);
+    }
+}
+
+TEST_F(NutritionEditor, SavingRaisesCarbsToFibreAndSugarAlcoholAndKeepsTheChange)
+{
+    StartDiet();
+    const struct {
+        float carbs;
+        float fiber;
+        float sugarAlcohol;
+        float saved;
+    } cases[] = {{10, 8, 5, 13}, {13, 8, 5, 13}, {20, 8, 5, 20}, {0, 0, 0, 0}};
+    for (const auto& test : cases) {
+        const auto food = StoredFood("Bar");
+        auto& editor = OpenEditor(food);
+        editor.SetNumber("Carbs", test.carbs);
+        editor.SetNumber("Fiber", test.fiber);
+        editor.SetNumber("SugarAlcohol", test.sugarAlcohol);
+        editor.Label()->ToggleFavorite();
+        editor.Save();
+        editor.Save();
+        PassTime(0.5);
+        EXPECT_FLOAT_EQ(food->Carbs(), test.saved) << test.carbs;
+        EXPECT_TRUE(User().IsFavorite(food->ID()));
+        EXPECT_FALSE(Stack().FindOnStack<NutritionEditorWindow>());
+    }
+}
+
+TEST_F(NutritionEditor, ACatalogueFoodIsReplacedByTheUsersCopyWhichOpensOnItsPanel)
+{
+    StartDiet();
+    const FoodPtr banana = Foods().FindBaseFoodByID("banana");
+    OpenPanel(banana).EditFoodTapped();
+    auto& editor = Top<NutritionEditorWindow>();
+    const FoodPtr copy = editor.EditedFood();
+    ASSERT_TRUE(std::dynamic_pointer_cast<CustomFood>(copy));
+    EXPECT_NE(copy->ID(), "banana");
+    EXPECT_EQ(editor.NewFoodFromBase, "banana");
+    EXPECT_TRUE(editor.OpenInFoodGrid);
+    EXPECT_FALSE(editor.NameEditable());
+    EXPECT_FALSE(editor.SearchShown());
+
+    editor.SetNumber("Calories", 120);
+    editor.Save();
+    PassTime(1);
+    EXPECT_TRUE(User().HiddenFoods().contains("banana"));
+    EXPECT_EQ(Foods().GetObject(copy->ID()), copy);
+    EXPECT_EQ(copy->Calories(), 120);
+    EXPECT_EQ(banana->Calories(), 105);
+    auto& panel = Top<PortionPanelWindow>();
+    EXPECT_EQ(panel.Food(), copy);
+    EXPECT_EQ(Stack().Stack().size(), 2);
+}
+
+TEST_F(NutritionEditor, ThePanelOpensEachKindOfFoodInItsOwnEditor)
+{
+    StartDiet();
+    const auto own = StoredFood("Flapjack");
+    own->SetServingSizeLabelWeight("slice");
+    own->SetServingTypePrefIsWeight(false);
+    OpenPanel(own).EditFoodTapped();
+    auto& editor = Top<NutritionEditorWindow>();
+    EXPECT_EQ(editor.EditedFood(), own);
+    EXPECT_TRUE(own->ServingTypePrefIsWeight());
+    EXPECT_TRUE(editor.OpenInFoodGrid);
+    EXPECT_TRUE(editor.NewFoodFromBase.isEmpty());
+    EXPECT_TRUE(Stack().FindOnStack<PortionPanelWindow>());
+
+    const auto meal = std::make_shared<Meal>();
+    meal->SetDisplayName("Snack");
+    meal->AddFood(EatenFood(Foods().FindBaseFoodByID("banana")));
+    OpenPanel(meal).EditFoodTapped();
+    EXPECT_TRUE(Top<MealCreatorWindow>().OpenInFoodGrid);
+
+    auto& water = OpenPanel(Foods().FindBaseFoodByID("quickwater"));
+    EXPECT_FALSE(water.IsEditable());
+    water.EditFoodTapped();
+    EXPECT_EQ(&Top<PortionPanelWindow>(), &water);
+}
+
+TEST_F(NutritionEditor, ANewFoodWhoseNameIsCancelledIsDroppedAndAskedValuesStartSensibly)
+{
+    StartDiet();
+    const auto food = std::make_shared<CustomFood>();
+    auto* editor = Stack().Push<NutritionEditorWindow>();
+    editor->OpenInFoodGrid = true;
+    editor->SetEditedFood(food);
+    PassTime(0.5);
+    Top<StringPopup>().Cancel();
+    PassTime(0.5);
+    EXPECT_EQ(Stack().CurrentState(), FoodGrid::Instance);
+    EXPECT_FALSE(Foods().GetObject(food->ID()));
+    EXPECT_TRUE(RecordFiles(CustomFood::ClassName()).isEmpty());
+
+    // A name leads on to the serving; the calories of a food without any start at 1.
+    auto& named = OpenEditor(food);
+    Top<StringPopup>().SetText("  Soup  ");
+    Top<StringPopup>().ButtonPressed(1);
+    PassTime(0.5);
+    EXPECT_EQ(food->DisplayName(), "Soup");
+    EXPECT_TRUE(qobject_cast<PortionPopup*>(Stack().CurrentState()));
+    Stack().Pop();
+    for (const int calories : {0, 250}) {
+        named.SetNumber("Calories", float(calories));
+        named.SetValue("Calories");
+        EXPECT_FLOAT_EQ(Top<NumberPopupText>().StartingValue, calories ? float(calories) : 1.f);
+        Stack().Pop();
+    }
+    named.SetName("   ");
+    EXPECT_EQ(food->DisplayName(), "Missing Name");
+}
+
+TEST_F(NutritionEditor, SavingFromMyFoodsOfflineSaysSoAndProposesNothing)
+{
+    StartDiet();
+    const auto food = StoredFood("Granola");
+    food->SetUPC("0123456789012");
+    auto& editor = OpenEditor(food);
+    editor.CreateNewBrandedFood = true;
+    LogCapture log;
+    editor.Save();
+    PassTime(0.5);
+    EXPECT_TRUE(log.Contains("CustomFoodWindow"));
+    EXPECT_EQ(Top<Popup>().Message(),
+              "You are working offline. This food will be synchronized to the cloud next time you connect.");
+    EXPECT_FALSE(Stack().ForceLoadingScreen());
+    EXPECT_TRUE(RecordFiles(NewBrandedFood::ClassName()).isEmpty());
+}
+
+TEST_F(NutritionEditor, TheDeveloperAidStoresNumberedFoodsAndLeaves)
+{
+    StartDietOnline();
+    auto& editor = OpenEditor(std::make_shared<CustomFood>());
+    Stack().Pop(); // The name input of the empty food.
+    editor.CreateSimulatedCustomFoods(3);
+    ASSERT_TRUE(RunUntil([] { return !Stack().FindOnStack<NutritionEditorWindow>(); }, 60));
+    const std::vector<FoodPtr> all = Foods().GetAll();
+    for (int i = 0; i < 3; ++i) {
+        const auto found = std::ranges::find_if(
+            all, [i](const FoodPtr& food) { return food->DisplayName() == "TestFood_" + QString::number(i); });
+        ASSERT_NE(found, all.end()) << i;
+        EXPECT_EQ((*found)->Calories(), i + 1);
+        EXPECT_LE((*found)->Fat(), 3);
+        EXPECT_TRUE(dynamic_cast<SyncObject&>(**found).Registered());
+    }
+}
