@@ -12,7 +12,8 @@ Card {
     property bool editable: false
     property bool nameShown: true
     property bool favoriteShown: false
-    property bool reportShown: false
+    // A photo may come from another user, and may be reported.
+    property bool reportShown: label.hasPhoto
     property bool sugarAlcoholShown: true
 
     signal rowTapped(string field)

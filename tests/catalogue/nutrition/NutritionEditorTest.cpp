@@ -1,5 +1,9 @@
+#include "backend/rest/ParseConnection.h"
 #include "backend/services/IconManager.h"
 #include "base/AppInfo.h"
+#include "base/Deployment.h"
+#include "base/Files.h"
+#include "base/Json.h"
 #include "catalogue/nutrition/NutritionSandbox.h"
 #include "common/portions/PortionPopup.h"
 #include "daylog/meals/MealCreatorWindow.h"
@@ -8,6 +12,7 @@
 #include "ui/dialogs/Dialogs.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 
 class NutritionEditor : public NutritionSandbox {
 protected:
@@ -34,6 +39,20 @@ protected:
         QImage photo(80, 80, QImage::Format_RGB32);
         photo.fill(Qt::blue);
         editor.Label()->PictureChosen(Sprite::FromImage(photo));
+    }
+
+    /// The proposals for the shared catalogue that the server holds for the code.
+    static Json ProposedOnServer(const QString& code)
+    {
+        HttpRequest request;
+        request.Url = "classes/NewBrandedFood";
+        request.Parameters.Set("where", QString::fromStdString(Json{{"UPC", code.toStdString()}}.dump()));
+        request.Headers.Set("X-Parse-Master-Key", Files::Read(TestServerFolder() + "/master-key").value().trimmed());
+        const ResponsePromise found = ParseConnection::Send(request);
+        EXPECT_TRUE(RunUntil([&] { return found.IsCompleted(); }));
+        if (!found.IsCompleted() || found.IsFaulted())
+            return Json::array({"the query failed"});
+        return found.Result().Body().value("results", Json::array({"no results"}));
     }
 
     static QStringList RecordFiles(const QString& className)
@@ -198,21 +217,51 @@ TEST_F(NutritionEditor, ANewFoodWhoseNameIsCancelledIsDroppedAndAskedValuesStart
     EXPECT_EQ(food->DisplayName(), "Missing Name");
 }
 
-TEST_F(NutritionEditor, SavingFromMyFoodsOfflineSaysSoAndProposesNothing)
+TEST_F(NutritionEditor, AnUnknownCodesFoodIsProposedWithEveryValueOnlineAndNotAtAllFromMyFoodsOffline)
 {
-    StartDiet();
-    const auto food = StoredFood("Granola");
-    food->SetUPC("0123456789012");
-    auto& editor = OpenEditor(food);
-    editor.CreateNewBrandedFood = true;
-    LogCapture log;
-    editor.Save();
-    PassTime(0.5);
-    EXPECT_TRUE(log.Contains("CustomFoodWindow"));
-    EXPECT_EQ(Top<Popup>().Message(),
-              "You are working offline. This food will be synchronized to the cloud next time you connect.");
-    EXPECT_FALSE(Stack().ForceLoadingScreen());
-    EXPECT_TRUE(RecordFiles(NewBrandedFood::ClassName()).isEmpty());
+    StartDietOnline();
+    for (const bool online : {true, false}) {
+        const QString code =
+            QString::number(QRandomGenerator::global()->bounded(1'000'000'000)).rightJustified(13, u'7');
+        const auto food = StoredFood("Granola " + code, {.calories = 240, .carbs = 38, .fat = 8, .protein = 6});
+        food->SetUPC(code);
+        food->SetSugarAlcohol(3);
+        TheDevice().SetReachable(online);
+        auto& editor = OpenEditor(food);
+        editor.CreateNewBrandedFood = true;
+        editor.ScannedFromFoodGrid = online;
+        LogCapture log;
+        editor.Save();
+        PassTime(0.5);
+        if (online) {
+            EXPECT_EQ(Top<PortionPanelWindow>().Food(), food);
+        } else {
+            EXPECT_TRUE(log.Contains("CustomFoodWindow"));
+            EXPECT_EQ(Top<Popup>().Message(),
+                      "You are working offline. This food will be synchronized to the cloud next time you connect.");
+            EXPECT_FALSE(Stack().ForceLoadingScreen());
+            TheDevice().SetReachable(true);
+        }
+        Settle();
+        const Json proposed = ProposedOnServer(code);
+        if (!online) {
+            EXPECT_TRUE(proposed.empty()) << proposed.dump();
+            continue;
+        }
+        ASSERT_EQ(proposed.size(), 1u) << proposed.dump();
+        const Json& sent = proposed[0];
+        EXPECT_EQ(QString::fromStdString(sent.value("DisplayName", "")), food->DisplayName());
+        EXPECT_EQ(QString::fromStdString(sent.value("UniqueID", "")), food->ID()) << sent.dump();
+        for (const auto& [key, value] :
+             std::initializer_list<std::pair<const char*, double>>{{"Calories", 240},
+                                                                   {"Carbs", 38},
+                                                                   {"Fat", 8},
+                                                                   {"Protein", 6},
+                                                                   {"Fiber", 2},
+                                                                   {"SugarAlcohol", 3},
+                                                                   {"ServingSizeWeight", 40}})
+            EXPECT_DOUBLE_EQ(sent.value(key, -1.0), value) << key;
+    }
 }
 
 TEST_F(NutritionEditor, TheDeveloperAidStoresNumberedFoodsAndLeaves)
@@ -231,4 +280,39 @@ TEST_F(NutritionEditor, TheDeveloperAidStoresNumberedFoodsAndLeaves)
         EXPECT_LE((*found)->Fat(), 3);
         EXPECT_TRUE(dynamic_cast<SyncObject&>(**found).Registered());
     }
+}
+
+TEST_F(NutritionEditor, EachRowOpensItsInputAndTheSourcePageIsOfferedOnlyWhenTheDeploymentNamesOne)
+{
+    Driver& driver = OpenDiet();
+    const auto food = StoredFood("Flapjack");
+    OpenEditor(food);
+    const std::pair<const char*, const char*> rows[] = {
+        {"Calories", "Calories"},
+        {"Fat", "Fat"},
+        {"Carbohydrates", "Carbohydrates"},
+        {"Fiber", "Fiber"},
+        {"Protein", "Protein"},
+        {"Food category", "Food Category"},
+        {"Food name", "Enter your food name..."},
+    };
+    for (const auto& [row, message] : rows) {
+        driver.Tap(row);
+        const auto* input = qobject_cast<DialogState*>(Stack().CurrentState());
+        ASSERT_TRUE(input) << row;
+        EXPECT_EQ(input->Message(), message) << row;
+        Stack().Pop();
+        driver.Settle();
+    }
+    driver.Tap("Serving size");
+    EXPECT_TRUE(qobject_cast<PortionPopup*>(Stack().CurrentState()));
+    Stack().Pop();
+    driver.Settle();
+    EXPECT_FALSE(driver.Sees("Where the values come from"));
+
+    Stack().Pop();
+    Deployment::Current().NutritionSourceAddress = "https://sources.example/nutrition";
+    OpenEditor(food);
+    driver.Tap("Where the values come from");
+    EXPECT_EQ(TheDevice().openedUrls, QList<QUrl>({QUrl("https://sources.example/nutrition")}));
 }

@@ -78,6 +78,7 @@ TEST_F(NutritionLabels, ABuiltInIconSetsTheNameAndAPhotoTheFile)
     label.PictureChosen(IconManager::Instance->GetSpriteByName("banana"));
     EXPECT_EQ(food->IconName(), "banana");
     EXPECT_EQ(food->Icon()->Status(), CloudFileReference::FileStatus::Empty);
+    EXPECT_FALSE(label.HasPhoto());
 
     QImage photo(200, 100, QImage::Format_RGB32);
     photo.fill(Qt::red);
@@ -85,6 +86,7 @@ TEST_F(NutritionLabels, ABuiltInIconSetsTheNameAndAPhotoTheFile)
     EXPECT_EQ(food->IconName(), "");
     EXPECT_EQ(food->Icon()->AsTexture().size(), QSize(200, 100));
     EXPECT_NE(label.IconUrl(), IconManager::Instance->DefaultSprite.Url());
+    EXPECT_TRUE(label.HasPhoto());
 
     label.PicTaken(photo);
     EXPECT_EQ(food->Icon()->AsTexture().size(), QSize(64, 32));
@@ -125,9 +127,18 @@ TEST_F(NutritionLabels, AReportedPictureGoesOutWithItsFoodOnceTheNetworkIsThere)
 {
     StartDietOnline();
     Relaunch(false);
+    Driver& driver = OpenWindow();
     const auto food = StoredFood("Oats");
-    auto& editor = OpenEditor(food);
-    editor.Label()->ReportImage();
+    OpenEditor(food);
+    driver.Settle();
+    // A built-in icon is ours, and not to be reported.
+    EXPECT_TRUE(Items::Matching(driver.Window(), "Report picture", false).isEmpty());
+    Stack().Pop();
+    QImage photo(64, 64, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    food->SetIcon(std::make_shared<CloudFileReference>("icon", photo));
+    OpenEditor(food);
+    driver.Tap("Report picture");
     auto& popup = Top<StringPopup>();
     EXPECT_EQ(popup.Message(), "Why are you reporting this image?");
     popup.SetText("not a picture of food");
