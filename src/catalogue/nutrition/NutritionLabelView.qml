@@ -34,6 +34,7 @@ Card {
         implicitHeight: Theme.touch
         horizontalPadding: 0
         enabled: editable
+        hoverEnabled: editable
         text: caption
         Accessible.description: grams + " g"
 
@@ -88,6 +89,7 @@ Card {
             padding: 0
             radius: Theme.radiusSmall
             enabled: card.editable
+            hoverEnabled: card.editable
             text: "Change picture"
             onClicked: card.label.TakePic()
 
@@ -106,6 +108,7 @@ Card {
                 visible: card.nameShown
                 horizontalPadding: 0
                 enabled: card.editable
+            hoverEnabled: card.editable
                 text: "Food name"
                 Accessible.description: card.label.name
                 onClicked: card.rowTapped("DisplayName")
@@ -125,6 +128,7 @@ Card {
                 Layout.fillWidth: true
                 horizontalPadding: 0
                 enabled: card.editable
+            hoverEnabled: card.editable
                 text: "Food category"
                 Accessible.description: card.label.category
                 onClicked: card.rowTapped("Category")
@@ -140,6 +144,7 @@ Card {
                 Layout.fillWidth: true
                 horizontalPadding: 0
                 enabled: card.editable
+            hoverEnabled: card.editable
                 text: "Serving size"
                 Accessible.description: card.label.servingSize
                 onClicked: card.rowTapped("ServingSize")
@@ -187,6 +192,7 @@ Card {
         implicitHeight: Theme.rowHeight
         horizontalPadding: 0
         enabled: card.editable
+        hoverEnabled: card.editable
         text: "Calories"
         Accessible.description: card.label.calories
         onClicked: card.rowTapped("Calories")

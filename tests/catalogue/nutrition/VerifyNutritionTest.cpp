@@ -1,8 +1,11 @@
 #include "base/AppInfo.h"
 #include "catalogue/nutrition/NutritionSandbox.h"
+#include "driver/Items.h"
 #include "ui/dialogs/StringPopup.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QWheelEvent>
 
 class VerifyNutrition : public NutritionSandbox {
 protected:
@@ -86,13 +89,60 @@ TEST_F(VerifyNutrition, TheCounterNamesTheCardInViewAndNotTheBlankOne)
         double x;
         QString counter;
         int card;
-    } cases[] = {{0, "1 of 2", 0}, {0.16, "1 of 2", 0}, {0.2, "2 of 2", 1}, {0.5, "2 of 2", 1}, {0.7, "2 of 2", 1},
-                 {0.9, "", 2},     {1.0, "", 2},        {1.4, "", 2},       {-0.3, "1 of 2", 0}};
+    } cases[] = {{0, "1 of 2", 0}, {0.2, "1 of 2", 0}, {0.3, "2 of 2", 1}, {0.7, "2 of 2", 1},
+                 {0.8, "", 2},     {1.0, "", 2},       {1.4, "", 2},       {-0.3, "1 of 2", 0}};
     for (const auto& test : cases) {
         chooser.ViewScrolled(test.x, 0);
         EXPECT_EQ(chooser.ViewingNumber(), test.counter) << test.x;
         EXPECT_EQ(chooser.CurrentlyViewing(), chooser.Cards()->At(test.card)->Label()) << test.x;
     }
+
+    // A search offers up to twenty cards; each one, at rest in the middle, is the one counted.
+    std::vector<FoodPtr> foods;
+    for (int i = 1; i <= 20; ++i)
+        foods.push_back(MakeFood("Food " + QString::number(i)));
+    chooser.LoadResults(foods);
+    for (int card = 0; card < 20; ++card) {
+        chooser.ViewScrolled(card / 20.0, 0);
+        EXPECT_EQ(chooser.ViewingNumber(), QString::number(card + 1) + " of 20");
+        EXPECT_EQ(chooser.CurrentlyViewing()->Name(), "Food " + QString::number(card + 1));
+    }
+}
+
+TEST_F(VerifyNutrition, TheRowMovesByArrowKeysDragAndWheelAndTheCounterFollows)
+{
+    Driver& driver = OpenDiet();
+    auto& chooser = OpenChooser();
+    chooser.LoadResults(std::vector<FoodPtr>{MakeFood("Oats"), MakeFood("Rice"), MakeFood("Corn")});
+    driver.Settle();
+    EXPECT_EQ(chooser.ViewingNumber(), "1 of 3");
+    driver.Key("Right");
+    EXPECT_EQ(chooser.ViewingNumber(), "2 of 3");
+    driver.Drag("@Grid", {-250, 0});
+    EXPECT_EQ(chooser.ViewingNumber(), "3 of 3");
+    driver.Key("Right");
+    EXPECT_EQ(chooser.ViewingNumber(), "");
+    driver.Key("Left");
+    EXPECT_EQ(chooser.ViewingNumber(), "3 of 3");
+    const auto turnWheel = [&](int delta) {
+        const QPointF middle = Items::RectangleOf(driver.Reach("@Grid")).center();
+        QWheelEvent wheel(middle, driver.Window().mapToGlobal(middle), {}, {0, delta}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&driver.Window(), &wheel);
+        driver.Settle();
+    };
+    turnWheel(-60);
+    EXPECT_EQ(chooser.ViewingNumber(), "3 of 3");
+    turnWheel(-60);
+    EXPECT_EQ(chooser.ViewingNumber(), "");
+    turnWheel(120);
+    EXPECT_EQ(chooser.ViewingNumber(), "3 of 3");
+    // The card in the middle is the whole of it in view.
+    const QRectF card = Items::RectangleOf(driver.Reach("Use Corn"));
+    EXPECT_GE(card.left(), 0);
+    EXPECT_LE(card.right(), driver.Window().width());
+    driver.Tap("Use Corn");
+    EXPECT_EQ(Top<NutritionEditorWindow>().EditedFood()->DisplayName(), "Corn");
 }
 
 TEST_F(VerifyNutrition, AScannedCodeThatLooksLikeAPathStaysInTheFoodsFolder)
