@@ -11,6 +11,7 @@ Card {
     required property NutritionLabel label
     property bool editable: false
     property bool nameShown: true
+    property bool nameEditable: editable
     property bool favoriteShown: false
     // A photo may come from another user, and may be reported.
     property bool reportShown: label.hasPhoto
@@ -107,8 +108,8 @@ Card {
                 Layout.fillWidth: true
                 visible: card.nameShown
                 horizontalPadding: 0
-                enabled: card.editable
-            hoverEnabled: card.editable
+                enabled: card.nameEditable
+                hoverEnabled: card.nameEditable
                 text: "Food name"
                 Accessible.description: card.label.name
                 onClicked: card.rowTapped("DisplayName")
@@ -128,7 +129,7 @@ Card {
                 Layout.fillWidth: true
                 horizontalPadding: 0
                 enabled: card.editable
-            hoverEnabled: card.editable
+                hoverEnabled: card.editable
                 text: "Food category"
                 Accessible.description: card.label.category
                 onClicked: card.rowTapped("Category")
@@ -144,7 +145,7 @@ Card {
                 Layout.fillWidth: true
                 horizontalPadding: 0
                 enabled: card.editable
-            hoverEnabled: card.editable
+                hoverEnabled: card.editable
                 text: "Serving size"
                 Accessible.description: card.label.servingSize
                 onClicked: card.rowTapped("ServingSize")
