@@ -1,5 +1,7 @@
+#include "backend/rest/ParseConfig.h"
 #include "backend/rest/ParseConnection.h"
 #include "backend/services/IconManager.h"
+#include "backend/services/ServiceRecords.h"
 #include "base/AppInfo.h"
 #include "base/Deployment.h"
 #include "base/Files.h"
@@ -10,6 +12,7 @@
 #include "daylog/portions/PortionPanelWindow.h"
 #include "foodgrid/FoodGrid.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/StringPopup.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -41,12 +44,12 @@ protected:
         editor.Label()->PictureChosen(Sprite::FromImage(photo));
     }
 
-    /// The proposals for the shared catalogue that the server holds for the code.
-    static Json ProposedOnServer(const QString& code)
+    /// The records of the class that the server holds and that match.
+    static Json OnServer(const QString& className, const Json& where)
     {
         HttpRequest request;
-        request.Url = "classes/NewBrandedFood";
-        request.Parameters.Set("where", QString::fromStdString(Json{{"UPC", code.toStdString()}}.dump()));
+        request.Url = "classes/" + className;
+        request.Parameters.Set("where", QString::fromStdString(where.dump()));
         request.Headers.Set("X-Parse-Master-Key", Files::Read(TestServerFolder() + "/master-key").value().trimmed());
         const ResponsePromise found = ParseConnection::Send(request);
         EXPECT_TRUE(RunUntil([&] { return found.IsCompleted(); }));
@@ -243,7 +246,7 @@ TEST_F(NutritionEditor, AnUnknownCodesFoodIsProposedWithEveryValueOnlineAndNotAt
             TheDevice().SetReachable(true);
         }
         Settle();
-        const Json proposed = ProposedOnServer(code);
+        const Json proposed = OnServer(NewBrandedFood::ClassName(), {{"UPC", code.toStdString()}});
         if (!online) {
             EXPECT_TRUE(proposed.empty()) << proposed.dump();
             continue;
@@ -315,4 +318,60 @@ TEST_F(NutritionEditor, EachRowOpensItsInputAndTheSourcePageIsOfferedOnlyWhenThe
     OpenEditor(food);
     driver.Tap("Where the values come from");
     EXPECT_EQ(TheDevice().openedUrls, QList<QUrl>({QUrl("https://sources.example/nutrition")}));
+}
+
+TEST_F(NutritionEditor, ASearchForValuesOffersCardsAndOneWithoutHitsLeavesTheEditorAsItWas)
+{
+    StartDietOnline();
+    const auto food = StoredFood("Granola");
+    auto& editor = OpenEditor(food);
+    // The sandbox signs in after its start, so the published search key is fetched here.
+    const ResponsePromise config = ParseConfig::GetAsync();
+    ASSERT_TRUE(RunUntil([&] { return config.IsCompleted(); }));
+    ASSERT_TRUE(editor.SearchShown());
+    editor.SearchDatabase();
+    EXPECT_TRUE(editor.IsLoading());
+    ASSERT_TRUE(RunUntil([] { return Stack().FindOnStack<VerifyNutritionWindow>(); }, 30));
+    EXPECT_FALSE(editor.IsLoading());
+    auto& chooser = Top<VerifyNutritionWindow>();
+    EXPECT_TRUE(chooser.OpenedViaFoodGrid);
+    EXPECT_GT(chooser.Cards()->rowCount(), 1);
+    EXPECT_TRUE(chooser.Cards()->At(0)->Label()->Name().contains("granola", Qt::CaseInsensitive));
+    Stack().Pop();
+
+    // Without a name the editor asks what to look for.
+    const QString nonsense = "qzxv" + NewGuid().left(8);
+    editor.SetName(" ");
+    Stack().Pop(); // The serving input that follows the name.
+    editor.SearchDatabase();
+    auto& ask = Top<StringPopup>();
+    EXPECT_EQ(ask.Message(), "Enter the food name to search for...");
+    ask.SetText(nonsense);
+    ask.ButtonPressed(1);
+    ASSERT_TRUE(RunUntil([&] { return !editor.IsLoading(); }, 30));
+    PassTime(1);
+    EXPECT_EQ(Stack().CurrentState(), &editor);
+    Settle();
+    for (const QString& term : {QString("Granola"), nonsense})
+        EXPECT_EQ(OnServer(SearchRecord::ClassName(), {{"SearchParam", term.toStdString()}}).size(), 1u)
+            << term.toStdString();
+}
+
+TEST_F(NutritionEditor, AFoodsFirstUploadAddsItToTheFoodsAndSaysHowItWent)
+{
+    StartDiet();
+    for (const bool failed : {false, true}) {
+        const auto food = MakeFood("Soup");
+        food->SetCategory("custom");
+        OpenEditor(food).FoodCreated(food, failed);
+        PassTime(0.5);
+        EXPECT_FALSE(Stack().FindOnStack<NutritionEditorWindow>());
+        EXPECT_EQ(Foods().GetObject(food->ID()), food);
+        const auto& said = Top<Popup>();
+        EXPECT_EQ(said.Message(), failed ? "There was a network error saving this food to the cloud. It will sync next "
+                                           "time you start the app."
+                                         : "Soup has been added to the My Foods category.");
+        EXPECT_EQ(said.Title(), failed ? "Syncing" : "Added to Category");
+        Stack().PopToDefault();
+    }
 }
