@@ -77,6 +77,45 @@ test('shared and service classes allow just what they are for', async () => {
   assert.ok((await new Client().upload('a.png', Buffer.from('x'))).error);
 });
 
+test('a catalogue food, a proposed food, a search and a picture report stay as their sender sent them', async () => {
+  const [ann, bob] = await Promise.all([signUp(), signUp()]);
+  const food = { DisplayName: 'Granola', Calories: 240, Verified: 3 };
+  const branded = await bob.create('BrandedFood', food);
+  const proposed = await bob.create('NewBrandedFood', { DisplayName: 'Granola', UPC: '0123456789012' });
+  const report = await bob.create('ReportedImage', { UserNote: 'not food', ExtraNote: 'Granola [0123456789012]' });
+  const search = await bob.create('SearchRecord', { SearchParam: 'granola', App: 'diet' });
+  const brandedId = branded.split('/').pop();
+
+  const change = { Verified: 1000, DisplayName: '<img src=x>', ACL: open };
+  const attempts = [
+    await ann.put(branded, change),
+    await ann.post(branded, { ...change, _method: 'PUT' }),
+    await ann.delete(branded),
+    await ann.post(branded, { _method: 'DELETE' }),
+    await ann.post('batch', { requests: [{ method: 'PUT', path: `/parse/${branded}`, body: change }] }),
+  ];
+  for (const reply of attempts) assert.ok(reply.code ?? reply.error, JSON.stringify(reply));
+  // A new one under the same id is refused, or made as another: it never takes the place of the first.
+  const twin = await ann.post('classes/BrandedFood', { ...change, objectId: brandedId });
+  assert.notEqual(twin.objectId, brandedId);
+  assert.deepEqual(
+    [(await master().get(branded)).Verified, (await master().get(branded)).DisplayName],
+    [food.Verified, food.DisplayName],
+  );
+
+  for (const path of [proposed, report, search]) {
+    const className = path.split('/')[1];
+    for (const reply of [await ann.get(path), await ann.put(path, { ACL: open }), await ann.delete(path)]) {
+      assert.equal(reply.code, FORBIDDEN, `${className}: ${JSON.stringify(reply)}`);
+    }
+    assert.equal((await ann.get(`classes/${className}`)).code, FORBIDDEN);
+    assert.ok((await new Client().get(path)).code, className);
+    assert.ok((await master().get(path)).objectId, className);
+    await master().delete(path);
+  }
+  await master().delete(branded);
+});
+
 test('nobody can list, read, change or delete another user', async () => {
   const [ann, bob] = await Promise.all([signUp({ ACL: open, FullName: 'Ann' }), signUp()]);
   for (const route of ['users', 'classes/_User']) {

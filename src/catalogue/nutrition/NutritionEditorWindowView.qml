@@ -24,6 +24,7 @@ ScreenFrame {
             editable: true
             favoriteShown: true
             nameShown: true
+            nameEditable: view.screen.nameEditable
             sugarAlcoholShown: !view.screen.sugarAlcoholHidden
             onRowTapped: field => {
                 if (field !== "DisplayName" || view.screen.nameEditable)

@@ -1,5 +1,6 @@
 #include "catalogue/nutrition/NutritionLabel.h"
 
+#include "backend/records/CloudFileReference.h"
 #include "backend/services/IconManager.h"
 #include "backend/services/ServiceRecords.h"
 #include "base/Log.h"
@@ -95,6 +96,12 @@ void NutritionLabel::Refresh()
 {
     if (m_food)
         SetFood(m_food, false);
+}
+
+bool NutritionLabel::HasPhoto() const
+{
+    const CloudFilePtr photo = m_food ? m_food->Icon() : nullptr;
+    return photo && m_food->IconName().isEmpty() && photo->Status() != CloudFileReference::FileStatus::Empty;
 }
 
 void NutritionLabel::UpdateImage()

@@ -29,6 +29,7 @@ class NutritionLabel : public QObject {
     Q_PROPERTY(QString fiber READ Fiber NOTIFY changed)
     Q_PROPERTY(QString sugarAlcohol READ SugarAlcohol NOTIFY changed)
     Q_PROPERTY(QUrl icon READ IconUrl NOTIFY changed)
+    Q_PROPERTY(bool hasPhoto READ HasPhoto NOTIFY changed)
     Q_PROPERTY(bool favorite READ IsFavorite WRITE SetFavorite NOTIFY changed)
 public:
     /// The share shown against a goal of 0, which has none.
@@ -62,6 +63,8 @@ public:
     QString Fiber() const { return m_fiber; }
     QString SugarAlcohol() const { return m_sugarAlcohol; }
     QUrl IconUrl() const { return m_icon.Url(); }
+    /// Whether the food's picture is a photo, which may be reported, rather than a built-in icon.
+    bool HasPhoto() const;
 
     /// The star as shown; the editor settles the user's favourites from it.
     bool IsFavorite() const { return m_favorite; }

@@ -11,8 +11,10 @@ Card {
     required property NutritionLabel label
     property bool editable: false
     property bool nameShown: true
+    property bool nameEditable: editable
     property bool favoriteShown: false
-    property bool reportShown: false
+    // A photo may come from another user, and may be reported.
+    property bool reportShown: label.hasPhoto
     property bool sugarAlcoholShown: true
 
     signal rowTapped(string field)
@@ -33,6 +35,7 @@ Card {
         implicitHeight: Theme.touch
         horizontalPadding: 0
         enabled: editable
+        hoverEnabled: editable
         text: caption
         Accessible.description: grams + " g"
 
@@ -87,6 +90,7 @@ Card {
             padding: 0
             radius: Theme.radiusSmall
             enabled: card.editable
+            hoverEnabled: card.editable
             text: "Change picture"
             onClicked: card.label.TakePic()
 
@@ -104,7 +108,8 @@ Card {
                 Layout.fillWidth: true
                 visible: card.nameShown
                 horizontalPadding: 0
-                enabled: card.editable
+                enabled: card.nameEditable
+                hoverEnabled: card.nameEditable
                 text: "Food name"
                 Accessible.description: card.label.name
                 onClicked: card.rowTapped("DisplayName")
@@ -124,6 +129,7 @@ Card {
                 Layout.fillWidth: true
                 horizontalPadding: 0
                 enabled: card.editable
+                hoverEnabled: card.editable
                 text: "Food category"
                 Accessible.description: card.label.category
                 onClicked: card.rowTapped("Category")
@@ -139,6 +145,7 @@ Card {
                 Layout.fillWidth: true
                 horizontalPadding: 0
                 enabled: card.editable
+                hoverEnabled: card.editable
                 text: "Serving size"
                 Accessible.description: card.label.servingSize
                 onClicked: card.rowTapped("ServingSize")
@@ -186,6 +193,7 @@ Card {
         implicitHeight: Theme.rowHeight
         horizontalPadding: 0
         enabled: card.editable
+        hoverEnabled: card.editable
         text: "Calories"
         Accessible.description: card.label.calories
         onClicked: card.rowTapped("Calories")

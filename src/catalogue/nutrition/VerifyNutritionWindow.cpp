@@ -129,12 +129,8 @@ void VerifyNutritionWindow::ViewScrolled(double x, double /*y*/)
         Log::Warning(Log::Ui, "Exception found at VerifyNutritionWindow when ViewScrolled.");
         return;
     }
-    int i = RoundToInt(x * n);
-    if (x < 0.9 && i == n - 1)
-        --i;
-    else if (i >= n)
-        --i;
-    i = std::clamp(i, 0, n - 1);
+    // x runs from 0 with the first card in view to 1 with the last, so the card is x of the way along.
+    const int i = std::clamp(RoundToInt(x * (n - 1)), 0, n - 1);
     NutritionCardButton* card = m_cards->At(i);
     m_currentlyViewing = card->Label();
     Set(m_viewingNumber,

@@ -12,15 +12,13 @@ ScreenFrame {
     required property VerifyNutritionWindow screen
     readonly property int cardWidth: Math.min(row.width - 2 * Theme.margin, Theme.contentWidth - 2 * Theme.spaceLarge)
 
+    // The card in the middle is the current one, as a share of the way along the row.
     function reportScroll() {
-        const range = row.contentWidth - row.width;
-        view.screen.ViewScrolled(range > 0 ? Math.max(0, row.contentX - row.originX) / range : 0, 0);
+        view.screen.ViewScrolled(row.count > 1 ? row.currentIndex / (row.count - 1) : 0, 0);
     }
 
     function step(delta) {
         row.currentIndex = Math.max(0, Math.min(row.count - 1, row.currentIndex + delta));
-        row.positionViewAtIndex(row.currentIndex, ListView.Center);
-        reportScroll();
     }
 
     title: "Verify Nutrition"
@@ -35,9 +33,8 @@ ScreenFrame {
     Connections {
         target: view.screen
         function onChanged() {
-            if (row.contentX !== row.originX && view.screen.scrollToStart > 0 && row.lastStart !== view.screen.scrollToStart) {
+            if (view.screen.scrollToStart > 0 && row.lastStart !== view.screen.scrollToStart) {
                 row.lastStart = view.screen.scrollToStart;
-                row.positionViewAtBeginning();
                 row.currentIndex = 0;
             }
         }
@@ -57,6 +54,17 @@ ScreenFrame {
             wrap: true
             horizontalAlignment: Text.AlignHCenter
         }
+        Label {
+            objectName: "ViewingNumber"
+            Layout.fillWidth: true
+            // Kept when empty, so that the row does not move on the blank card.
+            Layout.preferredHeight: implicitHeight
+            text: view.screen.viewingNumber
+            size: Theme.textSmall
+            weight: Font.DemiBold
+            color: Theme.accent
+            horizontalAlignment: Text.AlignHCenter
+        }
         ListView {
             id: row
 
@@ -67,23 +75,31 @@ ScreenFrame {
             Layout.fillHeight: true
             orientation: ListView.Horizontal
             spacing: Theme.space
-            leftMargin: Math.max(Theme.margin, Math.floor((width - view.cardWidth) / 2))
-            rightMargin: leftMargin
-            snapMode: ListView.SnapToItem
-            highlightRangeMode: ListView.NoHighlightRange
+            // The card in view sits in the middle, the first and the last too; a drag moves one card at a time.
+            preferredHighlightBegin: Math.floor((width - view.cardWidth) / 2)
+            preferredHighlightEnd: preferredHighlightBegin + view.cardWidth
+            highlightRangeMode: ListView.StrictlyEnforceRange
+            highlightMoveDuration: 250
+            snapMode: ListView.SnapOneItem
             boundsBehavior: Flickable.StopAtBounds
             clip: true
             model: view.screen.cards
-            onContentXChanged: view.reportScroll()
+            onCurrentIndexChanged: view.reportScroll()
+            onCountChanged: view.reportScroll()
             Accessible.role: Accessible.List
             Accessible.name: "Nutrition cards"
 
             WheelHandler {
+                property real pending: 0
+
                 acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
                 onWheel: event => {
-                    const delta = event.angleDelta.x !== 0 ? event.angleDelta.x : event.angleDelta.y;
-                    const range = Math.max(0, row.contentWidth - row.width);
-                    row.contentX = Math.max(row.originX - row.leftMargin, Math.min(row.originX + range - row.leftMargin + row.rightMargin, row.contentX - delta));
+                    // A notch of the wheel, or as far on a touch pad, moves one card.
+                    pending += event.angleDelta.x !== 0 ? event.angleDelta.x : event.angleDelta.y;
+                    while (Math.abs(pending) >= 120) {
+                        view.step(pending > 0 ? -1 : 1);
+                        pending -= pending > 0 ? 120 : -120;
+                    }
                 }
             }
 
@@ -109,7 +125,7 @@ ScreenFrame {
                         width: parent.width
                         visible: !cardButton.card.blank
                         label: cardButton.card.label
-                        sugarAlcoholShown: cardButton.card.label.sugarAlcohol !== "0"
+                        sugarAlcoholShown: !cardButton.card.blank && cardButton.card.label.sugarAlcohol !== "0"
                     }
                     Card {
                         id: blank
@@ -139,14 +155,6 @@ ScreenFrame {
                     }
                 }
             }
-        }
-        Label {
-            objectName: "ViewingNumber"
-            Layout.fillWidth: true
-            Layout.bottomMargin: Theme.spaceSmall
-            text: view.screen.viewingNumber
-            muted: true
-            horizontalAlignment: Text.AlignHCenter
         }
     }
 }

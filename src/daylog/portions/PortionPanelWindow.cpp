@@ -1,9 +1,12 @@
 #include "daylog/portions/PortionPanelWindow.h"
 
+#include "catalogue/nutrition/NutritionEditorWindow.h"
 #include "common/logging/FoodLogging.h"
 #include "daylog/meals/MealCreatorWindow.h"
 #include "daylog/portions/MealChoice.h"
+#include "model/food/CustomFood.h"
 #include "model/food/Meal.h"
+#include "model/food/QuickFoods.h"
 #include "model/user/LocalUser.h"
 #include "ui/stack/UIManager.h"
 
@@ -39,7 +42,13 @@ bool PortionPanelWindow::IsSourceShown() const
 
 bool PortionPanelWindow::IsEditable() const
 {
-    return std::dynamic_pointer_cast<Meal>(Food()) != nullptr;
+    // The app's own quick foods and water are not the user's to change.
+    return Food() && !QuickFoods::IsQuick(Food()->ID());
+}
+
+QString PortionPanelWindow::EditText() const
+{
+    return std::dynamic_pointer_cast<Meal>(Food()) ? "Edit meal" : "Edit food";
 }
 
 void PortionPanelWindow::SetMeal(const QString& mealType)
@@ -59,12 +68,27 @@ void PortionPanelWindow::ToggleFavorite()
 
 void PortionPanelWindow::EditFoodTapped()
 {
-    const auto meal = std::dynamic_pointer_cast<Meal>(Food());
-    if (!meal || Supressed())
+    const FoodPtr food = Food();
+    if (!IsEditable() || Supressed())
         return;
-    auto* creator = Manager()->Push<MealCreatorWindow>();
-    creator->LoadMeal(meal);
-    creator->OpenInFoodGrid = true;
+    if (const auto meal = std::dynamic_pointer_cast<Meal>(food)) {
+        auto* creator = Manager()->Push<MealCreatorWindow>();
+        creator->LoadMeal(meal);
+        creator->OpenInFoodGrid = true;
+        return;
+    }
+    auto* editor = Manager()->Push<NutritionEditorWindow>();
+    if (!editor)
+        return;
+    editor->OpenInFoodGrid = true;
+    if (std::dynamic_pointer_cast<CustomFood>(food)) {
+        food->SetServingTypePrefIsWeight(true);
+        editor->SetEditedFood(food);
+    } else {
+        // A catalogue food is replaced by the user's own copy, and hidden once that is saved.
+        editor->NewFoodFromBase = food->ID();
+        editor->SetEditedFood(std::make_shared<CustomFood>(food));
+    }
 }
 
 void PortionPanelWindow::EatFood()

@@ -12,6 +12,7 @@ class PortionPanelWindow : public PortionWindow {
     Q_PROPERTY(bool favorite READ IsFavorite NOTIFY changed)
     Q_PROPERTY(bool sourceShown READ IsSourceShown NOTIFY changed)
     Q_PROPERTY(bool editable READ IsEditable NOTIFY changed)
+    Q_PROPERTY(QString editText READ EditText NOTIFY changed)
 public:
     /// Called right after the push; it opens on one serving, in the unit that the food was last logged in.
     void SetUpPortionWindow(const FoodPtr& food);
@@ -23,10 +24,12 @@ public:
     /// Whether the facts are the catalogue's, and not the user's own.
     bool IsSourceShown() const;
     bool IsEditable() const;
+    /// The edit button's accessible name.
+    QString EditText() const;
 
     Q_INVOKABLE void SetMeal(const QString& mealType);
     Q_INVOKABLE void ToggleFavorite();
-    /// Opens a meal in the meal creator, over the panel.
+    /// Opens the food over the panel: a meal in the meal creator, any other in the nutrition editor.
     Q_INVOKABLE void EditFoodTapped();
     /// Logs the portion and goes back to the grid.
     Q_INVOKABLE void EatFood();

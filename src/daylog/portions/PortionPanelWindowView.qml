@@ -17,7 +17,7 @@ PortionPage {
         IconButton {
             objectName: "EditFoodButton"
             visible: view.screen.editable
-            text: "Edit meal"
+            text: view.screen.editText
             glyph: "pencil"
             onClicked: view.screen.EditFoodTapped()
         },
