@@ -80,6 +80,11 @@ void Server::Start()
 {
     ParseConfig::GetAsync();
     connect(&Device::Instance(), &Device::reachabilityChanged, this, &Server::RetryUnsent);
+    // A start without a network fetched no configuration, and the search key comes with it.
+    connect(&Device::Instance(), &Device::reachabilityChanged, this, [](bool reachable) {
+        if (reachable)
+            ParseConfig::GetAsync();
+    });
     if (ParseConnection::Instance) {
         // Not at once: after a login into another account, its caller has yet to clear the records of the last one.
         connect(ParseConnection::Instance, &ParseConnection::currentUserChanged, this,

@@ -325,9 +325,11 @@ TEST_F(NutritionEditor, ASearchForValuesOffersCardsAndOneWithoutHitsLeavesTheEdi
     StartDietOnline();
     const auto food = StoredFood("Granola");
     auto& editor = OpenEditor(food);
-    // The sandbox signs in after its start, so the published search key is fetched here.
-    const ResponsePromise config = ParseConfig::GetAsync();
-    ASSERT_TRUE(RunUntil([&] { return config.IsCompleted(); }));
+    // The sandbox starts without a network: the published search key arrives when it comes.
+    ASSERT_TRUE(RunUntil([] {
+        QString key;
+        return ParseConfig::CurrentConfig()->TryGetValue("SearchKey", key) && !key.isEmpty();
+    }));
     ASSERT_TRUE(editor.SearchShown());
     editor.SearchDatabase();
     EXPECT_TRUE(editor.IsLoading());
