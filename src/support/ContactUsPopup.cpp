@@ -109,9 +109,7 @@ Routine ContactUsPopup::Send()
     SetIsLoading(false);
     UIManager* manager = Manager();
     if (!m_sender->Sent()) {
-        manager->ShowMessage("Uh oh! It looks like there was an error sending your message. Please check your "
-                             "interenet connection and try again.",
-                             "Okay", "Error Sending");
+        SupportSender::ShowSendingError(manager);
         co_return;
     }
     manager->Remove(this);

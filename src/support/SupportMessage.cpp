@@ -4,6 +4,7 @@
 #include "backend/records/Server.h"
 #include "base/AppInfo.h"
 #include "device/Device.h"
+#include "ui/stack/UIManager.h"
 
 SupportMessage::SupportMessage()
 {
@@ -70,4 +71,11 @@ Routine SupportSender::Send(std::shared_ptr<SupportMessage> message)
     m_sent = message->Registered();
     if (m_sent)
         m_message.reset();
+}
+
+void SupportSender::ShowSendingError(UIManager* manager)
+{
+    manager->ShowMessage("Uh oh! It looks like there was an error sending your message. Please check your "
+                         "interenet connection and try again.",
+                         "Okay", "Error Sending");
 }

@@ -43,6 +43,8 @@ public:
 ///
 /// A message whose sending has not ended when the wait runs out is not sent twice: trying it again waits for the one on
 /// its way. Another text goes as a message of its own.
+class UIManager;
+
 class SupportSender : public Component {
     Q_OBJECT
 public:
@@ -52,6 +54,8 @@ public:
     Routine Send(std::shared_ptr<SupportMessage> message);
     /// The way `Send` ended.
     bool Sent() const { return m_sent; }
+    /// What every screen that sends says when its message did not go; what was typed stays.
+    static void ShowSendingError(UIManager* manager);
 
 private:
     std::shared_ptr<SupportMessage> m_message;

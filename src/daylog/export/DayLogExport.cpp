@@ -95,9 +95,7 @@ Routine DayLogExport::SaveSupportForSpreadsheetEmail(QString email)
     m_screen->LoadingMessage.clear();
     UIManager* manager = m_screen->Manager();
     if (!m_sender->Sent()) {
-        manager->ShowMessage("Uh oh! It looks like there was an error sending your message. Please check your "
-                             "interenet connection and try again.",
-                             "Okay", "Error Sending");
+        SupportSender::ShowSendingError(manager);
         co_return;
     }
     manager->PopToDefault();

@@ -31,12 +31,7 @@ void AskForProfileName(FoodGrid* grid, const QString& message, const QString& ti
             if (known.Name == name)
                 return AskForProfileName(grid, "That name already exists. Please pick a new one.", "Profile Name");
         }
-        NutritionProfile profile;
-        profile.Name = name;
-        profile.CalorieGoal = user.CalorieGoal();
-        profile.CarbGoal = user.CarbGoal();
-        profile.FatGoal = user.FatGoal();
-        profile.ProteinGoal = user.ProteinGoal();
+        const NutritionProfile profile = user.ProfileOfCurrentGoals(name);
         user.AddProfile(profile);
         user.SetProfile(profile);
     };

@@ -123,12 +123,7 @@ void GoalWindow::NewProfileSet(QString name)
             return;
         }
     }
-    NutritionProfile profile;
-    profile.Name = name;
-    profile.CalorieGoal = user.CalorieGoal();
-    profile.CarbGoal = user.CarbGoal();
-    profile.FatGoal = user.FatGoal();
-    profile.ProteinGoal = user.ProteinGoal();
+    const NutritionProfile profile = user.ProfileOfCurrentGoals(name);
     user.AddProfile(profile);
     m_profile = profile;
     MarkChanged();

@@ -18,6 +18,17 @@ void LocalUser::SetNutritionProfiles(const std::vector<NutritionProfile>&)
     SetNutritionProfileData({});
 }
 
+NutritionProfile LocalUser::ProfileOfCurrentGoals(const QString& name) const
+{
+    NutritionProfile profile;
+    profile.Name = name;
+    profile.CalorieGoal = CalorieGoal();
+    profile.CarbGoal = CarbGoal();
+    profile.FatGoal = FatGoal();
+    profile.ProteinGoal = ProteinGoal();
+    return profile;
+}
+
 void LocalUser::AddProfile(const NutritionProfile&)
 {
     SetNutritionProfileData({});

@@ -83,6 +83,8 @@ public:
     // The profiles of early versions: start-up turns them into goals, and any change empties the list.
     std::vector<NutritionProfile> NutritionProfiles() const;
     void SetNutritionProfiles(const std::vector<NutritionProfile>& profiles);
+    /// A profile of this name that holds today's calorie and gram goals.
+    NutritionProfile ProfileOfCurrentGoals(const QString& name) const;
     void AddProfile(const NutritionProfile& profile);
     void SaveProfile(const NutritionProfile& profile);
     void UpdateProfile(const QString& currentName, const NutritionProfile& profile);

@@ -16,16 +16,6 @@ protected:
     static FoodDatabase& Foods() { return *FoodDatabase::Instance; }
     static UIManager& Stack() { return *Toolbar::Instance; }
 
-    template <class T>
-    static T& Top()
-    {
-        auto* top = qobject_cast<T*>(Stack().CurrentState());
-        if (!top)
-            throw std::runtime_error("On top is "
-                                     + QString(Stack().CurrentState()->metaObject()->className()).toStdString());
-        return *top;
-    }
-
     struct Facts {
         int calories = 100;
         float carbs = 10;

@@ -31,14 +31,6 @@ protected:
     static int RowOf(const QString& title);
     static void ChooseOption(const QString& rowTitle, const QString& option);
 
-    template <class T>
-    static T& Top()
-    {
-        T* screen = qobject_cast<T*>(Stack().CurrentState());
-        if (!screen)
-            throw DriveError("On top is " + Stack().CurrentState()->objectName());
-        return *screen;
-    }
     static void EnterNumber(const QString& text);
     static void PickFromList(const QString& label);
     static void Answer(int button) { Top<Popup>().ButtonPressed(button); }

@@ -19,15 +19,6 @@ class MealCreator : public DietSandbox {
 protected:
     static FoodDatabase& Foods() { return *FoodDatabase::Instance; }
 
-    template <class T>
-    static T& Top()
-    {
-        auto* top = qobject_cast<T*>(Toolbar::Instance->CurrentState());
-        if (!top)
-            throw std::runtime_error("On top is " + Toolbar::Instance->CurrentState()->objectName().toStdString());
-        return *top;
-    }
-
     /// Over the grid: the creator is one screen at a time.
     static MealCreatorWindow& Open(const MealPtr& meal = {})
     {

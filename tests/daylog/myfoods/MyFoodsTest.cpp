@@ -20,15 +20,6 @@ class MyFoods : public DietSandbox {
 protected:
     static FoodDatabase& Foods() { return *FoodDatabase::Instance; }
 
-    template <class T>
-    static T& Top()
-    {
-        auto* top = qobject_cast<T*>(Toolbar::Instance->CurrentState());
-        if (!top)
-            throw std::runtime_error("On top is " + Toolbar::Instance->CurrentState()->objectName().toStdString());
-        return *top;
-    }
-
     static CustomFoodWindow& Open()
     {
         Toolbar::Instance->PopToDefault();
