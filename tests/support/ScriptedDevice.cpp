@@ -1,5 +1,7 @@
 #include "support/ScriptedDevice.h"
 
+#include "device/BarcodeReader.h"
+
 Device::PermissionState ScriptedDevice::CheckPermission(Permission permission) const
 {
     const auto found = permissions.find(permission);
@@ -45,4 +47,17 @@ QString ScriptedDevice::RequestReview()
 {
     ++reviewRequests;
     return failing ? "Unavailable" : "";
+}
+
+void ScriptedDevice::ShowBarcode(const QString& text)
+{
+    if (!std::exchange(scanning, false))
+        return;
+    emit barcodeScanned(text);
+}
+
+void ScriptedDevice::ShowPicture(const QString& path)
+{
+    if (const QString text = BarcodeReader::ReadFile(path); !text.isEmpty())
+        ShowBarcode(text);
 }
