@@ -43,6 +43,9 @@ public:
     Q_INVOKABLE void TapWater();
     /// Opens quick add unasked.
     void OpenSatMode();
+    /// Opens the barcode scanner, which needs the network and, when there is a camera, its permission; `fromGrid`
+    /// sends the screens that follow back to the grid.
+    Q_INVOKABLE void ScanBarcode(bool fromGrid);
 
     void RefreshValues(bool animate);
     void AppOpened(TimeSpan /*lastSeenTimespan*/) { RefreshValues(false); }
@@ -99,6 +102,9 @@ private:
     void CheckForLostLogin();
     void Tapped(const FoodTile& tile, QPointF origin);
     void AnimateFoodEatenIndicator(const QString& text);
+    void OpenScanner(bool fromGrid);
+    /// Opens the scanner once the camera may be used, if that is within a minute.
+    Routine ListenForCameraPermission(bool fromGrid);
 
     GridHeader* m_header = nullptr;
     GridTiles* m_browser = nullptr;
@@ -110,4 +116,5 @@ private:
     std::optional<Selection> m_selection;
     bool m_foodOpened = false;
     bool m_foodEaten = false;
+    Routine m_permissionWait;
 };
