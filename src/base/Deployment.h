@@ -32,6 +32,8 @@ struct Deployment {
     QString PrivacyPolicyAddress;
     QString RecipeBlogAddress;
     QString SupportMailAddress;
+    /// Where the nutrition editor says the catalogue's values come from.
+    QString NutritionSourceAddress;
 
     /// Fills a short cipher key. Stored pictures depend on it, so it never changes.
     QString CipherFiller = "#";

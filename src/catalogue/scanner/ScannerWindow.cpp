@@ -3,6 +3,8 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "catalogue/ElasticFood.h"
+#include "catalogue/nutrition/NutritionEditorWindow.h"
+#include "catalogue/nutrition/VerifyNutritionWindow.h"
 #include "common/grid/GridLink.h"
 #include "device/BarcodeReader.h"
 #include "device/Device.h"
@@ -11,11 +13,6 @@
 #include "model/food/FoodDatabase.h"
 #include "ui/dialogs/StringPopup.h"
 #include "ui/stack/UIManager.h"
-#if __has_include("catalogue/nutrition/VerifyNutritionWindow.h")
-#include "catalogue/nutrition/NutritionEditorWindow.h"
-#include "catalogue/nutrition/VerifyNutritionWindow.h"
-#define KINDORA_HAS_CARDS 1
-#endif
 
 namespace {
 
@@ -230,12 +227,10 @@ void ScannerWindow::ElasticUPCCallback(std::vector<ElasticResult> results)
     m_secondaryUPCCalled = false;
     UIManager* manager = Manager();
     manager->Remove(this);
-#ifdef KINDORA_HAS_CARDS
     if (auto* cards = manager->Push<VerifyNutritionWindow>()) {
         cards->ScannedFromFoodGrid = m_openedFromFoodGrid;
         cards->LoadResults(brandedFoods, upc);
     }
-#endif
     EndSearch();
 }
 
@@ -253,13 +248,11 @@ void ScannerWindow::AskToAddUnknown(const QString& upc)
                                     auto food = std::make_shared<CustomFood>();
                                     food->SetID(NewGuid());
                                     food->SetUPC(upc);
-#ifdef KINDORA_HAS_CARDS
                                     if (auto* editor = manager->Push<NutritionEditorWindow>()) {
                                         editor->ScannedFromFoodGrid = m_openedFromFoodGrid;
                                         editor->CreateNewBrandedFood = true;
                                         editor->SetEditedFood(food);
                                     }
-#endif
                                 }},
                                "UPC Not Found");
     EndSearch();
