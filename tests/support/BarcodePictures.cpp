@@ -11,9 +11,15 @@ QString WriteBarcodePicture(const QString& folder, const QString& kind, const QS
                                                              {"EAN-8", ZXing::BarcodeFormat::EAN8},
                                                              {"QR", ZXing::BarcodeFormat::QRCode}};
     const bool square = kind == "QR";
-    const ZXing::BitMatrix bits = ZXing::MultiFormatWriter(formats.at(kind))
-                                      .setMargin(square ? 4 : 20)
-                                      .encode(text.toStdString(), square ? 300 : 400, square ? 300 : 160);
+    ZXing::BitMatrix bits;
+    try {
+        bits = ZXing::MultiFormatWriter(formats.at(kind))
+                   .setMargin(square ? 4 : 20)
+                   .encode(text.toStdString(), square ? 300 : 400, square ? 300 : 160);
+    } catch (const std::exception&) {
+        // A product code of the wrong length or check digit.
+        return {};
+    }
     const auto pixels = ZXing::ToMatrix<uint8_t>(bits);
     QImage picture(pixels.width(), pixels.height(), QImage::Format_Grayscale8);
     for (int y = 0; y < pixels.height(); ++y)

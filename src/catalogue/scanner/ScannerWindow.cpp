@@ -64,7 +64,7 @@ void ScannerWindow::OnSupression()
     if (!IsOnStack())
         return;
     // Whatever else covers the scanner leads away from it.
-    if (!m_foodExists && !m_enteringUPC && !m_runningSearch)
+    if (!m_foodExists && !m_enteringUPC && !m_choosingPicture && !m_runningSearch)
         Manager()->PopToDefault();
 }
 
@@ -86,7 +86,7 @@ QString ScannerWindow::CameraProblem() const
 
 void ScannerWindow::Look()
 {
-    if (!HasStarted() || Supressed() || !IsOnStack() || m_runningSearch || !CameraShown()) {
+    if (!HasStarted() || Supressed() || !IsOnStack() || m_runningSearch || m_choosingPicture || !CameraShown()) {
         StopLooking();
         return;
     }
@@ -131,19 +131,30 @@ void ScannerWindow::ManuallyEnterCode()
 
 void ScannerWindow::ChoosePicture()
 {
-    OrbiskNative::Camera::LoadFromGallery({this, [this](QImage picture) {
-                                               if (picture.isNull())
-                                                   return;
-                                               const QString text = BarcodeReader::Read(picture);
-                                               if (!text.isEmpty()) {
-                                                   BarcodeScanned(text);
-                                                   return;
-                                               }
-                                               Manager()->ShowMessage(
-                                                   "No barcode was found in that picture. Choose one where the "
-                                                   "whole code is sharp, or type its digits instead.",
-                                                   "OK", "No Barcode");
-                                           }});
+    // The camera rests while the gallery is open, and the scanner stays under what the picture leads to.
+    StopLooking();
+    m_choosingPicture = true;
+    OrbiskNative::Camera::LoadFromGallery(
+        {this, [this](QImage picture) {
+             const QString text = picture.isNull() ? QString() : BarcodeReader::Read(picture);
+             if (!text.isEmpty()) {
+                 m_choosingPicture = false;
+                 BarcodeScanned(text);
+                 return;
+             }
+             if (picture.isNull() || !IsOnStack()) {
+                 m_choosingPicture = false;
+                 Look();
+                 return;
+             }
+             HideWhenSupressed = false;
+             Manager()->ShowMessage("No barcode was found in that picture. Choose one where the "
+                                    "whole code is sharp, or type its digits instead.",
+                                    "OK", "No Barcode", {this, [this](int) {
+                                                             m_choosingPicture = false;
+                                                             Look();
+                                                         }});
+         }});
 }
 
 void ScannerWindow::BarcodeScanned(const QString& upc)

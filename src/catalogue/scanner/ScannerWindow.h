@@ -60,6 +60,7 @@ private:
     bool m_openedFromFoodGrid = false;
     bool m_runningSearch = false;
     bool m_enteringUPC = false;
+    bool m_choosingPicture = false;
     bool m_foodExists = false;
     bool m_secondaryUPCCalled = false;
     bool m_helpShown = false;
