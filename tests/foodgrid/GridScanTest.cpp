@@ -1,4 +1,5 @@
 #include "GridSandbox.h"
+#include "backend/rest/HttpClient.h"
 #include "base/Deployment.h"
 #include "catalogue/ElasticDatabase.h"
 #include "catalogue/nutrition/NutritionEditorWindow.h"
@@ -58,11 +59,18 @@ protected:
         if (how == "camera") {
             TheDevice().ShowBarcode(code);
         } else {
-            TheDevice().nextPicture =
-                WriteBarcodePicture(m_pictures.path(), code.size() == 12 ? "UPC-A" : "EAN-13", code);
+            TheDevice().nextPicture = WriteBarcodePicture(m_pictures.path(), Kind(code), code);
+            ASSERT_FALSE(TheDevice().nextPicture.isEmpty()) << code.toStdString();
             Scanner()->ChoosePicture();
         }
         StepFrames(6);
+    }
+
+    static QString Kind(const QString& code)
+    {
+        if (code.contains(u':'))
+            return "QR";
+        return code.size() == 12 ? "UPC-A" : "EAN-13";
     }
 
     /// The codes that went to the search service, in order.
@@ -128,6 +136,7 @@ TEST_F(GridScanTest, TheGridOpensTheScannerOnlyWithANetworkAndTheCamerasPermissi
     ASSERT_TRUE(Scanner()) << "without a camera there is nothing to allow";
     EXPECT_TRUE(Scanner()->OpenedFromGrid());
     EXPECT_FALSE(Scanner()->CameraShown());
+    EXPECT_EQ(Scanner()->CameraProblemTitle(), "No Camera");
     EXPECT_EQ(Scanner()->CameraProblem(), "No camera was found. Type the code, or choose a picture of it.");
     EXPECT_FALSE(TheDevice().scanning);
 }
@@ -167,15 +176,25 @@ TEST_F(GridScanTest, ACodeOfTheUsersOwnFoodsOpensItsPortionPanelWithoutALookup)
 
 TEST_F(GridScanTest, QRCodesAndTextWithoutDigitsAreRefusedWithoutALookup)
 {
-    const std::pair<QString, QString> cases[] = {
-        {"https://example.com/p/7", "It looks like you scanned a QR code. Please find the barcode and try again."},
-        {"banana", "This field only works for barcodes. To search for a food, try the searchbar in the upper right."},
+    const QString qr = "It looks like you scanned a QR code. Please find the barcode and try again.";
+    const struct {
+        QString how;
+        QString text;
+        QString message;
+    } cases[] = {
+        {"picture", "https://example.com/p/7", qr},
+        {"camera", "https://example.com/p/7", qr},
+        {"typed", "http://example.com", qr},
+        {"typed", "banana",
+         "This field only works for barcodes. To search for a food, try the searchbar in the upper "
+         "right."},
     };
-    for (const auto& [text, message] : cases) {
+    for (const auto& each : cases) {
+        SCOPED_TRACE((each.how + " " + each.text).toStdString());
         OpenScanner();
         const LogCapture log;
-        Type(text);
-        EXPECT_EQ(Question(), message);
+        Show(each.how, each.text);
+        EXPECT_EQ(Question(), each.message);
         EXPECT_TRUE(Searched(log).isEmpty());
         Answer(1);
         EXPECT_EQ(Top(), &Grid());
@@ -316,15 +335,22 @@ protected:
         TheDevice().SetPermission(Device::Permission::Camera, Device::PermissionState::Granted);
     }
 
-    /// Opens the scanner and waits for a lookup of the code to end, in the card chooser or a question.
+    /// Opens the scanner and waits for a lookup of the code to end, in the card chooser or a question. A request that
+    /// the proxy holds is left to time out.
     void Scan(const QString& how, const QString& code)
     {
         OpenScanner();
         TheDevice().SetReachable(true);
         Show(how, code);
-        ASSERT_TRUE(
-            RunUntil([] { return !Toolbar::Instance->FindOnStack<ScannerWindow>() || !Question().isEmpty(); }, 90))
-            << "the lookup of " << code << " never ends";
+        const auto ended = [] { return !Toolbar::Instance->FindOnStack<ScannerWindow>() || !Question().isEmpty(); };
+        for (int request = 0; request < 3 && !ended(); ++request) {
+            const qsizetype held = m_proxy.HeldCount();
+            ASSERT_TRUE(RunUntil([&] { return ended() || m_proxy.HeldCount() > held; }, 60))
+                << "the lookup of " << code << " never ends";
+            if (!ended())
+                PassTime(HttpClient::TimeoutSeconds + 1);
+        }
+        ASSERT_TRUE(ended()) << code;
     }
 
     static VerifyNutritionWindow* Cards() { return qobject_cast<VerifyNutritionWindow*>(Top()); }

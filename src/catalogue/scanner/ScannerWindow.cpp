@@ -84,6 +84,13 @@ QString ScannerWindow::CameraProblem() const
     return {};
 }
 
+QString ScannerWindow::CameraProblemTitle() const
+{
+    if (!Device::Instance().HasCamera())
+        return "No Camera";
+    return CameraShown() ? QString() : "Camera Not Allowed";
+}
+
 void ScannerWindow::Look()
 {
     if (!HasStarted() || Supressed() || !IsOnStack() || m_runningSearch || m_choosingPicture || !CameraShown()) {

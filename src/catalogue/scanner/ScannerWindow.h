@@ -12,6 +12,7 @@ class ScannerWindow : public UIState {
     QML_UNCREATABLE("")
     Q_PROPERTY(bool cameraShown READ CameraShown NOTIFY changed)
     Q_PROPERTY(QString cameraProblem READ CameraProblem NOTIFY changed)
+    Q_PROPERTY(QString cameraProblemTitle READ CameraProblemTitle NOTIFY changed)
     Q_PROPERTY(bool helpShown READ HelpShown NOTIFY changed)
     Q_PROPERTY(QString searchText READ SearchText NOTIFY changed)
 public:
@@ -40,6 +41,8 @@ public:
     bool CameraShown() const;
     /// Why the camera is not shown; empty while it is.
     QString CameraProblem() const;
+    /// The problem in two words.
+    QString CameraProblemTitle() const;
     bool HelpShown() const { return m_helpShown; }
     /// "Searching for …" while a lookup runs.
     QString SearchText() const { return m_runningSearch ? LoadingMessage : QString(); }

@@ -19,11 +19,15 @@ ScreenFrame {
         filled: view.screen.helpShown
         onClicked: view.screen.ToggleHelp()
     }
-    footer: RowLayout {
+    footer: GridLayout {
         Layout.fillWidth: true
-        spacing: Theme.spaceSmall
+        // A narrow window stacks the two buttons rather than cut their captions.
+        columns: width >= 2 * Math.max(manualEntry.implicitWidth, choosePicture.implicitWidth) + columnSpacing ? 2 : 1
+        columnSpacing: Theme.spaceSmall
+        rowSpacing: Theme.spaceSmall
 
         Button {
+            id: manualEntry
             objectName: "ManualEntryButton"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
@@ -33,6 +37,7 @@ ScreenFrame {
             onClicked: view.screen.ManuallyEnterCode()
         }
         Button {
+            id: choosePicture
             objectName: "ChoosePictureButton"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
@@ -90,6 +95,7 @@ ScreenFrame {
                 Component.onCompleted: view.screen.ShowPreviewOn(videoSink)
             }
             Rectangle {
+                id: scanFrame
                 objectName: "ScanFrame"
                 anchors.centerIn: parent
                 width: parent.width * 0.75
@@ -100,6 +106,18 @@ ScreenFrame {
                 border.color: Theme.accent
                 border.width: Theme.stroke
             }
+            Label {
+                objectName: "ScanHint"
+                anchors.top: scanFrame.bottom
+                anchors.topMargin: Theme.space
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width - 2 * Theme.space
+                horizontalAlignment: Text.AlignHCenter
+                wrap: true
+                muted: true
+                visible: view.screen.cameraShown
+                text: "Hold the barcode inside the frame."
+            }
             EmptyState {
                 objectName: "NoCamera"
                 anchors.centerIn: parent
@@ -107,7 +125,7 @@ ScreenFrame {
                 visible: !view.screen.cameraShown
                 // Without room for it, the picture is left out.
                 picture: parent.height < 60 * Theme.unit ? "" : "camera"
-                title: "No Camera"
+                title: view.screen.cameraProblemTitle
                 text: view.screen.cameraProblem
             }
         }
