@@ -3,10 +3,12 @@
 #include "device/BarcodeReader.h"
 
 #include <QCamera>
+#include <QCoreApplication>
+#include <QThreadPool>
 
 namespace {
 
-/// Reading a frame takes a good part of one; a person holds a package still for longer than this.
+/// A person holds a package still for longer than this.
 constexpr qint64 MillisecondsBetweenReads = 250;
 
 } // namespace
@@ -31,6 +33,7 @@ bool DesktopScanner::HasCamera() const
 void DesktopScanner::Start()
 {
     m_looking = true;
+    ++m_scan;
     m_sinceRead.invalidate();
     if (m_camera || !HasCamera())
         return;
@@ -42,6 +45,7 @@ void DesktopScanner::Start()
 void DesktopScanner::Stop()
 {
     m_looking = false;
+    ++m_scan;
     if (!m_camera)
         return;
     m_session.setCamera(nullptr);
@@ -57,11 +61,29 @@ void DesktopScanner::Read(const QVideoFrame& frame)
 {
     if (m_preview)
         m_preview->setVideoFrame(frame);
-    if (!m_looking || (m_sinceRead.isValid() && m_sinceRead.elapsed() < MillisecondsBetweenReads))
+    if (!m_looking || m_reading || (m_sinceRead.isValid() && m_sinceRead.elapsed() < MillisecondsBetweenReads))
         return;
     m_sinceRead.start();
-    const QString text = BarcodeReader::Read(frame.toImage());
-    if (text.isEmpty())
+    m_reading = true;
+    // Reading a frame takes longer than drawing one: it is done aside, one frame at a time, and what it finds counts
+    // only for the scan during which the frame came.
+    QThreadPool::globalInstance()->start(
+        [picture = frame.toImage(), self = QPointer<DesktopScanner>(this), scan = m_scan] {
+            const QString text = BarcodeReader::Read(picture);
+            QCoreApplication* application = QCoreApplication::instance();
+            if (!application)
+                return;
+            QMetaObject::invokeMethod(application, [self, scan, text] {
+                if (self)
+                    self->Finish(scan, text);
+            });
+        });
+}
+
+void DesktopScanner::Finish(int scan, const QString& text)
+{
+    m_reading = false;
+    if (text.isEmpty() || !m_looking || scan != m_scan)
         return;
     m_looking = false;
     emit found(text);

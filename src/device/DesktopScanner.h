@@ -9,8 +9,8 @@
 
 class QCamera;
 
-/// The desktop's camera while the barcode scanner looks through it: it reads a few frames a second and hands every
-/// frame on to the view that shows them.
+/// The desktop's camera while the barcode scanner looks through it: it reads a few frames a second, away from the
+/// window's thread, and hands every frame on to the view that shows them.
 class DesktopScanner : public QObject {
     Q_OBJECT
 public:
@@ -28,6 +28,7 @@ signals:
 
 private:
     void Read(const QVideoFrame& frame);
+    void Finish(int scan, const QString& text);
 
     QMediaDevices m_devices;
     QMediaCaptureSession m_session;
@@ -36,4 +37,6 @@ private:
     QPointer<QVideoSink> m_preview;
     QElapsedTimer m_sinceRead;
     bool m_looking = false;
+    bool m_reading = false;
+    int m_scan = 0; ///< Counts the starts and stops.
 };

@@ -44,7 +44,7 @@ void FoodGrid::ScanBarcode(bool fromGrid)
 void FoodGrid::OpenScanner(bool fromGrid)
 {
     m_permissionWait.Stop();
-    // The food logged next flies from the middle of the window, where the scanner was.
+    // A food logged after the scan has no tile of its own to fly from: no flight follows it.
     m_selection.reset();
     if (auto* scanner = Manager()->Push<ScannerWindow>())
         scanner->SetOpenedFromGrid(fromGrid);

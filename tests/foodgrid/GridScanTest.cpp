@@ -177,6 +177,8 @@ TEST_F(GridScanTest, ACodeOfTheUsersOwnFoodsOpensItsPortionPanelWithoutALookup)
 TEST_F(GridScanTest, QRCodesAndTextWithoutDigitsAreRefusedWithoutALookup)
 {
     const QString qr = "It looks like you scanned a QR code. Please find the barcode and try again.";
+    const QString barcodesOnly =
+        "This field only works for barcodes. To search for a food, try the searchbar in the upper right.";
     const struct {
         QString how;
         QString text;
@@ -185,10 +187,10 @@ TEST_F(GridScanTest, QRCodesAndTextWithoutDigitsAreRefusedWithoutALookup)
         {"picture", "https://example.com/p/7", qr},
         {"camera", "https://example.com/p/7", qr},
         {"typed", "http://example.com", qr},
-        {"typed", "banana",
-         "This field only works for barcodes. To search for a food, try the searchbar in the upper "
-         "right."},
+        {"typed", "banana", barcodesOnly},
+        {"typed", "   ", barcodesOnly},
     };
+    StoreFood("Lentil Soup", 180); // carries no code, so an empty one must not find it
     for (const auto& each : cases) {
         SCOPED_TRACE((each.how + " " + each.text).toStdString());
         OpenScanner();

@@ -122,12 +122,12 @@ void ScannerWindow::ManuallyEnterCode()
 {
     HideWhenSupressed = false;
     m_enteringUPC = true;
-    StringPopup* popup = Manager()->PushStringPopup("Enter UPC code.", "UPC", {this, [this](QString text) {
-                                                                                   m_enteringUPC = false;
-                                                                                   text.remove(u' ');
-                                                                                   if (!text.isEmpty())
-                                                                                       BarcodeScanned(text);
-                                                                               }});
+    const auto entered = [this](QString text) {
+        m_enteringUPC = false;
+        text.remove(u' ');
+        BarcodeScanned(text);
+    };
+    StringPopup* popup = Manager()->PushStringPopup("Enter UPC code.", "UPC", {this, entered});
     if (!popup) {
         m_enteringUPC = false;
         return;
