@@ -116,7 +116,7 @@ ScreenFrame {
                 wrap: true
                 muted: true
                 visible: view.screen.cameraShown
-                text: "Hold the barcode inside the frame."
+                text: view.screen.searchText || "Hold the barcode inside the frame."
             }
             EmptyState {
                 objectName: "NoCamera"
