@@ -125,7 +125,8 @@ void ScannerWindow::ManuallyEnterCode()
     const auto entered = [this](QString text) {
         m_enteringUPC = false;
         text.remove(u' ');
-        BarcodeScanned(text);
+        if (!text.isEmpty())
+            BarcodeScanned(text);
     };
     StringPopup* popup = Manager()->PushStringPopup("Enter UPC code.", "UPC", {this, entered});
     if (!popup) {
