@@ -3,6 +3,7 @@
 #include "catalogue/nutrition/NutritionEditorWindow.h"
 #include "catalogue/nutrition/VerifyNutritionWindow.h"
 #include "catalogue/restaurants/RestaurantScreens.h"
+#include "catalogue/scanner/ScannerWindow.h"
 #include "model/food/BrandedFood.h"
 #include "model/food/CustomFood.h"
 #include "model/food/FoodDatabase.h"
@@ -48,4 +49,5 @@ void RegisterCatalogueScreens(ScreenRegistry& registry)
                             "0123456789012");
     });
     RegisterRestaurantScreens(registry);
+    registry.Add<ScannerWindow>(Module, ScreenOptions::FullPage());
 }

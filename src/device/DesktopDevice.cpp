@@ -4,6 +4,7 @@
 #include "base/Deployment.h"
 #include "base/Files.h"
 #include "device/MailFile.h"
+#include "device/DesktopScanner.h"
 
 #include <QClipboard>
 #include <QDBusConnection>
@@ -46,6 +47,8 @@ DesktopDevice::DesktopDevice(bool offline)
         WatchNetwork();
     WatchColourScheme();
 }
+
+DesktopDevice::~DesktopDevice() = default;
 
 void DesktopDevice::WatchNetwork()
 {
@@ -106,6 +109,38 @@ void DesktopDevice::RequestPermission(Permission)
 {
     // A desktop does not ask: the answer is known already.
     FrameLoop::Instance().Soon(this, [this] { emit permissionChanged(); });
+}
+
+DesktopScanner& DesktopDevice::Scanner() const
+{
+    if (!m_scanner) {
+        m_scanner = std::make_unique<DesktopScanner>();
+        auto* self = const_cast<DesktopDevice*>(this);
+        connect(m_scanner.get(), &DesktopScanner::found, self, &Device::barcodeScanned);
+        connect(m_scanner.get(), &DesktopScanner::camerasChanged, self, &Device::camerasChanged);
+    }
+    return *m_scanner;
+}
+
+bool DesktopDevice::HasCamera() const
+{
+    return Scanner().HasCamera();
+}
+
+void DesktopDevice::StartBarcodeScan()
+{
+    Scanner().Start();
+}
+
+void DesktopDevice::StopBarcodeScan()
+{
+    if (m_scanner)
+        m_scanner->Stop();
+}
+
+void DesktopDevice::SetScanPreview(QObject* videoSink)
+{
+    Scanner().SetPreview(videoSink);
 }
 
 void DesktopDevice::TakePicture(PictureCallback callback)

@@ -2,6 +2,7 @@
 
 #include "device/DesktopNotifier.h"
 
+class DesktopScanner;
 class QDBusVariant;
 
 /// The device as a Linux desktop can play it. The window shows the camera and the file dialog when asked to.
@@ -10,6 +11,7 @@ class DesktopDevice : public Device {
 public:
     /// An `offline` device never has a network.
     explicit DesktopDevice(bool offline);
+    ~DesktopDevice() override;
 
     QString Model() const override;
     QString OperatingSystem() const override;
@@ -20,6 +22,11 @@ public:
     bool ScheduleNotification(const Notification& notification) override { return m_notifier.Schedule(notification); }
     void CancelNotification(const QString& id) override { m_notifier.Cancel(id); }
     void CancelAllNotifications() override { m_notifier.CancelAll(); }
+
+    bool HasCamera() const override;
+    void StartBarcodeScan() override;
+    void StopBarcodeScan() override;
+    void SetScanPreview(QObject* videoSink) override;
 
     void TakePicture(PictureCallback callback) override;
     void PickPicture(PictureCallback callback) override;
@@ -46,7 +53,10 @@ private slots:
 private:
     void WatchNetwork();
     void WatchColourScheme();
+    /// Made on first use: looking for cameras wakes the media framework.
+    DesktopScanner& Scanner() const;
 
     DesktopNotifier m_notifier;
     PictureCallback m_pictureCallback;
+    mutable std::unique_ptr<DesktopScanner> m_scanner;
 };

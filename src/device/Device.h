@@ -77,6 +77,16 @@ public:
     virtual void CancelNotification(const QString& id) = 0;
     virtual void CancelAllNotifications() = 0;
 
+    /// Whether there is a camera at all; its permission is a question of its own.
+    virtual bool HasCamera() const = 0;
+    /// Reads the camera's frames until one shows a code, whose text then comes once with `barcodeScanned`; starting
+    /// again begins a new scan. Without a camera, or its permission, nothing comes.
+    virtual void StartBarcodeScan() = 0;
+    /// Ends the scan and lets the camera go.
+    virtual void StopBarcodeScan() = 0;
+    /// The video sink of a view that shows the frames of a scan, or null.
+    virtual void SetScanPreview(QObject* /*videoSink*/) {}
+
     virtual void TakePicture(PictureCallback callback) = 0;
     virtual void PickPicture(PictureCallback callback) = 0;
     virtual bool SaveToGallery(const QString& album, const QString& fileName, const QByteArray& bytes) = 0;
@@ -96,6 +106,9 @@ signals:
     /// The size or the safe area changed.
     void screenChanged();
     void permissionChanged();
+    /// A camera was plugged in or out.
+    void camerasChanged();
+    void barcodeScanned(const QString& text);
 
 private:
     PreferenceStore m_preferences;

@@ -74,6 +74,7 @@ void FoodGrid::AnswerLink()
     link->ReloadFood = {this, [this] { ReloadFood(); }};
     link->TapFood = {this, [this](const QString& id) { return TapFood(id); }};
     link->NoteSearchTriggered = {this, [this] { ActivateSearchTriggered = true; }};
+    link->ScanBarcode = {this, [this](bool fromGrid) { ScanBarcode(fromGrid); }};
 }
 
 void FoodGrid::FollowLogging()

@@ -51,6 +51,9 @@ public:
     Q_INVOKABLE void TapWater();
     /// Opens quick add unasked.
     void OpenSatMode();
+    /// Opens the barcode scanner, which needs the network and, when there is a camera, its permission; `fromGrid`
+    /// sends the screens that follow back to the grid.
+    Q_INVOKABLE void ScanBarcode(bool fromGrid);
 
     void RefreshValues(bool animate);
     void AppOpened(TimeSpan /*lastSeenTimespan*/) { RefreshValues(false); }
@@ -119,6 +122,9 @@ private:
     void AnimateFoodEatenIndicator(const QString& text);
     /// Hands a search's foods to the cards that check them.
     void ShowSearchResults(const std::vector<std::shared_ptr<BaseFood>>& foods);
+    void OpenScanner(bool fromGrid);
+    /// Opens the scanner once the camera may be used, if that is within a minute.
+    Routine ListenForCameraPermission(bool fromGrid);
 
     GridHeader* m_header = nullptr;
     GridTiles* m_browser = nullptr;
@@ -131,4 +137,5 @@ private:
     std::optional<Selection> m_selection;
     bool m_foodOpened = false;
     bool m_foodEaten = false;
+    Routine m_permissionWait;
 };

@@ -122,6 +122,19 @@ ScreenFrame {
             onClicked: view.screen.browser.ActivateViewHiddenFoods()
         }
 
+        // Stands at the end of the empty search field, where the field's clear button comes once there is text.
+        IconButton {
+            objectName: "ScanBarcodeButton"
+            x: tiles.searchField.x + tiles.searchField.width - width
+            y: tiles.searchField.y
+            width: Theme.touch
+            height: tiles.searchField.height
+            visible: tiles.searchField.length === 0
+            text: "Scan Barcode"
+            glyph: "scan-barcode"
+            glyphColor: Theme.accent
+            onClicked: view.screen.ScanBarcode(true)
+        }
         Loader {
             x: (tiles.width - width) / 2
             y: tiles.grid.y + (tiles.pull - height) / 2

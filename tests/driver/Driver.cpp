@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "driver/Items.h"
 #include "driver/Previews.h"
+#include "support/BarcodePictures.h"
 #include "support/Stepping.h"
 #include "ui/stack/ScreenRegistry.h"
 
@@ -142,6 +143,8 @@ QString Driver::Run(const QString& line)
         {"gone", [&] { Gone(argument); }},
         {"shot", [&] { Shot(argument); }},
         {"wait", [&] { Wait(number(argument)); }},
+        {"barcode", [&] { ShowBarcode(argument); }},
+        {"picture", [&] { PutBarcodePicture(argument); }},
     };
 
     if (command.isEmpty() || command.startsWith(u'#'))
@@ -278,6 +281,24 @@ void Driver::Wait(double seconds)
 {
     PassTime(seconds);
     Settle();
+}
+
+void Driver::ShowBarcode(const QString& text)
+{
+    if (!m_device.scanning)
+        throw DriveError("the camera is not looking for a code");
+    m_device.ShowBarcode(text);
+    Settle();
+}
+
+void Driver::PutBarcodePicture(const QString& kindAndText)
+{
+    const QString kind = kindAndText.section(u' ', 0, 0);
+    if (!QStringList{"EAN-13", "UPC-A", "EAN-8", "QR"}.contains(kind))
+        throw DriveError("there is no kind of code \"" + kind + '"');
+    m_device.nextPicture = WriteBarcodePicture(m_pictures.path(), kind, kindAndText.section(u' ', 1));
+    if (m_device.nextPicture.isEmpty())
+        throw DriveError("\"" + kindAndText + "\" cannot be drawn as a code");
 }
 
 void Driver::Resize(QSize size)

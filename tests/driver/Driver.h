@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "support/ScriptedDevice.h"
 
+#include <QTemporaryDir>
 #include <stdexcept>
 
 /// Why a step of a `Driver` failed.
@@ -41,6 +42,10 @@ public:
     void Gone(const QString& text);
     void Shot(const QString& path);
     void Wait(double seconds);
+    /// Holds the code before the camera.
+    void ShowBarcode(const QString& text);
+    /// Makes "KIND TEXT" (EAN-13, UPC-A, EAN-8 or QR) the picture that the gallery hands over next.
+    void PutBarcodePicture(const QString& kindAndText);
     void Resize(QSize size);
     void Settle();
 
@@ -61,6 +66,7 @@ private:
     void CheckWarnings() const;
 
     ScriptedDevice& m_device;
+    QTemporaryDir m_pictures;
     QtMessageHandler m_previousHandler;
     std::unique_ptr<Animations> m_animations;
     std::unique_ptr<Application> m_application;

@@ -1,6 +1,7 @@
 #include "support/ScriptedDevice.h"
 
 #include "base/AppInfo.h"
+#include "device/BarcodeReader.h"
 #include "device/MailFile.h"
 
 Device::PermissionState ScriptedDevice::CheckPermission(Permission permission) const
@@ -61,4 +62,17 @@ Device::ComposedMail ScriptedDevice::ComposeMail(const Mail& mail)
         mailFiles.append(file);
     }
     return {file, !file.isEmpty() && opensMail};
+}
+
+void ScriptedDevice::ShowBarcode(const QString& text)
+{
+    if (!std::exchange(scanning, false))
+        return;
+    emit barcodeScanned(text);
+}
+
+void ScriptedDevice::ShowPicture(const QString& path)
+{
+    if (const QString text = BarcodeReader::ReadFile(path); !text.isEmpty())
+        ShowBarcode(text);
 }

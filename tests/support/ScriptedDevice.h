@@ -12,6 +12,7 @@ public:
     PermissionState answerToRequests = PermissionState::Granted; ///< `ShouldAsk` leaves the question open.
     QString nextPicture; ///< The path that the camera and the gallery hand over; empty for a cancel.
     bool gestureNavigation = false;
+    bool camera = true;
     bool failing = false;    ///< Every action that can fail does.
     bool opensMail = true;   ///< A mail program takes the mail files.
     QString documentsFolder; ///< Where mail files go; empty for "Documents" in the data folder.
@@ -25,6 +26,7 @@ public:
     QString clipboard;
     int reviewRequests = 0;
     int timesLeft = 0;
+    bool scanning = false; ///< A barcode scan is under way.
 
     QString Model() const override { return "Scripted device"; }
     QString OperatingSystem() const override { return "Scripted system"; }
@@ -37,6 +39,14 @@ public:
     bool ScheduleNotification(const Notification& notification) override;
     void CancelNotification(const QString& id) override;
     void CancelAllNotifications() override { notifications.clear(); }
+
+    bool HasCamera() const override { return camera; }
+    void StartBarcodeScan() override { scanning = camera; }
+    void StopBarcodeScan() override { scanning = false; }
+    /// Holds a code before the camera: a scan under way reports it and ends.
+    void ShowBarcode(const QString& text);
+    /// Holds a picture before the camera, which reads what code it shows.
+    void ShowPicture(const QString& path);
 
     void TakePicture(PictureCallback callback) override { PickPicture(callback); }
     void PickPicture(PictureCallback callback) override;

@@ -2,8 +2,12 @@
 
 #include "base/Text.h"
 #include "bench/Readings.h"
+#include "device/BarcodeReader.h"
 #include "driver/Driver.h"
+#include "support/BarcodePictures.h"
 
+#include <QElapsedTimer>
+#include <QPainter>
 #include <QProcess>
 
 namespace {
@@ -94,6 +98,10 @@ void Benchmark::Run(const QStringList& words)
         {"suggest_server", "ms",
          [&] {
              return std::pair{Slowest(ServerSearch(), "suggest_"), 10.0};
+         }},
+        {"scan_frame", "ms",
+         [&] {
+             return std::pair{ScanFrame(), 50.0};
          }},
     };
     for (const Figure& figure : figures) {
@@ -226,4 +234,26 @@ double Benchmark::FirstSyncStall()
         Play(readings, "download", folder, true);
     }
     return Median(readings["stall"]);
+}
+
+double Benchmark::ScanFrame()
+{
+    // A camera's frame, once with a package's code in the middle and once without any.
+    QImage frame(1280, 720, QImage::Format_RGB32);
+    frame.fill(QColor(120, 110, 100));
+    QImage withCode = frame;
+    QPainter(&withCode).drawImage(QRect(400, 260, 480, 190),
+                                  QImage(WriteBarcodePicture(m_scratch.path(), "EAN-13", "4006381333931")));
+    if (BarcodeReader::Read(withCode) != "4006381333931")
+        throw DriveError("the frame's code was not read");
+    Readings readings;
+    for (const auto& [name, picture] : {std::pair{"code", withCode}, std::pair{"none", frame}}) {
+        for (int read = 0; read < 15; ++read) {
+            QElapsedTimer timer;
+            timer.start();
+            BarcodeReader::Read(picture);
+            readings[name].append(double(timer.nsecsElapsed()) / 1e6);
+        }
+    }
+    return Slowest(readings, "");
 }

@@ -28,6 +28,8 @@ private:
     double FirstSyncStall();
     /// The 99th percentiles of the server's food search, by "search_" or "suggest_" and "seeded" or "large".
     const Readings& ServerSearch();
+    /// The median time to read a camera's frame for a code, with one and without.
+    double ScanFrame();
 
     QTemporaryDir m_scratch;
     Readings m_floor;

@@ -20,6 +20,8 @@ const char* const Description = R"(Runs the app without a display, on one comman
   dump                  prints each visible text and control
   shot FILE.png
   wait SECONDS          moves the app's clock on without sleeping
+  barcode TEXT          holds a code before the camera of the barcode scanner
+  picture KIND TEXT     the gallery's next picture shows the code (EAN-13, UPC-A, EAN-8 or QR)
   pause | resume | offline | online
 
 Without --data-dir it uses a folder that it removes afterwards.)";

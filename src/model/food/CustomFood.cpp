@@ -171,3 +171,12 @@ void CustomFood::DetachFromServer()
     SetStoredServerID({});
     SetServerID({});
 }
+
+QString CustomFood::OtherUPCForm(const QString& upc)
+{
+    if (upc.size() == 13 && upc.startsWith(u'0'))
+        return upc.mid(1);
+    if (upc.size() == 12)
+        return u'0' + upc;
+    return {};
+}

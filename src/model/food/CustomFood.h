@@ -13,6 +13,9 @@ public:
 
     /// The barcode of a scanned food.
     RECORD_PROPERTY(QString, UPC, {})
+    /// The same package code in its other length: a 12-digit UPC-A code with a leading "0" as the 13-digit EAN-13
+    /// form, and a 13-digit code that begins with "0" without it. Empty for a code of any other kind.
+    static QString OtherUPCForm(const QString& upc);
     /// When the food was last logged or shown again; far in the past once the user has hidden it, the zero date if
     /// never.
     RECORD_PROPERTY(DateTime, UnhideDate, {})

@@ -159,8 +159,17 @@ FoodPtr FoodDatabase::FindByName(const QString& name) const
 
 CustomFoodPtr FoodDatabase::FindUPC(const QString& upc) const
 {
-    return std::static_pointer_cast<CustomFood>(FindFirst(
-        [&](const BaseFood& food) { return IsOwnFood(food) && static_cast<const CustomFood&>(food).UPC() == upc; }));
+    const auto carrying = [this](const QString& code) {
+        return std::static_pointer_cast<CustomFood>(FindFirst([&](const BaseFood& food) {
+            return IsOwnFood(food) && static_cast<const CustomFood&>(food).UPC() == code;
+        }));
+    };
+    if (upc.isEmpty())
+        return nullptr;
+    if (CustomFoodPtr exact = carrying(upc))
+        return exact;
+    const QString other = CustomFood::OtherUPCForm(upc);
+    return other.isEmpty() ? nullptr : carrying(other);
 }
 
 std::vector<CustomFoodPtr> FoodDatabase::CustomFoods() const

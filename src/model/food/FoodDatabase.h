@@ -34,6 +34,8 @@ public:
     FoodPtr FindBaseFoodByName(const QString& name) const;
     /// Any kind of food, in any letter case.
     FoodPtr FindByName(const QString& name) const;
+    /// One of the user's foods that carries this code, or else the same code in its other length: a food stored
+    /// under the form that a retried lookup used is found by either.
     CustomFoodPtr FindUPC(const QString& upc) const;
 
     // These leave out deleted foods, and do not count a meal as a custom food.

@@ -66,6 +66,32 @@ TEST_F(FoodDatabaseTest, LookupsTellTheKindsOfFoodApart)
     EXPECT_EQ(Foods().TotalCustomFoodsAndMeals(), 2);
 }
 
+TEST_F(FoodDatabaseTest, ABarcodeFindsTheFoodStoredUnderEitherOfItsLengths)
+{
+    StartOffline();
+    StoreFood("Soup", 90);
+    const CustomFoodPtr oats = StoreFood("Oats", 150);
+    oats->SetUPC("001234567895");
+    const CustomFoodPtr tea = StoreFood("Tea", 0);
+    tea->SetUPC("0012345678912");
+    const CustomFoodPtr chocolate = StoreFood("Chocolate", 200);
+    chocolate->SetUPC("4006381333931");
+    const CustomFoodPtr teaShort = StoreFood("Tea, short code", 0);
+    teaShort->SetUPC("012345678912");
+
+    const std::vector<std::pair<QString, CustomFoodPtr>> cases = {
+        {"001234567895", oats},      {"0001234567895", oats}, // the 13-digit form of a stored 12-digit code
+        {"0012345678912", tea},                               // the exact code wins over the other form
+        {"012345678912", teaShort},  {"4006381333931", chocolate},
+        {"04006381333931", nullptr},                // no other form of 14 digits
+        {"400638133393", nullptr},                  // a 13-digit code that does not begin with "0" has no 12-digit form
+        {"01234567895", nullptr},    {"", nullptr}, // not every food without a code
+    };
+    for (const auto& [code, found] : cases)
+        EXPECT_EQ(Foods().FindUPC(code), found) << code;
+    EXPECT_EQ(oats->UPC(), "001234567895");
+}
+
 TEST_F(FoodDatabaseTest, ADiskLoadEndsWithTheCategoriesAndTheRecentFoods)
 {
     StartOffline();
