@@ -3,8 +3,8 @@
 #include "base/AppInfo.h"
 #include "base/Deployment.h"
 #include "base/Files.h"
-#include "device/MailFile.h"
 #include "device/DesktopScanner.h"
+#include "device/MailFile.h"
 
 #include <QClipboard>
 #include <QDBusConnection>
