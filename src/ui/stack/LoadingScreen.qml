@@ -22,11 +22,17 @@ MouseArea {
 
         Rectangle {
             anchors.centerIn: parent
-            width: Math.max(Theme.pictureLarge, Math.min(words.implicitWidth + 2 * Theme.margin, parent.width - 2 * Theme.margin))
+            // Measured apart from the label, whose wrapping follows this width.
+            width: Math.max(Theme.pictureLarge, Math.min(Math.ceil(measure.advanceWidth) + 2 * Theme.margin, parent.width - 2 * Theme.margin))
             height: overlay.message ? column.height + 2 * Theme.margin : Theme.pictureLarge
             radius: Theme.radius
             color: Theme.card
 
+            TextMetrics {
+                id: measure
+                font: words.font
+                text: overlay.message
+            }
             Column {
                 id: column
                 anchors.centerIn: parent
