@@ -1,5 +1,9 @@
 #include "goals/GoalScreens.h"
 
+#include "goals/StatsWindow.h"
 #include "ui/stack/ScreenRegistry.h"
 
-void RegisterGoalScreens(ScreenRegistry& /*registry*/) {}
+void RegisterGoalScreens(ScreenRegistry& registry)
+{
+    registry.Add<StatsWindow>("Kindora.Goals", ScreenOptions::Tab());
+}

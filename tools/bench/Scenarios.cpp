@@ -180,6 +180,12 @@ void Browse(LiveApp& app)
     Report("open_settings", app.TimeOpening("Settings", "SettingsMenu"));
     back();
     back();
+    Report("open_stats", app.TimeOpening("@ProgressButton", "StatsWindow"));
+    back();
+    // The longest range reads the most days.
+    LocalUser::Instance->SetLastProgressPage("90 Days");
+    Report("open_stats_90", app.TimeOpening("@ProgressButton", "StatsWindow"));
+    back();
     Fling(app);
     app.Rest();
     Search(app);
