@@ -2,6 +2,7 @@
 
 #include "backend/services/SaveSystem.h"
 #include "driver/fixtures/DietSandbox.h"
+#include "driver/tools/SampleDiary.h"
 #include "model/diary/FastLogManager.h"
 #include "model/diary/FoodLogManager.h"
 #include "model/food/BodyUnits.h"
@@ -454,6 +455,30 @@ TEST_F(StatsScreen, OpensFromTheBottomBarAndGoesHomeWhenTappedAgain)
     app.See("Your progress starts here");
     app.Tap("Progress");
     EXPECT_EQ(Toolbar::Instance->CurrentState(), Toolbar::Instance->DefaultInstance());
+}
+
+TEST_F(StatsScreen, ShowsEveryRangeAndChartByTapping)
+{
+    Driver& app = OpenDiet();
+    SeedSampleDiary();
+    app.Tap("Progress");
+    app.See("Avg. Calories");
+    for (const QString range : {"90 Days", "7 Days", "Today", "30 Days"}) {
+        app.Tap(range);
+        EXPECT_EQ(User().LastProgressPage(), range);
+    }
+    app.Tap("Today");
+    app.See("Calories Today");
+    app.Tap("7 Days");
+    app.Tap("Blood Sugar");
+    app.See("Today's Blood Sugar not included in Blood Sugar Graph");
+    app.Tap("Weight");
+    app.See("included in Weight Graph");
+    app.Tap("Goal Date");
+    app.See("Calculating Your Goals");
+    app.Tap("OK");
+    app.Tap("@HelpButton");
+    app.See("Missing Log Dates...");
 }
 
 TEST_F(StatsScreen, FetchesTheOlderDaysForNinetyDays)

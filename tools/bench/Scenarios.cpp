@@ -51,6 +51,10 @@ void WriteDiary(LiveApp& app, int days, int customFoods)
         }
         const DayLogPtr log = FoodLogManager::Instance->CreateLog(DateTime::Today().AddDays(day + 1 - days), true);
         log->SetSerializedFood(EatenFood::SerializeAll(entries));
+        // A weight a day and a blood-sugar note now and then, for the progress report.
+        log->SetWeightRecord(190.0f - float(day) / 100 + float(day % 5) * 0.2f);
+        if (day % 4 == 0)
+            log->SetNotes(QString::number(90 + day % 50) + "■B. SUGAR■NUMBER");
         log->SetDirty(true);
     }
     app.Rest();
