@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Kindora.Ui
@@ -387,14 +386,32 @@ ScreenFrame {
                     currentIndex: view.screen.weightChartChosen ? 0 : 1
                     onActivated: index => index === 0 ? view.screen.SetUpWeightChart() : view.screen.SetUpBloodSugarChart()
                 }
-                AreaChartView {
+                // The chart, the costliest part to make, follows the first frame, so that the report shows at once.
+                Loader {
+                    id: chartLoader
+
                     objectName: "MainAreaChart"
                     Layout.fillWidth: true
                     Layout.preferredHeight: 2 * Theme.pictureHero
                     Layout.bottomMargin: Theme.spaceLarge
                     visible: view.screen.areaChartShown
-                    areaChart: view.screen.areaChart
-                    clip: true
+                    active: false
+
+                    Connections {
+                        target: view.Window.window
+                        enabled: !chartLoader.active
+
+                        function onFrameSwapped() {
+                            chartLoader.active = true;
+                        }
+                    }
+
+                    // Loaded, so not bound: see kindora_lint_qml in cmake/Kindora.cmake.
+                    // qmllint disable unqualified
+                    sourceComponent: AreaChartView {
+                        areaChart: view.screen.areaChart
+                        clip: true
+                    }
                 }
                 Label {
                     objectName: "AreaNote"
