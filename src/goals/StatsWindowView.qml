@@ -10,6 +10,9 @@ ScreenFrame {
     id: view
 
     required property StatsWindow screen
+    // The charts, the costliest parts to make, follow the first frame, so that the figures show at once. They are
+    // loaded, so this file is not bound: see kindora_lint_qml in cmake/Kindora.cmake.
+    property bool framed: false
     readonly property bool wide: width >= 2 * Theme.contentWidth * 0.75
 
     // A figure with its caption, as in the summary and weight cards.
@@ -107,6 +110,14 @@ ScreenFrame {
         onClicked: view.screen.PushSettingsWindow()
     }
 
+    Connections {
+        target: view.Window.window
+        enabled: !view.framed
+
+        function onFrameSwapped() {
+            view.framed = true;
+        }
+    }
     Binding {
         target: view.screen
         property: "carbsColor"
@@ -255,11 +266,16 @@ ScreenFrame {
                 Divider {
                     Layout.fillWidth: true
                 }
-                PieChartView {
+                Loader {
                     objectName: "TressinPieChart"
                     Layout.fillWidth: true
                     Layout.preferredHeight: Theme.pictureHero + Theme.pictureLarge
-                    pieChart: view.screen.pieChart
+                    active: view.framed
+
+                    // qmllint disable unqualified
+                    sourceComponent: PieChartView {
+                        pieChart: view.screen.pieChart
+                    }
                 }
                 RowLayout {
                     Layout.alignment: Qt.AlignHCenter
@@ -386,27 +402,14 @@ ScreenFrame {
                     currentIndex: view.screen.weightChartChosen ? 0 : 1
                     onActivated: index => index === 0 ? view.screen.SetUpWeightChart() : view.screen.SetUpBloodSugarChart()
                 }
-                // The chart, the costliest part to make, follows the first frame, so that the report shows at once.
                 Loader {
-                    id: chartLoader
-
                     objectName: "MainAreaChart"
                     Layout.fillWidth: true
                     Layout.preferredHeight: 2 * Theme.pictureHero
                     Layout.bottomMargin: Theme.spaceLarge
                     visible: view.screen.areaChartShown
-                    active: false
+                    active: view.framed
 
-                    Connections {
-                        target: view.Window.window
-                        enabled: !chartLoader.active
-
-                        function onFrameSwapped() {
-                            chartLoader.active = true;
-                        }
-                    }
-
-                    // Loaded, so not bound: see kindora_lint_qml in cmake/Kindora.cmake.
                     // qmllint disable unqualified
                     sourceComponent: AreaChartView {
                         areaChart: view.screen.areaChart

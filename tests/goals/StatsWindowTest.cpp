@@ -11,6 +11,7 @@
 #include "model/user/LocalUser.h"
 #include "shell/navigation/Toolbar.h"
 #include "support/FaultyProxy.h"
+#include "ui/layout/OrientationDetector.h"
 #include "ui/dialogs/Dialogs.h"
 
 namespace {
@@ -428,6 +429,23 @@ TEST_F(StatsScreen, ChartsTheBloodSugarOfTheNotes)
 
     stats.SetUpWeightChart();
     EXPECT_EQ(stats.AreaChartType(), "Weight");
+}
+
+TEST_F(StatsScreen, RebuildsTheReportAfterTheScreenTurns)
+{
+    StartDiet();
+    LogDay(3, 1);
+    StatsWindow& stats = Open();
+    EXPECT_EQ(stats.CaloriesEatenText, "500");
+    LogDay(3, 1);
+    // Two turns in a row rebuild once.
+    for (int turn = 0; turn < 2; ++turn)
+        emit OrientationDetector::Instance().orientationChanged(ScreenOrientation::Landscape);
+    EXPECT_TRUE(stats.IsRefreshPending());
+    EXPECT_EQ(stats.CaloriesEatenText, "500");
+    StepFrames(2);
+    EXPECT_FALSE(stats.IsRefreshPending());
+    EXPECT_EQ(stats.CaloriesEatenText, "1000");
 }
 
 TEST_F(StatsScreen, SaysWhetherAFailedReportWasSent)
