@@ -11,8 +11,8 @@
 #include "model/user/LocalUser.h"
 #include "shell/navigation/Toolbar.h"
 #include "support/FaultyProxy.h"
-#include "ui/layout/OrientationDetector.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/layout/OrientationDetector.h"
 
 namespace {
 
