@@ -10,8 +10,9 @@ ScreenFrame {
     id: view
 
     required property StatsWindow screen
-    // The charts, the costliest parts to make, follow the first frame, so that the figures show at once. They are
-    // loaded, so this file is not bound: see kindora_lint_qml in cmake/Kindora.cmake.
+    // The charts, the costliest parts to make, come on the frame after the first, so that the figures show at once.
+    // They are loaded, so this file is not bound: see kindora_lint_qml in cmake/Kindora.cmake.
+    property bool drawn: false
     property bool framed: false
     readonly property bool wide: width >= 2 * Theme.contentWidth * 0.75
 
@@ -115,7 +116,11 @@ ScreenFrame {
         enabled: !view.framed
 
         function onFrameSwapped() {
-            view.framed = true;
+            view.drawn = true;
+            view.Window.window.update();
+        }
+        function onAfterAnimating() {
+            view.framed = view.drawn;
         }
     }
     Binding {
