@@ -1,6 +1,6 @@
 #include "goals/GoalScreens.h"
 
-#include "goals/StatsWindow.h"
+#include "goals/stats/StatsWindow.h"
 #include "ui/stack/ScreenRegistry.h"
 
 void RegisterGoalScreens(ScreenRegistry& registry)

@@ -4,7 +4,7 @@
 #include "driver/tools/SampleDiary.h"
 #include "foodgrid/FoodGrid.h"
 #include "foodgrid/day/DeveloperTools.h"
-#include "goals/StatsWindow.h"
+#include "goals/stats/StatsWindow.h"
 #include "model/food/FoodDatabase.h"
 #include "shell/settings/SettingsMenu.h"
 #include "ui/stack/ScreenRegistry.h"

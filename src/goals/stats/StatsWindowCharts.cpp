@@ -1,7 +1,7 @@
 // The statistics screen's pie of the macronutrients' shares and its weight and blood-sugar charts.
 
 #include "base/Numbers.h"
-#include "goals/StatsWindow.h"
+#include "goals/stats/StatsWindow.h"
 #include "model/diary/FoodLogManager.h"
 #include "model/food/BodyUnits.h"
 #include "model/user/LocalUser.h"

@@ -1,6 +1,6 @@
 // The statistics screen: its ranges, the report and the actions. The two charts are drawn in StatsWindowCharts.cpp.
 
-#include "goals/StatsWindow.h"
+#include "goals/stats/StatsWindow.h"
 
 #include "backend/services/ServiceRecords.h"
 #include "base/Log.h"
@@ -21,6 +21,8 @@ namespace {
 const QString Range90 = QStringLiteral("90 Days");
 const QString Range30 = QStringLiteral("30 Days");
 const QString Range7 = QStringLiteral("7 Days");
+/// The goal viewer is a sibling screen, opened by its name.
+const QString NutritionGoalViewerName = QStringLiteral("NutritionGoalViewerWindow");
 
 QString StatsCalendarDate(DateTime date, bool withYear)
 {
@@ -476,14 +478,14 @@ void StatsWindow::GoalWeightEntered(float value)
 
 bool StatsWindow::GoalsViewerAvailable()
 {
-    return UIManager::HasScreen("NutritionGoalViewer");
+    return UIManager::HasScreen(NutritionGoalViewerName);
 }
 
 void StatsWindow::PushNutritionGoalViewer()
 {
     UIManager* manager = Manager();
     PopFromStack();
-    manager->Push("NutritionGoalViewer");
+    manager->Push(NutritionGoalViewerName);
 }
 
 void StatsWindow::PushSettingsWindow()

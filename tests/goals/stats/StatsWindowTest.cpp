@@ -1,4 +1,4 @@
-#include "goals/StatsWindow.h"
+#include "goals/stats/StatsWindow.h"
 
 #include "backend/services/SaveSystem.h"
 #include "driver/fixtures/DietSandbox.h"
@@ -10,6 +10,7 @@
 #include "model/food/FoodDatabase.h"
 #include "model/user/LocalUser.h"
 #include "shell/navigation/Toolbar.h"
+#include "shell/settings/SettingsMenu.h"
 #include "support/FaultyProxy.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/layout/OrientationDetector.h"
@@ -463,6 +464,17 @@ TEST_F(StatsScreen, SaysWhetherAFailedReportWasSent)
         Dismiss();
         EXPECT_EQ(Stack().CurrentState(), Stack().DefaultInstance());
     }
+}
+
+TEST_F(StatsScreen, LeavesForTheSettingsWithoutComingBack)
+{
+    StartDiet();
+    Open().PushSettingsWindow();
+    StepFrames(2);
+    EXPECT_TRUE(qobject_cast<SettingsMenu*>(Stack().CurrentState()));
+    Stack().Pop();
+    StepFrames(2);
+    EXPECT_EQ(Stack().CurrentState(), Stack().DefaultInstance());
 }
 
 TEST_F(StatsScreen, OpensFromTheBottomBarAndGoesHomeWhenTappedAgain)

@@ -1,4 +1,4 @@
-#include "goals/StatsWindowReport.h"
+#include "goals/stats/StatsWindowReport.h"
 
 #include "base/Numbers.h"
 #include "model/food/BodyUnits.h"

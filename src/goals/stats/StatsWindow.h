@@ -2,7 +2,7 @@
 
 #include "charts/OrbiskGraph_AreaChart.h"
 #include "charts/OrbiskGraph_PieChart.h"
-#include "goals/StatsWindowReport.h"
+#include "goals/stats/StatsWindowReport.h"
 #include "model/diary/DayLog.h"
 #include "ui/stack/UIState.h"
 
