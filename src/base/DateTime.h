@@ -76,6 +76,8 @@ public:
     /// The device's own date and time form.
     QString ToString() const;
     QString ToShortDateString() const;
+    /// The device's long date form, such as "Saturday, March 7, 2026".
+    QString ToLongDateString() const;
 
     /// Reads what `ToString(pattern)` writes; one digit will do where the pattern has two letters.
     static std::optional<DateTime> ParseExact(const QString& text, const QString& pattern);

@@ -49,6 +49,16 @@ QString ShortDatePattern()
     return locale.dateFormat(QLocale::ShortFormat).replace(year, "yyyy");
 }
 
+/// The device's long date pattern, with the year in full.
+QString LongDatePattern()
+{
+    static const QRegularExpression year("y+");
+    const QLocale locale = Clock::Locale();
+    if (locale.language() == QLocale::C)
+        return "dddd, MMMM d, yyyy";
+    return locale.dateFormat(QLocale::LongFormat).replace(year, "yyyy");
+}
+
 DateTime Combine(QDate date, QTime time, DateTimeKind kind)
 {
     return DateTime::FromQDate(date).WithKind(kind)
@@ -86,6 +96,11 @@ QString DateTime::ToString() const
 QString DateTime::ToShortDateString() const
 {
     return ToString(ShortDatePattern());
+}
+
+QString DateTime::ToLongDateString() const
+{
+    return ToString(LongDatePattern());
 }
 
 std::optional<DateTime> DateTime::ParseExact(const QString& text, const QString& pattern)

@@ -1,6 +1,7 @@
 #include "goals/GoalScreens.h"
 
 #include "goals/editor/NutritionGoalEditor.h"
+#include "goals/stats/StatsWindow.h"
 #include "goals/viewer/NutritionGoalViewerWindow.h"
 #include "goals/window/GoalWindow.h"
 #include "model/diary/NutritionGoalManager.h"
@@ -18,4 +19,5 @@ void RegisterGoalScreens(ScreenRegistry& registry)
         if (!goals.empty())
             editor->Initialize(goals.front(), false);
     });
+    registry.Add<StatsWindow>(module, ScreenOptions::Tab());
 }

@@ -51,6 +51,10 @@ void WriteDiary(LiveApp& app, int days, int customFoods)
         }
         const DayLogPtr log = FoodLogManager::Instance->CreateLog(DateTime::Today().AddDays(day + 1 - days), true);
         log->SetSerializedFood(EatenFood::SerializeAll(entries));
+        // A weight a day and a blood-sugar note now and then, for the progress report.
+        log->SetWeightRecord(190.0f - float(day) / 100 + float(day % 5) * 0.2f);
+        if (day % 4 == 0)
+            log->SetNotes(QString::number(90 + day % 50) + "■B. SUGAR■NUMBER");
         log->SetDirty(true);
     }
     app.Rest();
@@ -179,6 +183,12 @@ void Browse(LiveApp& app)
     app.TimeOpening("@MenuButton", "MainMenu");
     Report("open_settings", app.TimeOpening("Settings", "SettingsMenu"));
     back();
+    back();
+    Report("open_stats", app.TimeOpening("@ProgressButton", "StatsWindow"));
+    back();
+    // The longest range reads the most days.
+    LocalUser::Instance->SetLastProgressPage("90 Days");
+    Report("open_stats_90", app.TimeOpening("@ProgressButton", "StatsWindow"));
     back();
     Fling(app);
     app.Rest();

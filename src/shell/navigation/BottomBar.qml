@@ -41,6 +41,13 @@ Rectangle {
             onClicked: bar.manager.PushFoodLogWindow()
         }
         ToolbarButtonView {
+            objectName: "ProgressButton"
+            text: "Progress"
+            glyph: "chart-column"
+            stateName: "StatsWindow"
+            onClicked: bar.manager.PushStatsWindow()
+        }
+        ToolbarButtonView {
             objectName: "ProfileButton"
             text: "Profile"
             glyph: "circle-user-round"

@@ -100,6 +100,14 @@ void Toolbar::PushUIToolBarButtons(const QString& name)
         Push(name);
 }
 
+void Toolbar::PushStatsWindow()
+{
+    if (IsOnTop("StatsWindow"))
+        PopToDefault();
+    else
+        Push("StatsWindow");
+}
+
 bool Toolbar::IsOnTop(const QString& name) const
 {
     return CurrentState() && ScreenRegistry::NameOf(*CurrentState()->metaObject()) == name;

@@ -35,6 +35,8 @@ public:
     // These two open their screen over the one on top, and do nothing while it is on top already.
     Q_INVOKABLE void PushMainMenu() { Toggle("MainMenu"); }
     Q_INVOKABLE void PushFoodLogWindow() { Toggle("FoodLogWindow"); }
+    /// Opens the statistics over the screen on top; while they are on top, goes home instead.
+    Q_INVOKABLE void PushStatsWindow();
 
     void PushAccountMenu() { Push("UserProfileWindow"); }
     /// The contact popup, with the account's address for the answer.

@@ -1,8 +1,10 @@
 #include "driver/tools/DeveloperScreens.h"
 
 #include "daylog/meals/FoodSelectionToggle.h"
+#include "driver/tools/SampleDiary.h"
 #include "foodgrid/FoodGrid.h"
 #include "foodgrid/day/DeveloperTools.h"
+#include "goals/stats/StatsWindow.h"
 #include "model/food/FoodDatabase.h"
 #include "shell/settings/SettingsMenu.h"
 #include "ui/stack/ScreenRegistry.h"
@@ -22,6 +24,15 @@ void RegisterDeveloperTools(ScreenRegistry& registry)
     registry.AddAs<PortionWheelsGallery>("PortionWheels", view("PortionWheels"));
     registry.AddAs<SettingsMenu>("FirstStartUpSettings", ScreenRegistry::ViewUrl("Kindora.Shell", "SettingsScreenView"),
                                  ScreenOptions::FullPage(), [](SettingsMenu* menu) { menu->FirstStartUp = true; });
+    // The statistics open on a sample diary, unless the data folder has one.
+    if (const ScreenTemplate* stats = registry.Find("StatsWindow")) {
+        ScreenTemplate entry = *stats;
+        entry.preview = [](UIState* screen) {
+            SeedSampleDiary();
+            screen->AttemptRefresh();
+        };
+        registry.Add(std::move(entry), &StatsWindow::staticMetaObject);
+    }
 }
 
 bool NeedsTheDietScene(const QString& name)

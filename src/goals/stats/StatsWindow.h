@@ -1,0 +1,193 @@
+#pragma once
+
+#include "charts/OrbiskGraph_AreaChart.h"
+#include "charts/OrbiskGraph_PieChart.h"
+#include "goals/stats/StatsWindowReport.h"
+#include "model/diary/DayLog.h"
+#include "ui/stack/UIState.h"
+
+#include <map>
+
+/// The progress report of the diet editions: what was eaten today or on average over the last 7, 30 or 90 days, the
+/// shares of the macronutrients, how well the gram goals were kept, the weights, a weight or blood-sugar chart and the
+/// days that have no log. The weights can be changed from here.
+class StatsWindow : public UIState {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(int statView READ StatView NOTIFY changed)
+    Q_PROPERTY(bool empty MEMBER m_empty NOTIFY changed)
+    Q_PROPERTY(QString day1DateText MEMBER Day1DateText NOTIFY changed)
+    Q_PROPERTY(QString totalDaysPassedText MEMBER TotalDaysPassedText NOTIFY changed)
+    Q_PROPERTY(QString missedDaysText MEMBER MissedDaysText NOTIFY changed)
+    Q_PROPERTY(QString currentDateText MEMBER CurrentDateText NOTIFY changed)
+    Q_PROPERTY(QString disclaimerText MEMBER DisclaimerText NOTIFY changed)
+    Q_PROPERTY(QString caloriesEatenText MEMBER CaloriesEatenText NOTIFY changed)
+    Q_PROPERTY(QString caloriesLabel MEMBER CaloriesLabel NOTIFY changed)
+    Q_PROPERTY(QString carbsEatenText MEMBER CarbsEatenText NOTIFY changed)
+    Q_PROPERTY(QString carbsLabel MEMBER CarbsLabel NOTIFY changed)
+    Q_PROPERTY(QString fatEatenText MEMBER FatEatenText NOTIFY changed)
+    Q_PROPERTY(QString fatLabel MEMBER FatLabel NOTIFY changed)
+    Q_PROPERTY(QString proteinEatenText MEMBER ProteinEatenText NOTIFY changed)
+    Q_PROPERTY(QString proteinLabel MEMBER ProteinLabel NOTIFY changed)
+    Q_PROPERTY(QString macroGoalsComplianceText MEMBER MacroGoalsComplianceText NOTIFY changed)
+    Q_PROPERTY(QString carbsPercentageText MEMBER CarbsPercentageText NOTIFY changed)
+    Q_PROPERTY(QString fatPercentageText MEMBER FatPercentageText NOTIFY changed)
+    Q_PROPERTY(QString proteinPercentageText MEMBER ProteinPercentageText NOTIFY changed)
+    Q_PROPERTY(QString mainChartDisclaimer MEMBER MainChartDisclaimer NOTIFY changed)
+    Q_PROPERTY(QString startingWeightText MEMBER StartingWeightText NOTIFY changed)
+    Q_PROPERTY(QString currentWeightText MEMBER CurrentWeightText NOTIFY changed)
+    Q_PROPERTY(QString goalWeightText MEMBER GoalWeightText NOTIFY changed)
+    Q_PROPERTY(QString weightChangeValue MEMBER WeightChangeValue NOTIFY changed)
+    Q_PROPERTY(QString weightChangeLabel MEMBER WeightChangeLabel NOTIFY changed)
+    Q_PROPERTY(QString goalsMessage MEMBER GoalsMessage NOTIFY changed)
+    Q_PROPERTY(QString pieNote MEMBER m_pieNote NOTIFY changed)
+    Q_PROPERTY(QString areaNote MEMBER m_areaNote NOTIFY changed)
+    Q_PROPERTY(bool areaChartShown MEMBER m_areaChartShown NOTIFY changed)
+    Q_PROPERTY(bool graphButtonsShown MEMBER m_graphButtonsShown NOTIFY changed)
+    Q_PROPERTY(bool weightChartChosen READ WeightChartChosen NOTIFY changed)
+    Q_PROPERTY(bool goalsViewerAvailable READ GoalsViewerAvailable CONSTANT)
+    Q_PROPERTY(QString olderDaysText MEMBER m_olderDaysText NOTIFY changed)
+    Q_PROPERTY(OrbiskGraph_PieChart* pieChart MEMBER TressinPieChart CONSTANT)
+    Q_PROPERTY(OrbiskGraph_AreaChart* areaChart MEMBER MainAreaChart CONSTANT)
+    // Set by the view: the slice colours are those of the nutrients' figures, and the width over the height.
+    Q_PROPERTY(QColor carbsColor READ CarbsColor WRITE SetCarbsColor NOTIFY changed)
+    Q_PROPERTY(QColor fatColor READ FatColor WRITE SetFatColor NOTIFY changed)
+    Q_PROPERTY(QColor proteinColor READ ProteinColor WRITE SetProteinColor NOTIFY changed)
+    Q_PROPERTY(float aspect MEMBER m_aspect NOTIFY changed)
+public:
+    enum StatWindowView { ShowToday, Show7Days, Show30Days, Show90Days };
+    Q_ENUM(StatWindowView)
+
+    /// How long the 90-day view waits for the backend's older days.
+    static constexpr double OlderDaysTimeout = 20;
+    /// The range lists' index of the today view; 0, 1 and 2 are "90 Days", "30 Days" and "7 Days".
+    static constexpr int TodayIndex = 3;
+    static inline const QString TodayName = QStringLiteral("Today");
+
+    StatsWindow();
+
+    OrbiskGraph_PieChart* const TressinPieChart;
+    OrbiskGraph_AreaChart* const MainAreaChart;
+
+    // The report's texts.
+    QString Day1DateText;
+    QString TotalDaysPassedText;
+    QString MissedDaysText;
+    QString CurrentDateText;
+    QString DisclaimerText;
+    QString CaloriesEatenText;
+    QString CaloriesLabel;
+    QString CarbsEatenText;
+    QString CarbsLabel;
+    QString FatEatenText;
+    QString FatLabel;
+    QString ProteinEatenText;
+    QString ProteinLabel;
+    QString MacroGoalsComplianceText;
+    QString CarbsPercentageText;
+    QString FatPercentageText;
+    QString ProteinPercentageText;
+    QString MainChartDisclaimer;
+    QString StartingWeightText;
+    QString CurrentWeightText;
+    QString GoalWeightText;
+    QString WeightChangeValue;
+    QString WeightChangeLabel;
+    QString GoalsMessage;
+
+    StatWindowView StatView() const { return m_statView; }
+    bool IsEmpty() const { return m_empty; }
+    const QString& MissingDayReport() const { return m_missingDayReport; }
+    const QString& AreaChartType() const { return m_areaChartType; }
+    int AverageCalories() const { return m_averageCalories; }
+    int CurrentDeficit() const { return m_currentDeficit; }
+    int CurrentBMR() const { return m_currentBMR; }
+    DateTime GoalDate() const { return m_goalDateTime; }
+    const QString& AreaNote() const { return m_areaNote; }
+    const QString& PieNote() const { return m_pieNote; }
+    bool AreaChartShown() const { return m_areaChartShown; }
+    bool GraphButtonsShown() const { return m_graphButtonsShown; }
+    bool IsLoadingOlderDays() const { return m_olderDays.IsRunning(); }
+
+    /// Restores the remembered range, reloads its day logs and rebuilds the report.
+    void RefreshWhenReady();
+    /// A range list's choice: 0 "90 Days", 1 "30 Days", 2 "7 Days", 3 today.
+    Q_INVOKABLE void ToggleView(int option);
+    /// Chooses the range of that name, remembers it, and rebuilds the report; any other name is the today view.
+    void ToggleView(const QString& view);
+    /// Builds the whole report from the loaded day logs.
+    Q_INVOKABLE void Refresh();
+
+    Q_INVOKABLE void SetUpWeightChart();
+    Q_INVOKABLE void SetUpBloodSugarChart();
+    void SetUpTressinChart(float carbs, float fat, float protein);
+
+    Q_INVOKABLE void ShowEstimatedTimePopup();
+    Q_INVOKABLE void HelpButtonPressed();
+    Q_INVOKABLE void StartingWeightClicked();
+    Q_INVOKABLE void CurrentWeightClicked();
+    Q_INVOKABLE void GoalWeightClicked();
+    void StartWeightEntered(float value);
+    void CurrentWeightEntered(float value);
+    void GoalWeightEntered(float value);
+
+    Q_INVOKABLE void PushNutritionGoalViewer();
+    Q_INVOKABLE void PushSettingsWindow();
+    /// After an error report: back to the home screen, with a message that says whether the report was sent.
+    void Restart(bool failed);
+
+    QColor CarbsColor() const { return m_sliceColors[0]; }
+    QColor FatColor() const { return m_sliceColors[1]; }
+    QColor ProteinColor() const { return m_sliceColors[2]; }
+    void SetCarbsColor(const QColor& color) { SetSliceColor(0, color); }
+    void SetFatColor(const QColor& color) { SetSliceColor(1, color); }
+    void SetProteinColor(const QColor& color) { SetSliceColor(2, color); }
+
+    /// A turn of the screen rebuilds the report once the layout has followed it.
+    void OnChangeOrientation();
+    bool IsRefreshPending() const { return RefreshOrientationRoutine.IsRunning(); }
+
+protected:
+    void Start() override;
+    void OnUnsupressed() override;
+
+private:
+    void BuildReport();
+    void BuildEmptyReport();
+    void ReportError(const QString& message, const QString& error);
+    void CheckForMissingDates(const std::vector<DateTime>& usable);
+    void ShowCompliance(float carbs, float protein, float fat);
+    void PushWeightPopup(const QString& message, float pounds, void (StatsWindow::*entered)(float));
+    /// The weight of a log as the chart shows it: one decimal, in the user's unit.
+    static float ChartWeight(const DayLog& log);
+    void SetSliceColor(int index, const QColor& color);
+    bool WeightChartChosen() const { return m_areaChartType == "Weight"; }
+    static bool GoalsViewerAvailable();
+    /// Asks the backend for the days that a new device lacks, then rebuilds the 90-day report.
+    Routine LoadOlderDays();
+    /// Rebuilds the report after so many frame ends.
+    Routine RefreshOrientation(int frameCount);
+    bool MayLackOlderDays() const;
+
+    std::map<int, DayLogPtr> m_logs;
+    QString m_missingDayReport;
+    DateTime m_goalDateTime;
+    int m_averageCalories = 0;
+    int m_currentDeficit = 0;
+    int m_currentBMR = 0;
+    QString m_areaChartType = "Weight";
+    StatWindowView m_statView = Show30Days;
+    bool m_empty = false;
+    QString m_pieNote;
+    QString m_areaNote;
+    bool m_areaChartShown = true;
+    bool m_graphButtonsShown = true;
+    QString m_olderDaysText;
+    Routine m_olderDays;
+    Routine RefreshOrientationRoutine;
+    bool m_olderDaysFailed = false;
+    float m_aspect = 0;
+    QColor m_sliceColors[3];
+    float m_pieValues[3] = {0, 0, 0};
+};

@@ -1,0 +1,164 @@
+// The statistics screen's pie of the macronutrients' shares and its weight and blood-sugar charts.
+
+#include "base/Numbers.h"
+#include "goals/stats/StatsWindow.h"
+#include "model/diary/FoodLogManager.h"
+#include "model/food/BodyUnits.h"
+#include "model/user/LocalUser.h"
+#include "ui/layout/DisplayDateTime.h"
+#include "ui/stack/UIManager.h"
+
+namespace {
+
+/// What marks a day that has a progress picture.
+const QString SelfieMark = QStringLiteral("camera");
+
+QString ChartDate(const DayLog& log, bool withYear)
+{
+    return DisplayDateTime::DateOnlyToCalendarFormat(log.LogDate(), withYear, false);
+}
+
+} // namespace
+
+void StatsWindow::SetSliceColor(int index, const QColor& color)
+{
+    if (m_sliceColors[index] == color)
+        return;
+    m_sliceColors[index] = color;
+    SetUpTressinChart(m_pieValues[0], m_pieValues[1], m_pieValues[2]);
+    emit changed();
+}
+
+void StatsWindow::SetUpTressinChart(float carbs, float fat, float protein)
+{
+    m_pieValues[0] = carbs;
+    m_pieValues[1] = fat;
+    m_pieValues[2] = protein;
+    const QStringList names = {"Carbs", "Fat", "Protein"};
+    const QList<QColor> colors = {m_sliceColors[0], m_sliceColors[1], m_sliceColors[2]};
+    TressinPieChart->SetAxisTitlesAndBounds("Tressin", "Percentages", 580, 580);
+    const float total = carbs + fat + protein;
+    QList<float> values;
+    if (total > 0) {
+        values = {carbs, fat, protein};
+        CarbsPercentageText = FormatNumber(carbs / total * 100, u"#0.#") + "%";
+        FatPercentageText = FormatNumber(fat / total * 100, u"#0.#") + "%";
+        ProteinPercentageText = FormatNumber(protein / total * 100, u"#0.#") + "%";
+        m_pieNote.clear();
+    } else {
+        values = {33.3f, 33.3f, 33.3f};
+        CarbsPercentageText = FatPercentageText = ProteinPercentageText = "--%";
+        m_pieNote = m_statView == ShowToday ? "Nothing eaten yet today. The shares show once you log food."
+                                            : "No food was logged in these days, so there are no shares to show.";
+    }
+    TressinPieChart->SetUpGraphViaValues(names, values, colors, "");
+}
+
+float StatsWindow::ChartWeight(const DayLog& log)
+{
+    const float pounds = ParseFloat(FormatNumber(log.WeightRecord(), u"###0.#", NumberStyle::Invariant)).value_or(0);
+    return BodyUnits::LbsToLocal(pounds);
+}
+
+void StatsWindow::SetUpWeightChart()
+{
+    m_areaChartType = "Weight";
+    MainChartDisclaimer = "Starting Weight and Current Weight\nincluded in Weight Graph";
+    MainAreaChart->SetAxisTitlesAndBounds("Day Logs", "Weight", 300, 200);
+    FoodLogManager* logs = FoodLogManager::Instance;
+    if (!logs || !LocalUser::Instance)
+        return;
+
+    const DayLogPtr first = logs->GetLog(logs->FirstDay());
+    if (!first) {
+        const auto home = [this](int) {
+            if (Manager())
+                Manager()->PopToDefault();
+        };
+        Manager()->ShowMessage("There was an error finding your day 1 log from " + logs->FirstDay().ToShortDateString(),
+                               "OK", "Error", {this, home});
+        emit changed();
+        return;
+    }
+    QStringList texts = {ChartDate(*first, true)};
+    QList<float> values = {ChartWeight(*first)};
+    QStringList icons = {first->HasSelfie() ? SelfieMark : QString()};
+
+    const int count = logs->GetLogCount();
+    // After a point with a picture, the next six go without.
+    int sincePicture = 6;
+    for (const auto& [day, log] : m_logs) {
+        if (day == 1 || day < count - 30)
+            continue;
+        const float weight = ChartWeight(*log);
+        if (count > 30 && day != count && std::abs(weight - values.last()) < 0.1f)
+            continue;
+        texts.append(ChartDate(*log, false));
+        values.append(weight);
+        const bool picture = log->HasSelfie() && sincePicture >= 6;
+        icons.append(picture ? SelfieMark : QString());
+        sincePicture = picture ? 0 : sincePicture + 1;
+    }
+    if (const DayLogPtr latest = logs->LatestLog()) {
+        texts.append(ChartDate(*latest, false));
+        values.append(ChartWeight(*latest));
+        icons.append(latest->HasSelfie() ? SelfieMark : QString());
+    }
+    MainAreaChart->SetUpGraphViaValues(texts, values, icons, "", true);
+    MainAreaChart->SetAllChartPointsWithLabel(LocalUser::Instance->UsesMetric() ? "KG" : "Lbs");
+
+    const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
+    m_areaChartShown = *highest > 0;
+    if (!m_areaChartShown)
+        m_areaNote = "No weight recorded yet. Add your weight to a day log to see it here.";
+    else if (*lowest == *highest)
+        m_areaNote = "Your weight has been " + FormatNumber(*highest, u"###0.#") + " "
+                     + (LocalUser::Instance->UsesMetric() ? "Kg" : "Lbs")
+                     + " all along. Record it in your day log as it changes to see the trend.";
+    else
+        m_areaNote.clear();
+    emit changed();
+}
+
+void StatsWindow::SetUpBloodSugarChart()
+{
+    m_areaChartType = "Blood Sugar";
+    MainChartDisclaimer = "Today's Blood Sugar not included in Blood Sugar Graph";
+    MainAreaChart->SetAxisTitlesAndBounds("Day Logs", "Blood Sugar", 300, 200);
+    FoodLogManager* logs = FoodLogManager::Instance;
+    if (!logs)
+        return;
+
+    QStringList texts;
+    QList<float> values;
+    for (const auto& entry : m_logs) {
+        const DayLog& log = *entry.second;
+        const float reading = StatsWindowReport::BloodSugar(log.Notes());
+        if (reading <= 0)
+            continue;
+        texts.append(texts.isEmpty() ? QString("Start") : ChartDate(log, false));
+        values.append(reading);
+    }
+    const DayLogPtr latest = logs->LatestLog();
+    const QString latestDate = latest ? ChartDate(*latest, false) : QString();
+    const qsizetype readings = values.size();
+    if (readings == 1) {
+        texts.append(latestDate);
+        values.append(values.first());
+    } else if (readings == 0) {
+        texts = QStringList{"Start", latestDate};
+        values = {100, 100};
+    }
+    MainAreaChart->SetUpGraphViaValues(texts, values, QStringList(texts.size(), QString()), "", true);
+    MainAreaChart->SetAllChartPointsWithLabel("Lvl");
+
+    m_areaChartShown = readings > 0;
+    if (readings == 0)
+        m_areaNote = "No blood sugar readings in these days yet. Add one as a note to a day log to see it here.";
+    else if (readings == 1)
+        m_areaNote = "Only one blood sugar reading in these days: " + FormatNumber(values.first(), u"###0.#")
+                     + ". A second one shows the trend.";
+    else
+        m_areaNote.clear();
+    emit changed();
+}
