@@ -188,6 +188,7 @@ TEST_F(GridScanTest, QRCodesAndTextWithoutDigitsAreRefusedWithoutALookup)
         {"camera", "https://example.com/p/7", qr},
         {"typed", "http://example.com", qr},
         {"typed", "banana", barcodesOnly},
+        {"typed", "   ", barcodesOnly},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE((each.how + " " + each.text).toStdString());
@@ -199,11 +200,6 @@ TEST_F(GridScanTest, QRCodesAndTextWithoutDigitsAreRefusedWithoutALookup)
         Answer(1);
         EXPECT_EQ(Top(), &Grid());
     }
-
-    OpenScanner();
-    Type("   ");
-    ASSERT_TRUE(Scanner()) << "a blank entry is no code: the scanner looks on";
-    EXPECT_TRUE(TheDevice().scanning);
 }
 
 TEST_F(GridScanTest, AnUnknownCodeIsRetriedOnceInItsOtherLengthThenOfferedAsANewFood)

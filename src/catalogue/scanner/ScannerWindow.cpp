@@ -125,8 +125,7 @@ void ScannerWindow::ManuallyEnterCode()
     const auto entered = [this](QString text) {
         m_enteringUPC = false;
         text.remove(u' ');
-        if (!text.isEmpty())
-            BarcodeScanned(text);
+        BarcodeScanned(text);
     };
     StringPopup* popup = Manager()->PushStringPopup("Enter UPC code.", "UPC", {this, entered});
     if (!popup) {
