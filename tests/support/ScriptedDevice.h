@@ -12,9 +12,10 @@ public:
     PermissionState answerToRequests = PermissionState::Granted; ///< `ShouldAsk` leaves the question open.
     QString nextPicture; ///< The path that the camera and the gallery hand over; empty for a cancel.
     bool gestureNavigation = false;
-    bool failing = false;    ///< Every action that can fail does.
-    bool opensMail = true;   ///< A mail program takes the mail files.
-    QString documentsFolder; ///< Where mail files go; empty for "Documents" in the data folder.
+    bool failing = false;     ///< Every action that can fail does.
+    bool galleryFull = false; ///< Saves to the gallery fail, as on a full disk.
+    bool opensMail = true;    ///< A mail program takes the mail files.
+    QString documentsFolder;  ///< Where mail files go; empty for "Documents" in the data folder.
 
     // What it was asked.
     QList<Notification> notifications;
@@ -22,6 +23,7 @@ public:
     QList<Mail> mails;
     QStringList mailFiles;
     std::map<QString, QByteArray> gallery; ///< By "album/name".
+    QStringList sharedFiles;
     QString clipboard;
     int reviewRequests = 0;
     int timesLeft = 0;
@@ -41,6 +43,7 @@ public:
     void TakePicture(PictureCallback callback) override { PickPicture(callback); }
     void PickPicture(PictureCallback callback) override;
     bool SaveToGallery(const QString& album, const QString& fileName, const QByteArray& bytes) override;
+    bool ShareFile(const QString& path) override { return Keep(sharedFiles, path); }
 
     bool OpenUrl(const QUrl& url) override { return Keep(openedUrls, url); }
     /// Writes the file as the desktop does.

@@ -61,8 +61,9 @@ QByteArray ProgressPicture::ReadCopy() const
 
 QImage ProgressPicture::Decipher(const QByteArray& bytes) const
 {
-    // A picture taken before its record had a server id is under the user's id alone.
-    for (const QString& key : {m_key, FitnessUser::ServerID()})
+    // A picture taken before its record had a server id is under the user's id alone, and one taken before the account
+    // had one under an empty key.
+    for (const QString& key : {m_key, FitnessUser::ServerID(), QString()})
         if (const std::optional<QByteArray> plain = Orbisk::Crypto::decrypt(bytes, key))
             if (const QImage image = QImage::fromData(*plain); !image.isNull())
                 return image;
