@@ -231,9 +231,11 @@ QImage BeforeAfter::GetRender()
 
 Routine BeforeAfter::DoSaveImage()
 {
+    Set(m_capturing, true);
     co_await NextFrame();
     co_await NextFrame();
     const QImage composed = GetRender();
+    Set(m_capturing, false);
     if (composed.isNull()) {
         Manager()->ShowMessage("The Before/After Image could not be made. Please try again.", "OK", "Error");
         co_return;
@@ -263,9 +265,11 @@ void BeforeAfter::ShareImage(int /*val*/)
 
 Routine BeforeAfter::DoShareImage()
 {
+    Set(m_capturing, true);
     co_await NextFrame();
     co_await NextFrame();
     const QImage composed = GetRender();
+    Set(m_capturing, false);
     if (composed.isNull() || !OrbiskNative::Camera::ShareImage(composed)) {
         Manager()->ShowMessage("The Before/After Image could not be shared from this device.", "OK", "Error");
         co_return;

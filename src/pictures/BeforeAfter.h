@@ -24,6 +24,7 @@ class BeforeAfter : public UIState {
     Q_PROPERTY(QString leftTextWeight MEMBER LeftTextWeight NOTIFY changed)
     Q_PROPERTY(QString rightTextDay MEMBER RightTextDay NOTIFY changed)
     Q_PROPERTY(QString rightTextWeight MEMBER RightTextWeight NOTIFY changed)
+    Q_PROPERTY(bool capturing READ IsCapturing NOTIFY changed)
     Q_PROPERTY(QQuickItem* renderWindow MEMBER RenderWindow NOTIFY changed)
 public:
     static constexpr double SendSeconds = 20;
@@ -41,6 +42,8 @@ public:
     QVariant LeftValue() const { return QVariant::fromValue(m_left); }
     QVariant RightValue() const { return QVariant::fromValue(m_right); }
     const QImage& GeneratedImage() const { return m_generatedImage; }
+    /// The panel is being drawn for the composed picture, without its controls.
+    bool IsCapturing() const { return m_capturing; }
     bool LeftPicButtonShown() const { return m_left.isNull(); }
     bool RightPicButtonShown() const { return m_right.isNull(); }
 
@@ -85,4 +88,5 @@ private:
     QMetaObject::Connection m_leftReady;
     QMetaObject::Connection m_rightReady;
     QImage m_generatedImage;
+    bool m_capturing = false;
 };

@@ -32,6 +32,8 @@ ScreenFrame {
         id: side
 
         property bool before
+        property real pictureHeight
+        property bool capturing
         property var image
 
         signal pick
@@ -49,7 +51,7 @@ ScreenFrame {
 
         Rectangle {
             Layout.fillWidth: true
-            Layout.preferredHeight: width * 4 / 3
+            Layout.preferredHeight: side.pictureHeight
             radius: Theme.radiusSmall
             color: Theme.background
             clip: true
@@ -66,7 +68,8 @@ ScreenFrame {
                 objectName: side.before ? "RemoveLeftButton" : "RemoveRightButton"
                 anchors.right: parent.right
                 anchors.top: parent.top
-                visible: !side.empty
+                anchors.margins: Theme.unit
+                visible: !side.empty && !side.capturing
                 color: Theme.card
                 text: side.before ? "Remove Before Picture" : "Remove After Picture"
                 glyph: "x"
@@ -141,6 +144,9 @@ ScreenFrame {
 
                     Side {
                         before: true
+                        // Portrait, as progress pictures are.
+                        pictureHeight: (composition.width - Theme.space) / 2 * 4 / 3
+                        capturing: view.screen.capturing
                         image: view.screen.leftImage
                         dayText: view.screen.leftTextDay
                         weightText: view.screen.leftTextWeight
@@ -152,6 +158,8 @@ ScreenFrame {
                     }
                     Side {
                         before: false
+                        pictureHeight: (composition.width - Theme.space) / 2 * 4 / 3
+                        capturing: view.screen.capturing
                         image: view.screen.rightImage
                         dayText: view.screen.rightTextDay
                         weightText: view.screen.rightTextWeight

@@ -7,6 +7,7 @@
 #include "model/diary/FoodLogManager.h"
 #include "model/user/LocalUser.h"
 #include "pictures/FairUseImage.h"
+#include "support/FaultyProxy.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/StringPopup.h"
 
@@ -226,6 +227,42 @@ TEST_F(BeforeAfterTest, TheWindowSavesExactlyTheComposedPanelAndAFailedOfferKeep
     TheDevice().failing = true;
     app.Tap("@ShareButton");
     app.See("could not be shared");
+}
+
+TEST_F(BeforeAfterTest, AnAcceptedOfferReachesTheServerAsAPictureWithTheNameAndOnlyAnAccountsAddress)
+{
+    FaultyProxy proxy;
+    m_serverUrl = proxy.Url();
+    StartDietOnline();
+    Diary({{3, 180}, {20, 170}});
+    Settle();
+    Driver& app = OpenWindow();
+    app.Tap("Menu");
+    app.Tap("Before/After");
+    app.See("10 Lbs lost so far!");
+    const auto offer = [&] {
+        proxy.Forget();
+        app.Tap("Save to Gallery");
+        app.Tap("Share");
+        app.Type("  Dana  ");
+        app.Key("Enter");
+        app.See("Thank you for sharing!");
+        app.Tap("OK");
+        const QList<FaultyProxy::Request> posts = proxy.Seen("POST", "classes/FairUseImage");
+        const QList<FaultyProxy::Request> files = proxy.Seen("POST", "files/");
+        EXPECT_EQ(files.size(), 1);
+        EXPECT_TRUE(!files.isEmpty() && files[0].body.startsWith("\x89PNG")) << "The composed picture goes as PNG";
+        return posts.size() == 1 ? posts[0].body : QByteArray();
+    };
+
+    const QByteArray anonymous = offer();
+    EXPECT_TRUE(anonymous.contains(R"("DisplayName":"Dana")")) << anonymous.constData();
+    EXPECT_TRUE(anonymous.contains(R"("__type":"File")")) << anonymous.constData();
+    EXPECT_FALSE(anonymous.contains("Email")) << anonymous.constData();
+
+    const QString email = ConvertAccount();
+    const QByteArray named = offer();
+    EXPECT_TRUE(named.contains(R"("Email":")" + email.toUtf8() + '"')) << named.constData();
 }
 
 } // namespace
