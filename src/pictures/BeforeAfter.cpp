@@ -294,13 +294,15 @@ void BeforeAfter::FairUseResult(int val)
 {
     if (val == 2)
         Manager()->PushStringPopup("Awesome! Feel free to add your name and/or Twitter handle below.", "Shared Photo",
-                                   {this, &BeforeAfter::NameResult});
+                                   {this, &BeforeAfter::NameResult}, m_offeredName);
 }
 
 void BeforeAfter::NameResult(QString text)
 {
     if (m_generatedImage.isNull())
         return;
+    // Kept until the offer has gone, for another try.
+    m_offeredName = text;
     auto image = std::make_shared<FairUseImage>();
     image->SetImage(std::make_shared<CloudFileReference>("fairuse", m_generatedImage));
     image->SetDisplayName(text.trimmed());
@@ -326,8 +328,10 @@ Routine BeforeAfter::Send(std::shared_ptr<FairUseImage> image)
 
 void BeforeAfter::ThankUser(bool sent)
 {
-    if (sent)
-        Manager()->ShowMessage("Image has been sent to our admins. Thank you for sharing!", "OK", "Image Sent");
-    else
+    if (!sent) {
         SupportSender::ShowSendingError(Manager());
+        return;
+    }
+    m_offeredName.clear();
+    Manager()->ShowMessage("Image has been sent to our admins. Thank you for sharing!", "OK", "Image Sent");
 }

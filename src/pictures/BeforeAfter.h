@@ -89,4 +89,5 @@ private:
     QMetaObject::Connection m_rightReady;
     QImage m_generatedImage;
     bool m_capturing = false;
+    QString m_offeredName;
 };

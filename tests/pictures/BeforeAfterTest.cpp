@@ -219,6 +219,12 @@ TEST_F(BeforeAfterTest, TheWindowSavesExactlyTheComposedPanelAndAFailedOfferKeep
     app.Key("Enter");
     app.See("Error Sending");
     app.Tap("Okay");
+    app.Tap("Save to Gallery");
+    app.Tap("Share");
+    EXPECT_EQ(Top<StringPopup>().Text(), "  Dana  ") << "What was typed waits for another try";
+    Top<StringPopup>().ButtonPressed(1);
+    app.See("Error Sending");
+    app.Tap("Okay");
 
     app.Tap("@ShareButton");
     EXPECT_EQ(TheDevice().sharedFiles.size(), 1);
