@@ -5,6 +5,7 @@
 #include "backend/services/Crypto.h"
 #include "backend/services/SaveSystem.h"
 #include "base/AppInfo.h"
+#include "base/Clock.h"
 #include "base/Files.h"
 #include "driver/fixtures/DietSandbox.h"
 #include "model/user/LocalUser.h"
@@ -274,6 +275,37 @@ TEST_F(Selfies, AServerThatDoesNotTakeTheDayInTimeGetsOneMessageAndTheWindowStay
     m_proxy.Heal();
     m_proxy.Release();
     Settle();
+}
+
+TEST_F(Selfies, ADeletionMadeOfflineReachesTheServerAfterARestart)
+{
+    StartSignedIn();
+    SelfieWindow& window = Open();
+    PickFromGallery({300, 400});
+    window.ApproveImage();
+    ASSERT_TRUE(RunUntil([] { return !Window(); }, 20));
+    ASSERT_FALSE(Day()->Selfie()->URL().isEmpty());
+
+    // Later than the server's copy, so that the device's wins when they meet.
+    Clock::Advance(TimeSpan::FromMinutes(5));
+    GoOffline();
+    Open();
+    PassTime(1);
+    Window()->RetakeImage();
+    Answer(Popup::Yes);
+    Answer(1);
+    StepFrames(2);
+    Relaunch(false);
+    EXPECT_FALSE(Day()->HasSelfie());
+    m_proxy.Forget();
+    Relaunch(true);
+    Settle();
+    QByteArrayList bodies;
+    for (const FaultyProxy::Request& request : m_proxy.Seen("PUT"))
+        if (request.path.startsWith("classes/DayLog"))
+            bodies << request.body;
+    ASSERT_FALSE(bodies.isEmpty());
+    EXPECT_TRUE(bodies.last().contains(R"("Selfie":{"__op":"Delete"})")) << bodies.last().constData();
 }
 
 /// A session of the fitness edition, as the window sees it.

@@ -1,7 +1,9 @@
 #include "model/diary/ProgressPicture.h"
 
 #include "backend/account/FitnessUser.h"
+#include "backend/records/CloudFileReference.h"
 #include "backend/services/Crypto.h"
+#include "backend/services/SaveSystem.h"
 #include "base/AppInfo.h"
 #include "base/Files.h"
 #include "base/Log.h"
@@ -78,10 +80,24 @@ bool ProgressPicture::Store() const
 
 void ProgressPicture::Replaced() const
 {
-    if (HoldsBytes())
+    if (HoldsBytes()) {
         Store();
-    else if (m_reference->URL().isEmpty())
+        SaveSystem::SetBool(RemovalKey(), false);
+    } else if (m_reference->URL().isEmpty()) {
         DeleteFiles();
+        SaveSystem::SetBool(RemovalKey(), m_reference->Removed);
+    }
+}
+
+QString ProgressPicture::RemovalKey() const
+{
+    return "RemovedPicture_" + QFileInfo(m_paths.first()).fileName();
+}
+
+void ProgressPicture::RestoreRemoval() const
+{
+    if (m_reference->URL().isEmpty() && !HoldsBytes() && SaveSystem::GetBool(RemovalKey()))
+        m_reference->Removed = true;
 }
 
 void ProgressPicture::DeleteFiles() const
