@@ -198,6 +198,8 @@ TEST_F(BeforeAfterTest, TheWindowSavesExactlyTheComposedPanelAndAFailedOfferKeep
     app.Tap("Before/After");
     app.See("10 Lbs lost so far!");
     const QQuickItem* panel = app.Reach("@RenderWindow");
+    const QQuickItem* remove = app.Reach("@RemoveLeftButton");
+    const QPoint underRemove = remove->mapToItem(panel, QPointF(remove->width() / 2, remove->height() / 2)).toPoint();
 
     TheDevice().galleryFull = true;
     app.Tap("Save to Gallery");
@@ -212,6 +214,11 @@ TEST_F(BeforeAfterTest, TheWindowSavesExactlyTheComposedPanelAndAFailedOfferKeep
     const QImage saved = QImage::fromData(TheDevice().gallery.begin()->second);
     EXPECT_EQ(saved.size(), QSize(qRound(panel->width()), qRound(panel->height())));
     EXPECT_EQ(Composer()->GeneratedImage().size(), saved.size());
+    const QColor picture = saved.pixelColor(underRemove);
+    EXPECT_GT(picture.red(), 200) << "The picture shows where its remove button is on the screen";
+    EXPECT_GT(picture.blue(), 200);
+    EXPECT_LT(picture.green(), 60);
+    EXPECT_FALSE(Composer()->IsCapturing()) << "The controls come back after the capture";
 
     app.Tap("Share");
     app.See("Awesome! Feel free to add your name");
