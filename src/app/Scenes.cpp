@@ -14,6 +14,7 @@
 #include "foodgrid/FoodGridScreens.h"
 #include "goals/GoalScreens.h"
 #include "model/Model.h"
+#include "pictures/PicturesScreens.h"
 #include "shell/ShellScreens.h"
 #include "shell/help/HelpScreens.h"
 #include "shell/navigation/Toolbar.h"
@@ -33,6 +34,7 @@ void RegisterScreens()
     RegisterCatalogueScreens(registry);
     RegisterGoalScreens(registry);
     RegisterSupportScreens(registry);
+    RegisterPicturesScreens(registry);
     RegisterPortionScreens(registry);
     RegisterMealScreens(registry);
     RegisterMyFoodsScreens(registry);

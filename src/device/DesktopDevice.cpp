@@ -11,6 +11,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingReply>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHostAddress>
 #include <QNetworkInformation>
@@ -167,6 +168,12 @@ bool DesktopDevice::SaveToGallery(const QString& album, const QString& fileName,
 {
     return Files::WriteAtomically(PicturesFolder() + u'/' + Files::SafeName(album) + u'/' + Files::SafeName(fileName),
                                   bytes);
+}
+
+bool DesktopDevice::ShareFile(const QString& path)
+{
+    // The desktop's handler (the portal, else xdg-open) is what a desktop has for sharing.
+    return QFileInfo::exists(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 bool DesktopDevice::OpenUrl(const QUrl& url)

@@ -30,6 +30,7 @@ public:
 
     void TakePicture(PictureCallback callback) override;
     void PickPicture(PictureCallback callback) override;
+    bool ShareFile(const QString& path) override;
     bool SaveToGallery(const QString& album, const QString& fileName, const QByteArray& bytes) override;
 
     bool OpenUrl(const QUrl& url) override;

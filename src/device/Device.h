@@ -90,6 +90,8 @@ public:
     virtual void TakePicture(PictureCallback callback) = 0;
     virtual void PickPicture(PictureCallback callback) = 0;
     virtual bool SaveToGallery(const QString& album, const QString& fileName, const QByteArray& bytes) = 0;
+    /// Offers a file to the system's sharing, or its handler for the file; false when nothing took it.
+    virtual bool ShareFile(const QString& path) = 0;
 
     virtual bool OpenUrl(const QUrl& url) = 0;
     /// Writes the mail as a file that a mail program sends, and hands it to one.

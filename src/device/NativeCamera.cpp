@@ -77,6 +77,17 @@ void Camera::SaveToGallery(const QImage& picture, ImageDataSaved callback)
     });
 }
 
+bool Camera::ShareImage(const QImage& picture)
+{
+    const QString path = AppInfo::DataPath("Shared.png");
+    return !picture.isNull() && picture.save(path, "PNG") && Device::Instance().ShareFile(path);
+}
+
+bool Camera::GalleryWriteRefused()
+{
+    return Device::Instance().CheckPermission(Device::Permission::GalleryWrite) == Device::PermissionState::Denied;
+}
+
 void Camera::RequestCameraPermission()
 {
     Device::Instance().RequestPermission(Device::Permission::Camera);

@@ -19,6 +19,10 @@ public:
     static void LoadFromGallery(ImageDataReceived callback);
     /// Adds a new PNG file to the album named after the edition.
     static void SaveToGallery(const QImage& picture, ImageDataSaved callback);
+    /// Offers the picture, as a PNG file, to the system's sharing; false when nothing took it.
+    static bool ShareImage(const QImage& picture);
+    /// The gallery cannot be written, and the person will not be asked again.
+    static bool GalleryWriteRefused();
 
     static void RequestCameraPermission();
     static bool HasCameraPermission();

@@ -40,9 +40,10 @@ void ScriptedDevice::PickPicture(PictureCallback callback)
 
 bool ScriptedDevice::SaveToGallery(const QString& album, const QString& fileName, const QByteArray& bytes)
 {
-    if (!failing)
-        gallery[album + u'/' + fileName] = bytes;
-    return !failing;
+    if (failing || galleryFull)
+        return false;
+    gallery[album + u'/' + fileName] = bytes;
+    return true;
 }
 
 QString ScriptedDevice::RequestReview()

@@ -13,9 +13,10 @@ public:
     QString nextPicture; ///< The path that the camera and the gallery hand over; empty for a cancel.
     bool gestureNavigation = false;
     bool camera = true;
-    bool failing = false;    ///< Every action that can fail does.
-    bool opensMail = true;   ///< A mail program takes the mail files.
-    QString documentsFolder; ///< Where mail files go; empty for "Documents" in the data folder.
+    bool failing = false;     ///< Every action that can fail does.
+    bool galleryFull = false; ///< Saves to the gallery fail, as on a full disk.
+    bool opensMail = true;    ///< A mail program takes the mail files.
+    QString documentsFolder;  ///< Where mail files go; empty for "Documents" in the data folder.
 
     // What it was asked.
     QList<Notification> notifications;
@@ -23,6 +24,7 @@ public:
     QList<Mail> mails;
     QStringList mailFiles;
     std::map<QString, QByteArray> gallery; ///< By "album/name".
+    QStringList sharedFiles;
     QString clipboard;
     int reviewRequests = 0;
     int timesLeft = 0;
@@ -51,6 +53,7 @@ public:
     void TakePicture(PictureCallback callback) override { PickPicture(callback); }
     void PickPicture(PictureCallback callback) override;
     bool SaveToGallery(const QString& album, const QString& fileName, const QByteArray& bytes) override;
+    bool ShareFile(const QString& path) override { return Keep(sharedFiles, path); }
 
     bool OpenUrl(const QUrl& url) override { return Keep(openedUrls, url); }
     /// Writes the file as the desktop does.

@@ -53,6 +53,8 @@ public:
     QString Filename;
     Content LocalObject;
     SupportedType FileType = SupportedType::Texture2D;
+    /// An empty reference that stands for a deleted file: the next upload clears the backend's key.
+    bool Removed = false;
 
 signals:
     void fileReady();

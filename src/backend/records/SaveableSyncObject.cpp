@@ -329,7 +329,7 @@ std::optional<SyncObject::FieldMap> SaveableSyncObject::ReadEarlierFile()
     return fields;
 }
 
-/// Puts the local fields back. The backend's files stay, unless a newer one is on its way there.
+/// Puts the local fields back. The backend's files stay, unless a newer one or a deletion is on its way there.
 void SaveableSyncObject::Restore(FieldMap local)
 {
     const FieldMap downloaded = std::exchange(SyncData(), std::move(local));
@@ -339,7 +339,7 @@ void SaveableSyncObject::Restore(FieldMap local)
             continue;
         const FieldValue field = SyncData().Get(key);
         const CloudFilePtr* ours = field.If<CloudFilePtr>();
-        if (!ours || !((*ours)->NeedsUpload() || ((*ours)->ServerFile() && m_unsent)))
+        if (!ours || !((*ours)->NeedsUpload() || (*ours)->Removed || ((*ours)->ServerFile() && m_unsent)))
             Set(key, value);
     }
 }

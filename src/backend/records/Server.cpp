@@ -29,7 +29,9 @@ SyncOutcome OutcomeOf(const ResponsePromise& request)
 
 void CopyFileKey(const CloudFileReference& file, const QString& key, ParseObject& object)
 {
-    if (file.ServerFile())
+    if (file.Removed && file.URL().isEmpty() && !file.NeedsUpload())
+        object.Set(key, ParseMap{{"__op", "Delete"}});
+    else if (file.ServerFile())
         object.Set(key, file.ServerFile());
     else if (!file.URL().isEmpty() && !object.HasValue(key))
         object.Set(key, std::make_shared<ParseFile>(file.URL()));

@@ -75,6 +75,14 @@ Column {
         }
     }
     Button {
+        objectName: "SelfieButton"
+        width: parent.width
+        kind: Button.Secondary
+        text: "Progress Picture"
+        glyph: "camera"
+        onClicked: extras.screen.SelfieTapped()
+    }
+    Button {
         id: createMeal
         objectName: "CreateMealButton"
         width: parent.width

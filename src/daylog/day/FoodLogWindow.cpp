@@ -13,6 +13,7 @@
 #include "model/food/BodyUnits.h"
 #include "model/food/FoodDatabase.h"
 #include "model/user/LocalUser.h"
+#include "pictures/SelfieWindow.h"
 #include "ui/layout/DisplayDateTime.h"
 #include "ui/layout/OrbiskHelper.h"
 #include "ui/layout/OrientationDetector.h"
@@ -203,6 +204,11 @@ void FoodLogWindow::DeleteDay()
 void FoodLogWindow::EditNote()
 {
     Manager()->Push<NotesPopup>();
+}
+
+void FoodLogWindow::SelfieTapped()
+{
+    Manager()->Push<SelfieWindow>();
 }
 
 void FoodLogWindow::EditGoals()

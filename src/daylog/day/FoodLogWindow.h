@@ -57,6 +57,8 @@ public:
     Q_INVOKABLE void EditWeight();
     /// The goal list, where the goals of the weekdays are set.
     Q_INVOKABLE void EditGoals();
+    /// The day's progress picture.
+    Q_INVOKABLE void SelfieTapped();
     Q_INVOKABLE void EditWaterDrank();
 
     /// Folds a section or a meal, or edits the amount of anything else.

@@ -66,7 +66,10 @@ DayLog::DayLog(DateTime date)
 
 DayLogPtr DayLog::FromFile(const QString& path)
 {
-    return std::static_pointer_cast<DayLog>(CreateFromFile(path, [] { return std::make_shared<DayLog>(Blank()); }));
+    auto log = std::static_pointer_cast<DayLog>(CreateFromFile(path, [] { return std::make_shared<DayLog>(Blank()); }));
+    if (log)
+        log->Picture().RestoreRemoval();
+    return log;
 }
 
 DateTime DayLog::LogDate() const

@@ -1,7 +1,9 @@
 #include "model/diary/ProgressPicture.h"
 
 #include "backend/account/FitnessUser.h"
+#include "backend/records/CloudFileReference.h"
 #include "backend/services/Crypto.h"
+#include "backend/services/SaveSystem.h"
 #include "base/AppInfo.h"
 #include "base/Files.h"
 #include "base/Log.h"
@@ -61,8 +63,9 @@ QByteArray ProgressPicture::ReadCopy() const
 
 QImage ProgressPicture::Decipher(const QByteArray& bytes) const
 {
-    // A picture taken before its record had a server id is under the user's id alone.
-    for (const QString& key : {m_key, FitnessUser::ServerID()})
+    // A picture taken before its record had a server id is under the user's id alone, and one taken before the account
+    // had one under an empty key.
+    for (const QString& key : {m_key, FitnessUser::ServerID(), QString()})
         if (const std::optional<QByteArray> plain = Orbisk::Crypto::decrypt(bytes, key))
             if (const QImage image = QImage::fromData(*plain); !image.isNull())
                 return image;
@@ -77,10 +80,24 @@ bool ProgressPicture::Store() const
 
 void ProgressPicture::Replaced() const
 {
-    if (HoldsBytes())
+    if (HoldsBytes()) {
         Store();
-    else if (m_reference->URL().isEmpty())
+        SaveSystem::SetBool(RemovalKey(), false);
+    } else if (m_reference->URL().isEmpty()) {
         DeleteFiles();
+        SaveSystem::SetBool(RemovalKey(), m_reference->Removed);
+    }
+}
+
+QString ProgressPicture::RemovalKey() const
+{
+    return "RemovedPicture_" + QFileInfo(m_paths.first()).fileName();
+}
+
+void ProgressPicture::RestoreRemoval() const
+{
+    if (m_reference->URL().isEmpty() && !HoldsBytes() && SaveSystem::GetBool(RemovalKey()))
+        m_reference->Removed = true;
 }
 
 void ProgressPicture::DeleteFiles() const

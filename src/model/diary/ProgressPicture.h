@@ -24,9 +24,14 @@ public:
     void DeleteFiles() const;
     /// Puts a picture that never reached the backend back into its reference, which a restart left without content.
     void ResumeUpload(const QString& uploadName) const;
+    /// Marks the emptied reference of a picture that was deleted before a restart, so that the backend's copy still
+    /// goes with the next upload.
+    void RestoreRemoval() const;
 
 private:
     bool HoldsBytes() const;
+    /// Set while a deleted picture may still be on the backend.
+    QString RemovalKey() const;
     QByteArray ReadCopy() const;
     QImage Decipher(const QByteArray& bytes) const;
 

@@ -6,6 +6,7 @@
 #include "device/Device.h"
 #include "goals/viewer/NutritionGoalViewerWindow.h"
 #include "shell/menu/DiaryReset.h"
+#include "shell/navigation/Toolbar.h"
 #include "shell/settings/SettingsMenu.h"
 #include "ui/stack/UIManager.h"
 
@@ -92,6 +93,12 @@ void MainMenu::PromptReset()
 void MainMenu::PushContact()
 {
     Manager()->PushContactUs(false);
+}
+
+void MainMenu::PushBeforeAfter()
+{
+    if (Toolbar::Instance)
+        Toolbar::Instance->PushBeforeAfterWindow();
 }
 
 void MainMenu::ExportDayLogs()

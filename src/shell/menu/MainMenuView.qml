@@ -66,10 +66,19 @@ ScreenFrame {
         }
         RowCard {
             ListRow {
+                objectName: "BeforeAfterButton"
+                text: "Before/After"
+                subtitle: "Put your first and latest progress pictures side by side"
+                glyph: "images"
+                chevron: true
+                onClicked: view.screen.PushBeforeAfter()
+            }
+            ListRow {
                 objectName: "ExportButton"
                 text: "Export Day Logs"
                 subtitle: "Mail your days to yourself"
                 glyph: "mail"
+                divider: true
                 onClicked: view.screen.ExportDayLogs()
             }
             ListRow {

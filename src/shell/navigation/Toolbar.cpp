@@ -3,6 +3,7 @@
 #include "backend/account/FitnessUser.h"
 #include "foodgrid/FoodGrid.h"
 #include "model/user/LocalUser.h"
+#include "pictures/DisplayImagePopup.h"
 #include "shell/startup/QuickStart.h"
 
 namespace {
@@ -118,4 +119,10 @@ void Toolbar::Toggle(const QString& name)
     // A tap on the tab that is open does nothing; the back key and the other tabs lead away from it.
     if (!IsOnTop(name))
         Push(name);
+}
+
+void Toolbar::PushImagePopup(const QString& mainText, const QString& subText, const QImage& picture)
+{
+    if (auto* popup = Push<DisplayImagePopup>())
+        popup->SetUpDisplay(mainText, subText, picture);
 }

@@ -39,6 +39,11 @@ public:
     Q_INVOKABLE void PushStatsWindow();
 
     void PushAccountMenu() { Push("UserProfileWindow"); }
+    /// The progress picture of the day log shown.
+    void PushSelfieWindow() { Push("SelfieWindow"); }
+    void PushBeforeAfterWindow() { Push("BeforeAfter"); }
+    /// A picture shown large, with a title and a line below it.
+    void PushImagePopup(const QString& mainText, const QString& subText, const QImage& picture);
     /// The contact popup, with the account's address for the answer.
     void PushContactForm() { PushContactUs(false); }
 

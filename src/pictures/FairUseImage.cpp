@@ -1,0 +1,7 @@
+#include "pictures/FairUseImage.h"
+
+FairUseImage::FairUseImage()
+{
+    PublicRead = PublicWrite = false;
+    SetDisplayName({});
+}

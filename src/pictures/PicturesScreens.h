@@ -1,0 +1,6 @@
+#pragma once
+
+class ScreenRegistry;
+
+/// Adds the selfie window, the before/after composer and the picture popup.
+void RegisterPicturesScreens(ScreenRegistry& registry);
