@@ -23,6 +23,7 @@ const QString Range30 = QStringLiteral("30 Days");
 const QString Range7 = QStringLiteral("7 Days");
 /// The goal viewer is a sibling screen, opened by its name.
 const QString NutritionGoalViewerName = QStringLiteral("NutritionGoalViewerWindow");
+const QString BeforeAfterName = QStringLiteral("BeforeAfter");
 
 QString StatsCalendarDate(DateTime date, bool withYear)
 {
@@ -479,6 +480,18 @@ void StatsWindow::GoalWeightEntered(float value)
 bool StatsWindow::GoalsViewerAvailable()
 {
     return UIManager::HasScreen(NutritionGoalViewerName);
+}
+
+bool StatsWindow::BeforeAfterAvailable()
+{
+    return UIManager::HasScreen(BeforeAfterName);
+}
+
+void StatsWindow::PushBeforeAfter()
+{
+    UIManager* manager = Manager();
+    PopFromStack();
+    manager->Push(BeforeAfterName);
 }
 
 void StatsWindow::PushNutritionGoalViewer()

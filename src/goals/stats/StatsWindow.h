@@ -47,6 +47,7 @@ class StatsWindow : public UIState {
     Q_PROPERTY(bool graphButtonsShown MEMBER m_graphButtonsShown NOTIFY changed)
     Q_PROPERTY(bool weightChartChosen READ WeightChartChosen NOTIFY changed)
     Q_PROPERTY(bool goalsViewerAvailable READ GoalsViewerAvailable CONSTANT)
+    Q_PROPERTY(bool beforeAfterAvailable READ BeforeAfterAvailable CONSTANT)
     Q_PROPERTY(QString olderDaysText MEMBER m_olderDaysText NOTIFY changed)
     Q_PROPERTY(OrbiskGraph_PieChart* pieChart MEMBER TressinPieChart CONSTANT)
     Q_PROPERTY(OrbiskGraph_AreaChart* areaChart MEMBER MainAreaChart CONSTANT)
@@ -132,6 +133,7 @@ public:
     void CurrentWeightEntered(float value);
     void GoalWeightEntered(float value);
 
+    Q_INVOKABLE void PushBeforeAfter();
     Q_INVOKABLE void PushNutritionGoalViewer();
     Q_INVOKABLE void PushSettingsWindow();
     /// After an error report: back to the home screen, with a message that says whether the report was sent.
@@ -164,6 +166,7 @@ private:
     void SetSliceColor(int index, const QColor& color);
     bool WeightChartChosen() const { return m_areaChartType == "Weight"; }
     static bool GoalsViewerAvailable();
+    static bool BeforeAfterAvailable();
     /// Asks the backend for the days that a new device lacks, then rebuilds the 90-day report.
     Routine LoadOlderDays();
     /// Rebuilds the report after so many frame ends.

@@ -392,6 +392,15 @@ ScreenFrame {
                         onClicked: view.screen.PushNutritionGoalViewer()
                     }
                 }
+                Button {
+                    objectName: "BeforeAfterButton"
+                    Layout.fillWidth: true
+                    kind: Button.Secondary
+                    text: "Before/After"
+                    glyph: "images"
+                    visible: view.screen.beforeAfterAvailable
+                    onClicked: view.screen.PushBeforeAfter()
+                }
             }
             Card {
                 objectName: "ChartCard"

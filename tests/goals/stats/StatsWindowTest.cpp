@@ -10,7 +10,6 @@
 #include "model/food/FoodDatabase.h"
 #include "model/user/LocalUser.h"
 #include "shell/navigation/Toolbar.h"
-#include "shell/settings/SettingsMenu.h"
 #include "support/FaultyProxy.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/layout/OrientationDetector.h"
@@ -72,14 +71,6 @@ protected:
         return *screen;
     }
 
-    template <class T>
-    static T& Top()
-    {
-        T* screen = qobject_cast<T*>(Stack().CurrentState());
-        if (!screen)
-            throw DriveError("On top is " + Stack().CurrentState()->objectName());
-        return *screen;
-    }
     static QString Shown() { return Top<DialogState>().Message(); }
     static void Dismiss()
     {
@@ -466,15 +457,30 @@ TEST_F(StatsScreen, SaysWhetherAFailedReportWasSent)
     }
 }
 
-TEST_F(StatsScreen, LeavesForTheSettingsWithoutComingBack)
+TEST_F(StatsScreen, LeavesForTheSettingsTheGoalsOrTheBeforeAndAfterWithoutComingBack)
 {
     StartDiet();
-    Open().PushSettingsWindow();
-    StepFrames(2);
-    EXPECT_TRUE(qobject_cast<SettingsMenu*>(Stack().CurrentState()));
-    Stack().Pop();
-    StepFrames(2);
-    EXPECT_EQ(Stack().CurrentState(), Stack().DefaultInstance());
+    const struct {
+        void (StatsWindow::*push)();
+        const char* screen;
+    } cases[] = {
+        {&StatsWindow::PushSettingsWindow, "SettingsMenu"},
+        {&StatsWindow::PushNutritionGoalViewer, "NutritionGoalViewerWindow"},
+        {&StatsWindow::PushBeforeAfter, "BeforeAfter"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.screen);
+        (Open().*each.push)();
+        StepFrames(2);
+        // The before/after screen may put a message over itself.
+        QStringList open;
+        for (const UIState* screen : Stack().LiveScreens())
+            open.append(screen->metaObject()->className());
+        EXPECT_TRUE(open.contains(each.screen)) << open.join(", ").toStdString();
+        EXPECT_FALSE(open.contains("StatsWindow"));
+        Stack().PopToDefault();
+        StepFrames(2);
+    }
 }
 
 TEST_F(StatsScreen, OpensFromTheBottomBarAndGoesHomeWhenTappedAgain)
