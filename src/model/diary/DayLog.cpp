@@ -67,7 +67,7 @@ DayLog::DayLog(DateTime date)
 DayLogPtr DayLog::FromFile(const QString& path)
 {
     auto log = std::static_pointer_cast<DayLog>(CreateFromFile(path, [] { return std::make_shared<DayLog>(Blank()); }));
-    if (log)
+    if (log && ProgressPicture::RemovalsPending())
         log->Picture().RestoreRemoval();
     return log;
 }

@@ -82,21 +82,47 @@ void ProgressPicture::Replaced() const
 {
     if (HoldsBytes()) {
         Store();
-        SaveSystem::SetBool(RemovalKey(), false);
+        ListRemoval(false);
     } else if (m_reference->URL().isEmpty()) {
         DeleteFiles();
-        SaveSystem::SetBool(RemovalKey(), m_reference->Removed);
+        ListRemoval(m_reference->Removed);
     }
 }
 
-QString ProgressPicture::RemovalKey() const
+namespace {
+
+/// The file names of the deleted pictures that may still be on the backend, one a line.
+const QString RemovalsKey = QStringLiteral("RemovedPictures");
+
+} // namespace
+
+QString ProgressPicture::RemovalName() const
 {
-    return "RemovedPicture_" + QFileInfo(m_paths.first()).fileName();
+    return QFileInfo(m_paths.first()).fileName();
+}
+
+void ProgressPicture::ListRemoval(bool pending) const
+{
+    QStringList names = SaveSystem::GetString(RemovalsKey).split(u'\n', Qt::SkipEmptyParts);
+    const bool listed = names.contains(RemovalName());
+    if (pending == listed)
+        return;
+    if (pending)
+        names.append(RemovalName());
+    else
+        names.removeAll(RemovalName());
+    SaveSystem::SetString(RemovalsKey, names.join(u'\n'));
+}
+
+bool ProgressPicture::RemovalsPending()
+{
+    return !SaveSystem::GetString(RemovalsKey).isEmpty();
 }
 
 void ProgressPicture::RestoreRemoval() const
 {
-    if (m_reference->URL().isEmpty() && !HoldsBytes() && SaveSystem::GetBool(RemovalKey()))
+    if (m_reference->URL().isEmpty() && !HoldsBytes()
+        && SaveSystem::GetString(RemovalsKey).split(u'\n').contains(RemovalName()))
         m_reference->Removed = true;
 }
 

@@ -27,11 +27,14 @@ public:
     /// Marks the emptied reference of a picture that was deleted before a restart, so that the backend's copy still
     /// goes with the next upload.
     void RestoreRemoval() const;
+    /// Whether any deleted picture may still be on the backend: a record read from its file need not look otherwise.
+    static bool RemovalsPending();
 
 private:
     bool HoldsBytes() const;
-    /// Set while a deleted picture may still be on the backend.
-    QString RemovalKey() const;
+    /// The name under which a deleted picture that may still be on the backend is listed.
+    QString RemovalName() const;
+    void ListRemoval(bool pending) const;
     QByteArray ReadCopy() const;
     QImage Decipher(const QByteArray& bytes) const;
 
