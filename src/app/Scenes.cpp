@@ -13,6 +13,8 @@
 #include "engine/SceneManager.h"
 #include "foodgrid/FoodGridScreens.h"
 #include "goals/GoalScreens.h"
+#include "ildrun/IldrunScreens.h"
+#include "ildrun/navigation/IldrunToolbar.h"
 #include "model/Model.h"
 #include "pictures/PicturesScreens.h"
 #include "shell/ShellScreens.h"
@@ -40,6 +42,7 @@ void RegisterScreens()
     RegisterMyFoodsScreens(registry);
     RegisterDayLogScreens(registry);
     RegisterFoodGridScreens(registry);
+    RegisterIldrunScreens(registry);
 }
 
 void BuildStartScene(QObject* scene)
@@ -64,9 +67,11 @@ void RegisterScenes()
             Component::Create<Toolbar>(scene);
         });
     }
+    for (const char* name : {"FastMain", "FastTablet"})
+        scenes.Register(name, [](QObject* scene) { Component::Create<IldrunToolbar>(scene); });
 }
 
 bool IsEditionAvailable(const QString& edition)
 {
-    return edition != "Ildrun" && edition != "Vormack";
+    return edition != "Vormack";
 }

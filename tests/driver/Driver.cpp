@@ -3,6 +3,8 @@
 #include "base/Numbers.h"
 #include "driver/Items.h"
 #include "driver/Previews.h"
+#include "engine/SceneManager.h"
+#include "ildrun/navigation/IldrunToolbar.h"
 #include "support/BarcodePictures.h"
 #include "support/Stepping.h"
 #include "ui/stack/ScreenRegistry.h"
@@ -116,6 +118,11 @@ void Driver::OpenScreen(const QString& name)
         throw DriveError("there is no screen \"" + name + "\"; see --list-screens");
     LoadSceneFor(name);
     Settle();
+    // A diet edition shows the fasting screens in their own scene, as its switch to them does.
+    if (IsFastScreen(name) && !IldrunToolbar::Instance) {
+        SceneManager::Instance().LoadScene("FastMain");
+        Settle();
+    }
     PushPreview(name);
     Settle();
 }

@@ -71,11 +71,17 @@ void LoadPreviewScene()
     SceneManager::Instance().LoadScene("Preview");
 }
 
+bool IsFastScreen(const QString& name)
+{
+    const ScreenTemplate* source = ScreenRegistry::Instance().Find(name);
+    return source && source->view.path().contains("/Kindora/Ildrun/");
+}
+
 void LoadSceneFor(const QString& name)
 {
     const QString view = ScreenRegistry::Instance().Find(name)->view.path();
     if ((!view.contains("/Kindora/Driver/") && !view.contains("/Kindora/Ui/") && !view.contains("/Kindora/Charts/"))
-        || NeedsTheDietScene(name))
+        || NeedsTheDietScene(name) || IsFastScreen(name))
         return LoadPreviewScene();
     SceneManager::Instance().Register("Gallery", [](QObject* scene) {
         Component::Create<IconManager>(scene);

@@ -9,7 +9,9 @@ void RegisterDeveloperScreens();
 /// Starts the real app, offline at first, as a returning user who has a goal and today's log. It ends in the diet
 /// scene, where any screen can be pushed.
 void LoadPreviewScene();
-/// That scene, or a bare one for the galleries and the common dialogs.
+/// That scene, or the fast scene that it switches to, or a bare one for the galleries and the common dialogs.
 void LoadSceneFor(const QString& name);
+/// A screen of the fast scenes, which runs over their own navigation manager.
+bool IsFastScreen(const QString& name);
 /// Pushes the screen and fills it with its sample content.
 void PushPreview(const QString& name);

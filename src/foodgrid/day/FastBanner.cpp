@@ -1,6 +1,7 @@
 #include "foodgrid/day/FastBanner.h"
 
 #include "base/Numbers.h"
+#include "common/fasting/FastSchedule.h"
 #include "common/native/NotificationManager.h"
 #include "engine/Waits.h"
 #include "model/diary/FastLog.h"
@@ -58,6 +59,7 @@ void FastBanner::StopFast()
         notifications->RemoveNotificationsWithTag("HUNGRYFAST");
         notifications->CheckAndSendSavedNotifications();
     }
+    FastSchedule::SetScheduledIldrunNotifications();
     user.CurrentFast->SetEndDate(DateTime::UtcNow());
     user.CurrentFast->SetFastActive(false);
     user.CurrentFast->SetDirty(true);

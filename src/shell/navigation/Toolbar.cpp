@@ -1,6 +1,9 @@
 #include "shell/navigation/Toolbar.h"
 
 #include "backend/account/FitnessUser.h"
+#include "common/fasting/ScheduledFasts.h"
+#include "device/Device.h"
+#include "engine/SceneManager.h"
 #include "foodgrid/FoodGrid.h"
 #include "model/user/LocalUser.h"
 #include "pictures/DisplayImagePopup.h"
@@ -9,6 +12,7 @@
 namespace {
 
 constexpr int DietSceneNumber = 1;
+constexpr float NarrowestTabletRatio = 0.61f;
 
 } // namespace
 
@@ -47,7 +51,8 @@ void Toolbar::FollowGrid()
     if (!grid || grid != DefaultInstance())
         return;
     connect(this, &Toolbar::gridRefreshRequested, grid, [grid] { grid->RefreshValues(false); });
-    connect(this, &Toolbar::fastsChanged, grid, &FoodGrid::EndOfFastCheck);
+    if (ScheduledFasts::Instance)
+        connect(ScheduledFasts::Instance, &ScheduledFasts::fastsLoaded, grid, &FoodGrid::EndOfFastCheck);
     connect(this, &Toolbar::gridButtonTapped, grid->Browser(), &GridTiles::UpdateHiddenFoodButtons);
     connect(grid, &FoodGrid::firstFoodLogged, this, [this] { SetTutorialPanelShown(true); });
     connect(grid, &FoodGrid::refreshRequested, this, [] {
@@ -125,4 +130,17 @@ void Toolbar::PushImagePopup(const QString& mainText, const QString& subText, co
 {
     if (auto* popup = Push<DisplayImagePopup>())
         popup->SetUpDisplay(mainText, subText, picture);
+}
+
+void Toolbar::SwitchToIldrun()
+{
+    if (FitnessUser::Instance)
+        disconnect(FitnessUser::Instance, &FitnessUser::accountVerified, this, &Toolbar::CheckForPreviousLogin);
+    if (UIState* top = CurrentState()) {
+        top->LoadingMessage = "Loading Ildrun...";
+        top->SetIsLoading(true);
+    }
+    const QSize screen = Device::Instance().ScreenSize();
+    const bool tablet = screen.height() > 0 && float(screen.width()) / float(screen.height()) > NarrowestTabletRatio;
+    SceneManager::Instance().LoadScene(tablet ? "FastTablet" : "FastMain");
 }

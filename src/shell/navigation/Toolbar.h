@@ -44,6 +44,8 @@ public:
     void PushBeforeAfterWindow() { Push("BeforeAfter"); }
     /// A picture shown large, with a title and a line below it.
     void PushImagePopup(const QString& mainText, const QString& subText, const QImage& picture);
+    /// Leaves the diet edition for the fasting screens.
+    Q_INVOKABLE void SwitchToIldrun();
     /// The contact popup, with the account's address for the answer.
     void PushContactForm() { PushContactUs(false); }
 
@@ -56,8 +58,6 @@ signals:
     void gridRefreshRequested();
     /// The bar's own button for it was tapped: it goes to the letter A and reloads the hidden foods.
     void gridButtonTapped();
-    /// A scheduled fast may have begun or ended.
-    void fastsChanged();
 
 protected:
     void Awake() override;

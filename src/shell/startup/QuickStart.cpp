@@ -5,8 +5,10 @@
 #include "backend/records/OwedChanges.h"
 #include "backend/services/IconManager.h"
 #include "backend/services/SaveSystem.h"
+#include "base/AppInfo.h"
 #include "base/Clock.h"
 #include "base/Log.h"
+#include "common/fasting/ScheduledFasts.h"
 #include "device/Device.h"
 #include "engine/SceneManager.h"
 #include "model/diary/FoodLogManager.h"
@@ -14,11 +16,11 @@
 #include "model/user/LocalUser.h"
 #include "shell/native/MealReminders.h"
 #include "shell/startup/OfflineDiary.h"
-#include "shell/startup/ScheduledFasts.h"
 #include "shell/startup/SessionKeeper.h"
 #include "shell/startup/StartupChores.h"
 #include "shell/startup/StartupUIManager.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/layout/OrientationDetector.h"
 
 namespace {
 
@@ -244,7 +246,10 @@ Routine QuickStart::OpenEdition(bool online)
     }
     StampLastUse();
     m_prevLastSeen = user.LastSeen();
-    DietStartup();
+    if (AppInfo::Current().ProductName == u"Ildrun")
+        IldrunStartup();
+    else
+        DietStartup();
 }
 
 Routine QuickStart::DietStartup()
@@ -263,6 +268,28 @@ Routine QuickStart::DietStartup()
     co_await Signal(&SceneManager::Instance(), &SceneManager::sceneLoaded);
 
     user.SetLastSeen(DateTime::UtcNow());
+    FinishStartup(firstRun, true);
+}
+
+Routine QuickStart::IldrunStartup()
+{
+    LocalUser& user = *LocalUser::Instance;
+    const bool firstRun = user.Virgin();
+    SetMessage("Checking your scheduled fasts...");
+    m_fasts->LoadScheduledFasts();
+    co_await NextFrame();
+    co_await m_ui->UntilAllClosed();
+    user.SetLastSeen(DateTime::UtcNow());
+    // Here the test is the short side over the long one, so that a square screen is a phone.
+    SceneManager::Instance().LoadScene(OrientationDetector::IsTablet() ? "FastTablet" : "FastMain");
+    co_await Signal(&SceneManager::Instance(), &SceneManager::sceneLoaded);
+    // This edition plans no meal reminders.
+    FinishStartup(firstRun, false);
+}
+
+void QuickStart::FinishStartup(bool firstRun, bool mealReminders)
+{
+    LocalUser& user = *LocalUser::Instance;
     // A needless write would make this device's library pass for newer than one that another device has sent.
     if (const int offset = Clock::OffsetAtUtc(DateTime::UtcNow()).Hours(); offset != user.UTCTimeZoneOffset())
         user.SetUTCTimeZoneOffset(offset);
@@ -270,7 +297,7 @@ Routine QuickStart::DietStartup()
     m_finished = true;
     if (firstRun)
         user.SetVirgin(false);
-    else
+    else if (mealReminders)
         ManageReminders();
     m_session->BeginWatching();
 }

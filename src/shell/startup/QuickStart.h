@@ -71,6 +71,9 @@ private:
     /// Makes sure of a day log and, on the first run, of a goal; then the edition's own start-up follows.
     Routine OpenEdition(bool online);
     Routine DietStartup();
+    Routine IldrunStartup();
+    /// What every edition does once its scene is there.
+    void FinishStartup(bool firstRun, bool mealReminders);
 
     QPointer<StartupUIManager> m_ui;
     SessionKeeper* m_session = nullptr;

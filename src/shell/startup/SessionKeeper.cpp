@@ -5,6 +5,7 @@
 #include "backend/records/Server.h"
 #include "backend/rest/ParseConnection.h"
 #include "base/Log.h"
+#include "common/fasting/ScheduledFasts.h"
 #include "device/Device.h"
 #include "model/diary/FastLogManager.h"
 #include "model/diary/FoodLogManager.h"
@@ -13,7 +14,6 @@
 #include "shell/native/MealReminders.h"
 #include "shell/navigation/Toolbar.h"
 #include "shell/startup/OfflineDiary.h"
-#include "shell/startup/ScheduledFasts.h"
 #include "shell/startup/StartupChores.h"
 
 namespace {

@@ -45,6 +45,10 @@ QtObject {
             Ildrun: dark ? "#A98BF5" : "#7A55D6",
             Vormack: dark ? "#3DBBD4" : "#1690A8"
         })[Look.edition]
+    // The fasting screens keep their own colour in every edition that opens them.
+    readonly property color fasting: dark ? "#A98BF5" : "#7A55D6"
+    readonly property color fastingSoft: dark ? "#3A3168" : "#EEE8FB"
+    readonly property color textOnFasting: dark ? "#191A32" : "#FFFFFF"
     readonly property string editionMark: "mark-" + Look.edition.toLowerCase()
 
     readonly property string fontFamily: "Inter"

@@ -10,7 +10,8 @@ Pressable {
     property alias stateName: watcher.stateName
     property alias alternativeNames: watcher.alternativeNames
     readonly property alias selected: watcher.selected
-    readonly property color tint: selected ? Theme.accent : Theme.muted
+    property color accent: Theme.accent
+    readonly property color tint: selected ? accent : Theme.muted
 
     Layout.fillWidth: true
     Layout.preferredWidth: Theme.touch
@@ -31,7 +32,7 @@ Pressable {
         height: Theme.stroke
         radius: Theme.hairline
         visible: control.selected
-        color: Theme.accent
+        color: control.accent
     }
     Column {
         anchors.centerIn: parent

@@ -1,10 +1,9 @@
-#include "shell/startup/ScheduledFasts.h"
+#include "common/fasting/ScheduledFasts.h"
 
 #include "base/Log.h"
-#include "base/Numbers.h"
+#include "common/fasting/FastSchedule.h"
 #include "model/diary/FastLogManager.h"
 #include "model/user/LocalUser.h"
-#include "shell/navigation/Toolbar.h"
 
 namespace {
 
@@ -16,23 +15,12 @@ struct PlannedFast {
     int hours = 0;
 };
 
-/// The schedule has an entry for each weekday from Sunday: "---", or "hour,minute,length,Active" or "…,Inactive".
 std::optional<PlannedFast> FastPlannedOn(const QStringList& schedule, DateTime date)
 {
-    const QStringList fields = schedule.value(int(date.DayOfWeek())).split(u',');
-    if (fields.size() < 4 || fields[3] != u"Active")
+    const FastSchedule::Entry entry = FastSchedule::ParseEntry(schedule.at(int(date.DayOfWeek())));
+    if (!entry.valid || !entry.active)
         return std::nullopt;
-    const int hour = ParseInt(fields[0]).value_or(-1);
-    const int minute = ParseInt(fields[1]).value_or(-1);
-    const int hours = ParseInt(fields[2]).value_or(-1);
-    if (hour < 0 || hour > 24 || minute < 0 || minute > 59 || hours < 0)
-        return std::nullopt;
-    return PlannedFast{date.CalendarDate().AddHours(hour % 24).AddMinutes(minute).ToUniversalTime(), hours};
-}
-
-QStringList WeeklySchedule()
-{
-    return LocalUser::Instance->IldrunSchedule().split(u'|');
+    return PlannedFast{FastSchedule::StartOn(entry, date).ToUniversalTime(), entry.length};
 }
 
 void AddPlannedFast(const PlannedFast& planned)
@@ -48,6 +36,11 @@ void AddPlannedFast(const PlannedFast& planned)
 
 } // namespace
 
+void ScheduledFasts::Awake()
+{
+    ClaimInstance(Instance, this);
+}
+
 void ScheduledFasts::LoadScheduledFasts()
 {
     const DateTime now = DateTime::UtcNow();
@@ -55,7 +48,7 @@ void ScheduledFasts::LoadScheduledFasts()
         return;
     const DateTime seen = std::max(LocalUser::Instance->LastSeen(), now.AddYears(-MostYearsToMakeUp));
 
-    const QStringList schedule = WeeklySchedule();
+    const QStringList schedule = FastSchedule::UserSchedule();
     const DateTime today = DateTime::Today();
     for (DateTime date = seen.ToLocalTime().Date(); date <= today; date = date.AddDays(1)) {
         if (const auto planned = FastPlannedOn(schedule, date);
@@ -64,8 +57,7 @@ void ScheduledFasts::LoadScheduledFasts()
     }
     FastLogManager::Instance->ClearActiveFasts();
     InvokeScheduledFasts();
-    if (Toolbar::Instance)
-        emit Toolbar::Instance->fastsChanged();
+    emit fastsLoaded();
 }
 
 void ScheduledFasts::InvokeScheduledFasts()
@@ -74,7 +66,7 @@ void ScheduledFasts::InvokeScheduledFasts()
     m_timer.Cancel();
     LocalUser::Instance->SetLastSeen(now);
 
-    const QStringList schedule = WeeklySchedule();
+    const QStringList schedule = FastSchedule::UserSchedule();
     for (int days = 0; days <= 7; ++days) {
         const auto planned = FastPlannedOn(schedule, DateTime::Today().AddDays(days));
         if (!planned || planned->start <= now)
