@@ -83,6 +83,12 @@ void Benchmark::Run(const QStringList& words)
          [&] {
              return std::pair{IdleShare(), 0.5};
          }},
+        {"idle_fasting_cpu", "%",
+         [&] {
+             Readings readings;
+             Play(readings, "still-fasting", Diary("fasting"));
+             return std::pair{Median(readings["cpu"]), 1.0};
+         }},
         {"memory", "MB",
          [&] {
              return std::pair{Median(Browsing()["memory"]), 4 * floor("memory")};

@@ -5,10 +5,13 @@
 #include "bench/LiveApp.h"
 #include "bench/Readings.h"
 #include "driver/Driver.h"
+#include "ildrun/navigation/IldrunToolbar.h"
+#include "model/diary/FastLogManager.h"
 #include "model/diary/FoodLogManager.h"
 #include "model/food/CustomFood.h"
 #include "model/food/FoodDatabase.h"
 #include "model/user/LocalUser.h"
+#include "shell/navigation/Toolbar.h"
 #include "shell/startup/QuickStart.h"
 #include "ui/stack/UIManager.h"
 
@@ -225,12 +228,34 @@ void StandStill(LiveApp& app)
     Report("cpu", (ReadClockMs(CLOCK_PROCESS_CPUTIME_ID) - before) / (seconds * 1000) * 100);
 }
 
+/// A running fast on the timer, which redraws its clock once a second.
+void StandStillFasting(LiveApp& app)
+{
+    constexpr double seconds = 10;
+    app.Start();
+    auto fast = std::make_shared<FastLog>(DateTime::UtcNow().AddHours(-1), 16, FastLog::NoWeight, false);
+    fast->SetDirty(true);
+    FastLogManager::Instance->AddObject(fast);
+    LocalUser::Instance->CurrentFast = fast;
+    Toolbar::Instance->SwitchToIldrun();
+    app.Await("the timer", [] {
+        const UIState* top = IldrunToolbar::Instance ? IldrunToolbar::Instance->CurrentState() : nullptr;
+        return top && ScreenRegistry::NameOf(*top->metaObject()) == u"FastScreen";
+    });
+    app.Rest();
+    app.Idle(3);
+    const double before = ReadClockMs(CLOCK_PROCESS_CPUTIME_ID);
+    app.Idle(seconds);
+    Report("cpu", (ReadClockMs(CLOCK_PROCESS_CPUTIME_ID) - before) / (seconds * 1000) * 100);
+}
+
 } // namespace
 
 void PlayScenario(const QString& name, bool offline)
 {
     const std::map<QString, void (*)(LiveApp&)> scenarios = {
         {"write-one-day", [](LiveApp& app) { WriteDiary(app, 1, 0); }},
+        {"write-fasting", [](LiveApp& app) { WriteDiary(app, 1, 0); }},
         {"write-five-years", [](LiveApp& app) { WriteDiary(app, DaysInFiveYears, CustomFoodCount); }},
         {"start",
          [](LiveApp& app) {
@@ -240,6 +265,7 @@ void PlayScenario(const QString& name, bool offline)
         {"browse", Browse},
         {"log", LogFoods},
         {"still", StandStill},
+        {"still-fasting", StandStillFasting},
         {"upload", Upload},
         {"log-in", LogIn},
         {"download", Download},

@@ -210,6 +210,11 @@ QStringList IldrunToolbar::ChooseEncouragementMessages()
     QString configured;
     if (const auto config = ParseConfig::CurrentConfig())
         config->TryGetValue("FastEncouragement", configured);
+    return EncouragementsFrom(configured);
+}
+
+QStringList IldrunToolbar::EncouragementsFrom(const QString& configured)
+{
     QStringList parts = configured.split(u';');
     if (configured.isEmpty() || parts.size() < 4)
         return {"Stay strong, you've got what it takes to reach your goal!",

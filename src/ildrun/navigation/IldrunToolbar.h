@@ -56,6 +56,8 @@ public:
     void SendNextFastReminderNotification();
     /// Four encouragements: shuffled from the server's "FastEncouragement" when it has four or more, else our own.
     static QStringList ChooseEncouragementMessages();
+    /// The same from a configured text of messages separated by ";".
+    static QStringList EncouragementsFrom(const QString& configured);
 
 signals:
     void changed();

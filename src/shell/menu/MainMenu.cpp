@@ -101,6 +101,12 @@ void MainMenu::PushBeforeAfter()
         Toolbar::Instance->PushBeforeAfterWindow();
 }
 
+void MainMenu::SwitchToIldrun()
+{
+    if (Toolbar::Instance)
+        Toolbar::Instance->SwitchToIldrun();
+}
+
 void MainMenu::ExportDayLogs()
 {
     m_export->ExportDayLogs();

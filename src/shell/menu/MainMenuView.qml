@@ -66,6 +66,16 @@ ScreenFrame {
         }
         RowCard {
             ListRow {
+                objectName: "SwitchToIldrunButton"
+                text: "Fasting"
+                subtitle: "Time your fasts and plan them for the week"
+                glyph: "timer"
+                chevron: true
+                onClicked: view.screen.SwitchToIldrun()
+            }
+        }
+        RowCard {
+            ListRow {
                 objectName: "BeforeAfterButton"
                 text: "Before/After"
                 subtitle: "Put your first and latest progress pictures side by side"
