@@ -47,7 +47,8 @@ void CustomTimeScreen::Start()
         m_fastDays = 0;
         m_fastHours = 1;
     } else {
-        const int hours = std::max(0, m_savedCustom);
+        // A stored length is held to what the dialogs let a person type.
+        const int hours = std::clamp(m_savedCustom, 0, MaxStoredHours);
         m_fastDays = hours / 24;
         m_fastHours = hours % 24;
         ShowEarlierState();

@@ -56,6 +56,7 @@ public:
     static constexpr double MarkSeconds = 0.5;
     static constexpr double SettleSeconds = 0.25;
     static constexpr int UploadFrames = 200;
+    static constexpr int MaxStoredHours = 99999;
 
 protected:
     void Awake() override;

@@ -169,7 +169,7 @@ TEST_F(CustomTimeScreenTest, MarkingTheEarlierFastKeepsTenFavoritesAtMost)
     EXPECT_FALSE(first->FastFavorite()) << "the mark it lost was saved";
 }
 
-TEST_F(CustomTimeScreenTest, AnIndexOutsideTheListNamesNoEarlierFast)
+TEST_F(CustomTimeScreenTest, StoredValuesOutsideTheirRangeNameNoEarlierFastAndNoEndlessLength)
 {
     Ended(50, 20);
     for (const int index : {-1, 1, 7}) {
@@ -186,6 +186,11 @@ TEST_F(CustomTimeScreenTest, AnIndexOutsideTheListNamesNoEarlierFast)
         StepFrames(2);
     }
     EXPECT_FALSE(Fasts().front()->FastFavorite());
+
+    // A stored length beyond anything typed is held to the longest one.
+    SaveSystem::SetInt("SavedCustomHours", std::numeric_limits<int>::max());
+    CustomTimeScreen& custom = OpenCustom();
+    EXPECT_EQ(custom.FastDays() * 24 + custom.FastHours(), CustomTimeScreen::MaxStoredHours);
 }
 
 } // namespace
