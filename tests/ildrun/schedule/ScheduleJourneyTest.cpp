@@ -1,0 +1,34 @@
+#include "ildrun/schedule/ScheduleFixture.h"
+
+namespace {
+
+using ScheduleJourneyTest = ScheduleFixture;
+
+TEST_F(ScheduleJourneyTest, AWeekdayIsPlannedByTapping)
+{
+    Driver& app = OpenWindow();
+    Bar().Push("IldrunSchedule");
+    app.Settle();
+    app.See("Plan your week of fasts");
+    // Saturday is selected: tapping it again asks how to edit it.
+    app.Tap("@CalendarDay6");
+    app.See("How would you like to edit the Fast Schedule for Saturday?");
+    app.Tap("Change Schedule");
+    app.See("Step 1 of 4");
+    app.Tap("Next");
+    app.Tap("@StartHourUp");
+    app.See("11");
+    app.Tap("Next");
+    app.See("hours");
+    app.Tap("@FastLength_InlineNumericUp");
+    app.See("17");
+    app.Tap("Next");
+    app.See("Summary");
+    app.Tap("Save");
+    app.Gone("Step 4 of 4");
+    EXPECT_EQ(Stored()[6], "11,0,17,Active");
+    app.See("11:00");
+    app.See("04:00");
+}
+
+} // namespace
