@@ -91,11 +91,6 @@ bool IldrunSchedule::HandleBackKey()
     return true;
 }
 
-QList<QObject*> IldrunSchedule::CalendarDays() const
-{
-    return {m_calendarDays.begin(), m_calendarDays.end()};
-}
-
 bool IldrunSchedule::IsSwitchToDietsShown() const
 {
     return IldrunToolbar::Instance && !IldrunToolbar::Instance->IsOwnEdition();
@@ -233,6 +228,7 @@ void IldrunSchedule::ChangeClockHourTapped(bool add)
     StopAllRoutines();
     m_pointerDown = true;
     m_drag = HoldingAddMinusHourButton(add);
+    emit changed();
 }
 
 void IldrunSchedule::PointerMoved(double x, double y)
@@ -242,7 +238,7 @@ void IldrunSchedule::PointerMoved(double x, double y)
 
 void IldrunSchedule::PointerReleased()
 {
-    m_pointerDown = false;
+    Set(m_pointerDown, false);
 }
 
 Routine IldrunSchedule::HoldingAddMinusHourButton(bool add)

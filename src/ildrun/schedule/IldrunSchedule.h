@@ -4,6 +4,7 @@
 #include "ui/stack/UIState.h"
 
 #include <QPointF>
+#include <QQmlListProperty>
 
 class CalendarDayBehavior;
 class InlineNumericUpDown;
@@ -22,7 +23,7 @@ class IldrunSchedule : public UIState {
     // The main display.
     Q_PROPERTY(bool welcomeShown READ IsWelcomeShown NOTIFY changed)
     Q_PROPERTY(bool switchToDietsShown READ IsSwitchToDietsShown CONSTANT)
-    Q_PROPERTY(QList<QObject*> calendarDays READ CalendarDays CONSTANT)
+    Q_PROPERTY(QQmlListProperty<CalendarDayBehavior> calendarDays READ CalendarDays CONSTANT)
     Q_PROPERTY(int currentDay READ CurrentDayValue NOTIFY changed)
     Q_PROPERTY(QString currentDayText READ CurrentDayText NOTIFY changed)
     Q_PROPERTY(QString startText READ StartText NOTIFY changed)
@@ -130,7 +131,7 @@ public:
     bool CurrentFastActive() const { return m_currentFastActive; }
     int CurrentWizardStep() const { return m_currentWizardStep; }
     const QString& WizardSchedType() const { return m_wizardSchedType; }
-    QList<QObject*> CalendarDays() const;
+    QQmlListProperty<CalendarDayBehavior> CalendarDays() { return {this, &m_calendarDays}; }
     CalendarDayBehavior* CalendarDay(int dayOfWeek) const { return m_calendarDays.value(dayOfWeek); }
     InlineNumericUpDown* LengthControl() const { return m_lengthControl; }
 
@@ -152,7 +153,7 @@ public:
     double EndHandleAngle() const { return m_endHandleAngle; }
     /// For each mark: "inside" the fast, "third" for every third hour, else "none".
     const QStringList& HourMarks() const { return m_hourMarks; }
-    bool IsDragging() const { return m_drag.IsRunning(); }
+    bool IsDragging() const { return m_pointerDown; }
 
     bool IsWizardShown() const { return m_wizardShown; }
     const QString& WizardDayText() const { return m_wizardDayText; }

@@ -9,10 +9,13 @@ Item {
     id: view
 
     required property IldrunSchedule screen
+    // Side by side where two columns fit: the dial, and the day's times and switches.
+    readonly property bool wide: width >= 2 * Theme.contentWidth + Theme.space + 2 * Theme.margin
 
     ScreenFrame {
         id: main
         anchors.fill: parent
+        maximumWidth: view.wide ? 2 * Theme.contentWidth + Theme.space : Theme.contentWidth
         title: "Schedule"
         backVisible: false
         actions: [
@@ -28,13 +31,14 @@ Item {
             id: column
             objectName: "ScheduleColumn"
             anchors.fill: parent
+            maximumWidth: main.maximumWidth
             spacing: Theme.space
             interactive: !view.screen.dragging
 
             WeekStripView {
                 objectName: "CalendarDays"
                 Layout.fillWidth: true
-                days: view.screen.calendarDays
+                screen: view.screen
                 onPicked: day => view.screen.CalendarDaySelect(day)
             }
             RowLayout {
@@ -86,75 +90,95 @@ Item {
                     onClicked: view.screen.CalendarDaySelect(view.screen.currentDay)
                 }
             }
-            Card {
-                objectName: "DayCard"
+            GridLayout {
+                Layout.fillWidth: true
                 visible: !view.screen.welcomeShown
-                spacing: Theme.space
+                columns: view.wide ? 2 : 1
+                columnSpacing: Theme.space
+                rowSpacing: Theme.space
 
-                ScheduleDialView {
-                    Layout.alignment: Qt.AlignHCenter
-                    Layout.preferredWidth: Math.min(parent.width, 80 * Theme.unit)
-                    Layout.preferredHeight: Layout.preferredWidth
-                    screen: view.screen
+                Card {
+                    objectName: "DayCard"
+                    Layout.preferredWidth: Theme.contentWidth
+                    Layout.alignment: Qt.AlignTop
+
+                    ScheduleDialView {
+                        Layout.alignment: Qt.AlignHCenter
+                        Layout.preferredWidth: Math.min(parent.width, 100 * Theme.unit)
+                        Layout.preferredHeight: Layout.preferredWidth
+                        screen: view.screen
+                    }
                 }
-                RowLayout {
+                ColumnLayout {
                     Layout.fillWidth: true
+                    Layout.preferredWidth: Theme.contentWidth
+                    Layout.alignment: Qt.AlignTop
                     spacing: Theme.space
 
-                    TimeTile {
-                        objectName: "StartTime_Clock"
-                        caption: "Starts"
-                        value: view.screen.startText
-                    }
-                    TimeTile {
-                        objectName: "EndTime_Clock"
-                        caption: "Ends"
-                        value: view.screen.endText
-                    }
-                }
-                Label {
-                    objectName: "EmptyDayHint"
-                    Layout.fillWidth: true
-                    visible: view.screen.emptyDay
-                    text: "No fast on " + view.screen.currentDayText + ". Tap the day in the strip to plan one."
-                    muted: true
-                    wrap: true
-                    horizontalAlignment: Text.AlignHCenter
-                }
-            }
-            Card {
-                objectName: "DaySwitches"
-                visible: !view.screen.welcomeShown && (view.screen.activeButtonShown || view.screen.allDayShown)
-                padding: 0
-                spacing: 0
+                    Card {
+                        objectName: "DayTimes"
+                        spacing: Theme.space
 
-                ListRow {
-                    objectName: "ActiveScheduleButton"
-                    visible: view.screen.activeButtonShown
-                    text: view.screen.fastActive ? "Active" : "Inactive"
-                    subtitle: view.screen.fastActive ? "This fast starts on its own and sends reminders" : "Kept in the plan, but not started"
-                    divider: view.screen.allDayShown
-                    onClicked: view.screen.SetDayActiveOrInactive()
+                        RowLayout {
+                            Layout.fillWidth: true
+                            spacing: Theme.space
 
-                    Switch {
-                        objectName: view.screen.fastActive ? "ActiveTab" : "InactiveTab"
-                        text: "Active"
-                        on: view.screen.fastActive
-                        onClicked: view.screen.SetDayActiveOrInactive()
+                            TimeTile {
+                                objectName: "StartTime_Clock"
+                                caption: "Starts"
+                                value: view.screen.startText
+                            }
+                            TimeTile {
+                                objectName: "EndTime_Clock"
+                                caption: "Ends"
+                                value: view.screen.endText
+                            }
+                        }
+                        Label {
+                            objectName: "EmptyDayHint"
+                            Layout.fillWidth: true
+                            visible: view.screen.emptyDay
+                            text: "No fast on " + view.screen.currentDayText + ". Tap the day in the strip to plan one."
+                            muted: true
+                            wrap: true
+                            horizontalAlignment: Text.AlignHCenter
+                        }
                     }
-                }
-                ListRow {
-                    objectName: "AllDayButton"
-                    visible: view.screen.allDayShown
-                    text: "All Day"
-                    subtitle: "A 24-hour fast"
-                    onClicked: view.screen.AllDayButtonTapped()
+                    Card {
+                        objectName: "DaySwitches"
+                        visible: view.screen.activeButtonShown || view.screen.allDayShown
+                        padding: 0
+                        spacing: 0
 
-                    Switch {
-                        objectName: view.screen.allDayOn ? "AllDayActiveTab" : "AllDayInactiveTab"
-                        text: "All Day"
-                        on: view.screen.allDayOn
-                        onClicked: view.screen.AllDayButtonTapped()
+                        ListRow {
+                            objectName: "ActiveScheduleButton"
+                            visible: view.screen.activeButtonShown
+                            text: view.screen.fastActive ? "Active" : "Inactive"
+                            subtitle: view.screen.fastActive ? "This fast starts on its own and sends reminders" : "Kept in the plan, but not started"
+                            onClicked: view.screen.SetDayActiveOrInactive()
+
+                            Switch {
+                                objectName: view.screen.fastActive ? "ActiveTab" : "InactiveTab"
+                                text: "Active"
+                                on: view.screen.fastActive
+                                onClicked: view.screen.SetDayActiveOrInactive()
+                            }
+                        }
+                        ListRow {
+                            objectName: "AllDayButton"
+                            visible: view.screen.allDayShown
+                            text: "All Day"
+                            subtitle: "A 24-hour fast"
+                            divider: view.screen.activeButtonShown
+                            onClicked: view.screen.AllDayButtonTapped()
+
+                            Switch {
+                                objectName: view.screen.allDayOn ? "AllDayActiveTab" : "AllDayInactiveTab"
+                                text: "All Day"
+                                on: view.screen.allDayOn
+                                onClicked: view.screen.AllDayButtonTapped()
+                            }
+                        }
                     }
                 }
             }

@@ -8,14 +8,14 @@ import Kindora.Ildrun
 RowLayout {
     id: strip
 
-    required property list<QtObject> days
+    required property IldrunSchedule screen
 
     signal picked(int day)
 
     spacing: Theme.unit
 
     Repeater {
-        model: strip.days
+        model: strip.screen.calendarDays
 
         Pressable {
             id: cell
