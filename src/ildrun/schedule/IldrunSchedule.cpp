@@ -9,6 +9,7 @@
 #include "model/user/LocalUser.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/numbers/InlineNumericUpDown.h"
+#include "ui/layout/DarkDetector.h"
 #include "ui/layout/DisplayDateTime.h"
 
 #include <QtMath>
@@ -72,6 +73,11 @@ void IldrunSchedule::Awake()
         m_calendarDays.append(new CalendarDayBehavior(day, this));
     m_lengthControl = Create<InlineNumericUpDown>(this, 1, FastSchedule::LongestFast, DefaultLength);
     connect(m_lengthControl, &InlineNumericUpDown::valueChanged, this, [this] { ChangeFastLength(); });
+    // The week strip colours its cells for the light or the dark look.
+    connect(new DarkDetector(this), &DarkDetector::changed, this, [this] {
+        if (HasStarted())
+            RefreshMainDisplay();
+    });
 }
 
 void IldrunSchedule::Start()
@@ -478,6 +484,8 @@ void IldrunSchedule::RestoreWorkingCopy()
 
 void IldrunSchedule::CancelWizard()
 {
+    if (!m_wizardShown)
+        return;
     RestoreWorkingCopy();
     UpdateAllCurrentValuesToNewDay();
     m_wizardShown = false;

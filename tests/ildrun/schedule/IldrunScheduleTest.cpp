@@ -30,6 +30,35 @@ TEST_F(ScheduleTest, TheEmptyScheduleWelcomesAndTheSelectedDayLeadsIntoTheWizard
     EXPECT_EQ(screen.BackText(), "Cancel");
 }
 
+TEST_F(ScheduleTest, TheWeekStripColoursTheSelectedActiveAndInactiveDays)
+{
+    using Cell = CalendarDayBehavior;
+    struct Case {
+        ThemeMode theme;
+        QString emptyBody, emptyLabel, selectedBody, selectedLabel, inactiveBody, inactiveLabel;
+    };
+    const Case cases[] = {
+        {ThemeMode::Light, Cell::Active, Cell::Active, Cell::Plain, Cell::Selected, Cell::Plain, Cell::Inactive},
+        {ThemeMode::Dark, Cell::Active, Cell::Active, Cell::Selected, Cell::Plain, Cell::Inactive, Cell::Inactive},
+    };
+    IldrunSchedule& screen = Open("---|20,0,16,Active|8,0,8,Inactive|---|---|---|---", 1);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(int(test.theme));
+        // A change of look recolours the strip at once.
+        User().SetApplicationTheme(test.theme);
+        Settle();
+        EXPECT_EQ(screen.CalendarDay(0)->Body(), test.emptyBody) << "an empty day counts as active";
+        EXPECT_EQ(screen.CalendarDay(0)->Label(), test.emptyLabel);
+        EXPECT_EQ(screen.CalendarDay(1)->Body(), test.selectedBody);
+        EXPECT_EQ(screen.CalendarDay(1)->Label(), test.selectedLabel);
+        EXPECT_EQ(screen.CalendarDay(2)->Body(), test.inactiveBody);
+        EXPECT_EQ(screen.CalendarDay(2)->Label(), test.inactiveLabel);
+    }
+    EXPECT_EQ(screen.CalendarDay(1)->HourText(), "16");
+    EXPECT_EQ(screen.CalendarDay(2)->HourText(), "8");
+    EXPECT_EQ(screen.CalendarDay(0)->DayLabel(), "Sun");
+}
+
 TEST_F(ScheduleTest, AStartTypedOrSteppedIsStoredExactlyAndStaysWithinTheClock)
 {
     IldrunSchedule& screen = Open(Week, 2);
