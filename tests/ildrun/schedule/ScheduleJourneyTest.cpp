@@ -32,3 +32,20 @@ TEST_F(ScheduleJourneyTest, AWeekdayIsPlannedByTapping)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ScheduleJourneyTest, TheEndHandleIsDraggedAroundTheDial)
+{
+    Driver& app = OpenWindow();
+    IldrunSchedule& screen = Open("---|20,0,16,Active|---|---|---|---|---", 1);
+    app.Settle();
+    app.See("12:00");
+    // From the bottom of the dial towards two o'clock in the afternoon, lower left: the fast ends two hours later.
+    app.Drag("@ClockHour_AddPoint", {-80, -20});
+    EXPECT_EQ(Stored()[1], "20,0,18,Active");
+    EXPECT_EQ(screen.EndText(), "14:00");
+    app.See("14:00");
+}
+
+} // namespace
