@@ -100,6 +100,8 @@ void IldrunMainMenu::DeleteAllFasts()
         return;
     LoadingMessage = "Deleting ildrun records, please wait...";
     SetIsLoading(true);
+    // The manager lets go of the records that it deletes, the current fast among them.
+    m_runningFast = LocalUser::Instance ? LocalUser::Instance->CurrentFast : nullptr;
     FastLogManager::Instance->DeleteAllData({this, &IldrunMainMenu::AllFastsDeleted});
 }
 
@@ -118,8 +120,8 @@ void IldrunMainMenu::AllFastsDeleted(bool success)
 
     // A running fast whose record is gone must stop: its timer, its notifications, and the saving that would write
     // the deleted file again.
-    const FastLogPtr current = user ? user->CurrentFast : nullptr;
-    const bool currentGone = current && (!fasts || !fasts->GetObject(current->UniqueID()));
+    const FastLogPtr running = std::exchange(m_runningFast, nullptr);
+    const bool currentGone = running && (!fasts || !fasts->GetObject(running->UniqueID()));
     if (user && (success || currentGone)) {
         user->CurrentFast.reset();
         user->SetEndFastNotificationActive(false);

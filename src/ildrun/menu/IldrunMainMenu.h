@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/links/AppLinks.h"
+#include "model/diary/FastLog.h"
 #include "ui/stack/UIState.h"
 
 /// The fasting edition's menu, which its bar opens: settings, help, support, the before/after pictures, the way back to
@@ -39,5 +40,6 @@ private:
     void AllFastsDeleted(bool success);
 
     QPointer<AppLinks> m_links;
+    std::shared_ptr<FastLog> m_runningFast;
     bool m_switchesShown = false;
 };

@@ -20,8 +20,11 @@ protected:
 
     static LocalUser& User() { return *LocalUser::Instance; }
 
-    /// The message or question on top: its title and its text.
-    static std::pair<QString, QString> Said()
+    /// A dialog's title and text.
+    using Words = std::pair<QString, QString>;
+
+    /// The message or question on top.
+    static Words Said()
     {
         const Popup& popup = Top<Popup>();
         return {popup.Title(), popup.Message()};
