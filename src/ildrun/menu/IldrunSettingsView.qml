@@ -67,6 +67,8 @@ ScreenFrame {
 
                 Label {
                     Layout.fillWidth: true
+                    leftPadding: Theme.unit
+                    rightPadding: Theme.unit
                     text: "Enter your email and a password above, then create an account to keep your fasts safe and see them on every device."
                     size: Theme.textSmall
                     muted: true

@@ -15,6 +15,22 @@ ScreenFrame {
         id: body
         anchors.fill: parent
 
+        Picture {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: Theme.spaceSmall
+            name: "mark-ildrun"
+            size: Theme.picture
+        }
+        Label {
+            Layout.fillWidth: true
+            Layout.bottomMargin: Theme.spaceSmall
+            horizontalAlignment: Text.AlignHCenter
+            text: "How can we help?"
+            size: Theme.textTitle
+            weight: Font.Bold
+            wrap: true
+            Accessible.role: Accessible.Heading
+        }
         Card {
             padding: 0
             spacing: 0
