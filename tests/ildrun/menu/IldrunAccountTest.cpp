@@ -201,7 +201,7 @@ TEST_F(IldrunAccountTest, AFailedLoginKeepsEverythingAndAGoodOneRestartsOnTheAcc
     EXPECT_EQ(FastLogManager::Instance->GetObject(deviceFast->UniqueID()), nullptr);
 }
 
-TEST_F(IldrunAccountTest, TheAddressIsChangedAfterOneQuestionAndTheAccountDeleted)
+TEST_F(IldrunAccountTest, TheAddressAndPasswordAreChangedAfterTheirQuestionsAndTheAccountDeleted)
 {
     StartIldrunOnline();
     const QString email = ConvertAccount();
@@ -222,6 +222,19 @@ TEST_F(IldrunAccountTest, TheAddressIsChangedAfterOneQuestionAndTheAccountDelete
     Answer(1);
     EXPECT_EQ(FitnessUser::ActiveUsername(), other);
     EXPECT_THROW(Top<Popup>(), DriveError);
+
+    Settings().Row("password")->StringResult("12345");
+    EXPECT_EQ(Said(), (Words{"Password", "Your password must be at least 6 characters"}));
+    Answer(1);
+    Settings().Row("password")->StringResult("new secret");
+    EXPECT_EQ(Top<StringPopup>().Message(), "Please verify your password change.");
+    Enter("new secrets");
+    EXPECT_EQ(Said(), (Words{"Password", "Passwords do not match. Please try again."}));
+    Answer(1);
+    Settings().Row("password")->StringResult("new secret");
+    Enter("new secret");
+    EXPECT_EQ(AwaitDialog("Password"), "Your password has been changed.");
+    Answer(1);
 
     Account().DeleteAccount();
     EXPECT_EQ(Said().first, "Delete");
