@@ -103,7 +103,7 @@ Routine ContactFormWindow::Send()
     LoadingMessage.clear();
     UIManager* manager = Manager();
     if (!m_sender->Sent()) {
-        SupportSender::ShowSendingError(manager);
+        m_sender->ShowFailure(manager);
         co_return;
     }
     manager->Remove(this);

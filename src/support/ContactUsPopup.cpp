@@ -109,10 +109,11 @@ Routine ContactUsPopup::Send()
     SetIsLoading(false);
     UIManager* manager = Manager();
     if (!m_sender->Sent()) {
-        SupportSender::ShowSendingError(manager);
+        m_sender->ShowFailure(manager);
         co_return;
     }
     manager->Remove(this);
+    manager->SupportMessageSent();
     manager->ShowMessage(m_anon
                              ? "Thank you for your feedback, we read every piece of feedback sent to us and will use "
                                "it to improve the app."

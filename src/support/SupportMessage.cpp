@@ -53,11 +53,14 @@ bool SupportMessage::IsEmailValid(const QString& email)
 Routine SupportSender::Send(std::shared_ptr<SupportMessage> message)
 {
     m_sent = false;
+    m_offline = false;
     // A check that is running reads as offline until it ends, within its own short limit.
     if (ConnectionMonitor::CheckingStatus())
         co_await ConnectionMonitor::UntilChecked();
-    if (!ConnectionMonitor::IsOnline())
+    if (!ConnectionMonitor::IsOnline()) {
+        m_offline = true;
         co_return;
+    }
     // The same message again, after a wait that ran out, is the one still on its way, or that has arrived since.
     const bool same = m_message && m_message->ReturnEmail() == message->ReturnEmail()
                       && m_message->MessageBody() == message->MessageBody();
@@ -77,5 +80,16 @@ void SupportSender::ShowSendingError(UIManager* manager)
 {
     manager->ShowMessage("Uh oh! It looks like there was an error sending your message. Please check your "
                          "interenet connection and try again.",
+                         "Okay", "Error Sending");
+}
+
+void SupportSender::ShowFailure(UIManager* manager) const
+{
+    if (m_offline) {
+        ShowSendingError(manager);
+        return;
+    }
+    manager->ShowMessage("Our servers did not take your message, so it has not been sent. Please try again in a few "
+                         "minutes; what you wrote is still here.",
                          "Okay", "Error Sending");
 }

@@ -56,8 +56,11 @@ public:
     bool Sent() const { return m_sent; }
     /// What every screen that sends says when its message did not go; what was typed stays.
     static void ShowSendingError(UIManager* manager);
+    /// The same, told apart by why the last `Send` failed: no network, or a server that did not take the message.
+    void ShowFailure(UIManager* manager) const;
 
 private:
     std::shared_ptr<SupportMessage> m_message;
     bool m_sent = false;
+    bool m_offline = false;
 };

@@ -22,6 +22,8 @@ public:
     Q_INVOKABLE void PushFast();
     /// The timer while the latest fast runs, else the picker.
     Q_INVOKABLE void PushFastOrSelect();
+    /// The contact popup returns to the fast or the picker.
+    void SupportMessageSent() override { PushFastOrSelect(); }
 
     // These pop the top screen first; the home screen stays.
     Q_INVOKABLE void PushCustomTime() { PopThenPush("CustomTimeScreen"); }

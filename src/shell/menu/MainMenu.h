@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/menu/AppLinks.h"
+#include "common/links/AppLinks.h"
 #include "ui/stack/UIState.h"
 
 class DayLogExport;

@@ -129,6 +129,8 @@ public:
     void PushRatingsPopup();
     /// The contact popup, as anonymous feedback when `anon`; null when the scene has none.
     UIState* PushContactUs(bool anon);
+    /// Where the scene goes once the contact popup has sent its message, before the thanks; by default it stays.
+    virtual void SupportMessageSent() {}
 
 signals:
     /// The top screen is another one.

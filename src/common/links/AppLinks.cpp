@@ -1,4 +1,4 @@
-#include "shell/menu/AppLinks.h"
+#include "common/links/AppLinks.h"
 
 #include "backend/records/CloudFileReference.h"
 #include "backend/records/Server.h"

@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Layouts
+import Kindora.Ui
+import Kindora.Ildrun
+
+ScreenFrame {
+    id: view
+
+    required property IldrunMainMenu screen
+
+    component RowCard: Card {
+        padding: 0
+        spacing: 0
+    }
+
+    title: "Menu"
+    backVisible: false
+
+    ScrollColumn {
+        anchors.fill: parent
+
+        RowCard {
+            ListRow {
+                objectName: "SettingsButton"
+                text: "Settings"
+                subtitle: "Units, reminders, the timer and your account"
+                glyph: "settings"
+                chevron: true
+                onClicked: view.screen.TappedSettings()
+            }
+            ListRow {
+                objectName: "SupportButton"
+                text: "Help"
+                subtitle: "How fasting with Ildrun works"
+                glyph: "circle-question-mark"
+                chevron: true
+                divider: true
+                onClicked: view.screen.TappedCustomerSupport()
+            }
+            ListRow {
+                objectName: "ContactButton"
+                text: "Contact Support"
+                subtitle: "Ask us anything, we answer by email"
+                glyph: "message-circle"
+                divider: true
+                onClicked: view.screen.TappedContactForm()
+            }
+        }
+        RowCard {
+            ListRow {
+                objectName: "BeforeAfterButton"
+                text: "Before/After"
+                subtitle: "Put the photos of two fasts side by side"
+                glyph: "images"
+                chevron: true
+                onClicked: view.screen.TappedBeforeAfter()
+            }
+            ListRow {
+                objectName: "SwitchToDietsButton"
+                visible: view.screen.switchesShown
+                text: "Back to Food Logging"
+                subtitle: "Leave fasting for your food diary"
+                glyph: "utensils"
+                divider: true
+                onClicked: view.screen.SwitchToDiets()
+            }
+        }
+        SectionTitle {
+            visible: links.visible
+            text: "More from Us"
+        }
+        RowCard {
+            id: links
+            objectName: "LinkButtonGrid"
+            visible: view.screen.appLinks.length > 0
+
+            Repeater {
+                model: view.screen.appLinks
+
+                LinkButtonView {
+                    required property LinkButton modelData
+
+                    link: modelData
+                    divider: y > 0
+                }
+            }
+        }
+        RowCard {
+            ListRow {
+                objectName: "DeleteAllFastsButton"
+                text: "Delete All Fasts"
+                subtitle: "Erase every fast you have recorded"
+                glyph: "trash-2"
+                destructive: true
+                onClicked: view.screen.TappedDeleteAllFasts()
+            }
+        }
+        Picture {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: Theme.margin
+            name: Theme.editionMark
+            size: Theme.picture
+        }
+        Label {
+            objectName: "VersionText"
+            Layout.alignment: Qt.AlignHCenter
+            text: Look.edition + " " + view.screen.versionText
+            size: Theme.textSmall
+            muted: true
+        }
+    }
+}
