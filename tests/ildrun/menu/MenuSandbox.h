@@ -6,18 +6,9 @@
 #include "ui/dialogs/Popup.h"
 #include "ui/stack/ScreenRegistry.h"
 
-/// The fast scene for the menu's tests. Where the fast picker is not part of the build, a plain screen takes its place
-/// as the scene's home, and the picker replaces it as soon as it is registered.
+/// The fast scene for the menu's tests.
 class MenuSandbox : public IldrunSandbox {
 protected:
-    MenuSandbox()
-    {
-        ScreenRegistry& registry = ScreenRegistry::Instance();
-        if (!registry.Find("SelectScreen"))
-            registry.AddAs<UIState>("SelectScreen", ScreenRegistry::ViewUrl("Kindora.Driver", "ControlsGallery"),
-                                    ScreenOptions::Tab());
-    }
-
     static LocalUser& User() { return *LocalUser::Instance; }
 
     /// A dialog's title and text.
