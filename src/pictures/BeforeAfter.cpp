@@ -1,9 +1,6 @@
 #include "pictures/BeforeAfter.h"
 
-#include "backend/account/ConnectionMonitor.h"
-#include "backend/account/FitnessUser.h"
 #include "backend/records/CloudFileReference.h"
-#include "backend/records/Server.h"
 #include "backend/services/SaveSystem.h"
 #include "backend/services/ServiceRecords.h"
 #include "base/Numbers.h"
@@ -11,13 +8,11 @@
 #include "model/diary/DayLog.h"
 #include "model/food/BodyUnits.h"
 #include "model/user/LocalUser.h"
-#include "pictures/FairUseImage.h"
+#include "pictures/PictureTools.h"
 #include "support/SupportMessage.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/stack/UIManager.h"
 #include "ui/widgets/TextureScale.h"
-
-#include <QQuickWindow>
 
 namespace {
 
@@ -214,19 +209,8 @@ void BeforeAfter::SaveImage(bool on_suppression_)
 
 QImage BeforeAfter::GetRender()
 {
-    // The panel itself, wherever it lies in the window and whatever the window's shape.
-    QQuickItem* panel = RenderWindow;
-    QQuickWindow* window = panel ? panel->window() : nullptr;
-    if (!window || panel->width() <= 0 || panel->height() <= 0)
-        return {};
-    const QImage screen = window->grabWindow();
-    const qreal scale = screen.devicePixelRatio();
-    const QRectF area = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
-    const QRect pixels(QRectF(area.topLeft() * scale, area.size() * scale).toAlignedRect());
-    QImage composed = screen.copy(pixels.intersected(screen.rect())).convertToFormat(QImage::Format_RGB888);
-    composed.setDevicePixelRatio(1);
-    m_generatedImage = composed;
-    return composed;
+    m_generatedImage = PictureTools::Capture(RenderWindow);
+    return m_generatedImage;
 }
 
 Routine BeforeAfter::DoSaveImage()
@@ -303,27 +287,7 @@ void BeforeAfter::NameResult(QString text)
         return;
     // Kept until the offer has gone, for another try.
     m_offeredName = text;
-    auto image = std::make_shared<FairUseImage>();
-    image->SetImage(std::make_shared<CloudFileReference>("fairuse", m_generatedImage));
-    image->SetDisplayName(text.trimmed());
-    if (FitnessUser::Instance && FitnessUser::Instance->HasAccount())
-        image->SetEmail(FitnessUser::Instance->Username());
-    Send(image);
-}
-
-Routine BeforeAfter::Send(std::shared_ptr<FairUseImage> image)
-{
-    LoadingMessage = "Sending...";
-    SetIsLoading(true);
-    if (ConnectionMonitor::CheckingStatus())
-        co_await ConnectionMonitor::UntilChecked();
-    if (ConnectionMonitor::IsOnline()) {
-        image->Register();
-        co_await Server::UntilSynced(image, SendSeconds);
-    }
-    SetIsLoading(false);
-    LoadingMessage.clear();
-    ThankUser(image->Registered());
+    PictureTools::Offer(this, m_generatedImage, text, {this, &BeforeAfter::ThankUser});
 }
 
 void BeforeAfter::ThankUser(bool sent)

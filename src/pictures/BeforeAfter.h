@@ -7,7 +7,6 @@
 #include <QQuickItem>
 
 class DayLog;
-class FairUseImage;
 
 /// Puts two progress pictures side by side, with their days, weights and a caption, to save and to offer to the
 /// makers for their promotion.
@@ -27,8 +26,6 @@ class BeforeAfter : public UIState {
     Q_PROPERTY(bool capturing READ IsCapturing NOTIFY changed)
     Q_PROPERTY(QQuickItem* renderWindow MEMBER RenderWindow NOTIFY changed)
 public:
-    static constexpr double SendSeconds = 20;
-
     QString UserText;
     QString LeftTextDay;
     QString LeftTextWeight;
@@ -78,7 +75,6 @@ private:
     Routine DoShareImage();
     void GallerySaved(bool saved);
     void PromptForFairUse();
-    Routine Send(std::shared_ptr<FairUseImage> image);
     void ThankUser(bool sent);
 
     QImage m_left;

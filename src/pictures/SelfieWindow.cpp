@@ -2,18 +2,16 @@
 
 #include "backend/account/ConnectionMonitor.h"
 #include "backend/records/CloudFileReference.h"
-#include "backend/services/Crypto.h"
 #include "backend/services/SaveSystem.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "device/Device.h"
 #include "device/NativeCamera.h"
 #include "model/user/LocalUser.h"
+#include "pictures/PictureTools.h"
 #include "pictures/SelfieSubject.h"
 #include "ui/stack/UIManager.h"
 #include "ui/widgets/TextureScale.h"
-
-#include <QBuffer>
 
 namespace {
 
@@ -24,16 +22,6 @@ const QString DietWelcome = "Welcome to the selfie window! Use it to privately t
                             "doing! Please Note: Your pictures are safely encrypted on our servers.";
 const QString ExerciseWelcome = "Welcome to the selfie window! Use it to privately take progres pics and see how "
                                 "you're doing!\r\n\r\nPlease Note: Your pictures are safely encrypted on our servers.";
-
-/// The picture as the backend keeps it: JPEG, enciphered. Empty when either step fails.
-QByteArray Encipher(const QImage& picture, const QString& key)
-{
-    QBuffer jpeg;
-    constexpr int Quality = 95;
-    if (picture.isNull() || !picture.save(&jpeg, "JPEG", Quality))
-        return {};
-    return Orbisk::Crypto::encrypt(jpeg.data(), key).value_or(QByteArray());
-}
 
 } // namespace
 
@@ -174,7 +162,7 @@ void SelfieWindow::GotPic(QImage picture)
 
 void SelfieWindow::StoreExercisePicture()
 {
-    const QByteArray bytes = Encipher(m_preview, m_subject->SelfieKey());
+    const QByteArray bytes = PictureTools::Encipher(m_preview, m_subject->SelfieKey());
     if (bytes.isEmpty()) {
         ShowNotEnciphered();
         return;
@@ -207,7 +195,7 @@ void SelfieWindow::ApproveImage()
     }
     if (m_preview.isNull())
         return;
-    const QByteArray bytes = Encipher(m_preview, m_subject->SelfieKey());
+    const QByteArray bytes = PictureTools::Encipher(m_preview, m_subject->SelfieKey());
     if (bytes.isEmpty()) {
         ShowNotEnciphered();
         return;
