@@ -178,6 +178,7 @@ void FastScreen::BeginEndFast(bool begin)
         m_setUpFastID = fast->UniqueID();
         SetCurrentWaterLevel(fast->WaterGlasses());
         SetCurrentSaltLevel(int(std::floor(fast->SaltGrams())));
+        KeepMidnightBaseline();
         UpdateSaltWaterText(false, true);
         const DateTime start = fast->StartDate().ToLocalTime();
         const DateTime end = fast->EndDate().ToLocalTime();
@@ -198,6 +199,17 @@ void FastScreen::BeginEndFast(bool begin)
         GoToEndGoal();
         EndRoutine();
     }
+}
+
+void FastScreen::KeepMidnightBaseline()
+{
+    LocalUser* user = LocalUser::Instance;
+    const DateTime now = DateTime::UtcNow();
+    if (!user || now <= user->NextMidnight())
+        return;
+    user->SetLastMidnightWater(CurrentWaterLevel());
+    user->SetLastMidnightSalt(CurrentSaltLevel());
+    user->SetNextMidnight(now.AddHours(25).Date());
 }
 
 void FastScreen::Tick()

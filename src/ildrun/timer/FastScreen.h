@@ -107,6 +107,8 @@ protected:
 
 private:
     void BeginEndFast(bool begin);
+    /// The counts at the last day's turn, kept for whoever wants the day's share of them.
+    void KeepMidnightBaseline();
     /// One beat of the clock; ends the fast when its planned end passed and it was ended elsewhere.
     void Tick();
     Routine Ticking();

@@ -75,6 +75,8 @@ void GoalScreen::Start()
         return;
     }
     m_timeElapsed = (latest->FastActive() ? DateTime::UtcNow() : latest->EndDate()) - latest->StartDate();
+    // An end stored before its start counts as no time.
+    m_timeElapsed = std::max(m_timeElapsed, TimeSpan());
 
     std::vector<std::shared_ptr<FastLog>> fasts = FastLogManager::Instance->GetAllFastLogsByDate();
     // The same fast twice at the end, such as a copy from the server beside the local one, counts once.

@@ -1,5 +1,6 @@
 #include "ildrun/timer/FastScreen.h"
 #include "base/Clock.h"
+#include "driver/Driver.h"
 #include "ildrun/timer/GoalScreen.h"
 #include "ildrun/timer/TimerSandbox.h"
 #include "model/diary/FastLogManager.h"
@@ -432,6 +433,35 @@ TEST_F(FastScreenTest, TheDirectionSwitchIsRememberedAndEmptiesTheBarItLeaves)
     PassTime(1);
     EXPECT_NEAR(Shown(timer), 2 * 3600 + 30 * 60, 1);
     EXPECT_GT(timer.ProgressRight(), 0);
+}
+
+TEST_F(FastScreenTest, AFastIsLoggedAndEndedByTapping)
+{
+    const FastLogPtr fast = MakeFast(2, 16, 180);
+    Driver& app = OpenWindow();
+    Bar().Push("FastScreen");
+    app.Wait(1.5);
+    app.See("16 Hour Fast");
+    app.See("Time Remaining");
+    app.Tap("@WaterGlass");
+    app.See("0.5 Glasses");
+    app.Tap("@SaltShaker");
+    app.See("1 Pinches");
+    app.Tap("@CountdownTypeButton");
+    app.See("Time Completed");
+
+    app.Tap("End Fast");
+    app.Tap("Yes");
+    app.See("End Weight");
+    app.Type("175");
+    app.Key("Enter");
+    app.Wait(1);
+    app.See("Fast Summary");
+    app.See("Your last five fasts");
+    EXPECT_FALSE(fast->FastActive());
+    EXPECT_FLOAT_EQ(fast->EndWeight(), 175);
+    EXPECT_FLOAT_EQ(fast->WaterGlasses(), 0.5f);
+    EXPECT_EQ(fast->SaltGrams(), 1);
 }
 
 } // namespace

@@ -49,6 +49,8 @@ TEST_F(GoalScreenTest, TheBarsShowHoursMinutesAndSecondsBelowADayAndDaysHoursAnd
         {50, {2, 2, 0}, {7, 24, 60}, {"02", "02", "00"}, large, 2.1f / 7},
         {7 * 24, {7, 0, 0}, {7, 24, 60}, {"07", "00", "00"}, large, 1},
         {8 * 24, {8, 0, 0}, {14, 24, 60}, {"08", "00", "00"}, large, 8.1f / 14},
+        // An end stored before its start.
+        {-2, {0, 0, 0}, {24, 60, 60}, {"00", "00", "00"}, small, 0.1f / 24},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lengthHours);
