@@ -17,12 +17,14 @@ ScreenFrame {
     backVisible: false
     maximumWidth: wide ? 2 * Theme.contentWidth + Theme.space : Theme.contentWidth
     actions: [
-        IconButton {
+        Button {
             objectName: "SwitchToDietsButton"
             visible: !view.screen.ownEdition
-            text: "Back to food logging"
+            kind: Button.Plain
+            text: Look.edition
             glyph: "utensils"
-            glyphColor: Theme.fasting
+            textColor: Theme.fasting
+            Accessible.name: "Back to " + Look.edition
             onClicked: view.screen.SwitchToDiets()
         }
     ]

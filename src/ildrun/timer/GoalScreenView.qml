@@ -18,12 +18,14 @@ ScreenFrame {
     maximumWidth: wide ? 2 * Theme.contentWidth + Theme.space : Theme.contentWidth
     onBack: screen.PopFromStack()
     actions: [
-        IconButton {
+        Button {
             objectName: "SwitchToDietsButton"
             visible: !view.screen.ownEdition
-            text: "Back to food logging"
+            kind: Button.Plain
+            text: Look.edition
             glyph: "utensils"
-            glyphColor: Theme.fasting
+            textColor: Theme.fasting
+            Accessible.name: "Back to " + Look.edition
             onClicked: view.screen.SwitchToDiets()
         }
     ]

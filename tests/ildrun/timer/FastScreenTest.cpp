@@ -203,6 +203,7 @@ TEST_F(FastScreenTest, EndingAsksFirstThenStoresTheFastAndLaysTheSummaryOverTheP
     EXPECT_TRUE(fast->FastActive());
     EXPECT_EQ(&Top<FastScreen>(), &timer);
 
+    User().SetProgressStatus("");
     timer.ActivateEndGoal();
     Dialog().ButtonPressed(2);
     StepFrames(1);
@@ -213,6 +214,8 @@ TEST_F(FastScreenTest, EndingAsksFirstThenStoresTheFastAndLaysTheSummaryOverTheP
     PassTime(0.5);
     EXPECT_NO_THROW(Top<GoalScreen>());
     EXPECT_FALSE(Bar().IsLoading());
+    // The edition's own app shares no status with friends.
+    EXPECT_TRUE(User().ProgressStatus().isEmpty());
 }
 
 TEST_F(FastScreenTest, AnEndWeightIsAskedInTheUsersUnitsAndADismissedDialogKeepsTheFastRunning)
@@ -462,6 +465,28 @@ TEST_F(FastScreenTest, AFastIsLoggedAndEndedByTapping)
     EXPECT_FLOAT_EQ(fast->EndWeight(), 175);
     EXPECT_FLOAT_EQ(fast->WaterGlasses(), 0.5f);
     EXPECT_EQ(fast->SaltGrams(), 1);
+}
+
+class FastScreenInDietTest : public FastScreenTest {
+protected:
+    QString Edition() const override { return "Zolvi"; }
+};
+
+TEST_F(FastScreenInDietTest, InAnotherEditionTheTimerLeadsBackToItAndSharesTheEndedFast)
+{
+    FastScreen& timer = Show(MakeFast(3, 16));
+    EXPECT_FALSE(timer.IsOwnEdition());
+    User().SetProgressStatus("");
+    timer.ActivateEndGoal();
+    Dialog().ButtonPressed(2);
+    PassTime(1);
+    EXPECT_NO_THROW(Top<GoalScreen>());
+    // Friends see the ended fast.
+    EXPECT_FALSE(User().ProgressStatus().isEmpty());
+    EXPECT_FALSE(Top<GoalScreen>().IsOwnEdition());
+
+    Top<GoalScreen>().SwitchToDiets();
+    ASSERT_TRUE(RunUntil([] { return Toolbar::Instance && Toolbar::Instance->CurrentState(); }, 30));
 }
 
 } // namespace
