@@ -106,6 +106,7 @@ void FastScreen::Start()
     m_countingDown = !LocalUser::Instance || LocalUser::Instance->TimerCountingDown();
     m_countdownTypeText = m_countingDown ? "Time Remaining" : "Time Completed";
     BeginEndFast(true);
+    m_started = true;
     RestartTicking();
 }
 
@@ -119,7 +120,7 @@ void FastScreen::OnUnsupressed()
 {
     UIState::OnUnsupressed();
     // The first revealing comes inside the push, before the set-up.
-    if (!m_Toolbar)
+    if (!m_started)
         return;
     if (!TakeOverNewFast())
         UpdateSaltWaterText(false, true);
@@ -138,7 +139,7 @@ void FastScreen::OnApplicationPause(bool paused)
 void FastScreen::RestartTicking()
 {
     m_ticking.Stop();
-    if (m_Toolbar && !Supressed() && !m_paused)
+    if (m_started && !Supressed() && !m_paused)
         m_ticking = Ticking();
 }
 
@@ -161,7 +162,8 @@ bool FastScreen::TakeOverNewFast()
     // The fast before was ended and another one took its place under this screen.
     Set(m_bonusTimeActive, false);
     m_fastEnding = false;
-    LocalUser::Instance->SetEndFastNotificationActive(false);
+    if (LocalUser::Instance)
+        LocalUser::Instance->SetEndFastNotificationActive(false);
     BeginEndFast(true);
     return true;
 }
@@ -485,7 +487,8 @@ void FastScreen::GoToEndGoal()
     if (fast->FastActive())
         fast->SetEndDate(DateTime::UtcNow());
     fast->SetFastActive(false);
-    LocalUser::Instance->SetEndFastNotificationActive(false);
+    if (LocalUser::Instance)
+        LocalUser::Instance->SetEndFastNotificationActive(false);
     if (IldrunToolbar::Instance)
         IldrunToolbar::Instance->SendNextFastReminderNotification();
     FastSchedule::SetScheduledIldrunNotifications();
@@ -562,7 +565,8 @@ void FastScreen::ChangeStartDateTime(DateTime newStart)
         return;
     fast->SetStartDate(start.ToUniversalTime());
     fast->SetDirty(true);
-    LocalUser::Instance->SetEndFastNotificationActive(false);
+    if (LocalUser::Instance)
+        LocalUser::Instance->SetEndFastNotificationActive(false);
     ChangeDisplayedDateTime(start, fast->EndDate().ToLocalTime());
 }
 
@@ -576,7 +580,8 @@ void FastScreen::ChangeEndDateTime(DateTime newEnd)
         return;
     fast->SetEndDate(end.ToUniversalTime());
     fast->SetDirty(true);
-    LocalUser::Instance->SetEndFastNotificationActive(false);
+    if (LocalUser::Instance)
+        LocalUser::Instance->SetEndFastNotificationActive(false);
     ChangeDisplayedDateTime(fast->StartDate().ToLocalTime(), end);
 }
 

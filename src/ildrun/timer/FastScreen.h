@@ -143,6 +143,8 @@ private:
     bool m_countingDown = true;
     bool m_pointerDown = false;
     bool m_paused = false;
+    /// The set-up has run; before it nothing is drawn or ticked.
+    bool m_started = false;
 
     QString m_timerText;
     bool m_dayTimeShown = false;
