@@ -15,13 +15,6 @@
 /// The fast scene with the picker as its home. The clock stands on Saturday 2026-03-07 10:30 UTC.
 class PickerFixture : public IldrunSandbox {
 protected:
-    PickerFixture()
-    {
-        // Where the program has no timer, a bare screen takes its place, so that a started fast has a home to go to.
-        if (!ScreenRegistry::Instance().Find("FastScreen"))
-            ScreenRegistry::Instance().Add({"FastScreen", [] { return new UIState; }, {}, ScreenOptions::Tab(), {}});
-    }
-
     static LocalUser& User() { return *LocalUser::Instance; }
     static std::vector<FastLogPtr> Fasts() { return FastLogManager::Instance->GetAll(); }
 

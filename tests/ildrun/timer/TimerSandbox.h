@@ -13,13 +13,10 @@ protected:
 
     void SetUp() override
     {
-        AppInfo::Current().ProductName = Edition();
-        StartDiet();
-        if (Edition() != u"Ildrun")
-            Toolbar::Instance->SwitchToIldrun();
-        if (!RunUntil([] { return IldrunToolbar::Instance != nullptr; }, 30))
-            throw DriveError("The fast scene did not load");
-        Settle();
+        if (Edition() == u"Ildrun")
+            StartIldrun();
+        else
+            StartFromDiet(Edition());
     }
 
     static LocalUser& User() { return *LocalUser::Instance; }
