@@ -110,10 +110,11 @@ TEST_F(IldrunToolbarTest, TheFastsNotificationsReplaceTheirOwnTag)
     EXPECT_THAT(Saved("ACTIVEFAST"), ElementsAre("03/08/2026 06:00 AM Fast Completed!: second"));
 
     bar.SendEncouragementNotifications({"a", "b", "c", "d"});
-    EXPECT_THAT(Saved("HUNGRYFAST"),
-                ElementsAre("03/07/2026 08:01 PM Keep Going!: a", "03/07/2026 08:06 PM Keep Going!: b",
-                            "03/07/2026 08:16 PM Keep Going!: c", "03/07/2026 08:36 PM Keep Going!: d",
-                            "03/07/2026 09:00 PM Congratulations!: You made it another hour! Keep up the great work!!!"));
+    EXPECT_THAT(
+        Saved("HUNGRYFAST"),
+        ElementsAre("03/07/2026 08:01 PM Keep Going!: a", "03/07/2026 08:06 PM Keep Going!: b",
+                    "03/07/2026 08:16 PM Keep Going!: c", "03/07/2026 08:36 PM Keep Going!: d",
+                    "03/07/2026 09:00 PM Congratulations!: You made it another hour! Keep up the great work!!!"));
 
     bar.SendNextFastReminderNotification();
     EXPECT_THAT(Saved("HUNGRYFAST"), ElementsAre());
