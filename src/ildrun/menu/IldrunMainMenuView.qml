@@ -50,7 +50,7 @@ ScreenFrame {
             ListRow {
                 objectName: "BeforeAfterButton"
                 text: "Before/After"
-                subtitle: "Put the photos of two fasts side by side"
+                subtitle: "Your latest fast's photos, before and after"
                 glyph: "images"
                 chevron: true
                 onClicked: view.screen.TappedBeforeAfter()
