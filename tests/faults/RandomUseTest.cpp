@@ -291,7 +291,7 @@ TEST_P(RandomUse, NeverCrashesWarnsOrLocksUp)
 INSTANTIATE_TEST_SUITE_P(
     Editions, RandomUse, testing::ValuesIn([] {
         std::vector<RandomUseCase> cases;
-        for (const char* edition : {"Zolvi", "Quandel", "Tressin"}) {
+        for (const char* edition : {"Zolvi", "Quandel", "Tressin", "Ildrun"}) {
             for (const auto start : {RandomUseCase::Offline, RandomUseCase::Online, RandomUseCase::FirstRun})
                 cases.push_back({edition, start});
         }
