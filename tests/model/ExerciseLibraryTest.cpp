@@ -1,4 +1,5 @@
 #include "backend/records/RecordFile.h"
+#include "backend/records/SaveableSyncObject.h"
 #include "backend/services/IconManager.h"
 #include "base/Files.h"
 #include "base/Json.h"
@@ -27,6 +28,12 @@ struct Seed {
     }
 };
 
+/// The record layer alone, under the class name that the library is kept under.
+class SeedRecord : public SaveableSyncObject {
+public:
+    QString ServerClassName() const override { return "BaseExercise"; }
+};
+
 std::vector<Seed> ReadSeeds()
 {
     std::vector<Seed> seeds;
@@ -35,8 +42,15 @@ std::vector<Seed> ReadSeeds()
         EXPECT_TRUE(ParseJson(bytes)) << path.toStdString() << " is no JSON";
         const auto fields = RecordFile::Read(bytes);
         EXPECT_TRUE(fields) << path.toStdString() << " is no record file";
-        if (fields)
-            seeds.push_back({QFileInfo(path).fileName(), *fields});
+        if (!fields)
+            continue;
+        seeds.push_back({QFileInfo(path).fileName(), *fields});
+
+        // The database reads a seed as its own record, whose file would be named by its id inside its class folder.
+        SeedRecord record;
+        EXPECT_TRUE(record.LoadText(bytes));
+        EXPECT_EQ(record.Filename(), record.UniqueID() + ".json");
+        EXPECT_TRUE(record.SavePath().endsWith("/BaseExercise/" + record.UniqueID() + ".json")) << path.toStdString();
     }
     return seeds;
 }
