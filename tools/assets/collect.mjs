@@ -1,4 +1,4 @@
-// Gathers the pictures, glyphs and fonts that the app uses, and lists them in a Qt resource file.
+// Gathers the pictures, glyphs, fonts and packed records that the app uses, and lists them in a Qt resource file.
 //
 //     node collect.mjs PROJECT_FOLDER FONT_FOLDER OUTPUT_FOLDER
 //
@@ -47,6 +47,9 @@ for (const [group, pictures] of Object.entries(named)) {
 }
 resources.set('pictures/groups.json', JSON.stringify(groups));
 resources.set('catalogue/foods.csv', catalogue);
+// The exercise library seeds the exercise database, one record file an exercise.
+for (const file of fs.readdirSync(inProject('assets/exercises')).filter((f) => f.endsWith('.json')))
+  resources.set(`exercises/${file}`, read('assets/exercises', file));
 for (const mark of drawingsIn('assets/marks')) resources.set(`pictures/mark-${mark}.svg`, read('assets/marks', `${mark}.svg`));
 for (const weight of ['Regular', 'Medium', 'SemiBold', 'Bold'])
   resources.set(`fonts/Inter-${weight}.otf`, fs.readFileSync(path.join(fonts, `Inter-${weight}.otf`)));
