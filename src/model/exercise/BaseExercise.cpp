@@ -6,6 +6,8 @@
 #include "model/diary/BinaryNode.h"
 #include "model/exercise/ExerciseDatabase.h"
 
+#include <QFileInfo>
+
 BaseExercise::BaseExercise()
 {
     SetDisplayName({});
@@ -221,6 +223,12 @@ bool BaseExercise::LoadText(const QByteArray& text)
     if (loaded && !m_icon.IsNull())
         LoadIcon();
     return loaded;
+}
+
+void BaseExercise::SaveIfNew()
+{
+    if (!QFileInfo(SavePath()).isFile())
+        SetDirty(true);
 }
 
 ExerciseType ExerciseTypeOf(const BaseExercise* exercise)

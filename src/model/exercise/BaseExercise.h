@@ -96,6 +96,9 @@ public:
     void NotifyRegistrationComplete(SyncOutcome outcome) override;
     bool LoadText(const QByteArray& text) override;
 
+    /// Marks a record dirty that has never been written, so that a plan or session never lists an id without a record.
+    void SaveIfNew();
+
     /// Whether the record is a library exercise, not one of the subclasses.
     bool IsLibraryExercise() const { return typeid(*this) == typeid(BaseExercise); }
 

@@ -63,6 +63,7 @@ void VormackBlueprint::SaveAllBlueprintIDs()
     for (const ExerciseBlueprintPtr& entry : Exercises) {
         if (!entry || entry->UniqueID().isEmpty() || listed.contains(entry->UniqueID()))
             continue;
+        entry->SaveIfNew();
         if (ExerciseDatabase::Instance)
             ExerciseDatabase::Instance->AddObject(entry);
         ids.append(entry->UniqueID());

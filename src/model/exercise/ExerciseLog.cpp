@@ -46,6 +46,7 @@ void ExerciseLog::UpdateInstanceIDs()
     for (const ExerciseInstancePtr& instance : NewExerciseInstances) {
         if (!instance)
             continue;
+        instance->SaveIfNew();
         if (ExerciseDatabase::Instance)
             ExerciseDatabase::Instance->AddObject(instance);
         ids.append(instance->UniqueID());

@@ -194,3 +194,27 @@ TEST_F(ExerciseSessionTest, APictureTakenBeforeTheSessionReachedTheServerStaysRe
     reloaded->SetSelfie(PictureOfWidth(32, reloaded->SelfieKey()));
     EXPECT_EQ(reloaded->SelfieImage().width(), 32);
 }
+
+TEST_F(ExerciseSessionTest, EntriesAndInstancesThatWereNeverSavedAreSavedWithTheirIDs)
+{
+    StartOffline();
+    const auto plan = std::make_shared<VormackBlueprint>();
+    Exercises().AddVormack(plan);
+    plan->Exercises.push_back(std::make_shared<ExerciseBlueprint>(*StoreLibraryExercise("Lunge", "Legs")));
+    plan->SaveAllBlueprintIDs();
+    auto session = std::make_shared<ExerciseLog>(*plan);
+    Sessions().AddObject(session);
+    session->NewExerciseInstances.push_back(std::make_shared<ExerciseInstance>(*plan->Exercises.front()));
+    session->UpdateInstanceIDs();
+    session->SetDirty(true);
+
+    StartOffline();
+    const VormackBlueprintPtr restored = Exercises().GetVormack(plan->UniqueID());
+    ASSERT_NE(restored, nullptr);
+    restored->RestoreExerciseBlueprints();
+    ASSERT_EQ(restored->Exercises.size(), 1u);
+    EXPECT_EQ(restored->Exercises.front()->DisplayName(), "Lunge");
+    const QString instanceID = Sessions().GetExerciseLog(session->UniqueID())->ExerciseInstanceIDs().value(0);
+    ASSERT_NE(Exercises().GetInstance(instanceID), nullptr);
+    EXPECT_EQ(Exercises().GetInstance(instanceID)->DisplayName(), "Lunge");
+}
