@@ -130,3 +130,11 @@ void ExerciseLog::Register(NetworkCallback callback)
     Picture().ResumeUpload(SelfieFileName());
     SaveableSyncObject::Register(std::move(callback));
 }
+
+bool ExerciseLog::LoadText(const QByteArray& text)
+{
+    const bool loaded = SaveableSyncObject::LoadText(text);
+    if (loaded && ProgressPicture::RemovalsPending())
+        Picture().RestoreRemoval();
+    return loaded;
+}

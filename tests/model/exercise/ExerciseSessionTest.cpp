@@ -1,8 +1,10 @@
 #include "backend/account/FitnessUser.h"
 #include "backend/records/RecordFile.h"
+#include "backend/rest/ParseObject.h"
 #include "backend/services/Crypto.h"
 #include "backend/services/SaveSystem.h"
 #include "base/AppInfo.h"
+#include "base/Clock.h"
 #include "base/Files.h"
 #include "model/exercise/ExerciseSandbox.h"
 
@@ -217,4 +219,29 @@ TEST_F(ExerciseSessionTest, EntriesAndInstancesThatWereNeverSavedAreSavedWithThe
     const QString instanceID = Sessions().GetExerciseLog(session->UniqueID())->ExerciseInstanceIDs().value(0);
     ASSERT_NE(Exercises().GetInstance(instanceID), nullptr);
     EXPECT_EQ(Exercises().GetInstance(instanceID)->DisplayName(), "Lunge");
+}
+
+TEST_F(ExerciseSessionTest, APictureDeletedOfflineGoesFromTheServerAfterARestart)
+{
+    StartOnline();
+    const ExerciseLogPtr session = StoreSession(*StorePlan("Plan", {}), DateTime::Now());
+    Settle();
+    session->SetSelfie(PictureOfWidth(16, session->SelfieKey()));
+    Settle();
+    ASSERT_FALSE(session->Selfie()->URL().isEmpty());
+    ASSERT_TRUE(OwnedOnServer("ExerciseLog").front()->HasValue("Selfie"));
+
+    // Later than the server's copy, so that the device's wins when they meet.
+    Clock::Advance(TimeSpan::FromMinutes(5));
+    GoOffline();
+    auto removed = std::make_shared<CloudFileReference>();
+    removed->Filename = session->SelfieFileName();
+    removed->Removed = true;
+    session->SetSelfie(removed);
+    EXPECT_TRUE(PictureFiles().isEmpty());
+
+    StartOffline();
+    EXPECT_FALSE(Sessions().GetExerciseLog(session->UniqueID())->HasSelfie());
+    StartOnline();
+    EXPECT_FALSE(OwnedOnServer("ExerciseLog").front()->HasValue("Selfie"));
 }
