@@ -21,6 +21,27 @@ const user = { type: 'Pointer', targetClass: '_User' };
 /** The keys of every record that also lives as a file on the device. */
 const saveable = { UniqueID: text, LocalFilename: text, StoredServerID: text, LastSavedUTC: date };
 
+const exercise = {
+  ...saveable,
+  DisplayName: text,
+  Category: text,
+  PriorityIcon: text,
+  UseDistance: bool,
+  UsesBodyWeight: bool,
+  Group: text,
+  BasicExercise: bool,
+  Description: text,
+};
+
+const exerciseGoals = {
+  GoalSets: number,
+  GoalReps: number,
+  GoalWeight: number,
+  GoalDistance: number,
+  GoalMinutes: number,
+  GoalIntensity: number,
+};
+
 const food = {
   ...saveable,
   DisplayName: text,
@@ -213,6 +234,66 @@ export const classes = {
       AfterSelfie: file,
       BeforeSelfieRotation: number,
       AfterSelfieRotation: number,
+    },
+  },
+
+  // The exercise library is packed with the app; clients only read this class, so it cannot grow from a device.
+  BaseExercise: { access: 'readOnly', fields: exercise },
+  CustomExercise: {
+    access: 'private',
+    fields: { ...exercise, ...exerciseGoals, Owner: user, IsDeleted: bool },
+  },
+  ExerciseBlueprint: {
+    access: 'private',
+    fields: {
+      ...exercise,
+      ...exerciseGoals,
+      Owner: user,
+      MyBaseExerciseID: text,
+      IncrementType: text,
+      IncrementAmount: number,
+      ExerciseOrderIndex: number,
+    },
+  },
+  ExerciseInstance: {
+    access: 'private',
+    fields: {
+      ...exercise,
+      Owner: user,
+      MyBaseExerciseID: text,
+      MyBlueprintID: text,
+      ExerciseOrderIndex: number,
+      StartedInstanceDate: date,
+      Time: number,
+      Distance: number,
+      Weight: number,
+      Sets: number,
+      Reps: list,
+      CalsBurned: number,
+      Intensity: number,
+      Skipped: bool,
+      OverrideCalories: bool,
+    },
+  },
+  VormackBlueprint: { access: 'private', fields: { ...saveable, Owner: user, Name: text, ExerciseIDs: list } },
+  ExerciseLog: {
+    access: 'private',
+    fields: {
+      ...saveable,
+      Owner: user,
+      MyVormackBlueprintID: text,
+      StartExerciseDate: date,
+      ExerciseLogActive: bool,
+      InstanceIDs: list,
+      CurrentWeight: number,
+      Notes: text,
+      LogNumber: number,
+      SelfieRotation: number,
+      OriginalExerciseInstancesSaved: number,
+      HasOverrideCaloriesBurned: bool,
+      OverrideCalorieBurnedValue: number,
+      SavedCaloriesBurned: number,
+      Selfie: file,
     },
   },
 

@@ -10,7 +10,9 @@ const open = { '*': { read: true, write: true } };
 test('a private record belongs to its sender, whatever the request says', async () => {
   const [ann, bob] = await Promise.all([signUp(), signUp()]);
   const claims = { Owner: bob.pointer, ACL: open, _rperm: ['*'], 'ACL.*': { read: true } };
-  for (const className of ['DayLog', 'FitnessLibrary', 'CustomFood', 'Meal', 'NutritionGoal', 'FastLog', 'SupportMessage']) {
+  const classes = ['DayLog', 'FitnessLibrary', 'CustomFood', 'Meal', 'NutritionGoal', 'FastLog', 'SupportMessage'];
+  const exercise = ['CustomExercise', 'ExerciseBlueprint', 'ExerciseInstance', 'VormackBlueprint', 'ExerciseLog'];
+  for (const className of [...classes, ...exercise]) {
     const path = await ann.create(className, { ...claims, objectId: 'chosen' });
     assert.ok((await ann.put(path, claims)).updatedAt);
     const stored = await ann.get(path);
@@ -52,6 +54,7 @@ test('shared and service classes allow just what they are for', async () => {
   const allowed = {
     DatabaseCheck: ['get', 'find'],
     BaseFood: ['get', 'find'],
+    BaseExercise: ['get', 'find'],
     AppLink: ['get', 'find'],
     BrandedFood: ['create', 'get', 'find'],
     ErrorReport: ['create'],

@@ -1,0 +1,145 @@
+#include "model/exercise/ExerciseLogManager.h"
+
+#include "backend/services/SaveSystem.h"
+#include "base/AppInfo.h"
+#include "base/Files.h"
+#include "base/Log.h"
+#include "device/Device.h"
+#include "model/exercise/ExerciseDatabase.h"
+#include "model/user/LocalUser.h"
+
+namespace {
+
+const QString LatestKey = QStringLiteral("LatestExerciseLogID");
+
+} // namespace
+
+void ExerciseLogManager::Awake()
+{
+    if (!ClaimInstance(Instance, this))
+        return;
+    SaveableManager::Awake();
+}
+
+void ExerciseLogManager::AnswerFor(LocalUser& user)
+{
+    user.CaloriesBurnedByDate = {this, [this](DateTime date) { return GetCaloriesBurnedByDate(date); }};
+    user.CurrentExerciseLog = {this, [this] { return CurrentExerciseLog(); }};
+}
+
+QString ExerciseLogManager::LatestExerciseLogID() const
+{
+    return SaveSystem::GetString(LatestKey);
+}
+
+void ExerciseLogManager::SetLatestExerciseLogID(const QString& id)
+{
+    SaveSystem::SetString(LatestKey, id);
+}
+
+ExerciseLogPtr ExerciseLogManager::LatestExerciseLog() const
+{
+    return Count() == 0 ? nullptr : GetObject(LatestExerciseLogID());
+}
+
+ExerciseLogPtr ExerciseLogManager::CurrentExerciseLog() const
+{
+    const Ptr latest = LatestExerciseLog();
+    return latest && latest->ExerciseLogActive() ? latest : nullptr;
+}
+
+std::vector<ExerciseLogPtr> ExerciseLogManager::GetAllExerciseLogsByDate() const
+{
+    std::vector<Ptr> sessions = GetAll();
+    std::ranges::stable_sort(sessions, {}, &ExerciseLog::StartExerciseDate);
+    return sessions;
+}
+
+ExerciseLogPtr ExerciseLogManager::GetLatestExerciseLogByVormackBlueprint(const VormackBlueprint& plan) const
+{
+    Ptr latest;
+    for (const Ptr& session : GetAll())
+        if (session->MyVormackBlueprintID() == plan.UniqueID()
+            && (!latest || session->StartExerciseDate() > latest->StartExerciseDate()))
+            latest = session;
+    return latest;
+}
+
+int ExerciseLogManager::GetCaloriesBurnedByDate(DateTime date) const
+{
+    // The start is local clock time, so the date parts are compared as they stand.
+    const DateTime day = date.CalendarDate();
+    int sum = 0;
+    for (const Ptr& session : GetAllExerciseLogsByDate()) {
+        const DateTime started = session->StartExerciseDate().CalendarDate();
+        if (started == day)
+            sum += session->SavedCaloriesBurned();
+        else if (started > day)
+            break;
+    }
+    return sum;
+}
+
+int ExerciseLogManager::CalculateCalorieBurnedSum(const ExerciseLog* session)
+{
+    if (!session) {
+        Log::Error(Log::Model, "Exercise Log is NULL when calculating Calorie Burned Sum");
+        return 0;
+    }
+    int sum = 0;
+    for (const QString& id : session->ExerciseInstanceIDs())
+        if (const ExerciseInstancePtr instance =
+                ExerciseDatabase::Instance ? ExerciseDatabase::Instance->GetInstance(id) : nullptr)
+            sum += instance->CaloriesBurned();
+    return sum;
+}
+
+void ExerciseLogManager::DeleteListedExerciseInstances(const QStringList& ids)
+{
+    for (const QString& id : ids) {
+        Log::Debug(Log::Model, "Deleting Exercise Instance with ID: " + id);
+        if (ExerciseDatabase::Instance)
+            ExerciseDatabase::Instance->DeleteObjectByID(id);
+    }
+}
+
+void ExerciseLogManager::DeleteAllExerciseLogsLocally()
+{
+    for (const QString& path : Files::List(AppInfo::DataPath(ExerciseLog::ClassName()), ".json"))
+        Files::Remove(path);
+}
+
+void ExerciseLogManager::ClearAllLocalExerciseData(bool removePrefs)
+{
+    for (const Ptr& session : GetAllExerciseLogsByDate()) {
+        session->DeleteFileOnly();
+        session->DeletePictureFiles();
+    }
+    if (ExerciseDatabase* exercises = ExerciseDatabase::Instance) {
+        exercises->DeleteAllVormacksLocally();
+        exercises->DeleteAllExerciseInstancesLocally();
+        exercises->DeleteAllExerciseBlueprintsLocally();
+    }
+    if (removePrefs)
+        Device::Instance().Preferences().DeleteAll();
+}
+
+void ExerciseLogManager::RemoveObjectLocally(Ptr session)
+{
+    if (session)
+        session->DeletePictureFiles();
+    SaveableManager::RemoveObjectLocally(session);
+}
+
+void ExerciseLogManager::DeleteObject(Ptr session)
+{
+    if (session && HasObject(session->UniqueID()))
+        session->DeletePictureFiles();
+    SaveableManager::DeleteObject(session);
+}
+
+void ExerciseLogManager::ClearAllLocalData()
+{
+    SaveableManager::ClearAllLocalData();
+    ExerciseLog::DeleteAllPictureFiles();
+}
