@@ -54,6 +54,13 @@ void ExerciseDatabase::AddObject(Ptr exercise)
     AddSorted(Groups, exercise->Group());
 }
 
+void ExerciseDatabase::ClearAllLocalData()
+{
+    SaveableManager::ClearAllLocalData();
+    Categories.clear();
+    Groups.clear();
+}
+
 void ExerciseDatabase::AddSorted(QStringList& list, const QString& text)
 {
     if (list.contains(text))

@@ -29,6 +29,8 @@ public:
 
     /// A library record is only indexed: the app never makes one on the backend.
     void AddObject(Ptr exercise) override;
+    /// Also forgets the categories and groups of the exercises it held.
+    void ClearAllLocalData() override;
     /// In the table or among the plans.
     bool HasObject(const QString& id) const;
     BaseExercisePtr GetBase(const QString& id) const { return GetObject(id); }

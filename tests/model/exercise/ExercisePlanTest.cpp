@@ -147,10 +147,9 @@ TEST_F(ExercisePlanTest, TheDatabaseSortsItsClassesApart)
 
 TEST_F(ExercisePlanTest, AnEmptyLibraryFolderIsSeededFromThePackedRecords)
 {
+    m_packedLibrary = true;
     StartOffline();
-    if (QDir(":/exercises").exists()) {
-        EXPECT_GT(Exercises().Exercises().size(), 100u);
-    }
+    EXPECT_GT(Exercises().Exercises().size(), 100u);
 
     QTemporaryDir seeds;
     BaseExercise squat;

@@ -4,9 +4,18 @@
 #include "model/exercise/ExerciseLogManager.h"
 #include "support/ModelSandbox.h"
 
-/// The model with helpers that make exercises, plans and sessions as the exercise screens do.
+#include <QTemporaryDir>
+
+/// The model with helpers that make exercises, plans and sessions as the exercise screens do. The library starts empty,
+/// so that a test sees only the exercises it makes, unless `m_packedLibrary` is set before the start.
 class ExerciseSandbox : public ModelSandbox {
 protected:
+    void CreateComponents() override
+    {
+        ModelSandbox::CreateComponents();
+        if (!m_packedLibrary)
+            Exercises().DefaultResourcesFolder = m_noSeeds.path();
+    }
     void LoadFromServer() override
     {
         ModelSandbox::LoadFromServer();
@@ -14,6 +23,9 @@ protected:
     }
 
     static ExerciseDatabase& Exercises() { return *ExerciseDatabase::Instance; }
+
+    bool m_packedLibrary = false;
+    QTemporaryDir m_noSeeds;
     static ExerciseLogManager& Sessions() { return *ExerciseLogManager::Instance; }
 
     /// A library exercise, as if it had been loaded.
