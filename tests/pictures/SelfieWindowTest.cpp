@@ -289,10 +289,7 @@ TEST_F(Selfies, ADeletionMadeOfflineReachesTheServerAfterARestart)
     m_proxy.Forget();
     Relaunch(true);
     Settle();
-    QByteArrayList bodies;
-    for (const FaultyProxy::Request& request : m_proxy.Seen("PUT"))
-        if (request.path.startsWith("classes/DayLog"))
-            bodies << request.body;
+    const QByteArrayList bodies = m_proxy.Bodies("PUT", "classes/DayLog");
     ASSERT_FALSE(bodies.isEmpty());
     EXPECT_TRUE(bodies.last().contains(R"("Selfie":{"__op":"Delete"})")) << bodies.last().constData();
 }
@@ -395,10 +392,7 @@ TEST_F(Selfies, AnApprovedPictureIsEncipheredOnTheServerSeenOnTheOtherDeviceAndD
     Answer(Popup::Yes);
     Answer(1);
     Settle();
-    QByteArrayList bodies;
-    for (const FaultyProxy::Request& request : proxy.Seen("PUT"))
-        if (request.path.startsWith("classes/DayLog"))
-            bodies << request.body;
+    const QByteArrayList bodies = proxy.Bodies("PUT", "classes/DayLog");
     ASSERT_FALSE(bodies.isEmpty());
     EXPECT_TRUE(bodies.last().contains(R"("Selfie":{"__op":"Delete"})")) << bodies.last().constData();
 }

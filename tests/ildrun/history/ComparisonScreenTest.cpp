@@ -201,10 +201,7 @@ TEST_F(ComparisonScreenTest, ARemovedPhotoLeavesTheDeviceAndTheServer)
     EXPECT_EQ(fast->BeforeSelfieRotation(), 0);
     EXPECT_TRUE(PictureFiles().isEmpty()) << "The device's copy goes at once";
     Settle();
-    QByteArrayList bodies;
-    for (const FaultyProxy::Request& request : m_proxy.Seen("PUT"))
-        if (request.path.startsWith("classes/FastLog"))
-            bodies << request.body;
+    const QByteArrayList bodies = m_proxy.Bodies("PUT", "classes/FastLog");
     ASSERT_FALSE(bodies.isEmpty());
     EXPECT_TRUE(bodies.last().contains(R"("BeforeSelfie":{"__op":"Delete"})")) << bodies.last().constData();
     Close();
