@@ -9,7 +9,6 @@
 #include "model/food/BodyUnits.h"
 #include "model/user/LocalUser.h"
 #include "pictures/PictureTools.h"
-#include "support/SupportMessage.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/stack/UIManager.h"
 #include "ui/widgets/TextureScale.h"
@@ -33,6 +32,12 @@ QString Or(const QString& stored, const QString& generated)
 }
 
 } // namespace
+
+BeforeAfter::BeforeAfter()
+    : m_picture(new ComposedPicture(this))
+{
+    connect(m_picture, &ComposedPicture::changed, this, &BeforeAfter::changed);
+}
 
 void BeforeAfter::Start()
 {
@@ -114,40 +119,33 @@ void BeforeAfter::SideDone(bool left)
     emit changed();
 }
 
-void BeforeAfter::EditText(const QString& message, const QString& title, QString BeforeAfter::*text, const QString& key)
-{
-    Manager()->PushStringPopup(message, title,
-                               {this,
-                                [this, text, key](QString result) {
-                                    Set(this->*text, result);
-                                    SaveSystem::SetString(key, result);
-                                }},
-                               this->*text);
-}
-
 void BeforeAfter::ChangeUserText()
 {
-    EditText("What should your picture say?", "Caption", &BeforeAfter::UserText, CaptionKey);
+    PictureTools::EditCaption(this, "What should your picture say?", "Caption", UserText, CaptionKey);
 }
 
 void BeforeAfter::ChangeLeftText()
 {
-    EditText("Please enter your before picture caption.", "Before Picture", &BeforeAfter::LeftTextDay, LeftDateKey);
+    PictureTools::EditCaption(this, "Please enter your before picture caption.", "Before Picture", LeftTextDay,
+                              LeftDateKey);
 }
 
 void BeforeAfter::ChangeLeftWeightText()
 {
-    EditText("Please enter your before weight caption.", "Before Weight", &BeforeAfter::LeftTextWeight, LeftWeightKey);
+    PictureTools::EditCaption(this, "Please enter your before weight caption.", "Before Weight", LeftTextWeight,
+                              LeftWeightKey);
 }
 
 void BeforeAfter::ChangeRightText()
 {
-    EditText("Please enter your after picture caption", "After Picture", &BeforeAfter::RightTextDay, RightDateKey);
+    PictureTools::EditCaption(this, "Please enter your after picture caption", "After Picture", RightTextDay,
+                              RightDateKey);
 }
 
 void BeforeAfter::ChangeRightWeightText()
 {
-    EditText("Please enter your After weight caption.", "After Weight", &BeforeAfter::RightTextWeight, RightWeightKey);
+    PictureTools::EditCaption(this, "Please enter your After weight caption.", "After Weight", RightTextWeight,
+                              RightWeightKey);
 }
 
 void BeforeAfter::PickLeftImage()
@@ -209,37 +207,12 @@ void BeforeAfter::SaveImage(bool on_suppression_)
 
 QImage BeforeAfter::GetRender()
 {
-    m_generatedImage = PictureTools::Capture(RenderWindow);
-    return m_generatedImage;
+    return m_picture->Render(RenderWindow);
 }
 
-Routine BeforeAfter::DoSaveImage()
+void BeforeAfter::DoSaveImage()
 {
-    Set(m_capturing, true);
-    co_await NextFrame();
-    co_await NextFrame();
-    const QImage composed = GetRender();
-    Set(m_capturing, false);
-    if (composed.isNull()) {
-        Manager()->ShowMessage("The Before/After Image could not be made. Please try again.", "OK", "Error");
-        co_return;
-    }
-    if (OrbiskNative::Camera::GalleryWriteRefused()) {
-        GallerySaved(false);
-        co_return;
-    }
-    OrbiskNative::Camera::SaveToGallery(composed, {this, &BeforeAfter::GallerySaved});
-}
-
-void BeforeAfter::GallerySaved(bool saved)
-{
-    if (!saved) {
-        Manager()->ShowMessage("The Before/After Image could not be saved to your pictures. Please check that the app "
-                               "may save pictures and that there is space left on your device.",
-                               "OK", "Error");
-        return;
-    }
-    PromptForFairUse();
+    m_picture->SaveToGallery(RenderWindow, {this, &BeforeAfter::PromptForFairUse});
 }
 
 void BeforeAfter::ShareImage(int /*val*/)
@@ -247,16 +220,16 @@ void BeforeAfter::ShareImage(int /*val*/)
     DoShareImage();
 }
 
-Routine BeforeAfter::DoShareImage()
+void BeforeAfter::DoShareImage()
 {
-    Set(m_capturing, true);
-    co_await NextFrame();
-    co_await NextFrame();
-    const QImage composed = GetRender();
-    Set(m_capturing, false);
+    m_picture->Compose(RenderWindow, {this, &BeforeAfter::Share});
+}
+
+void BeforeAfter::Share(QImage composed)
+{
     if (composed.isNull() || !OrbiskNative::Camera::ShareImage(composed)) {
         Manager()->ShowMessage("The Before/After Image could not be shared from this device.", "OK", "Error");
-        co_return;
+        return;
     }
     Analytics::Track("SharedPic");
     // Sharing saves nothing, so it never says that it did.
@@ -278,24 +251,10 @@ void BeforeAfter::FairUseResult(int val)
 {
     if (val == 2)
         Manager()->PushStringPopup("Awesome! Feel free to add your name and/or Twitter handle below.", "Shared Photo",
-                                   {this, &BeforeAfter::NameResult}, m_offeredName);
+                                   {this, &BeforeAfter::NameResult}, m_picture->OfferedName());
 }
 
 void BeforeAfter::NameResult(QString text)
 {
-    if (m_generatedImage.isNull())
-        return;
-    // Kept until the offer has gone, for another try.
-    m_offeredName = text;
-    PictureTools::Offer(this, m_generatedImage, text, {this, &BeforeAfter::ThankUser});
-}
-
-void BeforeAfter::ThankUser(bool sent)
-{
-    if (!sent) {
-        SupportSender::ShowSendingError(Manager());
-        return;
-    }
-    m_offeredName.clear();
-    Manager()->ShowMessage("Image has been sent to our admins. Thank you for sharing!", "OK", "Image Sent");
+    m_picture->Offer(text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pictures/ComposedPicture.h"
 #include "ui/stack/UIState.h"
 
 #include <QImage>
@@ -26,6 +27,8 @@ class BeforeAfter : public UIState {
     Q_PROPERTY(bool capturing READ IsCapturing NOTIFY changed)
     Q_PROPERTY(QQuickItem* renderWindow MEMBER RenderWindow NOTIFY changed)
 public:
+    BeforeAfter();
+
     QString UserText;
     QString LeftTextDay;
     QString LeftTextWeight;
@@ -38,9 +41,9 @@ public:
     const QImage& RightImage() const { return m_right; }
     QVariant LeftValue() const { return QVariant::fromValue(m_left); }
     QVariant RightValue() const { return QVariant::fromValue(m_right); }
-    const QImage& GeneratedImage() const { return m_generatedImage; }
+    const QImage& GeneratedImage() const { return m_picture->Image(); }
     /// The panel is being drawn for the composed picture, without its controls.
-    bool IsCapturing() const { return m_capturing; }
+    bool IsCapturing() const { return m_picture->IsCapturing(); }
     bool LeftPicButtonShown() const { return m_left.isNull(); }
     bool RightPicButtonShown() const { return m_right.isNull(); }
 
@@ -70,12 +73,10 @@ private:
     void LoadSide(bool left, const std::shared_ptr<DayLog>& log);
     void SideDone(bool left);
     void Picked(bool left, QImage picture);
-    void EditText(const QString& message, const QString& title, QString BeforeAfter::*text, const QString& key);
-    Routine DoSaveImage();
-    Routine DoShareImage();
-    void GallerySaved(bool saved);
+    void DoSaveImage();
+    void DoShareImage();
+    void Share(QImage composed);
     void PromptForFairUse();
-    void ThankUser(bool sent);
 
     QImage m_left;
     QImage m_right;
@@ -83,7 +84,5 @@ private:
     std::shared_ptr<DayLog> m_rightLog;
     QMetaObject::Connection m_leftReady;
     QMetaObject::Connection m_rightReady;
-    QImage m_generatedImage;
-    bool m_capturing = false;
-    QString m_offeredName;
+    ComposedPicture* m_picture;
 };

@@ -5,8 +5,10 @@
 #include "backend/records/CloudFileReference.h"
 #include "backend/records/Server.h"
 #include "backend/services/Crypto.h"
+#include "backend/services/SaveSystem.h"
 #include "pictures/FairUseImage.h"
 #include "support/SupportMessage.h"
+#include "ui/stack/UIManager.h"
 #include "ui/stack/UIState.h"
 
 #include <QBuffer>
@@ -36,6 +38,21 @@ QImage Capture(QQuickItem* panel)
     QImage composed = screen.copy(pixels.intersected(screen.rect())).convertToFormat(QImage::Format_RGB888);
     composed.setDevicePixelRatio(1);
     return composed;
+}
+
+void EditCaption(UIState* screen, const QString& message, const QString& title, QString& caption, const QString& key)
+{
+    // The caption is the screen's own, so the popup's answer, bound to the screen, cannot outlive it.
+    screen->Manager()->PushStringPopup(message, title,
+                                       {screen,
+                                        [screen, &caption, key](QString result) {
+                                            if (caption != result) {
+                                                caption = result;
+                                                emit screen->changed();
+                                            }
+                                            SaveSystem::SetString(key, result);
+                                        }},
+                                       caption);
 }
 
 Routine Offer(UIState* screen, QImage picture, QString name, Callback<void(bool)> sent)

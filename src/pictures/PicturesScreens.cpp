@@ -7,21 +7,18 @@
 
 #include <QPainter>
 
-namespace {
-
-/// A picture for the developer screen: a two-colour square with a circle, so that turns and fits can be seen.
-QImage SamplePicture()
+QImage SamplePicture(QSize size, const QColor& top)
 {
-    QImage picture(600, 800, QImage::Format_RGB32);
+    const int width = size.width();
+    const int height = size.height();
+    QImage picture(size, QImage::Format_RGB32);
     picture.fill(QColor(0x5D, 0x8E, 0xFF));
     QPainter painter(&picture);
-    painter.fillRect(0, 0, 600, 200, QColor(0xFE, 0x94, 0x41));
+    painter.fillRect(0, 0, width, height / 4, top);
     painter.setBrush(QColor(0x35, 0xB9, 0x8A));
-    painter.drawEllipse(150, 300, 300, 300);
+    painter.drawEllipse(width / 4, height * 3 / 8, width / 2, width / 2);
     return picture;
 }
-
-} // namespace
 
 void RegisterPicturesScreens(ScreenRegistry& registry)
 {

@@ -300,8 +300,7 @@ TEST_F(GridScanTest, APictureWithoutACodeIsSaidSoAndTheScannerStays)
 {
     QImage blank(300, 200, QImage::Format_RGB32);
     blank.fill(Qt::white);
-    TheDevice().nextPicture = m_pictures.filePath("blank.png");
-    ASSERT_TRUE(blank.save(TheDevice().nextPicture));
+    ASSERT_TRUE(TheDevice().HandOver(blank));
     OpenScanner();
     Scanner()->ChoosePicture();
     EXPECT_FALSE(TheDevice().scanning) << "the camera rests while the gallery is open";

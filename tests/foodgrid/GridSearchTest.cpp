@@ -69,13 +69,7 @@ protected:
         }
         return -1;
     }
-    QList<QByteArray> SentBodies(QByteArrayView path) const
-    {
-        QList<QByteArray> bodies;
-        for (const FaultyProxy::Request& request : m_proxy.Seen("POST", path.toByteArray()))
-            bodies << request.body;
-        return bodies;
-    }
+    QList<QByteArray> SentBodies(QByteArrayView path) const { return m_proxy.Bodies("POST", path.toByteArray()); }
 
     FaultyProxy m_proxy;
     bool m_withWindow = false;

@@ -12,7 +12,6 @@
 #include "ui/dialogs/StringPopup.h"
 
 #include <QBuffer>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -68,8 +67,6 @@ protected:
             throw DriveError("The composer did not open");
         return *Composer();
     }
-
-    QTemporaryDir m_folder;
 };
 
 TEST_F(BeforeAfterTest, TheFirstAndLastSelfiesStandWithTheirWeightsAndTheDifference)
@@ -160,8 +157,7 @@ TEST_F(BeforeAfterTest, GalleryPicturesAreScaledAndASideIsRemovedOnlyOnYes)
     BeforeAfter& composer = Open();
     QImage photo(1000, 333, QImage::Format_RGB32);
     photo.fill(Qt::cyan);
-    TheDevice().nextPicture = m_folder.filePath("photo.png");
-    ASSERT_TRUE(photo.save(TheDevice().nextPicture));
+    ASSERT_TRUE(TheDevice().HandOver(photo));
     composer.PickLeftImage();
     PassTime(1);
     EXPECT_EQ(composer.LeftImage().size(), QSize(750, 249));

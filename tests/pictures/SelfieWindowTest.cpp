@@ -14,7 +14,6 @@
 #include "ui/dialogs/Dialogs.h"
 
 #include <QBuffer>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -25,17 +24,8 @@ protected:
     static DayLogPtr Day() { return LocalUser::Instance->CurrentLog(); }
     static SelfieWindow* Window() { return Toolbar::Instance->FindOnStack<SelfieWindow>(); }
 
-    /// What the camera and the gallery hand over next: a picture in two colours, so that turns can be told apart.
-    void Feed(QSize size)
-    {
-        QImage picture(size, QImage::Format_RGB32);
-        picture.fill(Qt::blue);
-        for (int y = 0; y < size.height() / 4; ++y)
-            for (int x = 0; x < size.width(); ++x)
-                picture.setPixelColor(x, y, Qt::red);
-        TheDevice().nextPicture = m_folder.filePath("photo.png");
-        ASSERT_TRUE(picture.save(TheDevice().nextPicture));
-    }
+    /// What the camera and the gallery hand over next.
+    void Feed(QSize size) { ASSERT_TRUE(TheDevice().HandOver(TwoColourPhoto(size))); }
 
     /// Opens the window without the welcome message.
     static SelfieWindow& Open()
@@ -83,7 +73,6 @@ protected:
 
     static QStringList PictureFiles() { return Files::List(AppInfo::Current().DataDirectory, ".jpg"); }
 
-    QTemporaryDir m_folder;
     FaultyProxy m_proxy;
 };
 
@@ -300,10 +289,7 @@ TEST_F(Selfies, ADeletionMadeOfflineReachesTheServerAfterARestart)
     m_proxy.Forget();
     Relaunch(true);
     Settle();
-    QByteArrayList bodies;
-    for (const FaultyProxy::Request& request : m_proxy.Seen("PUT"))
-        if (request.path.startsWith("classes/DayLog"))
-            bodies << request.body;
+    const QByteArrayList bodies = m_proxy.Bodies("PUT", "classes/DayLog");
     ASSERT_FALSE(bodies.isEmpty());
     EXPECT_TRUE(bodies.last().contains(R"("Selfie":{"__op":"Delete"})")) << bodies.last().constData();
 }
@@ -406,10 +392,7 @@ TEST_F(Selfies, AnApprovedPictureIsEncipheredOnTheServerSeenOnTheOtherDeviceAndD
     Answer(Popup::Yes);
     Answer(1);
     Settle();
-    QByteArrayList bodies;
-    for (const FaultyProxy::Request& request : proxy.Seen("PUT"))
-        if (request.path.startsWith("classes/DayLog"))
-            bodies << request.body;
+    const QByteArrayList bodies = proxy.Bodies("PUT", "classes/DayLog");
     ASSERT_FALSE(bodies.isEmpty());
     EXPECT_TRUE(bodies.last().contains(R"("Selfie":{"__op":"Delete"})")) << bodies.last().constData();
 }

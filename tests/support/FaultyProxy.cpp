@@ -76,6 +76,14 @@ QList<FaultyProxy::Request> FaultyProxy::Seen(const QByteArray& method, const QB
     return seen;
 }
 
+QByteArrayList FaultyProxy::Bodies(const QByteArray& method, const QByteArray& path) const
+{
+    QByteArrayList bodies;
+    for (const Request& request : Seen(method, path))
+        bodies << request.body;
+    return bodies;
+}
+
 void FaultyProxy::Read(QTcpSocket* client)
 {
     const QByteArray raw = client->peek(client->bytesAvailable());

@@ -57,6 +57,8 @@ public:
 
     /// The requests seen so far, chosen as in `Spoil`.
     QList<Request> Seen(const QByteArray& method = {}, const QByteArray& path = {}) const;
+    /// The bodies of those requests, in the order in which they came.
+    QByteArrayList Bodies(const QByteArray& method = {}, const QByteArray& path = {}) const;
     void Forget() { m_seen.clear(); }
 
 private:

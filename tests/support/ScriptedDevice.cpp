@@ -4,6 +4,8 @@
 #include "device/BarcodeReader.h"
 #include "device/MailFile.h"
 
+#include <QPainter>
+
 Device::PermissionState ScriptedDevice::CheckPermission(Permission permission) const
 {
     const auto found = permissions.find(permission);
@@ -31,6 +33,12 @@ bool ScriptedDevice::ScheduleNotification(const Notification& notification)
 void ScriptedDevice::CancelNotification(const QString& id)
 {
     notifications.removeIf([&](const Notification& notification) { return notification.id == id; });
+}
+
+bool ScriptedDevice::HandOver(const QImage& picture)
+{
+    nextPicture = m_pictures.filePath("photo.png");
+    return picture.save(nextPicture);
 }
 
 void ScriptedDevice::PickPicture(PictureCallback callback)
@@ -76,4 +84,12 @@ void ScriptedDevice::ShowPicture(const QString& path)
 {
     if (const QString text = BarcodeReader::ReadFile(path); !text.isEmpty())
         ShowBarcode(text);
+}
+
+QImage TwoColourPhoto(QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QPainter(&picture).fillRect(0, 0, size.width(), size.height() / 4, Qt::red);
+    return picture;
 }

@@ -2,6 +2,8 @@
 
 #include "device/Device.h"
 
+#include <QImage>
+#include <QTemporaryDir>
 #include <map>
 
 /// A device for tests: it answers as its public members say and keeps what it was asked to do.
@@ -50,6 +52,9 @@ public:
     /// Holds a picture before the camera, which reads what code it shows.
     void ShowPicture(const QString& path);
 
+    /// Makes the picture the one that the camera and the gallery hand over next, from a file of the device's own; false
+    /// when that could not be written.
+    bool HandOver(const QImage& picture);
     void TakePicture(PictureCallback callback) override { PickPicture(callback); }
     void PickPicture(PictureCallback callback) override;
     bool SaveToGallery(const QString& album, const QString& fileName, const QByteArray& bytes) override;
@@ -63,6 +68,8 @@ public:
     void LeaveApp() override { ++timesLeft; }
 
 private:
+    QTemporaryDir m_pictures;
+
     template <class T>
     bool Keep(QList<T>& list, const T& item)
     {
@@ -71,3 +78,6 @@ private:
         return !failing;
     }
 };
+
+/// A photo whose top quarter is red and the rest blue, so that a turn can be told apart.
+QImage TwoColourPhoto(QSize size);

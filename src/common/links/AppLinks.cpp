@@ -16,6 +16,36 @@ bool AppLinks::HasLinkButton(const QString& id) const
     return std::ranges::any_of(m_buttons, [&](const LinkButton* button) { return button->Link()->ID() == id; });
 }
 
+QList<LinkButton*> AppLinks::Shown(const AppLinks* links)
+{
+    QList<LinkButton*> shown;
+    if (!links)
+        return shown;
+    for (LinkButton* button : links->Buttons()) {
+        if (!button->URL.isEmpty())
+            shown.append(button);
+    }
+    return shown;
+}
+
+QQmlListProperty<LinkButton> AppLinks::ShownList(QObject* menu, const QPointer<AppLinks>* links)
+{
+    using List = QQmlListProperty<LinkButton>;
+    const auto count = [](List* list) { return Shown(*static_cast<const QPointer<AppLinks>*>(list->data)).size(); };
+    const auto at = [](List* list, qsizetype index) {
+        return Shown(*static_cast<const QPointer<AppLinks>*>(list->data)).value(index);
+    };
+    return {menu, const_cast<QPointer<AppLinks>*>(links), count, at};
+}
+
+void AppLinks::Refresh()
+{
+    if (m_links.isEmpty())
+        RefreshDatabase();
+    else
+        RefreshApps();
+}
+
 void AppLinks::RefreshDatabase()
 {
     const auto found = [this](const QStringList& serverIDs, bool) {

@@ -2,6 +2,8 @@
 
 #include "ui/widgets/links/LinkButton.h"
 
+#include <QQmlListProperty>
+
 class UIManager;
 
 /// The links to the family's other apps, which every menu of a scene shares.
@@ -17,6 +19,13 @@ public:
     const QList<LinkButton*>& Buttons() const { return m_buttons; }
     bool HasLinkButton(const QString& id) const;
 
+    /// The buttons of the other apps that have a store page to open; none without the links.
+    static QList<LinkButton*> Shown(const AppLinks* links);
+    /// Those buttons as a list for QML on the menu that holds the links in `links`, which outlives the list.
+    static QQmlListProperty<LinkButton> ShownList(QObject* menu, const QPointer<AppLinks>* links);
+
+    /// The links for a menu that opens: asked of the backend the first time, and otherwise given their buttons.
+    void Refresh();
     /// Asks the backend for the links. One that cannot be fetched is left out.
     void RefreshDatabase();
     /// Gives a button to each link that has none yet.

@@ -8,7 +8,6 @@
 #include "model/food/BodyUnits.h"
 #include "model/user/LocalUser.h"
 #include "pictures/PictureTools.h"
-#include "support/SupportMessage.h"
 #include "ui/layout/DisplayDateTime.h"
 #include "ui/stack/UIManager.h"
 #include "ui/widgets/TextureScale.h"
@@ -45,7 +44,9 @@ ComparisonScreen::ComparisonScreen()
     , RightText("After")
     , RightWeightText("-- " + UnitText())
     , AndroidFocus(!FrameLoop::Instance().IsPaused())
+    , m_picture(new ComposedPicture(this))
 {
+    connect(m_picture, &ComposedPicture::changed, this, &ComparisonScreen::changed);
 }
 
 void ComparisonScreen::Start()
@@ -296,43 +297,33 @@ void ComparisonScreen::RotatePhotoTexture(bool rotateLeftTexture)
     emit changed();
 }
 
-void ComparisonScreen::EditText(const QString& message, const QString& title, QString ComparisonScreen::*text,
-                                const QString& key)
-{
-    Manager()->PushStringPopup(message, title,
-                               {this,
-                                [this, text, key](QString result) {
-                                    Set(this->*text, result);
-                                    SaveSystem::SetString(key, result);
-                                }},
-                               this->*text);
-}
-
 void ComparisonScreen::ChangeUserText()
 {
-    EditText("What should your picture say?", "Caption", &ComparisonScreen::UserText, UserTextKey);
+    PictureTools::EditCaption(this, "What should your picture say?", "Caption", UserText, UserTextKey);
 }
 
 void ComparisonScreen::ChangeLeftText()
 {
-    EditText("What should your before picture caption say?", "Before Picture", &ComparisonScreen::LeftText, LeftDayKey);
+    PictureTools::EditCaption(this, "What should your before picture caption say?", "Before Picture", LeftText,
+                              LeftDayKey);
 }
 
 void ComparisonScreen::ChangeLeftWeightText()
 {
-    EditText("What should your before weight caption say?", "Before Weight", &ComparisonScreen::LeftWeightText,
-             LeftWeightKey);
+    PictureTools::EditCaption(this, "What should your before weight caption say?", "Before Weight", LeftWeightText,
+                              LeftWeightKey);
 }
 
 void ComparisonScreen::ChangeRightText()
 {
-    EditText("What should your after picture caption say?", "After Picture", &ComparisonScreen::RightText, RightDayKey);
+    PictureTools::EditCaption(this, "What should your after picture caption say?", "After Picture", RightText,
+                              RightDayKey);
 }
 
 void ComparisonScreen::ChangeRightWeightText()
 {
-    EditText("What should your after weight caption say?", "After Picture", &ComparisonScreen::RightWeightText,
-             RightWeightKey);
+    PictureTools::EditCaption(this, "What should your after weight caption say?", "After Picture", RightWeightText,
+                              RightWeightKey);
 }
 
 void ComparisonScreen::SaveImage()
@@ -347,38 +338,12 @@ void ComparisonScreen::SaveImage()
 
 QImage ComparisonScreen::GetRender()
 {
-    m_generatedImage = PictureTools::Capture(RenderWindow);
-    return m_generatedImage;
+    return m_picture->Render(RenderWindow);
 }
 
-Routine ComparisonScreen::DoSaveImage_Android()
+void ComparisonScreen::DoSaveImage_Android()
 {
-    // The composed picture leaves out the controls that lie over the photos.
-    Set(m_capturing, true);
-    co_await NextFrame();
-    co_await NextFrame();
-    const QImage composed = GetRender();
-    Set(m_capturing, false);
-    if (composed.isNull()) {
-        Manager()->ShowMessage("The Before/After Image could not be made. Please try again.", "OK", "Error");
-        co_return;
-    }
-    if (OrbiskNative::Camera::GalleryWriteRefused()) {
-        GallerySaved(false);
-        co_return;
-    }
-    OrbiskNative::Camera::SaveToGallery(composed, {this, &ComparisonScreen::GallerySaved});
-}
-
-void ComparisonScreen::GallerySaved(bool saved)
-{
-    if (!saved) {
-        Manager()->ShowMessage("The Before/After Image could not be saved to your pictures. Please check that the app "
-                               "may save pictures and that there is space left on your device.",
-                               "OK", "Error");
-        return;
-    }
-    AskAfterSave();
+    m_picture->SaveToGallery(RenderWindow, {this, [this] { AskAfterSave(); }});
 }
 
 Routine ComparisonScreen::AskAfterSave()
@@ -412,24 +377,10 @@ void ComparisonScreen::FairUseResult(int val)
     m_askedFairUse = true;
     if (val == 2)
         Manager()->PushStringPopup("Awesome! Feel free to add your name and/or Twitter handle below.", "Shared Image",
-                                   {this, &ComparisonScreen::NameResult}, m_offeredName);
+                                   {this, &ComparisonScreen::NameResult}, m_picture->OfferedName());
 }
 
 void ComparisonScreen::NameResult(QString val)
 {
-    if (m_generatedImage.isNull())
-        return;
-    // Kept until the offer has gone, for another try.
-    m_offeredName = val;
-    PictureTools::Offer(this, m_generatedImage, val, {this, &ComparisonScreen::ThankUser});
-}
-
-void ComparisonScreen::ThankUser(bool sent)
-{
-    if (!sent) {
-        SupportSender::ShowSendingError(Manager());
-        return;
-    }
-    m_offeredName.clear();
-    Manager()->ShowMessage("Image has been sent to our admins. Thank you for sharing!", "OK", "Image Sent");
+    m_picture->Offer(val);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/diary/FastLog.h"
+#include "pictures/ComposedPicture.h"
 #include "ui/stack/UIState.h"
 
 #include <QImage>
@@ -56,8 +57,8 @@ public:
     int RightRotation() const { return m_rightRotation; }
     bool LeftPicButtonShown() const { return m_left.isNull(); }
     bool RightPicButtonShown() const { return m_right.isNull(); }
-    bool IsCapturing() const { return m_capturing; }
-    const QImage& GeneratedImage() const { return m_generatedImage; }
+    bool IsCapturing() const { return m_picture->IsCapturing(); }
+    const QImage& GeneratedImage() const { return m_picture->Image(); }
     bool AskedFairUse() const { return m_askedFairUse; }
 
     Q_INVOKABLE void PickLeftImage();
@@ -83,7 +84,6 @@ public:
     void PromptForFairUse();
     void FairUseResult(int val);
     void NameResult(QString val);
-    void ThankUser(bool sent);
 
 protected:
     void Start() override;
@@ -98,9 +98,7 @@ private:
     void Picked(bool left, QImage picture);
     void RemoveResult(bool left, int response);
     void LoadCaptions(bool left);
-    void EditText(const QString& message, const QString& title, QString ComparisonScreen::*text, const QString& key);
-    Routine DoSaveImage_Android();
-    void GallerySaved(bool saved);
+    void DoSaveImage_Android();
     Routine AskAfterSave();
 
     FastLogPtr m_activeFastLog;
@@ -112,8 +110,6 @@ private:
     QMetaObject::Connection m_rightReady;
     QMetaObject::Connection m_leftFailed;
     QMetaObject::Connection m_rightFailed;
-    QImage m_generatedImage;
-    bool m_capturing = false;
+    ComposedPicture* m_picture;
     bool m_askedFairUse = false;
-    QString m_offeredName;
 };

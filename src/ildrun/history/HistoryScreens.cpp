@@ -3,9 +3,8 @@
 #include "ildrun/history/ComparisonScreen.h"
 #include "ildrun/history/LogsScreen.h"
 #include "model/diary/FastLogManager.h"
+#include "pictures/PicturesScreens.h"
 #include "ui/stack/ScreenRegistry.h"
-
-#include <QPainter>
 
 namespace {
 
@@ -38,18 +37,6 @@ void StoreSampleFasts()
     }
 }
 
-/// A portrait photo for the developer screen: two colours and a circle, so that turns and fits can be seen.
-QImage SamplePhoto(const QColor& top)
-{
-    QImage picture(900, 1200, QImage::Format_RGB32);
-    picture.fill(QColor(0x5D, 0x8E, 0xFF));
-    QPainter painter(&picture);
-    painter.fillRect(0, 0, 900, 300, top);
-    painter.setBrush(QColor(0x35, 0xB9, 0x8A));
-    painter.drawEllipse(225, 450, 450, 450);
-    return picture;
-}
-
 } // namespace
 
 void RegisterHistoryScreens(ScreenRegistry& registry)
@@ -59,7 +46,7 @@ void RegisterHistoryScreens(ScreenRegistry& registry)
     // The photos are shown only: the screen has not chosen its fast yet, so nothing is stored.
     registry.Add<ComparisonScreen>(module, ScreenOptions::Page(), [](ComparisonScreen* screen) {
         StoreSampleFasts();
-        screen->LeftPicked(SamplePhoto(QColor(0xFE, 0x94, 0x41)));
-        screen->RightPicked(SamplePhoto(QColor(0xA6, 0x78, 0xF0)));
+        screen->LeftPicked(SamplePicture({900, 1200}));
+        screen->RightPicked(SamplePicture({900, 1200}, QColor(0xA6, 0x78, 0xF0)));
     });
 }

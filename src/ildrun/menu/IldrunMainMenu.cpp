@@ -29,33 +29,18 @@ void IldrunMainMenu::Start()
     UIState::Start();
     m_links = AppLinks::Of(Manager());
     connect(m_links, &AppLinks::changed, this, &IldrunMainMenu::changed);
-    if (m_links->Links().isEmpty())
-        m_links->RefreshDatabase();
-    else
-        m_links->RefreshApps();
+    m_links->Refresh();
     Set(VersionText, UIManager::Version);
 }
 
 QList<LinkButton*> IldrunMainMenu::ShownAppLinks() const
 {
-    QList<LinkButton*> shown;
-    if (!m_links)
-        return shown;
-    for (LinkButton* button : m_links->Buttons()) {
-        if (!button->URL.isEmpty())
-            shown.append(button);
-    }
-    return shown;
+    return AppLinks::Shown(m_links);
 }
 
 QQmlListProperty<LinkButton> IldrunMainMenu::AppLinkList()
 {
-    using List = QQmlListProperty<LinkButton>;
-    const auto count = [](List* list) { return static_cast<IldrunMainMenu*>(list->object)->ShownAppLinks().size(); };
-    const auto at = [](List* list, qsizetype index) {
-        return static_cast<IldrunMainMenu*>(list->object)->ShownAppLinks().value(index);
-    };
-    return {this, nullptr, count, at};
+    return AppLinks::ShownList(this, &m_links);
 }
 
 void IldrunMainMenu::TappedSettings()

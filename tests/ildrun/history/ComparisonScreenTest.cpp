@@ -12,8 +12,6 @@
 #include "ui/dialogs/StringPopup.h"
 #include "ui/layout/DisplayDateTime.h"
 
-#include <QTemporaryDir>
-
 namespace {
 
 class ComparisonScreenTest : public HistorySandbox {
@@ -34,17 +32,8 @@ protected:
     }
     static QString Today() { return DisplayDateTime::DateToCalendarFormat(DateTime::Now(), false, false); }
 
-    /// What the camera and the gallery hand over next: two colours, so that a turn can be told apart.
-    void Feed(QSize size)
-    {
-        QImage picture(size, QImage::Format_RGB32);
-        picture.fill(Qt::blue);
-        for (int y = 0; y < size.height() / 4; ++y)
-            for (int x = 0; x < size.width(); ++x)
-                picture.setPixelColor(x, y, Qt::red);
-        TheDevice().nextPicture = m_folder.filePath("photo.png");
-        ASSERT_TRUE(picture.save(TheDevice().nextPicture));
-    }
+    /// What the camera and the gallery hand over next.
+    void Feed(QSize size) { ASSERT_TRUE(TheDevice().HandOver(TwoColourPhoto(size))); }
     /// Through the dialog of the side: 2 is the gallery, 3 the camera.
     static void Pick(bool left, int button)
     {
@@ -77,7 +66,6 @@ protected:
     }
     static QStringList PictureFiles() { return Files::List(AppInfo::Current().DataDirectory, ".jpg"); }
 
-    QTemporaryDir m_folder;
     FaultyProxy m_proxy;
 };
 
@@ -213,10 +201,7 @@ TEST_F(ComparisonScreenTest, ARemovedPhotoLeavesTheDeviceAndTheServer)
     EXPECT_EQ(fast->BeforeSelfieRotation(), 0);
     EXPECT_TRUE(PictureFiles().isEmpty()) << "The device's copy goes at once";
     Settle();
-    QByteArrayList bodies;
-    for (const FaultyProxy::Request& request : m_proxy.Seen("PUT"))
-        if (request.path.startsWith("classes/FastLog"))
-            bodies << request.body;
+    const QByteArrayList bodies = m_proxy.Bodies("PUT", "classes/FastLog");
     ASSERT_FALSE(bodies.isEmpty());
     EXPECT_TRUE(bodies.last().contains(R"("BeforeSelfie":{"__op":"Delete"})")) << bodies.last().constData();
     Close();

@@ -22,13 +22,7 @@ protected:
     }
 
     /// The bodies of the support messages that reached the proxy.
-    QList<QByteArray> Sent() const
-    {
-        QList<QByteArray> bodies;
-        for (const FaultyProxy::Request& request : m_proxy.Seen("POST", "classes/SupportMessage"))
-            bodies << request.body;
-        return bodies;
-    }
+    QList<QByteArray> Sent() const { return m_proxy.Bodies("POST", "classes/SupportMessage"); }
 
     FaultyProxy m_proxy;
     QString m_email;

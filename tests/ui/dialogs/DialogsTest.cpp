@@ -159,13 +159,11 @@ TEST_F(Dialogs, AMenuTogglesAtItsAnchorAndStaysOnTheScreen)
 
 TEST_F(Dialogs, APhotoBecomesAnIcon64PixelsWide)
 {
-    const QTemporaryDir folder;
     const std::pair<QSize, QSize> cases[] = {{{1000, 750}, {64, 48}}, {{3, 10}, {64, 213}}, {{3000, 1}, {64, 1}}};
     for (const auto& [photoSize, iconSize] : cases) {
         QImage photo(photoSize, QImage::Format_RGB32);
         photo.fill(Qt::red);
-        TheDevice().nextPicture = folder.filePath("photo.png");
-        ASSERT_TRUE(photo.save(TheDevice().nextPicture));
+        ASSERT_TRUE(TheDevice().HandOver(photo));
         Sprite picked;
         auto* picker = m_manager->Push<IconPickerWindow>();
         picker->ImagePickedCallback = {Scene(), [&](Sprite sprite) { picked = sprite; }};
