@@ -25,6 +25,8 @@
 #include "shell/wizard/WizardScreens.h"
 #include "support/SupportScreens.h"
 #include "ui/dialogs/Dialogs.h"
+#include "vormack/VormackScreens.h"
+#include "vormack/navigation/VormackToolbar.h"
 
 void RegisterScreens()
 {
@@ -43,6 +45,7 @@ void RegisterScreens()
     RegisterDayLogScreens(registry);
     RegisterFoodGridScreens(registry);
     RegisterIldrunScreens(registry);
+    RegisterVormackScreens(registry);
 }
 
 void BuildStartScene(QObject* scene)
@@ -69,6 +72,8 @@ void RegisterScenes()
     }
     for (const char* name : {"FastMain", "FastTablet"})
         scenes.Register(name, [](QObject* scene) { Component::Create<IldrunToolbar>(scene); });
+    for (const char* name : {"VormackMain", "VormackTablet"})
+        scenes.Register(name, [](QObject* scene) { Component::Create<VormackToolbar>(scene); });
 }
 
 bool IsEditionAvailable(const QString& edition)

@@ -4,7 +4,6 @@
 #include "driver/Items.h"
 #include "driver/Previews.h"
 #include "engine/SceneManager.h"
-#include "ildrun/navigation/IldrunToolbar.h"
 #include "support/BarcodePictures.h"
 #include "support/Stepping.h"
 #include "ui/stack/ScreenRegistry.h"
@@ -118,9 +117,10 @@ void Driver::OpenScreen(const QString& name)
         throw DriveError("there is no screen \"" + name + "\"; see --list-screens");
     LoadSceneFor(name);
     Settle();
-    // A diet edition shows the fasting screens in their own scene, as its switch to them does.
-    if (IsFastScreen(name) && !IldrunToolbar::Instance) {
-        SceneManager::Instance().LoadScene("FastMain");
+    // The fasting and exercise screens run in their own scene, as the switches to them open it.
+    if (const QString scene = EditionSceneOf(name);
+        !scene.isEmpty() && SceneManager::Instance().ActiveSceneName() != scene) {
+        SceneManager::Instance().LoadScene(scene);
         Settle();
     }
     PushPreview(name);

@@ -71,17 +71,22 @@ void LoadPreviewScene()
     SceneManager::Instance().LoadScene("Preview");
 }
 
-bool IsFastScreen(const QString& name)
+QString EditionSceneOf(const QString& name)
 {
     const ScreenTemplate* source = ScreenRegistry::Instance().Find(name);
-    return source && source->view.path().contains("/Kindora/Ildrun/");
+    const QString view = source ? source->view.path() : QString();
+    if (view.contains("/Kindora/Ildrun/"))
+        return "FastMain";
+    if (view.contains("/Kindora/Vormack/"))
+        return "VormackMain";
+    return {};
 }
 
 void LoadSceneFor(const QString& name)
 {
     const QString view = ScreenRegistry::Instance().Find(name)->view.path();
     if ((!view.contains("/Kindora/Driver/") && !view.contains("/Kindora/Ui/") && !view.contains("/Kindora/Charts/"))
-        || NeedsTheDietScene(name) || IsFastScreen(name))
+        || NeedsTheDietScene(name) || !EditionSceneOf(name).isEmpty())
         return LoadPreviewScene();
     SceneManager::Instance().Register("Gallery", [](QObject* scene) {
         Component::Create<IconManager>(scene);

@@ -11,7 +11,8 @@ void RegisterDeveloperScreens();
 void LoadPreviewScene();
 /// That scene, or the fast scene that it switches to, or a bare one for the galleries and the common dialogs.
 void LoadSceneFor(const QString& name);
-/// A screen of the fast scenes, which runs over their own navigation manager.
-bool IsFastScreen(const QString& name);
+/// The scene of the fasting or the exercise edition whose own navigation manager the screen runs over; empty for a
+/// screen of the diet scenes or of none.
+QString EditionSceneOf(const QString& name);
 /// Pushes the screen and fills it with its sample content.
 void PushPreview(const QString& name);

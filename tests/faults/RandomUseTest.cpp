@@ -109,7 +109,7 @@ protected:
     {
         QStringList names = Driver::ScreenNames();
         names.removeIf([&](const QString& name) {
-            return m_reached.contains(name) || name == "StartScreen" || IsFastScreen(name)
+            return m_reached.contains(name) || name == "StartScreen" || !EditionSceneOf(name).isEmpty()
                    || ScreenRegistry::Instance().Find(name)->view.path().contains("/Kindora/Driver/");
         });
         return names;

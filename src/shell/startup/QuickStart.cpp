@@ -248,6 +248,8 @@ Routine QuickStart::OpenEdition(bool online)
     m_prevLastSeen = user.LastSeen();
     if (AppInfo::Current().ProductName == u"Ildrun")
         IldrunStartup();
+    else if (AppInfo::Current().ProductName == u"Vormack")
+        VormackStartup();
     else
         DietStartup();
 }
@@ -285,6 +287,17 @@ Routine QuickStart::IldrunStartup()
     co_await Signal(&SceneManager::Instance(), &SceneManager::sceneLoaded);
     // This edition plans no meal reminders.
     FinishStartup(firstRun, false);
+}
+
+Routine QuickStart::VormackStartup()
+{
+    const bool firstRun = LocalUser::Instance->Virgin();
+    co_await NextFrame();
+    co_await m_ui->UntilAllClosed();
+    SceneManager::Instance().LoadScene(OrientationDetector::IsTablet() ? "VormackTablet" : "VormackMain");
+    co_await Signal(&SceneManager::Instance(), &SceneManager::sceneLoaded);
+    LocalUser::Instance->SetLastSeen(DateTime::UtcNow());
+    FinishStartup(firstRun, true);
 }
 
 void QuickStart::FinishStartup(bool firstRun, bool mealReminders)

@@ -72,6 +72,7 @@ private:
     Routine OpenEdition(bool online);
     Routine DietStartup();
     Routine IldrunStartup();
+    Routine VormackStartup();
     /// What every edition does once its scene is there.
     void FinishStartup(bool firstRun, bool mealReminders);
 

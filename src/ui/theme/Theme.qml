@@ -49,6 +49,10 @@ QtObject {
     readonly property color fasting: dark ? "#A98BF5" : "#7A55D6"
     readonly property color fastingSoft: dark ? "#3A3168" : "#EEE8FB"
     readonly property color textOnFasting: dark ? "#191A32" : "#FFFFFF"
+    // And the exercise screens theirs.
+    readonly property color exercise: dark ? "#3DBBD4" : "#1690A8"
+    readonly property color exerciseSoft: dark ? "#1F4152" : "#E0F3F7"
+    readonly property color textOnExercise: dark ? "#191A32" : "#FFFFFF"
     readonly property string editionMark: "mark-" + Look.edition.toLowerCase()
 
     readonly property string fontFamily: "Inter"

@@ -1,0 +1,8 @@
+#include "vormack/VormackScreens.h"
+
+void RegisterVormackScreens(ScreenRegistry& registry)
+{
+    RegisterPlanScreens(registry);
+    RegisterSessionScreens(registry);
+    RegisterExerciseHistoryScreens(registry);
+}

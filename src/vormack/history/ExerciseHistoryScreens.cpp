@@ -1,0 +1,5 @@
+#include "vormack/VormackScreens.h"
+
+#include "ui/stack/ScreenRegistry.h"
+
+void RegisterExerciseHistoryScreens(ScreenRegistry& /*registry*/) {}

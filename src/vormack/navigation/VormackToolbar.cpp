@@ -1,0 +1,119 @@
+#include "vormack/navigation/VormackToolbar.h"
+
+#include "base/AppInfo.h"
+#include "common/native/NotificationManager.h"
+#include "device/Device.h"
+#include "engine/SceneManager.h"
+#include "model/exercise/ExerciseDatabase.h"
+#include "model/exercise/ExerciseLogManager.h"
+#include "model/user/LocalUser.h"
+
+namespace {
+
+constexpr char Edition[] = "Vormack";
+constexpr char ReminderTag[] = "VORMACKREMINDER";
+constexpr float NarrowestTabletRatio = 0.61f;
+
+} // namespace
+
+void VormackToolbar::Awake()
+{
+    if (!ClaimInstance(Instance, this))
+        return;
+    DefaultState = "VormackSelectEditor";
+    Chrome = ScreenRegistry::ViewUrl("Kindora.Vormack", "VormackBar");
+}
+
+void VormackToolbar::Start()
+{
+    UIManager::Start();
+    const ExerciseLogManager* sessions = ExerciseLogManager::Instance;
+    const ExerciseLogPtr latest = sessions ? sessions->LatestExerciseLog() : nullptr;
+    if (!latest || !latest->ExerciseLogActive() || !ExerciseDatabase::Instance || !LocalUser::Instance)
+        return;
+    // A running session whose plan is gone stays active, and the plans stay on screen.
+    if (const VormackBlueprintPtr plan = ExerciseDatabase::Instance->GetVormack(latest->MyVormackBlueprintID())) {
+        LocalUser::Instance->CurrentVormack = plan;
+        PushVormackGrid();
+    }
+}
+
+bool VormackToolbar::IsOwnEdition() const
+{
+    return AppInfo::Current().ProductName == Edition;
+}
+
+bool VormackToolbar::IsOnTop(const QString& name) const
+{
+    const UIState* top = CurrentState();
+    for (const QMetaObject* type = top ? top->metaObject() : nullptr; type; type = type->superClass()) {
+        if (ScreenRegistry::NameOf(*type) == name)
+            return true;
+    }
+    return false;
+}
+
+void VormackToolbar::PushGuarded(const QString& name, bool popFirst)
+{
+    if (IsOnTop(name))
+        return;
+    if (popFirst)
+        Pop();
+    Push(name);
+}
+
+void VormackToolbar::PushVormackGrid()
+{
+    PushGuarded("VormackGrid", true);
+}
+
+void VormackToolbar::PushVormackGridOrEditor()
+{
+    if (LocalUser::Instance && LocalUser::Instance->CurrentExerciseLog())
+        PushVormackGrid();
+    else
+        PopToDefault();
+}
+
+void VormackToolbar::PushVormackChanger()
+{
+    Pop();
+    Push("VormackChangeEditor");
+}
+
+void VormackToolbar::SendVormackNotification(float hoursUntilNextMessage, const QString& message, const QString& title)
+{
+    NotificationManager* notifications = NotificationManager::Instance;
+    if (!notifications)
+        return;
+    notifications->ReplaceNotificationsWithTag(
+        ReminderTag, {{ReminderTag, title, message, DateTime::Now().AddHours(hoursUntilNextMessage)}});
+    notifications->CheckAndSendSavedNotifications();
+}
+
+void VormackToolbar::SetToolbarButtonsAs(bool active)
+{
+    if (std::exchange(m_toolbarActive, active) != active)
+        emit changed();
+}
+
+void VormackToolbar::LoadScene(const QString& phone, const QString& tablet, const QString& message)
+{
+    if (UIState* top = CurrentState()) {
+        top->LoadingMessage = message;
+        top->SetIsLoading(true);
+    }
+    const QSize screen = Device::Instance().ScreenSize();
+    const bool narrow = screen.height() > 0 && float(screen.width()) / float(screen.height()) < NarrowestTabletRatio;
+    SceneManager::Instance().LoadScene(narrow ? phone : tablet);
+}
+
+void VormackToolbar::SwitchToIldrun()
+{
+    LoadScene("FastMain", "FastTablet", "Loading Ildrun...");
+}
+
+void VormackToolbar::SwitchToDiets()
+{
+    LoadScene("DietMain", "DietTablet", "Loading " + AppInfo::Current().ProductName + "...");
+}
