@@ -101,9 +101,11 @@ Rectangle {
             id: hint
             objectName: "SchedTutorialPanel"
             text: "Fast on a plan: give each weekday a start and a length in Schedule, and we will remind you when each fast begins and ends."
-            width: Math.min(72 * Theme.unit, bar.width - 2 * Theme.margin)
+            width: Math.min(96 * Theme.unit, bar.width - 2 * Theme.margin)
             padding: Theme.space
-            color: Theme.fasting
+            color: Theme.card
+            borderColor: Theme.fasting
+            radius: Theme.radius
             onClicked: {
                 bar.manager.CloseSchedTutorial();
                 bar.manager.PushSchedule();
@@ -112,22 +114,32 @@ Rectangle {
             contentItem: RowLayout {
                 spacing: Theme.spaceSmall
 
+                Glyph {
+                    Layout.alignment: Qt.AlignTop
+                    name: "calendar-clock"
+                    color: Theme.fasting
+                }
                 Label {
                     Layout.fillWidth: true
                     text: hint.text
                     wrap: true
                     weight: Font.Medium
-                    color: Theme.textOnFasting
                 }
                 IconButton {
+                    Layout.alignment: Qt.AlignTop
                     objectName: "SchedTutorialClose"
                     glyph: "x"
                     text: "Close"
-                    glyphColor: Theme.textOnFasting
                     onClicked: bar.manager.CloseSchedTutorial()
                 }
             }
 
+            Shadow {
+                z: -3
+                width: hint.width
+                height: hint.height
+                radius: hint.radius
+            }
             Rectangle {
                 x: tutorial.pointX - tutorial.x - width / 2
                 y: hint.height - height / 2
@@ -135,7 +147,9 @@ Rectangle {
                 width: Theme.space
                 height: width
                 rotation: 45
-                color: Theme.fasting
+                color: Theme.card
+                border.color: Theme.fasting
+                border.width: Theme.hairline
             }
         }
         // qmllint enable unqualified
