@@ -50,14 +50,17 @@ void ScheduledFasts::LoadScheduledFasts()
 
     const QStringList schedule = FastSchedule::UserSchedule();
     const DateTime today = DateTime::Today();
+    bool changed = std::exchange(m_endedFast, false);
     for (DateTime date = seen.ToLocalTime().Date(); date <= today; date = date.AddDays(1)) {
         if (const auto planned = FastPlannedOn(schedule, date);
-            planned && planned->start > seen && planned->start <= now)
+            planned && planned->start > seen && planned->start <= now) {
             AddPlannedFast(*planned);
+            changed = true;
+        }
     }
     FastLogManager::Instance->ClearActiveFasts();
     InvokeScheduledFasts();
-    emit fastsLoaded();
+    emit fastsLoaded(changed);
 }
 
 void ScheduledFasts::InvokeScheduledFasts()
@@ -84,6 +87,7 @@ void ScheduledFasts::ActivateDelayedScheduledFastsInvokation()
         latest->SetEndDate(DateTime::UtcNow());
         latest->SetFastActive(false);
         latest->SetDirty(true);
+        m_endedFast = true;
     }
     LoadScheduledFasts();
 }

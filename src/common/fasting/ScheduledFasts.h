@@ -14,8 +14,9 @@ public:
     void InvokeScheduledFasts();
 
 signals:
-    /// The scheduled fasts were made: one may have begun or ended, and the screens that show the fast look again.
-    void fastsLoaded();
+    /// The scheduled fasts were made; `changed` when a fast began or ended by the schedule. The screens that show the
+    /// fast look again.
+    void fastsLoaded(bool changed);
 
 protected:
     void Awake() override;
@@ -24,4 +25,5 @@ private:
     void ActivateDelayedScheduledFastsInvokation();
 
     DelayedCall m_timer;
+    bool m_endedFast = false;
 };

@@ -111,8 +111,11 @@ void IldrunToolbar::PushFastOrSelect()
     }
 }
 
-void IldrunToolbar::LoadedScheduledFasts()
+void IldrunToolbar::LoadedScheduledFasts(bool changed)
 {
+    // Each return to the app loads them; only a fast that the schedule began or ended changes the screens.
+    if (!changed)
+        return;
     const UIState* top = CurrentState();
     if (top && ScreenRegistry::NameOf(*top->metaObject()) == u"FastScreen")
         PushGoal();

@@ -71,7 +71,7 @@ protected:
 private:
     void PopThenPush(const QString& name);
     void MakeDefault(const QString& name);
-    void LoadedScheduledFasts();
+    void LoadedScheduledFasts(bool changed);
     Routine ShowConnectionMessage();
 
     int m_shownIcons = ToolbarIcons;

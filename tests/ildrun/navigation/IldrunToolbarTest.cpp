@@ -91,10 +91,13 @@ TEST_F(IldrunToolbarTest, ScheduledFastsLayTheSummaryOverTheTimerAndOtherwiseSho
 {
     StartIldrun();
     MakeFast(1, 16);
-    emit ScheduledFasts::Instance->fastsLoaded();
+    emit ScheduledFasts::Instance->fastsLoaded(true);
     StepFrames(2);
     EXPECT_EQ(TopName(), "FastScreen") << "From the picker, the running fast";
-    emit ScheduledFasts::Instance->fastsLoaded();
+    emit ScheduledFasts::Instance->fastsLoaded(false);
+    StepFrames(2);
+    EXPECT_EQ(TopName(), "FastScreen") << "A return to the app that began and ended nothing leaves the timer alone";
+    emit ScheduledFasts::Instance->fastsLoaded(true);
     StepFrames(2);
     EXPECT_EQ(TopName(), "GoalScreen");
     EXPECT_EQ(HomeName(), "FastScreen");
