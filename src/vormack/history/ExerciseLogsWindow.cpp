@@ -153,9 +153,12 @@ void ExerciseLogsWindow::Refresh()
         row.UpdateDisplay(exNumber);
         if (ExerciseDatabase::Instance && ExerciseDatabase::Instance->GetBase(instance->MyBaseExerciseID())) {
             row.Icon = instance->GetSprite().Url();
-            const QString id = instance->UniqueID();
-            instance->OnUpdated(
-                m_rows, [this, id](BaseExercise& exercise) { m_rows->UpdateIcon(id, exercise.GetSprite().Url()); });
+            // Once for each exercise, however often the session is shown again.
+            if (const QString id = instance->UniqueID(); !m_iconListeners.contains(id)) {
+                m_iconListeners.insert(id);
+                instance->OnUpdated(
+                    m_rows, [this, id](BaseExercise& exercise) { m_rows->UpdateIcon(id, exercise.GetSprite().Url()); });
+            }
         }
         if (!overridden)
             TotalCalories += instance->CaloriesBurned();

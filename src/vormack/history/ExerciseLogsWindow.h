@@ -5,6 +5,8 @@
 #include "ui/stack/UIState.h"
 #include "vormack/history/PerformedExerciseButton.h"
 
+#include <QSet>
+
 /// The completed exercise sessions one at a time, newest first shown: the plan, the date, the calories and a row per
 /// performed exercise, with the edits of the date, the weight, the total and the rows, and deletion.
 class ExerciseLogsWindow : public UIState {
@@ -101,4 +103,6 @@ private:
     PerformedExerciseList* m_rows;
     /// The row whose options are open.
     QString m_selectedOptionDropdown;
+    /// The performed exercises whose icon the rows follow.
+    QSet<QString> m_iconListeners;
 };
