@@ -163,6 +163,7 @@ void ExerciseButton::Evaluate()
 {
     if (!m_instance)
         return;
+    m_instance->CaloriesBurned();
     bool complete = false;
     bool anyRecorded = false;
     bool allMet = true;

@@ -46,7 +46,6 @@ Card {
                     visible: card.row.complete && !card.row.skipped
                     name: "circle-check"
                     color: card.goalColor
-                    filled: true
                 }
             }
             Label {

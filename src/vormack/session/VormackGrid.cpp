@@ -43,7 +43,7 @@ VormackGrid::VormackGrid() = default;
 VormackGrid::~VormackGrid()
 {
     // However the set-up ends, the bar takes taps again.
-    if (m_settingUp.IsRunning() && Bar())
+    if (m_isSettingUp && Bar())
         Bar()->SetToolbarButtonsAs(true);
 }
 
@@ -56,6 +56,8 @@ void VormackGrid::Awake()
 void VormackGrid::Start()
 {
     UIState::Start();
+    // A frame after the push, so that whoever pushed the screen has chosen the plan.
+    RefreshVormack();
 }
 
 bool VormackGrid::SwitchesShown() const
@@ -66,10 +68,7 @@ bool VormackGrid::SwitchesShown() const
 void VormackGrid::OnUnsupressed()
 {
     UIState::OnUnsupressed();
-    if (m_firstActivation) {
-        m_firstActivation = false;
-        RefreshVormack();
-    } else if (ActiveSession()) {
+    if (HasStarted() && ActiveSession()) {
         RebuildNextFrame();
     }
     if (!ExercisesComplete() && Bar())
@@ -80,7 +79,8 @@ void VormackGrid::OnUnsupressed()
 void VormackGrid::OnSupression()
 {
     UIState::OnSupression();
-    if (!IsOnStack() && m_settingUp.IsRunning()) {
+    if (!IsOnStack() && m_isSettingUp) {
+        m_isSettingUp = false;
         m_settingUp.Stop();
         if (Bar())
             Bar()->SetToolbarButtonsAs(true);
@@ -176,6 +176,7 @@ void VormackGrid::InstantiateVormackBlueprint()
     if (any) {
         if (Bar())
             Bar()->SetToolbarButtonsAs(false);
+        m_isSettingUp = true;
         m_settingUp = HoldForRegistration();
         emit changed();
         return;
@@ -237,6 +238,7 @@ Routine VormackGrid::HoldForRegistration()
     if (Bar())
         Bar()->SetToolbarButtonsAs(true);
     co_await NextFrame();
+    m_isSettingUp = false;
     m_endPanel = true;
     ExercisesComplete();
     emit changed();

@@ -56,7 +56,7 @@ public:
     bool CompletionPanelShown() const { return m_completionPanel; }
     bool CompletionShown() const { return m_completionShown; }
     bool EndPanelShown() const { return m_endPanel; }
-    bool SettingUp() const { return m_settingUp.IsRunning(); }
+    bool SettingUp() const { return m_isSettingUp; }
     bool SwitchesShown() const;
 
     /// How long an online set-up waits for one registration before it saves the record for a later upload.
@@ -89,6 +89,6 @@ private:
     bool m_completionShown = false;
     bool m_completionPanel = false;
     bool m_endPanel = false;
-    bool m_firstActivation = true;
     Routine m_settingUp;
+    bool m_isSettingUp = false;
 };

@@ -116,9 +116,11 @@ ScreenFrame {
             objectName: "AddEndPanel"
             visible: view.screen.endPanelShown
 
-            RowLayout {
+            GridLayout {
                 Layout.fillWidth: true
-                spacing: Theme.space
+                columns: width > Theme.dialogWidth ? 2 : 1
+                columnSpacing: Theme.space
+                rowSpacing: Theme.space
 
                 Button {
                     objectName: "AddExerciseButton"
