@@ -62,6 +62,31 @@ TEST_F(SessionScreenTest, ProgressCountsOnlyCompleteRowsAndTheEndAsksUnlessAllAr
     EXPECT_TRUE(Latest()->ExerciseLogActive());
 }
 
+TEST_F(SessionScreenTest, WhenEveryRowIsDoneThePanelShowsOnceAndTheEndAsksNothing)
+{
+    MakePlan({{.name = "Goblet Squat", .sets = 1}, {.name = "Push-Up", .sets = 1}});
+    VormackGrid& grid = OpenSession();
+    Record(Row(grid, "Goblet Squat"), {10});
+    EXPECT_FALSE(grid.CompletionPanelShown());
+    Record(Row(grid, "Push-Up"), {10});
+    EXPECT_TRUE(grid.CompletionPanelShown());
+    EXPECT_EQ(grid.ProgressText(), "100% Complete!");
+    grid.HideCompletionPanel();
+    grid.CheckAllExercisesComplete();
+    StepFrames(2);
+    EXPECT_FALSE(grid.CompletionPanelShown());
+
+    const ExerciseLogPtr session = Latest();
+    grid.EndVormack();
+    StepFrames(3);
+    EXPECT_FALSE(session->ExerciseLogActive());
+    EXPECT_GT(session->SavedCaloriesBurned(), 0);
+    bool reminded = false;
+    for (const auto& notification : TheDevice().notifications)
+        reminded = reminded || notification.title == u"Vormack Time!";
+    EXPECT_TRUE(reminded);
+}
+
 TEST_F(SessionScreenTest, EndingStoresTheCaloriesAndRaisesOnlyTheGoalsThatWereMet)
 {
     MakePlan({{.name = "Goblet Squat", .amount = 2.7f},
