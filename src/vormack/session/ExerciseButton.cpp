@@ -150,10 +150,10 @@ void ExerciseButton::UpdateText()
     }
     const QString minutes = Short(GoalMinutes());
     if (GoalDistance() > 0) {
-        const QString distance = FormatNumber(BodyUnits::MilesToLocal(GoalDistance()), u"####0.#") +
-                                 (Metric() ? " km " : " miles ") + "in " + minutes + " minutes";
-        m_goalText = head + distance +
-                     (GoalIntensity() > 0 ? " at " + Short(GoalIntensity()) + " intensity." : QString("."));
+        const QString distance = FormatNumber(BodyUnits::MilesToLocal(GoalDistance()), u"####0.#")
+                                 + (Metric() ? " km " : " miles ") + "in " + minutes + " minutes";
+        m_goalText =
+            head + distance + (GoalIntensity() > 0 ? " at " + Short(GoalIntensity()) + " intensity." : QString("."));
     } else {
         m_goalText = head + minutes + " minutes at " + Short(GoalIntensity()) + " intensity.";
     }
@@ -177,9 +177,8 @@ void ExerciseButton::Evaluate()
             allMet = allMet && recorder->GoalMet();
         }
     } else {
-        complete = (GoalDistance() <= 0 || m_instance->Distance() > 0) &&
-                   (GoalMinutes() <= 0 || m_instance->Time() > 0) &&
-                   (GoalIntensity() <= 0 || m_instance->Intensity() > 0);
+        complete = (GoalDistance() <= 0 || m_instance->Distance() > 0) && (GoalMinutes() <= 0 || m_instance->Time() > 0)
+                   && (GoalIntensity() <= 0 || m_instance->Intensity() > 0);
         anyRecorded = m_instance->Distance() > 0 || m_instance->Time() > 0 || m_instance->Intensity() > 0;
     }
     m_goalsAllMet = allMet;
@@ -244,28 +243,30 @@ void ExerciseButton::TappedSetsRepsComplete()
         return;
     const bool reset = m_exerciseComplete;
     const QString message =
-        reset ? "Would you like to reset this exercise? (All reps will be set as incomplete until you finish them again)"
-              : "Would you like to set all remaining sets in this exercise to " + QString::number(GoalReps()) + "?";
+        reset
+            ? "Would you like to reset this exercise? (All reps will be set as incomplete until you finish them again)"
+            : "Would you like to set all remaining sets in this exercise to " + QString::number(GoalReps()) + "?";
     QPointer<ExerciseButton> self = this;
-    VormackToolbar::Instance->ShowYesNoDialog(
-        message,
-        {this, [self](int val) {
-            if (val != 2 || !self || !self->m_instance)
-                return;
-            QStringList reps = self->m_instance->Reps();
-            const bool complete = self->m_exerciseComplete;
-            for (int i = 0; i < reps.size(); ++i) {
-                if (complete)
-                    reps[i] = "0";
-                else if (i < int(self->m_setRecorders.size()) && self->m_setRecorders[size_t(i)]->DisplayCount() <= 0)
-                    reps[i] = QString::number(self->GoalReps());
-            }
-            self->m_instance->SetReps(reps);
-            self->m_instance->SetDirty(true);
-            if (VormackGrid* grid = self->m_parent)
-                grid->RefreshVormack();
-        }},
-        reset ? "Reset Reps" : "Complete Sets");
+    VormackToolbar::Instance->ShowYesNoDialog(message,
+                                              {this,
+                                               [self](int val) {
+                                                   if (val != 2 || !self || !self->m_instance)
+                                                       return;
+                                                   QStringList reps = self->m_instance->Reps();
+                                                   const bool complete = self->m_exerciseComplete;
+                                                   for (int i = 0; i < reps.size(); ++i) {
+                                                       if (complete)
+                                                           reps[i] = "0";
+                                                       else if (i < int(self->m_setRecorders.size())
+                                                                && self->m_setRecorders[size_t(i)]->DisplayCount() <= 0)
+                                                           reps[i] = QString::number(self->GoalReps());
+                                                   }
+                                                   self->m_instance->SetReps(reps);
+                                                   self->m_instance->SetDirty(true);
+                                                   if (VormackGrid* grid = self->m_parent)
+                                                       grid->RefreshVormack();
+                                               }},
+                                              reset ? "Reset Reps" : "Complete Sets");
 }
 
 void ExerciseButton::TappedCardioComplete()
@@ -307,22 +308,22 @@ void ExerciseButton::TappedCardioInput(const QString& cardioType)
     if (!VormackToolbar::Instance)
         return;
     QPointer<ExerciseButton> self = this;
-    NumberPopupText* popup =
-        VormackToolbar::Instance->PushNumericPopup(cardioType + " Completed", {this, [self, cardioType](float value) {
-            if (!self || !self->m_instance || !std::isfinite(value))
-                return;
-            const float entered = std::clamp(value, 0.0f, MostCardio);
-            if (cardioType == u"Distance")
-                self->m_instance->SetDistance(BodyUnits::LocalToMiles(entered));
-            else if (cardioType == u"Intensity")
-                self->m_instance->SetIntensity(entered);
-            else
-                self->m_instance->SetTime(entered);
-            self->m_instance->SetDirty(true);
-            self->UpdateGoalsText();
-            if (self->m_parent)
-                self->m_parent->CheckAllExercisesComplete();
-        }});
+    NumberPopupText* popup = VormackToolbar::Instance->PushNumericPopup(
+        cardioType + " Completed", {this, [self, cardioType](float value) {
+                                        if (!self || !self->m_instance || !std::isfinite(value))
+                                            return;
+                                        const float entered = std::clamp(value, 0.0f, MostCardio);
+                                        if (cardioType == u"Distance")
+                                            self->m_instance->SetDistance(BodyUnits::LocalToMiles(entered));
+                                        else if (cardioType == u"Intensity")
+                                            self->m_instance->SetIntensity(entered);
+                                        else
+                                            self->m_instance->SetTime(entered);
+                                        self->m_instance->SetDirty(true);
+                                        self->UpdateGoalsText();
+                                        if (self->m_parent)
+                                            self->m_parent->CheckAllExercisesComplete();
+                                    }});
     if (!popup)
         return;
     popup->Min = 0;
@@ -366,15 +367,15 @@ void ExerciseButton::EditCalories()
     if (!m_instance || !VormackToolbar::Instance)
         return;
     QPointer<ExerciseButton> self = this;
-    NumberPopupText* popup =
-        VormackToolbar::Instance->PushNumericPopup("Calories Burned", true, {this, [self](int calories) {
-            if (!self || !self->m_instance || calories == self->m_instance->CalsBurned())
-                return;
-            self->m_instance->SetOverrideCalories(true);
-            self->m_instance->SetCalsBurned(calories);
-            self->m_instance->SetDirty(true);
-            self->UpdateGoalsText();
-        }});
+    NumberPopupText* popup = VormackToolbar::Instance->PushNumericPopup(
+        "Calories Burned", true, {this, [self](int calories) {
+                                      if (!self || !self->m_instance || calories == self->m_instance->CalsBurned())
+                                          return;
+                                      self->m_instance->SetOverrideCalories(true);
+                                      self->m_instance->SetCalsBurned(calories);
+                                      self->m_instance->SetDirty(true);
+                                      self->UpdateGoalsText();
+                                  }});
     if (!popup)
         return;
     popup->Min = 0;

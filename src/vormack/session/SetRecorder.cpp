@@ -84,9 +84,9 @@ void SetRecorder::Tap()
         return;
     QPointer<SetRecorder> self = this;
     NumberPopupText* popup = VormackToolbar::Instance->PushNumericPopup("Reps Performed?", {this, [self](float val) {
-        if (self)
-            self->ValSet(val);
-    }});
+                                                                                                if (self)
+                                                                                                    self->ValSet(val);
+                                                                                            }});
     if (!popup)
         return;
     popup->Min = 0;

@@ -138,9 +138,8 @@ void VormackGrid::SetUpButtonsByExerciseInstance()
         }
         instances.push_back(instance);
     }
-    std::stable_sort(instances.begin(), instances.end(), [](const auto& x, const auto& y) {
-        return x->ExerciseOrderIndex() < y->ExerciseOrderIndex();
-    });
+    std::stable_sort(instances.begin(), instances.end(),
+                     [](const auto& x, const auto& y) { return x->ExerciseOrderIndex() < y->ExerciseOrderIndex(); });
     for (const ExerciseInstancePtr& instance : instances)
         SetUpIndividualExerciseButton(instance);
     m_endPanel = true;
@@ -170,9 +169,8 @@ void VormackGrid::ClearButtons()
 void VormackGrid::InstantiateVormackBlueprint()
 {
     const VormackBlueprintPtr plan = LocalUser::Instance ? LocalUser::Instance->CurrentVormack : nullptr;
-    const bool any = plan && std::any_of(plan->Exercises.begin(), plan->Exercises.end(), [](const auto& e) {
-                         return e != nullptr;
-                     });
+    const bool any =
+        plan && std::any_of(plan->Exercises.begin(), plan->Exercises.end(), [](const auto& e) { return e != nullptr; });
     if (any) {
         if (Bar())
             Bar()->SetToolbarButtonsAs(false);
@@ -268,9 +266,8 @@ QString VormackGrid::ProgressText() const
 
 bool VormackGrid::AllExercisesCompletedOrSkipped() const
 {
-    return std::all_of(m_buttons.begin(), m_buttons.end(), [](const ExerciseButton* row) {
-        return row->IsComplete() || row->Skipped();
-    });
+    return std::all_of(m_buttons.begin(), m_buttons.end(),
+                       [](const ExerciseButton* row) { return row->IsComplete() || row->Skipped(); });
 }
 
 void VormackGrid::CheckAllExercisesComplete()
@@ -293,10 +290,11 @@ Routine VormackGrid::WaitOnCheckCompletion()
         QPointer<VormackGrid> self = this;
         Bar()->ShowYesNoDialog(
             "You've finished or skipped all your listed exercises. Would you like to end your vormack?",
-            {this, [self](int val) {
-                if (self)
-                    self->EndResponse(val);
-            }},
+            {this,
+             [self](int val) {
+                 if (self)
+                     self->EndResponse(val);
+             }},
             "End Vormack?");
     }
 }
@@ -315,13 +313,13 @@ void VormackGrid::EndVormack()
     if (!Bar())
         return;
     QPointer<VormackGrid> self = this;
-    Bar()->ShowYesNoDialog(
-        "Are you ready to end your current vormack?",
-        {this, [self](int val) {
-            if (self)
-                self->EndResponse(val);
-        }},
-        "End Vormack?");
+    Bar()->ShowYesNoDialog("Are you ready to end your current vormack?",
+                           {this,
+                            [self](int val) {
+                                if (self)
+                                    self->EndResponse(val);
+                            }},
+                           "End Vormack?");
 }
 
 void VormackGrid::EndResponse(int val)
@@ -373,8 +371,8 @@ void VormackGrid::CheckBlueprintForIncrement(const ExerciseBlueprintPtr& exBlue,
         return;
     bool met = true;
     if (exInst->IsCardio()) {
-        met = exInst->Time() >= exBlue->GoalMinutes() && exInst->Intensity() >= exBlue->GoalIntensity() &&
-              (!exInst->UseDistance() || exInst->Distance() >= exBlue->GoalDistance());
+        met = exInst->Time() >= exBlue->GoalMinutes() && exInst->Intensity() >= exBlue->GoalIntensity()
+              && (!exInst->UseDistance() || exInst->Distance() >= exBlue->GoalDistance());
     } else {
         const QStringList reps = exInst->Reps();
         for (const QString& rep : reps)
@@ -423,13 +421,13 @@ void VormackGrid::SaveVormackBlueprint()
         return;
     }
     QPointer<VormackGrid> self = this;
-    Bar()->ShowYesNoDialog(
-        "Would you like to save your new Exercises to this Vormack Plan?",
-        {this, [self](int val) {
-            if (self)
-                self->SaveVormackResponse(val);
-        }},
-        "Save Vormack?");
+    Bar()->ShowYesNoDialog("Would you like to save your new Exercises to this Vormack Plan?",
+                           {this,
+                            [self](int val) {
+                                if (self)
+                                    self->SaveVormackResponse(val);
+                            }},
+                           "Save Vormack?");
 }
 
 void VormackGrid::SaveVormackResponse(int val)

@@ -6,9 +6,8 @@ class SessionScreenTest : public SessionFixture {};
 
 TEST_F(SessionScreenTest, ASessionIsSetUpFromThePlanWithItsRowsInThePlansOrder)
 {
-    const VormackBlueprintPtr plan = MakePlan({{.name = "Goblet Squat", .order = 2},
-                                               {.name = "Push-Up", .order = 0},
-                                               {.name = "Treadmill Run", .order = 1}});
+    const VormackBlueprintPtr plan = MakePlan(
+        {{.name = "Goblet Squat", .order = 2}, {.name = "Push-Up", .order = 0}, {.name = "Treadmill Run", .order = 1}});
     VormackGrid& grid = OpenSession();
 
     EXPECT_EQ(Names(grid), QStringList({"Push-Up", "Treadmill Run", "Goblet Squat"}));
