@@ -10,10 +10,10 @@ ScreenFrame {
     id: view
 
     required property ExercisePickerWindow screen
-    readonly property bool wide: width >= 2 * Theme.contentWidth
+    // A tablet gets more columns, not wider rows.
+    readonly property int columns: width >= 2 * Theme.contentWidth ? 3 : width >= 1.4 * Theme.contentWidth ? 2 : 1
 
     title: "Add Exercises"
-    maximumWidth: wide ? 2 * Theme.contentWidth : Theme.contentWidth
     onBack: screen.PopFromStack()
     actions: [
         IconButton {
@@ -106,7 +106,7 @@ ScreenFrame {
         GridView {
             id: grid
 
-            readonly property int columns: view.wide ? 2 : 1
+            readonly property int columns: view.columns
 
             objectName: "Grid"
             x: Theme.margin
@@ -114,7 +114,7 @@ ScreenFrame {
             width: letterBar.x - x - Theme.spaceSmall
             height: parent.height - y
             cellWidth: Math.max(1, Math.floor(width / columns))
-            cellHeight: Theme.rowHeight + Theme.spaceLarge
+            cellHeight: Theme.rowHeight + Theme.space
             model: view.screen.rows
             clip: true
             reuseItems: true
@@ -135,28 +135,28 @@ ScreenFrame {
                 id: row
 
                 required property int index
-                required property string name
-                required property url icon
-                required property bool selected
+                required property string exerciseName
+                required property url picture
+                required property bool chosen
                 required property string detail
 
                 objectName: "Exercise" + index
                 width: grid.cellWidth - Theme.spaceSmall
                 height: grid.cellHeight - Theme.spaceSmall
-                text: name
+                text: exerciseName
                 radius: Theme.radius
-                color: selected ? Theme.exerciseSoft : Theme.card
-                borderColor: selected ? Theme.exercise : (GridView.isCurrentItem ? Theme.accent : Theme.line)
+                color: chosen ? Theme.exerciseSoft : Theme.card
+                borderColor: chosen ? Theme.exercise : (GridView.isCurrentItem ? Theme.accent : Theme.line)
                 horizontalPadding: Theme.space
                 Accessible.checkable: true
-                Accessible.checked: selected
+                Accessible.checked: chosen
                 onClicked: view.screen.Tapped(index)
 
                 contentItem: RowLayout { // qmllint disable deferred-property-id
                     spacing: Theme.space
 
                     Picture {
-                        source: row.icon
+                        source: row.picture
                         size: Theme.picture - Theme.spaceSmall
                     }
                     ColumnLayout {
@@ -165,7 +165,7 @@ ScreenFrame {
 
                         Label {
                             Layout.fillWidth: true
-                            text: row.name
+                            text: row.exerciseName
                             weight: Font.Medium
                             elide: Text.ElideRight
                         }
@@ -180,13 +180,13 @@ ScreenFrame {
                     }
                     Glyph {
                         objectName: "SelectOutline"
-                        visible: row.selected
+                        visible: row.chosen
                         name: "check"
                         color: Theme.exercise
                     }
                     IconButton {
                         objectName: "InfoButton"
-                        text: "About " + row.name
+                        text: "About " + row.exerciseName
                         glyph: "info"
                         focusPolicy: Qt.NoFocus
                         onClicked: view.screen.ShowDescription(row.index)

@@ -60,5 +60,5 @@ QVariant ExerciseRowModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> ExerciseRowModel::roleNames() const
 {
-    return {{NameRole, "name"}, {IconRole, "icon"}, {SelectedRole, "selected"}, {DetailRole, "detail"}};
+    return {{NameRole, "exerciseName"}, {IconRole, "picture"}, {SelectedRole, "chosen"}, {DetailRole, "detail"}};
 }
