@@ -423,8 +423,7 @@ Routine ExercisePickerWindow::AddExercisesToExerciseLog(ExerciseLogPtr session, 
     for (const ExerciseBlueprintPtr& blueprint : session->NewExerciseBlueprints) {
         auto instance = std::make_shared<ExerciseInstance>(*blueprint);
         instance->SetDirty(true);
-        if (database)
-            database->AddObject(instance);
+        // UpdateInstanceIDs hands it to the database.
         session->NewExerciseInstances.push_back(instance);
     }
     co_await NextFrameSoon();

@@ -288,3 +288,28 @@ TEST_F(ExercisePickerTest, TheDescriptionShowsTheExerciseOrHyphens)
 }
 
 } // namespace
+
+namespace {
+
+class ExercisePickerWindowTest : public PickerFixture {};
+
+TEST_F(ExercisePickerWindowTest, SearchingAndTappingInTheWindowAddsToThePlan)
+{
+    Driver& window = OpenWindow({390, 844});
+    FakeEditor& editor = PushEditor();
+    OpenPicker(true, &editor);
+    window.Tap("Search exercises");
+    window.Type("jog");
+    StepFrames(3);
+    EXPECT_TRUE(window.Sees("Treadmill Run"));
+    EXPECT_FALSE(window.Sees("Barbell Row"));
+    window.Tap("Treadmill Run");
+    StepFrames(2);
+    EXPECT_TRUE(window.Sees("Add to plan (1)"));
+    window.Tap("Add to plan (1)");
+    ASSERT_TRUE(RunUntil([] { return !PickerOpen(); }, 3));
+    ASSERT_EQ(editor.Received.size(), 1u);
+    EXPECT_EQ(editor.Received[0]->DisplayName(), "Treadmill Run");
+}
+
+} // namespace
