@@ -448,19 +448,19 @@ Routine ExercisePickerWindow::AddExercisesToVormackEditorWindow(std::vector<Base
         editor->AddToCurrentExercises(blueprint);
         made.push_back(blueprint);
     }
-    auto failed = std::make_shared<int>(0);
     if (ConnectionMonitor::IsOnline()) {
+        m_failedRegistrations = 0;
         for (const ExerciseBlueprintPtr& blueprint : made) {
-            blueprint->Register({this, [failed](RecordPtr, bool registrationFailed) {
+            blueprint->Register({this, [this](RecordPtr, bool registrationFailed) {
                                      if (registrationFailed)
-                                         ++*failed;
+                                         ++m_failedRegistrations;
                                  }});
         }
         // A failed registration leaves the entry dirty, for the record layer to send later.
         co_await Until(
-            [&made, failed] {
+            [this, &made] {
                 const auto registered = std::ranges::count_if(made, [](const auto& b) { return b->Registered(); });
-                return int(registered) + *failed >= int(made.size());
+                return int(registered) + m_failedRegistrations >= int(made.size());
             },
             BreakOutSeconds);
     } else {

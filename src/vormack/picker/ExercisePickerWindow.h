@@ -140,6 +140,7 @@ private:
     QString m_bubbleLetter;
     bool m_bubbleShown = false;
     int m_columns = 1;
+    int m_failedRegistrations = 0;
     bool m_started = false;
     bool m_saving = false;
     bool m_finished = false;

@@ -244,23 +244,6 @@ TEST_F(ExercisePickerTest, AnEditorTakesTheChoiceEvenWhileASessionRuns)
     EXPECT_EQ(&Top<FakeEditor>(), &editor);
 }
 
-TEST_F(ExercisePickerTest, AnUnansweredBackendStillClosesThePickerWithEveryEntryKept)
-{
-    FakeEditor& editor = PushEditor();
-    ExercisePickerWindow& picker = OpenPicker(true, &editor);
-    // Online by the monitor, but nothing answers.
-    ConnectionMonitor::SetIsOnline(true);
-    picker.Callback("All Categories");
-    Choose(picker, Shown(picker).at(2));
-    Choose(picker, Shown(picker).at(4));
-    picker.SaveAndClose();
-    PassTime(4);
-    EXPECT_EQ(editor.Received.size(), 2u) << "every entry is handed over before the wait";
-    ASSERT_TRUE(RunUntil([] { return !PickerOpen(); }, 1.5));
-    for (const ExerciseBlueprintPtr& blueprint : editor.Received)
-        EXPECT_TRUE(QFile::exists(blueprint->SavePath()));
-}
-
 TEST_F(ExercisePickerTest, TheDescriptionShowsTheExerciseOrHyphens)
 {
     ExercisePickerWindow& picker = OpenPicker();
@@ -310,6 +293,56 @@ TEST_F(ExercisePickerWindowTest, SearchingAndTappingInTheWindowAddsToThePlan)
     ASSERT_TRUE(RunUntil([] { return !PickerOpen(); }, 3));
     ASSERT_EQ(editor.Received.size(), 1u);
     EXPECT_EQ(editor.Received[0]->DisplayName(), "Treadmill Run");
+}
+
+} // namespace
+
+namespace {
+
+/// Online, through a proxy that can keep the server from answering.
+class OnlinePickerTest : public PickerFixture {
+protected:
+    void SetUp() override
+    {
+        RegisterStandIns();
+        m_serverUrl = m_proxy.Url();
+        StartVormackOnline();
+    }
+    FaultyProxy m_proxy;
+};
+
+TEST_F(OnlinePickerTest, EntriesAreRegisteredBeforeThePickerCloses)
+{
+    FakeEditor& editor = PushEditor();
+    ExercisePickerWindow& picker = OpenPicker(true, &editor);
+    picker.Callback("All Categories");
+    Choose(picker, Shown(picker).at(2));
+    Choose(picker, Shown(picker).at(4));
+    picker.SaveAndClose();
+    ASSERT_TRUE(RunUntil([] { return !PickerOpen(); }, 5));
+    ASSERT_EQ(editor.Received.size(), 2u);
+    for (const ExerciseBlueprintPtr& blueprint : editor.Received)
+        EXPECT_TRUE(blueprint->Registered());
+}
+
+TEST_F(OnlinePickerTest, AHangingBackendHoldsThePickerForFiveSecondsAtMost)
+{
+    FakeEditor& editor = PushEditor();
+    ExercisePickerWindow& picker = OpenPicker(true, &editor);
+    m_proxy.Spoil(FaultyProxy::Hang, "POST", "classes/ExerciseBlueprint");
+    picker.Callback("All Categories");
+    Choose(picker, Shown(picker).at(2));
+    Choose(picker, Shown(picker).at(4));
+    picker.SaveAndClose();
+    EXPECT_FALSE(RunUntil([] { return !PickerOpen(); }, 4)) << "the picker waits for the backend";
+    EXPECT_EQ(editor.Received.size(), 2u) << "every entry is handed over before the wait";
+    ASSERT_TRUE(RunUntil([] { return !PickerOpen(); }, 1.5));
+    for (const ExerciseBlueprintPtr& blueprint : editor.Received) {
+        EXPECT_FALSE(blueprint->Registered());
+        EXPECT_TRUE(QFile::exists(blueprint->SavePath())) << "left on the device for the record layer";
+    }
+    m_proxy.Heal();
+    m_proxy.Release();
 }
 
 } // namespace

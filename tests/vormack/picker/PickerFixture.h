@@ -4,6 +4,7 @@
 #include "backend/services/SaveSystem.h"
 #include "driver/fixtures/VormackSandbox.h"
 #include "model/user/LocalUser.h"
+#include "support/FaultyProxy.h"
 #include "support/Stepping.h"
 #include "ui/dialogs/ListSelectionPopup.h"
 #include "ui/dialogs/Popup.h"
@@ -24,12 +25,16 @@ class PickerFixture : public VormackSandbox {
 protected:
     void SetUp() override
     {
+        RegisterStandIns();
+        StartVormack();
+    }
+    static void RegisterStandIns()
+    {
         // The plan list is not in this branch yet: a bare home screen stands in for it.
         ScreenRegistry& registry = ScreenRegistry::Instance();
         if (!registry.Find("VormackSelectEditor"))
             registry.Add({"VormackSelectEditor", [] { return new UIState; }, {}, ScreenOptions::Tab(), {}});
         registry.Add({"FakeEditor", [] { return new FakeEditor; }, {}, ScreenOptions::Page(), {}});
-        StartVormack();
     }
 
     /// The picker with the hint already seen; from an editor when one is given.
