@@ -5,4 +5,5 @@ void RegisterVormackScreens(ScreenRegistry& registry)
     RegisterPlanScreens(registry);
     RegisterSessionScreens(registry);
     RegisterExerciseHistoryScreens(registry);
+    RegisterExercisePickerScreens(registry);
 }

@@ -9,3 +9,4 @@ void RegisterVormackScreens(ScreenRegistry& registry);
 void RegisterPlanScreens(ScreenRegistry& registry);
 void RegisterSessionScreens(ScreenRegistry& registry);
 void RegisterExerciseHistoryScreens(ScreenRegistry& registry);
+void RegisterExercisePickerScreens(ScreenRegistry& registry);
