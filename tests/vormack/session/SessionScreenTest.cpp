@@ -239,13 +239,14 @@ TEST_F(SessionScreenTest, AFailedRegistrationTakesTheOfflinePath)
 
 TEST_F(SessionScreenTest, AddingAnExerciseOpensThePicker)
 {
-    if (!ScreenRegistry::Instance().Find("ExercisePickerWindow"))
-        GTEST_SKIP() << "The exercise picker is not in this build";
     MakePlan({{.name = "Goblet Squat"}});
     VormackGrid& grid = OpenSession();
     grid.AddExercise();
     StepFrames(2);
-    EXPECT_NE(qobject_cast<VormackGrid*>(Bar().CurrentState()), &grid);
+    // The picker opens, under its one-time hint.
+    EXPECT_TRUE(std::ranges::any_of(Bar().Stack(), [](const UIState* screen) {
+        return ScreenRegistry::NameOf(*screen->metaObject()) == u"ExercisePickerWindow";
+    }));
 }
 
 } // namespace
