@@ -25,7 +25,6 @@ ScreenFrame {
                 Layout.preferredWidth: 1
                 kind: Button.Secondary
                 text: "Add Exercise"
-                glyph: "plus"
                 onClicked: view.screen.AddExercise()
             }
             Button {
@@ -138,9 +137,9 @@ ScreenFrame {
         objectName: "ExerciseRow" + index
         width: rows.width
         height: Theme.rowHeight + Theme.spaceSmall
-        z: modelData.userHolding ? 1 : 0
+        z: (modelData?.userHolding ?? false) ? 1 : 0
         Accessible.role: Accessible.ListItem
-        Accessible.name: modelData.text
+        Accessible.name: (modelData?.text ?? "")
 
         Rectangle {
             id: holdChild
@@ -148,16 +147,16 @@ ScreenFrame {
             objectName: "HoldChild"
             width: parent.width
             height: parent.height
-            y: -row.modelData.holdOffset
+            y: -(row.modelData?.holdOffset ?? 0)
             radius: Theme.radius
-            color: row.modelData.userHolding ? Theme.exerciseSoft : Theme.clear
-            border.width: row.modelData.userHolding ? Theme.hairline : 0
+            color: (row.modelData?.userHolding ?? false) ? Theme.exerciseSoft : Theme.clear
+            border.width: (row.modelData?.userHolding ?? false) ? Theme.hairline : 0
             border.color: Theme.exercise
 
             Shadow {
                 anchors.fill: parent
                 z: -1
-                visible: row.modelData.userHolding
+                visible: (row.modelData?.userHolding ?? false)
             }
             RowLayout {
                 id: main
@@ -171,33 +170,33 @@ ScreenFrame {
                 Glyph {
                     name: "grip-vertical"
                     size: Theme.glyphSmall
-                    color: row.modelData.userHolding ? Theme.exercise : Theme.faint
+                    color: (row.modelData?.userHolding ?? false) ? Theme.exercise : Theme.faint
                 }
                 Picture {
                     objectName: "Icon"
-                    source: row.modelData.icon
+                    source: (row.modelData?.icon ?? "")
                     size: Theme.pictureSmall
                 }
                 Label {
                     objectName: "TextField"
                     Layout.fillWidth: true
-                    text: row.modelData.text
+                    text: (row.modelData?.text ?? "")
                     weight: Font.Medium
                     wrap: true
                     maximumLineCount: 2
                 }
                 IconButton {
                     objectName: "InfoButton" + row.index
-                    text: "About " + row.modelData.text
+                    text: "About " + (row.modelData?.text ?? "")
                     glyph: "info"
-                    onClicked: row.modelData.ShowDescription()
+                    onClicked: row.modelData?.ShowDescription()
                 }
                 IconButton {
                     objectName: "RemoveButton" + row.index
-                    text: "Remove " + row.modelData.text
+                    text: "Remove " + (row.modelData?.text ?? "")
                     glyph: "x"
                     glyphColor: Theme.danger
-                    onClicked: row.modelData.Delete()
+                    onClicked: row.modelData?.Delete()
                 }
             }
         }
@@ -207,7 +206,7 @@ ScreenFrame {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.leftMargin: Theme.margin
-            visible: row.modelData.divider && !row.modelData.userHolding
+            visible: (row.modelData?.divider ?? false) && !(row.modelData?.userHolding ?? false)
         }
     }
 }

@@ -11,15 +11,15 @@ Pressable {
     required property int index
 
     objectName: "VormackRow" + index
-    text: modelData.displayName || "Untitled"
+    text: (modelData?.displayName ?? "") || "Untitled"
     Layout.fillWidth: true
     implicitHeight: Math.max(Theme.rowHeight + Theme.spaceSmall, implicitContentHeight + topPadding + bottomPadding)
     leftPadding: Theme.margin
     rightPadding: Theme.unit
     verticalPadding: Theme.spaceSmall
     radius: Theme.radius
-    Accessible.description: modelData.displayDate
-    onClicked: modelData.TapVormack()
+    Accessible.description: (modelData?.displayDate ?? "")
+    onClicked: modelData?.TapVormack()
 
     contentItem: RowLayout { // qmllint disable deferred-property-id
         spacing: Theme.space
@@ -30,7 +30,7 @@ Pressable {
             implicitHeight: Theme.touch
             radius: width / 2
             color: Theme.exerciseSoft
-            opacity: row.modelData.playAlpha
+            opacity: (row.modelData?.playAlpha ?? 1)
 
             Glyph {
                 anchors.centerIn: parent
@@ -48,14 +48,14 @@ Pressable {
                 width: parent.width
                 text: row.text
                 weight: Font.Medium
-                muted: row.modelData.displayName === ""
+                muted: (row.modelData?.displayName ?? "") === ""
                 wrap: true
                 maximumLineCount: 2
             }
             Label {
                 objectName: "DisplayDateText"
                 width: parent.width
-                text: row.modelData.displayDate
+                text: (row.modelData?.displayDate ?? "")
                 size: Theme.textSmall
                 muted: true
                 elide: Text.ElideRight
@@ -65,14 +65,14 @@ Pressable {
             objectName: "EditButton" + row.index
             text: "Edit " + row.text
             glyph: "pencil"
-            onClicked: row.modelData.EditVormack()
+            onClicked: row.modelData?.EditVormack()
         }
         IconButton {
             objectName: "DeleteButton" + row.index
             text: "Delete " + row.text
             glyph: "trash-2"
             glyphColor: Theme.danger
-            onClicked: row.modelData.Delete()
+            onClicked: row.modelData?.Delete()
         }
     }
 }

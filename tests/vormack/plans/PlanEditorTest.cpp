@@ -1,6 +1,8 @@
 #include "vormack/plans/PlansSandbox.h"
 
 #include <QFile>
+#include <QQuickItem>
+#include <QtTest/qtestmouse.h>
 
 namespace {
 
@@ -260,6 +262,33 @@ TEST_F(PlanEditorTest, TheEditorDrawsItsRowsAndTheBackKeyLeavesWithoutSaving)
     StepFrames(3);
     Top<VormackSelectEditor>();
     EXPECT_EQ(plan->ExerciseIDs().size(), 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlanEditorTest, AFingerHeldOnARowDragsItUpInTheWindow)
+{
+    Driver& window = OpenVormack();
+    const VormackBlueprintPtr plan = StorePlan("Legs", Three);
+    VormackChangeEditor& editor = Edit(plan);
+    StepFrames(3);
+    const QQuickItem* row = window.Reach("@InfoButton2");
+    const QPoint start = row->mapToScene(QPointF(-row->width(), row->height() / 2)).toPoint();
+    QTest::mousePress(&window.Window(), Qt::LeftButton, {}, start);
+    StepFrames(VormackExerciseButton::HoldFrames + 5);
+    ASSERT_TRUE(editor.IsHolding());
+    for (int step = 1; step <= 8; ++step) {
+        QTest::mouseMove(&window.Window(), start - QPoint(0, step * int(VormackChangeEditor::HoldStep) / 6));
+        StepFrames(2);
+    }
+    QTest::mouseRelease(&window.Window(), Qt::LeftButton, {},
+                        start - QPoint(0, 8 * int(VormackChangeEditor::HoldStep) / 6));
+    StepFrames(3);
+    EXPECT_FALSE(editor.IsHolding());
+    EXPECT_EQ(Names(editor), QStringList({"Barbell Back Squat", "Barbell Curl", "Romanian Deadlift"}));
+    EXPECT_EQ(&Top<VormackChangeEditor>(), &editor);
 }
 
 } // namespace
