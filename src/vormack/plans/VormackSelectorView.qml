@@ -34,7 +34,25 @@ ScreenFrame {
             Repeater {
                 model: view.screen.rows
 
-                VormackSelectionRow {}
+                ColumnLayout {
+                    id: entry
+
+                    required property VormackSelectionButton modelData
+                    required property int index
+
+                    Layout.fillWidth: true
+                    spacing: 0
+
+                    Divider {
+                        Layout.fillWidth: true
+                        Layout.leftMargin: Theme.margin
+                        visible: entry.index > 0
+                    }
+                    VormackSelectionRow {
+                        modelData: entry.modelData
+                        index: entry.index
+                    }
+                }
             }
         }
     }

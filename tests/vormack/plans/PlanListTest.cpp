@@ -147,7 +147,14 @@ TEST_F(PlanListTest, TheEditButtonOpensTheEditorOnItsPlanAndTheListShowsChangesW
     StepFrames(3);
     VormackChangeEditor& editor = Top<VormackChangeEditor>();
     EXPECT_EQ(editor.MyVormack, arms);
-    editor.SetNewName("Zeta Arms");
+    editor.ChangeName();
+    StepFrames(2);
+    EXPECT_EQ(Top<StringPopup>().Title(), "Vormack Name");
+    EXPECT_EQ(Top<StringPopup>().Text(), "Arms");
+    Top<StringPopup>().SetText("Zeta Arms");
+    Answer(1);
+    EXPECT_EQ(editor.VormackNameText(), "Zeta Arms");
+    EXPECT_EQ(arms->Name(), "Arms") << "Stored only by saving";
     editor.SaveChanges();
     StepFrames(3);
     EXPECT_EQ(Top<Popup>().Message(), "Your vormack has been saved!");

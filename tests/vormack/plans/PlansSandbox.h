@@ -8,7 +8,7 @@
 #include "vormack/plans/VormackChangeEditor.h"
 #include "vormack/plans/VormackSelectEditor.h"
 
-/// The exercise scene with helpers that make plans of library exercises and sessions of them, and answer dialogs.
+/// The exercise scene, with ways to make plans of library exercises and sessions of them, and answer dialogs.
 class PlansSandbox : public VormackSandbox {
 protected:
     /// A saved plan of these library exercises, numbered in this order.
