@@ -1,11 +1,12 @@
 #pragma once
 
 #include "ui/stack/UIState.h"
+#include "vormack/picker/ExerciseReceiver.h"
 #include "vormack/plans/VormackExerciseButton.h"
 
 /// Changes one plan: its name, which exercises it holds and their order. The order is stored as it changes; the name,
 /// the exercises added and those removed only when the plan is saved, and leaving without saving undoes the order.
-class VormackChangeEditor : public UIState {
+class VormackChangeEditor : public UIState, public ExerciseReceiver {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -37,7 +38,7 @@ public:
     Q_INVOKABLE void SaveChanges();
     Q_INVOKABLE void BackToSelection();
     void GoToSelect(int answer);
-    void AddToCurrentExercises(const ExerciseBlueprintPtr& blueprint);
+    void AddToCurrentExercises(const ExerciseBlueprintPtr& blueprint) override;
     void RemoveFromCurrentExercises(const ExerciseBlueprintPtr& blueprint);
     void SendToStartOrEnd(int position, bool toStart);
     void SendToNewOrder(int position, int target);

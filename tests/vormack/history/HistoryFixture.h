@@ -25,15 +25,11 @@ protected:
         bool skipped = false;
     };
 
-    /// The exercise scene of that edition. Until the plan list is built on this branch, a bare screen stands in for
-    /// the home screen.
+    /// The exercise scene of that edition.
     void Start(const QString& edition = "Vormack")
     {
         AppInfo::Current().ProductName = edition;
         StartDiet();
-        if (!ScreenRegistry::Instance().Find("VormackSelectEditor"))
-            ScreenRegistry::Instance().AddAs<UIState>("VormackSelectEditor",
-                                                      ScreenRegistry::ViewUrl("Kindora.Driver", "ControlsGallery"));
         SceneManager::Instance().LoadScene("VormackMain");
         AwaitExerciseScene();
         // No bonus for men under 50, so that the figures are the estimate's alone.

@@ -30,21 +30,17 @@ protected:
     }
     static void RegisterStandIns()
     {
-        // The plan list is not in this branch yet: a bare home screen stands in for it.
-        ScreenRegistry& registry = ScreenRegistry::Instance();
-        if (!registry.Find("VormackSelectEditor"))
-            registry.Add({"VormackSelectEditor", [] { return new UIState; }, {}, ScreenOptions::Tab(), {}});
-        registry.Add({"FakeEditor", [] { return new FakeEditor; }, {}, ScreenOptions::Page(), {}});
+        ScreenRegistry::Instance().Add({"FakeEditor", [] { return new FakeEditor; }, {}, ScreenOptions::Page(), {}});
     }
 
     /// The picker with the hint already seen; from an editor when one is given.
     static ExercisePickerWindow& OpenPicker(bool hintSeen = true, FakeEditor* editor = nullptr)
     {
         SaveSystem::SetBool(ExercisePickerWindow::UsedKey, hintSeen);
+        // The picker is handed its editor as the plan editor's push hands it over.
+        Bar().PushExerciseSelector(nullptr);
         if (editor)
-            Bar().PushExerciseSelector(reinterpret_cast<VormackChangeEditor*>(editor));
-        else
-            Bar().PushExerciseSelector(nullptr);
+            Picker().SetChangeEditor(editor, editor);
         StepFrames(3);
         return Picker();
     }

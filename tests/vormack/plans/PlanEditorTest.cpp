@@ -26,11 +26,9 @@ TEST_F(PlanEditorTest, ANewPlanOpensThePickerOnceAndCannotBeSavedOrLeftEmptyWhen
     const VormackBlueprintPtr plan = StorePlan("Fresh");
     VormackChangeEditor& editor = Edit(plan);
     EXPECT_TRUE(editor.AlreadyPushedExerciseSelect());
-    if (ScreenRegistry::Instance().Find("ExercisePickerWindow")) { // once the picker is built in
-        EXPECT_STREQ(Bar().CurrentState()->metaObject()->className(), "ExercisePickerWindow");
-        Bar().Pop();
-        StepFrames(3);
-    }
+    EXPECT_STREQ(Bar().CurrentState()->metaObject()->className(), "ExercisePickerWindow");
+    Bar().Pop();
+    StepFrames(3);
     // Uncovered and still empty, it does not open the picker again.
     const QObject* top = Bar().CurrentState();
     editor.Refresh();

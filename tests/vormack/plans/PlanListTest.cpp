@@ -31,7 +31,8 @@ TEST_F(PlanListTest, WithoutPlansTheEmptyStateShowsAndANewPlanByNameOpensTheEdit
     EXPECT_EQ(plan->Name(), "Push Day");
     EXPECT_TRUE(plan->ExerciseIDs().isEmpty());
     EXPECT_EQ(LocalUser::Instance->CurrentVormack, plan);
-    EXPECT_EQ(Top<VormackChangeEditor>().MyVormack, plan);
+    EXPECT_EQ(Editor().MyVormack, plan);
+    EXPECT_TRUE(qobject_cast<ExercisePickerWindow*>(Bar().CurrentState())) << "A new plan opens the picker";
 
     // Made offline, the plan is on disk at once.
     const QString id = plan->UniqueID();
@@ -48,7 +49,7 @@ TEST_F(PlanListTest, AnEmptyNameIsAPlanToo)
     StepFrames(3);
     ASSERT_EQ(Exercises().Vormacks().size(), 1u);
     EXPECT_EQ(Exercises().Vormacks().front()->Name(), "");
-    EXPECT_EQ(Top<VormackChangeEditor>().MyVormack, Exercises().Vormacks().front());
+    EXPECT_EQ(Editor().MyVormack, Exercises().Vormacks().front());
 }
 
 TEST_F(PlanListTest, RowsGoInTheLanguagesOrderWithTheLatestSessionAndADimmedPlayIconWhenEmpty)
@@ -104,9 +105,7 @@ TEST_F(PlanListTest, ARowRestoresItsPlansExercisesAndStartsOnlyOnYes)
     StepFrames(2);
     Answer(2);
     EXPECT_EQ(LocalUser::Instance->CurrentVormack, legs);
-    if (ScreenRegistry::Instance().Find("VormackGrid")) {
-        EXPECT_STREQ(Bar().CurrentState()->metaObject()->className(), "VormackGrid");
-    }
+    EXPECT_STREQ(Bar().CurrentState()->metaObject()->className(), "VormackGrid");
 }
 
 TEST_F(PlanListTest, DeletingAPlanTakesItsEntriesButLeavesItsSessions)

@@ -1,16 +1,25 @@
 #pragma once
 
+#include "backend/services/SaveSystem.h"
 #include "driver/fixtures/VormackSandbox.h"
 #include "model/user/LocalUser.h"
 #include "support/Stepping.h"
 #include "ui/dialogs/Popup.h"
 #include "ui/dialogs/StringPopup.h"
+#include "vormack/picker/ExercisePickerWindow.h"
 #include "vormack/plans/VormackChangeEditor.h"
 #include "vormack/plans/VormackSelectEditor.h"
 
 /// The exercise scene, with ways to make plans of library exercises and sessions of them, and answer dialogs.
 class PlansSandbox : public VormackSandbox {
 protected:
+    /// The exercise edition, with the picker's one-time hint seen, so that the picker a new plan opens is on top.
+    void StartVormack()
+    {
+        VormackSandbox::StartVormack();
+        SaveSystem::SetBool(ExercisePickerWindow::UsedKey, true);
+    }
+
     /// A saved plan of these library exercises, numbered in this order.
     static VormackBlueprintPtr StorePlan(const QString& name, const QStringList& exercises = {})
     {
@@ -69,7 +78,14 @@ protected:
         LocalUser::Instance->CurrentVormack = plan;
         Bar().PushVormackChanger();
         StepFrames(3);
-        return Top<VormackChangeEditor>();
+        return Editor();
+    }
+    /// The plan editor on the stack, under the picker that a new plan opens over it.
+    static VormackChangeEditor& Editor()
+    {
+        if (auto* editor = Bar().FindOnStack<VormackChangeEditor>())
+            return *editor;
+        throw DriveError("No plan editor on the stack");
     }
     /// The names of the editor's rows, top down.
     static QStringList Names(const VormackChangeEditor& editor)

@@ -15,14 +15,7 @@
 /// The exercise scene on a returning user without an account, with plans made from the packed library.
 class SessionFixture : public VormackSandbox {
 protected:
-    void SetUp() override
-    {
-        // The plan list comes with its own area; until then a bare home screen stands in for it.
-        if (!ScreenRegistry::Instance().Find("VormackSelectEditor"))
-            ScreenRegistry::Instance().Add(
-                ScreenTemplate{"VormackSelectEditor", [] { return new UIState; }, {}, ScreenOptions::Tab(), {}});
-        StartVormack();
-    }
+    void SetUp() override { StartVormack(); }
 
     struct Goals {
         QString name;
