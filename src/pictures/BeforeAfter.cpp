@@ -33,11 +33,7 @@ QString Or(const QString& stored, const QString& generated)
 
 } // namespace
 
-BeforeAfter::BeforeAfter()
-    : m_picture(new ComposedPicture(this))
-{
-    connect(m_picture, &ComposedPicture::changed, this, &BeforeAfter::changed);
-}
+BeforeAfter::BeforeAfter() = default;
 
 void BeforeAfter::Start()
 {
@@ -203,11 +199,6 @@ void BeforeAfter::SaveImage(bool on_suppression_)
     else
         Manager()->ShowMessage("You need to set both images before you can save the pic. Tap the camera to take a pic!",
                                "OK", "Set Both Images");
-}
-
-QImage BeforeAfter::GetRender()
-{
-    return m_picture->Render(RenderWindow);
 }
 
 void BeforeAfter::DoSaveImage()

@@ -38,15 +38,13 @@ QString WeightText(float pounds)
 } // namespace
 
 ComparisonScreen::ComparisonScreen()
-    : UserText("My Fasting Progress")
-    , LeftText("Before")
+    : LeftText("Before")
     , LeftWeightText("-- " + UnitText())
     , RightText("After")
     , RightWeightText("-- " + UnitText())
     , AndroidFocus(!FrameLoop::Instance().IsPaused())
-    , m_picture(new ComposedPicture(this))
 {
-    connect(m_picture, &ComposedPicture::changed, this, &ComparisonScreen::changed);
+    UserText = "My Fasting Progress";
 }
 
 void ComparisonScreen::Start()
@@ -334,11 +332,6 @@ void ComparisonScreen::SaveImage()
         return;
     }
     DoSaveImage_Android();
-}
-
-QImage ComparisonScreen::GetRender()
-{
-    return m_picture->Render(RenderWindow);
 }
 
 void ComparisonScreen::DoSaveImage_Android()

@@ -240,15 +240,31 @@ ExerciseType ExerciseTypeOf(const BaseExercise* exercise)
     return exercise->UsesBodyWeight() ? ExerciseType::BodyWeight : ExerciseType::Strenght;
 }
 
+void StoredGoalsExercise::StoreGoalDefaults()
+{
+    StoreGoals(GoalSets(), GoalReps(), GoalWeight(), GoalDistance(), GoalMinutes(), GoalIntensity());
+}
+
+void StoredGoalsExercise::StoreGoals(int sets, int reps, float weight, float distance, float minutes, float intensity)
+{
+    SetGoalSets(sets);
+    SetGoalReps(reps);
+    SetGoalWeight(weight);
+    SetGoalDistance(distance);
+    SetGoalMinutes(minutes);
+    SetGoalIntensity(intensity);
+}
+
+void StoredGoalsExercise::StoreGoalsOf(const BaseExercise& source)
+{
+    StoreGoals(source.GoalSets(), source.GoalReps(), source.GoalWeight(), source.GoalDistance(), source.GoalMinutes(),
+               source.GoalIntensity());
+}
+
 CustomExercise::CustomExercise()
 {
     PublicRead = PublicWrite = false;
-    SetGoalSets(GoalSets());
-    SetGoalReps(GoalReps());
-    SetGoalWeight(GoalWeight());
-    SetGoalDistance(GoalDistance());
-    SetGoalMinutes(GoalMinutes());
-    SetGoalIntensity(GoalIntensity());
+    StoreGoalDefaults();
     SetIsDeleted(IsDeleted());
 }
 
@@ -261,12 +277,7 @@ CustomExercise::CustomExercise(const QString& name, const QString& category, boo
     SetCategory(category);
     SetUseDistance(useDistance);
     SetUsesBodyWeight(usesBodyWeight);
-    SetGoalSets(sets);
-    SetGoalReps(reps);
-    SetGoalWeight(weight);
-    SetGoalDistance(distance);
-    SetGoalMinutes(minutes);
-    SetGoalIntensity(intensity);
+    StoreGoals(sets, reps, weight, distance, minutes, intensity);
     SetDescription(description);
     SetGroup(iconName);
     SetIsDeleted(false);

@@ -129,16 +129,10 @@ enum class ExerciseType { Cardio = 0, BodyWeight = 1, Strenght = 2, NON = 999 };
 /// `NON` for none.
 ExerciseType ExerciseTypeOf(const BaseExercise* exercise);
 
-/// An exercise that the user made: private to the account, with goals of its own, and never deleted but marked so.
-class CustomExercise : public BaseExercise {
+/// An exercise whose goals are stored with it, where a library exercise only holds them while the app runs: the user's
+/// own exercises and the entries of plans.
+class StoredGoalsExercise : public BaseExercise {
 public:
-    RECORD_CLASS("CustomExercise")
-
-    CustomExercise();
-    CustomExercise(const QString& name, const QString& category, bool useDistance, bool usesBodyWeight, int sets,
-                   int reps, float weight, float distance, float minutes, float intensity, const QString& description,
-                   const QString& iconName);
-
     int GoalSets() const override { return Get<int>(QStringLiteral("GoalSets"), 3); }
     void SetGoalSets(int sets) override { Set(QStringLiteral("GoalSets"), sets); }
     int GoalReps() const override { return Get<int>(QStringLiteral("GoalReps"), 5); }
@@ -151,6 +145,24 @@ public:
     void SetGoalMinutes(float minutes) override { Set(QStringLiteral("GoalMinutes"), minutes); }
     float GoalIntensity() const override { return Get<float>(QStringLiteral("GoalIntensity"), 1); }
     void SetGoalIntensity(float intensity) override { Set(QStringLiteral("GoalIntensity"), intensity); }
+
+protected:
+    /// Writes each goal as it reads, so that the record's file holds them all.
+    void StoreGoalDefaults();
+    void StoreGoals(int sets, int reps, float weight, float distance, float minutes, float intensity);
+    void StoreGoalsOf(const BaseExercise& source);
+};
+
+/// An exercise that the user made: private to the account, with goals of its own, and never deleted but marked so.
+class CustomExercise : public StoredGoalsExercise {
+public:
+    RECORD_CLASS("CustomExercise")
+
+    CustomExercise();
+    CustomExercise(const QString& name, const QString& category, bool useDistance, bool usesBodyWeight, int sets,
+                   int reps, float weight, float distance, float minutes, float intensity, const QString& description,
+                   const QString& iconName);
+
     RECORD_PROPERTY(bool, IsDeleted, false)
 
     /// Writes the category and body-weight flag of the kind.

@@ -10,12 +10,7 @@ ExerciseBlueprint::ExerciseBlueprint()
     SetMyBaseExerciseID(MyBaseExerciseID());
     SetIncrementType(IncrementType());
     SetIncrementAmount(IncrementAmount());
-    SetGoalSets(GoalSets());
-    SetGoalReps(GoalReps());
-    SetGoalWeight(GoalWeight());
-    SetGoalDistance(GoalDistance());
-    SetGoalMinutes(GoalMinutes());
-    SetGoalIntensity(GoalIntensity());
+    StoreGoalDefaults();
     SetExerciseOrderIndex(ExerciseOrderIndex());
 }
 
@@ -29,12 +24,7 @@ ExerciseBlueprint::ExerciseBlueprint(const BaseExercise& source)
     SetUseDistance(source.UseDistance());
     SetIncrementType(DefaultIncrementType());
     SetIncrementAmount(DefaultIncrementAmount);
-    SetGoalSets(source.GoalSets());
-    SetGoalReps(source.GoalReps());
-    SetGoalWeight(source.GoalWeight());
-    SetGoalDistance(source.GoalDistance());
-    SetGoalMinutes(source.GoalMinutes());
-    SetGoalIntensity(source.GoalIntensity());
+    StoreGoalsOf(source);
     SetDisplayName(source.DisplayName());
     SetDescription(source.Description());
     SetGroup(source.Group());

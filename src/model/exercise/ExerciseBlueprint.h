@@ -3,7 +3,7 @@
 #include "model/exercise/BaseExercise.h"
 
 /// One exercise placed in a plan, with the goals that the user trains towards and how they grow.
-class ExerciseBlueprint : public BaseExercise {
+class ExerciseBlueprint : public StoredGoalsExercise {
 public:
     RECORD_CLASS("ExerciseBlueprint")
 
@@ -20,19 +20,6 @@ public:
     RECORD_PROPERTY(float, IncrementAmount, DefaultIncrementAmount)
     /// The place in the plan as the plan editor saved it; -1 when not set.
     RECORD_PROPERTY(int, ExerciseOrderIndex, -1)
-
-    int GoalSets() const override { return Get<int>(QStringLiteral("GoalSets"), 3); }
-    void SetGoalSets(int sets) override { Set(QStringLiteral("GoalSets"), sets); }
-    int GoalReps() const override { return Get<int>(QStringLiteral("GoalReps"), 5); }
-    void SetGoalReps(int reps) override { Set(QStringLiteral("GoalReps"), reps); }
-    float GoalWeight() const override { return Get<float>(QStringLiteral("GoalWeight"), 45); }
-    void SetGoalWeight(float pounds) override { Set(QStringLiteral("GoalWeight"), pounds); }
-    float GoalDistance() const override { return Get<float>(QStringLiteral("GoalDistance"), 1); }
-    void SetGoalDistance(float miles) override { Set(QStringLiteral("GoalDistance"), miles); }
-    float GoalMinutes() const override { return Get<float>(QStringLiteral("GoalMinutes"), 10); }
-    void SetGoalMinutes(float minutes) override { Set(QStringLiteral("GoalMinutes"), minutes); }
-    float GoalIntensity() const override { return Get<float>(QStringLiteral("GoalIntensity"), 1); }
-    void SetGoalIntensity(float intensity) override { Set(QStringLiteral("GoalIntensity"), intensity); }
 
     /// From the entry's own fields: distance or time for cardio, else repetitions or weight.
     QString DefaultIncrementType() const;
