@@ -304,7 +304,7 @@ class OnlinePickerTest : public PickerFixture {
 protected:
     void SetUp() override
     {
-        RegisterStandIns();
+        RegisterFakeEditor();
         m_serverUrl = m_proxy.Url();
         StartVormackOnline();
     }

@@ -25,10 +25,10 @@ class PickerFixture : public VormackSandbox {
 protected:
     void SetUp() override
     {
-        RegisterStandIns();
+        RegisterFakeEditor();
         StartVormack();
     }
-    static void RegisterStandIns()
+    static void RegisterFakeEditor()
     {
         ScreenRegistry::Instance().Add({"FakeEditor", [] { return new FakeEditor; }, {}, ScreenOptions::Page(), {}});
     }
