@@ -175,6 +175,9 @@ function(kindora_lint_qml)
     foreach(module IN LISTS modules)
         get_target_property(uri ${module} KINDORA_QML_URI)
         get_target_property(files ${module} KINDORA_QML_FILES)
+        if(NOT files)
+            continue()
+        endif()
         set(stamp ${PROJECT_BINARY_DIR}/qmllint/${module}.stamp)
         add_custom_command(OUTPUT ${stamp}
             COMMAND Qt6::qmllint -I ${QT_QML_OUTPUT_DIRECTORY} ${files}
@@ -184,7 +187,11 @@ function(kindora_lint_qml)
     endforeach()
     add_custom_target(kindora_qmllint ALL DEPENDS ${stamps})
     foreach(module IN LISTS modules)
-        add_dependencies(kindora_qmllint ${module}_tooling ${module}_qmltyperegistration)
+        # A module of C++ types alone has no QML files to copy.
+        if(TARGET ${module}_tooling)
+            add_dependencies(kindora_qmllint ${module}_tooling)
+        endif()
+        add_dependencies(kindora_qmllint ${module}_qmltyperegistration)
     endforeach()
 endfunction()
 

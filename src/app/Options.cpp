@@ -1,6 +1,5 @@
 #include "app/Options.h"
 
-#include "app/Scenes.h"
 #include "base/AppInfo.h"
 #include "base/Deployment.h"
 
@@ -55,8 +54,6 @@ QString Options::Apply()
         edition = m_parser.value("edition");
     if (!AppInfo::Editions().contains(edition))
         return "there is no edition \"" + edition + "\"; choose one of " + AppInfo::Editions().join(", ");
-    if (!IsEditionAvailable(edition))
-        return "the " + edition + " edition is not available in this version";
     AppInfo::Current().ProductName = edition;
 
     if (m_parser.isSet("size")) {

@@ -3,6 +3,7 @@
 #include "backend/Backend.h"
 #include "catalogue/CatalogueScreens.h"
 #include "catalogue/ElasticDatabase.h"
+#include "coaching/CoachingScreens.h"
 #include "common/grid/GridLink.h"
 #include "common/logging/FoodLogging.h"
 #include "common/native/NotificationManager.h"
@@ -12,6 +13,7 @@
 #include "daylog/portions/PortionScreens.h"
 #include "engine/SceneManager.h"
 #include "foodgrid/FoodGridScreens.h"
+#include "friends/FriendsScreens.h"
 #include "goals/GoalScreens.h"
 #include "ildrun/IldrunScreens.h"
 #include "ildrun/navigation/IldrunToolbar.h"
@@ -38,6 +40,8 @@ void RegisterScreens()
     RegisterCatalogueScreens(registry);
     RegisterGoalScreens(registry);
     RegisterSupportScreens(registry);
+    RegisterFriendsScreens(registry);
+    RegisterCoachingScreens(registry);
     RegisterPicturesScreens(registry);
     RegisterPortionScreens(registry);
     RegisterMealScreens(registry);
@@ -74,9 +78,4 @@ void RegisterScenes()
         scenes.Register(name, [](QObject* scene) { Component::Create<IldrunToolbar>(scene); });
     for (const char* name : {"VormackMain", "VormackTablet"})
         scenes.Register(name, [](QObject* scene) { Component::Create<VormackToolbar>(scene); });
-}
-
-bool IsEditionAvailable(const QString& edition)
-{
-    return edition != "Vormack";
 }

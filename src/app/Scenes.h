@@ -8,5 +8,3 @@ void RegisterScreens();
 void RegisterScenes();
 /// Makes the backend, the model and the start-up driver, which goes on to the edition's scene.
 void BuildStartScene(QObject* scene);
-/// Whether this version has the scenes of the edition.
-bool IsEditionAvailable(const QString& edition);

@@ -443,6 +443,12 @@ void LogsScreen::ActivateSelect()
         IldrunToolbar::Instance->PushSelect();
 }
 
+void LogsScreen::SwitchToVormacks()
+{
+    if (IldrunToolbar::Instance && !IldrunToolbar::Instance->IsOwnEdition())
+        IldrunToolbar::Instance->SwitchToVormacks();
+}
+
 void LogsScreen::SwitchToDiets()
 {
     if (IldrunToolbar::Instance && !IldrunToolbar::Instance->IsOwnEdition())

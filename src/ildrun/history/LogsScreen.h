@@ -103,6 +103,7 @@ public:
     void FastSaltUpdate(float saltVal);
     Routine SaveLog(FastLogPtr logToSave);
     Q_INVOKABLE void ActivateSelect();
+    Q_INVOKABLE void SwitchToVormacks();
     Q_INVOKABLE void SwitchToDiets();
 
 protected:

@@ -107,6 +107,13 @@ ScreenFrame {
 
     actions: [
         IconButton {
+            objectName: "SwitchToVormacksButton"
+            visible: !view.screen.ownEdition
+            text: "Switch to exercise"
+            glyph: "dumbbell"
+            onClicked: view.screen.SwitchToVormacks()
+        },
+        IconButton {
             objectName: "SwitchToDietsButton"
             visible: !view.screen.ownEdition
             text: "Back to Diets"

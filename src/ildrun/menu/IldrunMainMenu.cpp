@@ -67,6 +67,12 @@ void IldrunMainMenu::TappedBeforeAfter()
         Bar()->PushComparison();
 }
 
+void IldrunMainMenu::SwitchToVormacks()
+{
+    if (Bar())
+        Bar()->SwitchToVormacks();
+}
+
 void IldrunMainMenu::SwitchToDiets()
 {
     if (Bar())

@@ -20,6 +20,7 @@ public:
     Q_INVOKABLE void TappedCustomerSupport();
     Q_INVOKABLE void TappedContactForm();
     Q_INVOKABLE void TappedBeforeAfter();
+    Q_INVOKABLE void SwitchToVormacks();
     Q_INVOKABLE void SwitchToDiets();
     Q_INVOKABLE void TappedDeleteAllFasts();
 

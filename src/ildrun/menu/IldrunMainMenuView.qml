@@ -56,6 +56,15 @@ ScreenFrame {
                 onClicked: view.screen.TappedBeforeAfter()
             }
             ListRow {
+                objectName: "SwitchToVormacksButton"
+                visible: view.screen.switchesShown
+                text: "Exercise"
+                subtitle: "Plan workouts and record your sessions"
+                glyph: "dumbbell"
+                divider: true
+                onClicked: view.screen.SwitchToVormacks()
+            }
+            ListRow {
                 objectName: "SwitchToDietsButton"
                 visible: view.screen.switchesShown
                 text: "Back to Food Logging"

@@ -20,7 +20,6 @@ constexpr char Edition[] = "Ildrun";
 constexpr char ActiveFastTag[] = "ACTIVEFAST";
 constexpr char HungryFastTag[] = "HUNGRYFAST";
 constexpr char OfflineKey[] = "IldrunOffline";
-constexpr float NarrowestTabletRatio = 0.61f;
 constexpr double IconInterval = 0.25;
 
 FastLogPtr RunningLatestFast()
@@ -29,12 +28,6 @@ FastLogPtr RunningLatestFast()
         return nullptr;
     FastLogPtr latest = FastLogManager::Instance->LatestLog();
     return latest && latest->FastActive() ? latest : nullptr;
-}
-
-float ScreenAspect()
-{
-    const QSize screen = Device::Instance().ScreenSize();
-    return screen.height() > 0 ? float(screen.width()) / float(screen.height()) : 1;
 }
 
 } // namespace
@@ -55,7 +48,7 @@ void IldrunToolbar::Awake()
     if (SaveSystem::GetBool(OfflineKey, false))
         ShowConnectionMessage();
     // Phones of every shape keep the bar where the layout puts it.
-    Log::Debug(Log::Ui, ScreenAspect() > NarrowestTabletRatio ? "Resolution: Tablet" : "Resolution: Default");
+    Log::Debug(Log::Ui, IsPhoneShaped() ? "Resolution: Default" : "Resolution: Tablet");
 }
 
 void IldrunToolbar::Start()
@@ -123,13 +116,14 @@ void IldrunToolbar::LoadedScheduledFasts(bool changed)
         PushFast();
 }
 
+void IldrunToolbar::SwitchToVormacks()
+{
+    SwitchScene("VormackMain", "VormackTablet", "Loading Vormacks...");
+}
+
 void IldrunToolbar::SwitchToDiets()
 {
-    if (UIState* top = CurrentState()) {
-        top->LoadingMessage = "Loading " + AppInfo::Current().ProductName + "...";
-        top->SetIsLoading(true);
-    }
-    SceneManager::Instance().LoadScene(ScreenAspect() < NarrowestTabletRatio ? "DietMain" : "DietTablet");
+    SwitchScene("DietMain", "DietTablet", "Loading " + AppInfo::Current().ProductName + "...");
 }
 
 void IldrunToolbar::ShowSchedTutorial()

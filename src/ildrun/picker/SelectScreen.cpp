@@ -166,6 +166,12 @@ void SelectScreen::ActivateLogsWindow()
         IldrunToolbar::Instance->PushLogs();
 }
 
+void SelectScreen::SwitchToVormacks()
+{
+    if (IldrunToolbar::Instance)
+        IldrunToolbar::Instance->SwitchToVormacks();
+}
+
 void SelectScreen::SwitchToDiets()
 {
     if (IldrunToolbar::Instance)

@@ -42,6 +42,7 @@ public:
     Q_INVOKABLE void ActivateCustom();
     Q_INVOKABLE void ActivateLogsWindow();
     Q_INVOKABLE void RefreshSavedFast();
+    Q_INVOKABLE void SwitchToVormacks();
     Q_INVOKABLE void SwitchToDiets();
 
     const std::vector<FastLogPtr>& AllFasts() const { return m_allFasts; }

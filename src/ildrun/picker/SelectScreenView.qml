@@ -17,6 +17,14 @@ ScreenFrame {
     maximumWidth: wide ? 2 * Theme.contentWidth + Theme.spaceLarge : Theme.contentWidth
     actions: [
         IconButton {
+            objectName: "SwitchToVormacksButton"
+            visible: view.screen.editionSwitches
+            text: "Switch to exercise"
+            glyph: "dumbbell"
+            glyphColor: Theme.exercise
+            onClicked: view.screen.SwitchToVormacks()
+        },
+        IconButton {
             objectName: "DietsButton"
             visible: view.screen.editionSwitches
             text: "Back to food logging"

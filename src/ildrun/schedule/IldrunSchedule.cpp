@@ -219,6 +219,12 @@ void IldrunSchedule::ClearSchedule()
     RefreshMainDisplay();
 }
 
+void IldrunSchedule::SwitchToVormacks()
+{
+    if (IldrunToolbar::Instance)
+        IldrunToolbar::Instance->SwitchToVormacks();
+}
+
 void IldrunSchedule::SwitchToDiets()
 {
     if (IldrunToolbar::Instance)

@@ -183,6 +183,15 @@ Item {
                 }
             }
             Button {
+                objectName: "SwitchToVormacksButton"
+                Layout.fillWidth: true
+                visible: view.screen.switchToDietsShown
+                kind: Button.Secondary
+                glyph: "dumbbell"
+                text: "Switch to Exercise"
+                onClicked: view.screen.SwitchToVormacks()
+            }
+            Button {
                 objectName: "SwitchToDietsButton"
                 Layout.fillWidth: true
                 visible: view.screen.switchToDietsShown

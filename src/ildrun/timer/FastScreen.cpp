@@ -591,6 +591,12 @@ void FastScreen::ActivateCancellation()
         m_Toolbar->PushSelect();
 }
 
+void FastScreen::SwitchToVormacks()
+{
+    if (m_Toolbar)
+        m_Toolbar->SwitchToVormacks();
+}
+
 void FastScreen::SwitchToDiets()
 {
     if (m_Toolbar)

@@ -61,6 +61,7 @@ public:
     Q_INVOKABLE void ActivateEndGoal();
     Q_INVOKABLE void ActivateDateTimeChange(bool changeStart);
     Q_INVOKABLE void ActivateCancellation();
+    Q_INVOKABLE void SwitchToVormacks();
     Q_INVOKABLE void SwitchToDiets();
     /// Redraws the counters at once, without saving.
     Q_INVOKABLE void Refresh();

@@ -18,6 +18,16 @@ ScreenFrame {
     maximumWidth: wide ? 2 * Theme.contentWidth + Theme.space : Theme.contentWidth
     actions: [
         Button {
+            objectName: "SwitchToVormacksButton"
+            visible: !view.screen.ownEdition
+            kind: Button.Plain
+            text: "Vormack"
+            glyph: "dumbbell"
+            textColor: Theme.exercise
+            Accessible.name: "Switch to Vormack"
+            onClicked: view.screen.SwitchToVormacks()
+        },
+        Button {
             objectName: "SwitchToDietsButton"
             visible: !view.screen.ownEdition
             kind: Button.Plain

@@ -213,6 +213,12 @@ void GoalScreen::ActivateNewSelect()
         m_Toolbar->PushSelect();
 }
 
+void GoalScreen::SwitchToVormacks()
+{
+    if (m_Toolbar)
+        m_Toolbar->SwitchToVormacks();
+}
+
 void GoalScreen::SwitchToDiets()
 {
     if (m_Toolbar)

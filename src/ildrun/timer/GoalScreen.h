@@ -39,6 +39,7 @@ public:
     /// Finishes the growing bars at once, then makes the closing check.
     Q_INVOKABLE void EndElapsedGrow();
     Q_INVOKABLE void ActivateNewSelect();
+    Q_INVOKABLE void SwitchToVormacks();
     Q_INVOKABLE void SwitchToDiets();
 
     bool IsOwnEdition() const;

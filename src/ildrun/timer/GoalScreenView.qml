@@ -19,6 +19,16 @@ ScreenFrame {
     onBack: screen.PopFromStack()
     actions: [
         Button {
+            objectName: "SwitchToVormacksButton"
+            visible: !view.screen.ownEdition
+            kind: Button.Plain
+            text: "Vormack"
+            glyph: "dumbbell"
+            textColor: Theme.exercise
+            Accessible.name: "Switch to Vormack"
+            onClicked: view.screen.SwitchToVormacks()
+        },
+        Button {
             objectName: "SwitchToDietsButton"
             visible: !view.screen.ownEdition
             kind: Button.Plain

@@ -92,6 +92,12 @@ void MainMenu::SwitchToIldrun()
         Toolbar::Instance->SwitchToIldrun();
 }
 
+void MainMenu::SwitchToVormacks()
+{
+    if (Toolbar::Instance)
+        Toolbar::Instance->SwitchToVormacks();
+}
+
 void MainMenu::ExportDayLogs()
 {
     m_export->ExportDayLogs();

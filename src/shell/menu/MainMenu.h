@@ -35,6 +35,7 @@ public:
     Q_INVOKABLE void PushContact();
     Q_INVOKABLE void PushBeforeAfter();
     Q_INVOKABLE void SwitchToIldrun();
+    Q_INVOKABLE void SwitchToVormacks();
     Q_INVOKABLE void ExportDayLogs();
     Q_INVOKABLE void OpenRecipeBlog();
     Q_INVOKABLE void OpenHandbook();

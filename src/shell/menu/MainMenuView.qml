@@ -73,6 +73,15 @@ ScreenFrame {
                 chevron: true
                 onClicked: view.screen.SwitchToIldrun()
             }
+            ListRow {
+                objectName: "SwitchToVormacksButton"
+                text: "Exercise"
+                subtitle: "Plan workouts and record your sessions"
+                glyph: "dumbbell"
+                chevron: true
+                divider: true
+                onClicked: view.screen.SwitchToVormacks()
+            }
         }
         RowCard {
             ListRow {

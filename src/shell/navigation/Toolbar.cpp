@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int DietSceneNumber = 1;
-constexpr float NarrowestTabletRatio = 0.61f;
 
 } // namespace
 
@@ -134,13 +133,17 @@ void Toolbar::PushImagePopup(const QString& mainText, const QString& subText, co
 
 void Toolbar::SwitchToIldrun()
 {
+    LeaveForEdition("FastMain", "FastTablet", "Loading Ildrun...");
+}
+
+void Toolbar::SwitchToVormacks()
+{
+    LeaveForEdition("VormackMain", "VormackTablet", "Loading Vormacks...");
+}
+
+void Toolbar::LeaveForEdition(const QString& phone, const QString& tablet, const QString& message)
+{
     if (FitnessUser::Instance)
         disconnect(FitnessUser::Instance, &FitnessUser::accountVerified, this, &Toolbar::CheckForPreviousLogin);
-    if (UIState* top = CurrentState()) {
-        top->LoadingMessage = "Loading Ildrun...";
-        top->SetIsLoading(true);
-    }
-    const QSize screen = Device::Instance().ScreenSize();
-    const bool tablet = screen.height() > 0 && float(screen.width()) / float(screen.height()) > NarrowestTabletRatio;
-    SceneManager::Instance().LoadScene(tablet ? "FastTablet" : "FastMain");
+    SwitchScene(phone, tablet, message);
 }

@@ -46,6 +46,7 @@ public:
     void PushImagePopup(const QString& mainText, const QString& subText, const QImage& picture);
     /// Leaves the diet edition for the fasting screens.
     Q_INVOKABLE void SwitchToIldrun();
+    Q_INVOKABLE void SwitchToVormacks();
     /// The contact popup, with the account's address for the answer.
     void PushContactForm() { PushContactUs(false); }
 
@@ -64,6 +65,7 @@ protected:
     void Start() override;
 
 private:
+    void LeaveForEdition(const QString& phone, const QString& tablet, const QString& message);
     /// Ties the home grid to the bar and to the start-up driver, which it cannot name itself.
     void FollowGrid();
     bool IsOnTop(const QString& name) const;

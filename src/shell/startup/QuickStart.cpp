@@ -27,13 +27,11 @@ namespace {
 constexpr double SessionTimeoutSeconds = 15;
 constexpr double SecondsAwayBeforeRefresh = 2;
 constexpr double SecondsBeforeReboot = 0.1;
-constexpr float NarrowestTabletRatio = 0.61f;
 constexpr char AskForAccountKey[] = "AskForAccount";
 
 QString DietSceneName()
 {
-    const QSize screen = Device::Instance().ScreenSize();
-    return float(screen.width()) / float(screen.height()) < NarrowestTabletRatio ? "DietMain" : "DietTablet";
+    return UIManager::IsPhoneShaped() ? "DietMain" : "DietTablet";
 }
 
 Wait UntilLoaded(const SaveableManagerBase* manager)

@@ -202,3 +202,18 @@ void UIManager::Reboot()
     Log::Debug(Log::Ui, "REBOOT");
     SceneManager::Instance().Reboot();
 }
+
+bool UIManager::IsPhoneShaped()
+{
+    const QSize screen = Device::Instance().ScreenSize();
+    return screen.height() > 0 && float(screen.width()) / float(screen.height()) < 0.61f;
+}
+
+void UIManager::SwitchScene(const QString& phone, const QString& tablet, const QString& message)
+{
+    if (UIState* top = CurrentState()) {
+        top->LoadingMessage = message;
+        top->SetIsLoading(true);
+    }
+    SceneManager::Instance().LoadScene(IsPhoneShaped() ? phone : tablet);
+}

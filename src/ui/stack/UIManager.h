@@ -132,6 +132,12 @@ public:
     /// Where the scene goes once the contact popup has sent its message, before the thanks; by default it stays.
     virtual void SupportMessageSent() {}
 
+    /// Whether the screen is shaped like a phone (width / height below 0.61) rather than a tablet.
+    static bool IsPhoneShaped();
+    /// Leaves this scene for another edition's: the top screen shows the message while the phone or tablet scene,
+    /// as the screen is shaped, loads.
+    void SwitchScene(const QString& phone, const QString& tablet, const QString& message);
+
 signals:
     /// The top screen is another one.
     void currentStateChanged();

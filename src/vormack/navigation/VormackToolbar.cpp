@@ -2,8 +2,6 @@
 
 #include "base/AppInfo.h"
 #include "common/native/NotificationManager.h"
-#include "device/Device.h"
-#include "engine/SceneManager.h"
 #include "model/exercise/ExerciseDatabase.h"
 #include "model/exercise/ExerciseLogManager.h"
 #include "model/user/LocalUser.h"
@@ -12,7 +10,6 @@ namespace {
 
 constexpr char Edition[] = "Vormack";
 constexpr char ReminderTag[] = "VORMACKREMINDER";
-constexpr float NarrowestTabletRatio = 0.61f;
 
 } // namespace
 
@@ -97,23 +94,12 @@ void VormackToolbar::SetToolbarButtonsAs(bool active)
         emit changed();
 }
 
-void VormackToolbar::LoadScene(const QString& phone, const QString& tablet, const QString& message)
-{
-    if (UIState* top = CurrentState()) {
-        top->LoadingMessage = message;
-        top->SetIsLoading(true);
-    }
-    const QSize screen = Device::Instance().ScreenSize();
-    const bool narrow = screen.height() > 0 && float(screen.width()) / float(screen.height()) < NarrowestTabletRatio;
-    SceneManager::Instance().LoadScene(narrow ? phone : tablet);
-}
-
 void VormackToolbar::SwitchToIldrun()
 {
-    LoadScene("FastMain", "FastTablet", "Loading Ildrun...");
+    SwitchScene("FastMain", "FastTablet", "Loading Ildrun...");
 }
 
 void VormackToolbar::SwitchToDiets()
 {
-    LoadScene("DietMain", "DietTablet", "Loading " + AppInfo::Current().ProductName + "...");
+    SwitchScene("DietMain", "DietTablet", "Loading " + AppInfo::Current().ProductName + "...");
 }

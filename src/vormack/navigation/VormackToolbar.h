@@ -78,7 +78,6 @@ protected:
 private:
     bool IsOnTop(const QString& name) const;
     void PushGuarded(const QString& name, bool popFirst);
-    void LoadScene(const QString& phone, const QString& tablet, const QString& message);
 
     bool m_toolbarActive = true;
 };
