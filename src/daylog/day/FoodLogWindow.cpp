@@ -6,7 +6,7 @@
 #include "daylog/day/DayMeasures.h"
 #include "daylog/day/MealButton.h"
 #include "daylog/day/MealsFromLog.h"
-#include "daylog/notes/NotesPopup.h"
+#include "common/notes/NotesPopup.h"
 #include "goals/viewer/NutritionGoalViewerWindow.h"
 #include "model/diary/FoodLogManager.h"
 #include "model/diary/NutritionGoal.h"

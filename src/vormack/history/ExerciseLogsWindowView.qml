@@ -231,6 +231,20 @@ ScreenFrame {
                 glyph: "scale"
                 onClicked: view.screen.EditWeight()
             }
+            Figure {
+                objectName: "NotesButton"
+                caption: "Notes"
+                value: view.screen.notesText
+                glyph: "notebook-pen"
+                onClicked: view.screen.EditNote()
+            }
+            Figure {
+                objectName: "SelfieButton"
+                caption: "Progress Picture"
+                value: view.screen.selfieText
+                glyph: "camera"
+                onClicked: view.screen.EditSelfie()
+            }
         }
 
         SectionTitle {
