@@ -160,10 +160,11 @@ void VormackGrid::SetUpIndividualExerciseButton(const ExerciseInstancePtr& insta
 
 void VormackGrid::ClearButtons()
 {
-    for (ExerciseButton* row : m_buttons)
-        row->deleteLater();
-    m_buttons.clear();
+    // The view lets go of the rows first, so that none of its delegates is left bound to a gone row.
+    const std::vector<ExerciseButton*> gone = std::exchange(m_buttons, {});
     emit changed();
+    for (ExerciseButton* row : gone)
+        row->deleteLater();
 }
 
 void VormackGrid::InstantiateVormackBlueprint()
