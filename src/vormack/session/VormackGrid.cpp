@@ -215,7 +215,7 @@ Routine VormackGrid::HoldForRegistration()
             instance->SetDirty(true);
             co_await NextFrame();
         } else {
-            co_await Until([instance, failed] { return instance->Registered() || *failed; }, RegistrationSeconds);
+            co_await Until([&instance, &failed] { return instance->Registered() || *failed; }, RegistrationSeconds);
             // A failed or unanswered registration keeps the record for the next upload.
             if (!instance->Registered())
                 instance->SetDirty(true);
