@@ -63,6 +63,14 @@ void Benchmark::Run(const QStringList& words)
          [&] {
              return std::pair{StartTime("five-years"), 8 * floor("ready")};
          }},
+        {"start_ildrun", "ms",
+         [&] {
+             return std::pair{StartTime("five-years-of-fasts", "Ildrun"), 8 * floor("ready")};
+         }},
+        {"start_vormack", "ms",
+         [&] {
+             return std::pair{StartTime("five-years-of-sessions", "Vormack"), 8 * floor("ready")};
+         }},
         {"log_growth", "x",
          [&] {
              return std::pair{LogGrowth(), 1.25};
@@ -73,7 +81,7 @@ void Benchmark::Run(const QStringList& words)
          }},
         {"open_screen", "ms",
          [&] {
-             return std::pair{Slowest(Browsing(), "open_"), 50.0};
+             return std::pair{Slowest(Openings(), "open_"), 50.0};
          }},
         {"scroll_frame", "ms",
          [&] {
@@ -83,11 +91,11 @@ void Benchmark::Run(const QStringList& words)
          [&] {
              return std::pair{IdleShare(), 0.5};
          }},
-        {"idle_fasting_cpu", "%",
+        {"fast_tick", "ms",
          [&] {
              Readings readings;
-             Play(readings, "still-fasting", Diary("fasting"));
-             return std::pair{Median(readings["cpu"]), 1.0};
+             Play(readings, "still-fasting", Diary("five-years-of-fasts"), false, "Ildrun");
+             return std::pair{Median(readings["tick"]), 2.0};
          }},
         {"memory", "MB",
          [&] {
@@ -96,6 +104,10 @@ void Benchmark::Run(const QStringList& words)
         {"first_sync_stall", "ms",
          [&] {
              return std::pair{FirstSyncStall(), 100.0};
+         }},
+        {"sync_scale", "ms",
+         [&] {
+             return std::pair{FirstSyncStall("five-years-of-everything"), 100.0};
          }},
         {"search_server", "ms",
          [&] {
@@ -121,9 +133,12 @@ void Benchmark::Run(const QStringList& words)
     }
 }
 
-void Benchmark::Play(Readings& readings, const QString& scenario, const QString& folder, bool online)
+void Benchmark::Play(Readings& readings, const QString& scenario, const QString& folder, bool online,
+                     const QString& edition)
 {
     QStringList arguments = {"--scenario", scenario, "--data-dir", folder};
+    if (!edition.isEmpty())
+        arguments += {"--edition", edition};
     arguments +=
         online ? QStringList{"--server", qEnvironmentVariable("KINDORA_TEST_SERVER")} : QStringList{"--offline"};
     QProcess process;
@@ -143,11 +158,11 @@ void Benchmark::Play(Readings& readings, const QString& scenario, const QString&
     }
 }
 
-Benchmark::Readings Benchmark::Repeat(int times, const QString& scenario, const QString& folder)
+Benchmark::Readings Benchmark::Repeat(int times, const QString& scenario, const QString& folder, const QString& edition)
 {
     Readings readings;
     for (int time = 0; time < times; ++time)
-        Play(readings, scenario, folder);
+        Play(readings, scenario, folder, false, edition);
     return readings;
 }
 
@@ -159,16 +174,18 @@ QString Benchmark::Diary(const QString& name)
     return folder;
 }
 
-QString Benchmark::UploadedDiary()
+QString Benchmark::UploadedDiary(const QString& diary)
 {
-    const QString folder = m_scratch.filePath("uploaded");
+    const QString folder = m_scratch.filePath("uploaded-" + diary);
     if (!QFile::exists(folder)) {
-        std::fputs("  uploading five years ...\n", stderr);
-        qputenv("KINDORA_BENCH_ACCOUNT", NewGuid().toLatin1() + "@example.com");
+        std::fprintf(stderr, "  uploading %s ...\n", qPrintable(diary));
+        m_accounts[diary] = NewGuid() + "@example.com";
+        qputenv("KINDORA_BENCH_ACCOUNT", m_accounts[diary].toLatin1());
         Readings none;
-        Play(none, "write-five-years", folder);
+        Play(none, "write-" + diary, folder);
         Play(none, "upload", folder, true);
     }
+    qputenv("KINDORA_BENCH_ACCOUNT", m_accounts[diary].toLatin1());
     return folder;
 }
 
@@ -186,9 +203,19 @@ const Benchmark::Readings& Benchmark::Browsing()
     return m_browsing;
 }
 
-double Benchmark::StartTime(const QString& diary)
+double Benchmark::StartTime(const QString& diary, const QString& edition)
 {
-    return Median(Repeat(9, "start", Diary(diary))["ready"]);
+    return Median(Repeat(9, "start", Diary(diary), edition)["ready"]);
+}
+
+Benchmark::Readings Benchmark::Openings()
+{
+    Readings readings = Browsing();
+    for (int time = 0; time < 3; ++time) {
+        Play(readings, "browse-fasts", Diary("five-years-of-fasts"), false, "Ildrun");
+        Play(readings, "browse-sessions", Diary("five-years-of-sessions"), false, "Vormack");
+    }
+    return readings;
 }
 
 double Benchmark::LogGrowth()
@@ -207,11 +234,17 @@ double Benchmark::LogGrowth()
 double Benchmark::IdleShare()
 {
     Readings readings;
-    Play(readings, "still", Diary("five-years"));
-    Play(readings, "still", UploadedDiary(), true);
-    Noted("offline", readings["cpu"].first());
-    Noted("online", readings["cpu"].last());
-    return Percentile(readings["cpu"], 1);
+    double slowest = 0;
+    const auto play = [&](const char* what, const QString& scenario, const QString& folder, bool online,
+                          const QString& edition) {
+        Play(readings, scenario, folder, online, edition);
+        slowest = std::max(slowest, Noted(what, readings["cpu"].last()));
+    };
+    play("offline", "still", Diary("five-years"), false, {});
+    play("online", "still", UploadedDiary(), true, {});
+    play("a running fast", "still-fasting", Diary("five-years-of-fasts"), false, "Ildrun");
+    play("a running session", "still-exercising", Diary("five-years-of-sessions"), false, "Vormack");
+    return slowest;
 }
 
 const Benchmark::Readings& Benchmark::ServerSearch()
@@ -230,14 +263,15 @@ const Benchmark::Readings& Benchmark::ServerSearch()
     return m_serverSearch;
 }
 
-double Benchmark::FirstSyncStall()
+double Benchmark::FirstSyncStall(const QString& diary)
 {
-    UploadedDiary();
+    UploadedDiary(diary);
+    const bool everything = diary != u"five-years";
     Readings readings;
     for (int device = 0; device < 3; ++device) {
-        const QString folder = m_scratch.filePath("new-device-" + QString::number(device));
+        const QString folder = m_scratch.filePath(diary + "-new-device-" + QString::number(device));
         Play(readings, "log-in", folder, true);
-        Play(readings, "download", folder, true);
+        Play(readings, everything ? "download-everything" : "download", folder, true);
     }
     return Median(readings["stall"]);
 }

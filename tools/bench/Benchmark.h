@@ -13,19 +13,22 @@ private:
     using Readings = QMap<QString, QList<double>>;
 
     /// Plays the scenario once more and adds what it reported. "ready" becomes the time since the process was started.
-    void Play(Readings& readings, const QString& scenario, const QString& folder, bool online = false);
-    Readings Repeat(int times, const QString& scenario, const QString& folder);
+    void Play(Readings& readings, const QString& scenario, const QString& folder, bool online = false,
+              const QString& edition = {});
+    Readings Repeat(int times, const QString& scenario, const QString& folder, const QString& edition = {});
 
     // Each is made at its first use.
     QString Diary(const QString& name);
-    QString UploadedDiary();
+    QString UploadedDiary(const QString& diary = "five-years");
     const Readings& Floor();
     const Readings& Browsing();
 
-    double StartTime(const QString& diary);
+    double StartTime(const QString& diary, const QString& edition = {});
+    /// The screens' opening times of the diet editions, the fasting history, and the exercise screens.
+    Readings Openings();
     double LogGrowth();
     double IdleShare();
-    double FirstSyncStall();
+    double FirstSyncStall(const QString& diary = "five-years");
     /// The 99th percentiles of the server's food search, by "search_" or "suggest_" and "seeded" or "large".
     const Readings& ServerSearch();
     /// The median time to read a camera's frame for a code, with one and without.
@@ -35,4 +38,6 @@ private:
     Readings m_floor;
     Readings m_browsing;
     Readings m_serverSearch;
+    /// The address and password of each uploaded diary's account.
+    QMap<QString, QString> m_accounts;
 };

@@ -1,5 +1,7 @@
 #include "bench/LiveApp.h"
 
+#include "base/AppInfo.h"
+
 #include "bench/Readings.h"
 #include "driver/Driver.h"
 #include "driver/Items.h"
@@ -15,8 +17,13 @@ namespace {
 QQuickItem* TopView(const QQuickWindow& window)
 {
     const UIManager* manager = UIManager::ManagerInstance;
-    const auto* stack = window.findChild<ScreenStackItem*>();
-    return manager && stack ? stack->ViewOf(manager->CurrentState()) : nullptr;
+    if (!manager)
+        return nullptr;
+    // A scene that is leaving may still hold its stack.
+    for (const ScreenStackItem* stack : window.findChildren<ScreenStackItem*>())
+        if (QQuickItem* view = stack->ViewOf(manager->CurrentState()))
+            return view;
+    return nullptr;
 }
 
 bool IsShowing(const QQuickWindow& window, const QString& screen)
@@ -35,7 +42,19 @@ LiveApp::LiveApp(bool offline)
 void LiveApp::Start()
 {
     Boot();
-    AwaitGrid();
+    const QString edition = AppInfo::Current().ProductName;
+    if (edition == u"Ildrun")
+        AwaitDrawn("the fasting home",
+                   [this] { return IsShowing(Window(), "SelectScreen") || IsShowing(Window(), "FastScreen"); });
+    else if (edition == u"Vormack")
+        AwaitDrawn("the plans", [this] {
+            return (IsShowing(Window(), "VormackSelectEditor") || IsShowing(Window(), "VormackGrid"))
+                   && !Items::Matching(Window(), IsShowing(Window(), "VormackGrid") ? "End Vormack" : "@VormackRow0",
+                                       false)
+                           .isEmpty();
+        });
+    else
+        AwaitGrid();
 }
 
 void LiveApp::StartFirstTime()

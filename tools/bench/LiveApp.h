@@ -10,7 +10,8 @@ class LiveApp {
 public:
     explicit LiveApp(bool offline);
 
-    /// Starts the app, and returns when the grid has been drawn with its tiles.
+    /// Starts the app, and returns when its home has been drawn: the grid with its tiles, the fasting home, or the
+    /// plan list with its plans (or the session that runs over it).
     void Start();
     /// The same for a data folder without a diary: it gets a goal in place of the wizard.
     void StartFirstTime();

@@ -2,18 +2,24 @@
 
 #include "backend/account/FitnessUser.h"
 #include "backend/records/Server.h"
+#include "backend/services/SaveSystem.h"
+#include "base/AppInfo.h"
 #include "bench/LiveApp.h"
 #include "bench/Readings.h"
 #include "driver/Driver.h"
 #include "ildrun/navigation/IldrunToolbar.h"
 #include "model/diary/FastLogManager.h"
 #include "model/diary/FoodLogManager.h"
+#include "model/exercise/ExerciseDatabase.h"
+#include "model/exercise/ExerciseLogManager.h"
 #include "model/food/CustomFood.h"
 #include "model/food/FoodDatabase.h"
 #include "model/user/LocalUser.h"
 #include "shell/navigation/Toolbar.h"
 #include "shell/startup/QuickStart.h"
 #include "ui/stack/UIManager.h"
+#include "vormack/navigation/VormackToolbar.h"
+#include "vormack/picker/ExercisePickerWindow.h"
 
 #include <QQuickItem>
 
@@ -59,6 +65,105 @@ void WriteDiary(LiveApp& app, int days, int customFoods)
         if (day % 4 == 0)
             log->SetNotes(QString::number(90 + day % 50) + "■B. SUGAR■NUMBER");
         log->SetDirty(true);
+    }
+    app.Rest();
+}
+
+/// The diary's owner has been through the first run of that edition as well.
+void KnownIn(const QString& edition)
+{
+    // Each edition keeps its own first-run mark.
+    const QString running = std::exchange(AppInfo::Current().ProductName, edition);
+    LocalUser::Instance->SetVirgin(false);
+    AppInfo::Current().ProductName = running;
+}
+
+/// A fast a day, each of 16 hours with water and a weight at its end.
+void WriteFasts(LiveApp& app, int days)
+{
+    KnownIn("Ildrun");
+    for (int day = 0; day < days; ++day) {
+        const DateTime start = DateTime::Today().AddDays(day - days).AddHours(20);
+        auto fast = std::make_shared<FastLog>(start, 16, 190.0f - float(day) / 100, false);
+        fast->SetEndDate(start.AddHours(16 + day % 3));
+        fast->SetEndWeight(189.5f - float(day) / 100);
+        fast->SetWaterGlasses(float(day % 9));
+        fast->SetFastActive(false);
+        fast->SetDirty(true);
+        FastLogManager::Instance->AddObject(fast);
+    }
+    app.Rest();
+}
+
+/// Four sessions a week, in turn of four plans of eight library exercises each, with every set recorded.
+void WriteSessions(LiveApp& app, int days)
+{
+    KnownIn("Vormack");
+    ExerciseDatabase& exercises = *ExerciseDatabase::Instance;
+    const QStringList names = {"Barbell Back Squat",
+                               "Barbell Bench Press",
+                               "Barbell Row",
+                               "Barbell Overhead Press",
+                               "Deadlift",
+                               "Dumbbell Curl",
+                               "Triceps Pushdown",
+                               "Lat Pulldown",
+                               "Leg Press",
+                               "Plank",
+                               "Push-Up",
+                               "Pull-Up",
+                               "Lunge",
+                               "Crunch",
+                               "Running",
+                               "Cycling",
+                               "Rowing Machine",
+                               "Walking",
+                               "Treadmill Run",
+                               "Kettlebell Swing",
+                               "Jump Rope",
+                               "Dumbbell Lateral Raise",
+                               "Elliptical Trainer",
+                               "Incline Push-Up"};
+    std::vector<VormackBlueprintPtr> plans;
+    for (int number = 0; number < 4; ++number) {
+        auto plan = std::make_shared<VormackBlueprint>();
+        plan->SetName(QStringList{"Push Day", "Pull Day", "Leg Day", "Cardio Mix"}[number]);
+        exercises.AddVormack(plan);
+        for (int slot = 0; slot < 8; ++slot) {
+            const BaseExercisePtr library = exercises.GetByName(names[(number * 6 + slot) % names.size()]);
+            if (!library)
+                throw DriveError("the library lacks an exercise of the benchmark");
+            auto entry = std::make_shared<ExerciseBlueprint>(*library);
+            entry->SetExerciseOrderIndex(slot);
+            entry->SetDirty(true);
+            plan->Exercises.push_back(entry);
+        }
+        plan->SaveAllBlueprintIDs();
+        plan->SetDirty(true);
+        plans.push_back(plan);
+    }
+    int count = 0;
+    for (int day = 0; day < days; ++day) {
+        if (day % 7 >= 4)
+            continue;
+        const VormackBlueprintPtr& plan = plans[size_t(count++ % plans.size())];
+        auto session = std::make_shared<ExerciseLog>(*plan);
+        session->SetStartExerciseDate(DateTime::Now().CalendarDate().AddDays(day - days).AddHours(7));
+        ExerciseLogManager::Instance->AddObject(session);
+        for (const ExerciseBlueprintPtr& entry : plan->Exercises) {
+            auto instance = std::make_shared<ExerciseInstance>(*entry);
+            instance->SetReps({"8", "8", QString::number(6 + day % 3)});
+            instance->SetWeight(95 + float(day % 40));
+            instance->SetTime(20 + float(day % 10));
+            instance->SetDistance(2 + float(day % 3) / 2);
+            instance->SetIntensity(5);
+            instance->SetDirty(true);
+            session->NewExerciseInstances.push_back(instance);
+        }
+        session->UpdateInstanceIDs();
+        session->SetSavedCaloriesBurned(ExerciseLogManager::CalculateCalorieBurnedSum(session.get()));
+        session->SetExerciseLogActive(false);
+        session->SetDirty(true);
     }
     app.Rest();
 }
@@ -110,7 +215,7 @@ void LogIn(LiveApp& app)
     });
 }
 
-void Download(LiveApp& app)
+void Download(LiveApp& app, bool everything)
 {
     // The main thread is blocked for as long as a timer that is always due does not run.
     double last = NowMs();
@@ -130,6 +235,10 @@ void Download(LiveApp& app)
     if (FoodLogManager::Instance->GetLogCount() < DaysInFiveYears
         || FoodDatabase::Instance->GetAll().size() < CustomFoodCount)
         throw DriveError("the new device did not get the whole diary");
+    if (everything
+        && (FastLogManager::Instance->Count() < DaysInFiveYears
+            || ExerciseLogManager::Instance->Count() < DaysInFiveYears * 4 / 7))
+        throw DriveError("the new device did not get every fast and session");
     Report("stall", longest);
 }
 
@@ -193,6 +302,12 @@ void Browse(LiveApp& app)
     LocalUser::Instance->SetLastProgressPage("90 Days");
     Report("open_stats_90", app.TimeOpening("@ProgressButton", "StatsWindow"));
     back();
+    Report("open_my_foods", app.TimeOpening("@MyFoodsButton", "CustomFoodWindow"));
+    back();
+    app.TimeOpening("@MyGoalsButton", "NutritionGoalViewerWindow");
+    Report("open_goal_editor", app.TimeOpening("@EditButton", "NutritionGoalEditor"));
+    back();
+    back();
     Fling(app);
     app.Rest();
     Search(app);
@@ -228,25 +343,73 @@ void StandStill(LiveApp& app)
     Report("cpu", (ReadClockMs(CLOCK_PROCESS_CPUTIME_ID) - before) / (seconds * 1000) * 100);
 }
 
-/// A running fast on the timer, which redraws its clock once a second.
-void StandStillFasting(LiveApp& app)
+/// The processor's share while nothing is touched, and the main thread's time for each second that passes.
+void MeasureStill(LiveApp& app)
 {
     constexpr double seconds = 10;
+    app.Rest();
+    app.Idle(3);
+    const double process = ReadClockMs(CLOCK_PROCESS_CPUTIME_ID);
+    const double thread = ReadClockMs(CLOCK_THREAD_CPUTIME_ID);
+    app.Idle(seconds);
+    Report("cpu", (ReadClockMs(CLOCK_PROCESS_CPUTIME_ID) - process) / (seconds * 1000) * 100);
+    Report("tick", (ReadClockMs(CLOCK_THREAD_CPUTIME_ID) - thread) / seconds);
+}
+
+bool IsOnTop(const UIManager* manager, const char* screen)
+{
+    const UIState* top = manager ? manager->CurrentState() : nullptr;
+    return top && ScreenRegistry::NameOf(*top->metaObject()) == QLatin1String(screen);
+}
+
+/// A running fast on the timer, which redraws its clock once a second: the timer's whole work is one tick a second.
+void StandStillFasting(LiveApp& app)
+{
     app.Start();
     auto fast = std::make_shared<FastLog>(DateTime::UtcNow().AddHours(-1), 16, FastLog::NoWeight, false);
     fast->SetDirty(true);
     FastLogManager::Instance->AddObject(fast);
     LocalUser::Instance->CurrentFast = fast;
-    Toolbar::Instance->SwitchToIldrun();
-    app.Await("the timer", [] {
-        const UIState* top = IldrunToolbar::Instance ? IldrunToolbar::Instance->CurrentState() : nullptr;
-        return top && ScreenRegistry::NameOf(*top->metaObject()) == u"FastScreen";
+    if (Toolbar::Instance)
+        Toolbar::Instance->SwitchToIldrun();
+    else
+        IldrunToolbar::Instance->PushFast();
+    app.Await("the timer", [] { return IsOnTop(IldrunToolbar::Instance, "FastScreen"); });
+    MeasureStill(app);
+}
+
+/// A session running on its screen.
+void StandStillExercising(LiveApp& app)
+{
+    app.Start();
+    if (!IsOnTop(VormackToolbar::Instance, "VormackGrid")) {
+        LocalUser::Instance->CurrentVormack = ExerciseDatabase::Instance->Vormacks().front();
+        VormackToolbar::Instance->PushVormackGrid();
+    }
+    app.Await("the session", [] {
+        const UIState* top = VormackToolbar::Instance->CurrentState();
+        return IsOnTop(VormackToolbar::Instance, "VormackGrid") && !top->property("settingUp").toBool();
     });
+    MeasureStill(app);
+}
+
+void BrowseFasts(LiveApp& app)
+{
+    app.Start();
     app.Rest();
-    app.Idle(3);
-    const double before = ReadClockMs(CLOCK_PROCESS_CPUTIME_ID);
-    app.Idle(seconds);
-    Report("cpu", (ReadClockMs(CLOCK_PROCESS_CPUTIME_ID) - before) / (seconds * 1000) * 100);
+    Report("open_fast_history", app.TimeOpening("@HistoryButton", "LogsScreen"));
+}
+
+void BrowseSessions(LiveApp& app)
+{
+    // Without the picker's first-time hint over it.
+    SaveSystem::SetBool(ExercisePickerWindow::UsedKey, true);
+    app.Start();
+    app.Rest();
+    Report("open_session_history", app.TimeOpening("@HistoryButton", "ExerciseLogsWindow"));
+    app.TimeOpening("@PlansButton", "VormackSelectEditor");
+    app.TimeOpening("@EditButton0", "VormackChangeEditor");
+    Report("open_exercise_picker", app.TimeOpening("@AddExerciseButton", "ExercisePickerWindow"));
 }
 
 } // namespace
@@ -257,6 +420,22 @@ void PlayScenario(const QString& name, bool offline)
         {"write-one-day", [](LiveApp& app) { WriteDiary(app, 1, 0); }},
         {"write-fasting", [](LiveApp& app) { WriteDiary(app, 1, 0); }},
         {"write-five-years", [](LiveApp& app) { WriteDiary(app, DaysInFiveYears, CustomFoodCount); }},
+        {"write-five-years-of-fasts",
+         [](LiveApp& app) {
+             WriteDiary(app, 1, 0);
+             WriteFasts(app, DaysInFiveYears);
+         }},
+        {"write-five-years-of-sessions",
+         [](LiveApp& app) {
+             WriteDiary(app, 1, 0);
+             WriteSessions(app, DaysInFiveYears);
+         }},
+        {"write-five-years-of-everything",
+         [](LiveApp& app) {
+             WriteDiary(app, DaysInFiveYears, CustomFoodCount);
+             WriteFasts(app, DaysInFiveYears);
+             WriteSessions(app, DaysInFiveYears);
+         }},
         {"start",
          [](LiveApp& app) {
              app.Start();
@@ -266,9 +445,13 @@ void PlayScenario(const QString& name, bool offline)
         {"log", LogFoods},
         {"still", StandStill},
         {"still-fasting", StandStillFasting},
+        {"still-exercising", StandStillExercising},
+        {"browse-fasts", BrowseFasts},
+        {"browse-sessions", BrowseSessions},
         {"upload", Upload},
         {"log-in", LogIn},
-        {"download", Download},
+        {"download", [](LiveApp& app) { Download(app, false); }},
+        {"download-everything", [](LiveApp& app) { Download(app, true); }},
     };
     const auto scenario = scenarios.find(name);
     if (scenario == scenarios.end())
