@@ -8,7 +8,7 @@ Routine RegisterNewRecord(QObject* owner, SaveablePtr record, double seconds)
     if (!record)
         co_return;
     record->SetDirty(true);
-    if (!ConnectionMonitor::IsOnline()) {
+    if (!ConnectionMonitor::IsOnline() || seconds <= 0) {
         co_await NextFrame();
         co_return;
     }

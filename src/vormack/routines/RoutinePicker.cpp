@@ -5,24 +5,34 @@
 #include "base/Log.h"
 #include "engine/Waits.h"
 #include "model/exercise/ExerciseDatabase.h"
-#include "vormack/custom/Registration.h"
 #include "vormack/navigation/VormackToolbar.h"
 
 namespace {
 
 constexpr char SetUpQuestion[] = "Would you like to set up this routine?";
 
+/// The member's elements; none when it is no list.
+const Json& JsonList(const Json& object, const char* key)
+{
+    static const Json none = Json::array();
+    const Json& member = JsonMember(object, key);
+    return member.is_array() ? member : none;
+}
+
+/// A goal of a template: none when it is no number, and held between 0 and the largest goal that a plan takes.
 template <class T>
 T JsonNumber(const Json& object, const char* key)
 {
+    constexpr double LargestGoal = 9999;
     const Json& value = JsonMember(object, key);
-    return value.is_number() ? value.get<T>() : T(0);
+    const double number = value.is_number() ? value.get<double>() : 0;
+    return std::isfinite(number) ? T(std::clamp(number, 0.0, LargestGoal)) : T(0);
 }
 
 std::vector<ExerciseTemplate> ReadExerciseTemplates(const Json& plan)
 {
     std::vector<ExerciseTemplate> templates;
-    for (const Json& entry : JsonMember(plan, "ExerciseTemplates")) {
+    for (const Json& entry : JsonList(plan, "ExerciseTemplates")) {
         templates.push_back({.BaseExerciseName = JsonText(entry, "BaseExerciseName"),
                              .Increments = JsonNumber<int>(entry, "Increments"),
                              .Sets = JsonNumber<int>(entry, "Sets"),
@@ -91,7 +101,7 @@ Routine RoutineButton::CreateVormacks()
         AddingVormack = true;
         picker->LoadingMessage = "Loading " + plan.VormackName + " in routine...";
         picker->AddVormackBlueprint(plan.VormackName, plan.ExerciseTemplates, this);
-        // Each record of the plan waits for the backend at most so long.
+        // Each record of the plan waits for the backend at most so long, and only until one has not been taken.
         const double longest = double(plan.ExerciseTemplates.size() + 2) * NewRecordRegistrationSeconds;
         co_await Until([this] { return !AddingVormack; }, longest);
         AddingVormack = false;
@@ -115,9 +125,9 @@ void RoutinePicker::SetRoutines(const QByteArray& text)
     for (RoutineButton* routine : std::exchange(m_routines, {}))
         routine->deleteLater();
     const Json routines = ParseJson(text).value_or(Json::object());
-    for (const Json& routine : JsonMember(routines, "Routines")) {
+    for (const Json& routine : JsonList(routines, "Routines")) {
         std::vector<VormackTemplate> plans;
-        for (const Json& plan : JsonMember(routine, "VormackTemplates"))
+        for (const Json& plan : JsonList(routine, "VormackTemplates"))
             plans.push_back({JsonText(plan, "VormackName"), ReadExerciseTemplates(plan)});
         m_routines.append(new RoutineButton(this, JsonText(routine, "RoutineName"),
                                             JsonText(routine, "RoutineInstructions"), std::move(plans)));
@@ -144,14 +154,18 @@ Routine RoutinePicker::CreateVormack(QString name, std::vector<ExerciseTemplate>
     auto plan = std::make_shared<VormackBlueprint>();
     plan->SetName(name);
     database->AddVormack(plan);
-    co_await RegisterNewRecord(this, plan);
+    co_await RegisterNewRecord(this, plan, m_registrationSeconds);
+    if (!plan->Registered())
+        m_registrationSeconds = 0;
 
     for (const ExerciseTemplate& entry : templates) {
         const BaseExercisePtr clone = CloneWithGoals(entry);
         if (!clone)
             continue;
         auto blueprint = std::make_shared<ExerciseBlueprint>(*clone);
-        co_await RegisterNewRecord(this, blueprint);
+        co_await RegisterNewRecord(this, blueprint, m_registrationSeconds);
+        if (!blueprint->Registered())
+            m_registrationSeconds = 0;
         plan->Exercises.push_back(blueprint);
     }
     plan->SaveAllBlueprintIDs();

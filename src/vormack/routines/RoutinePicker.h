@@ -2,6 +2,7 @@
 
 #include "model/exercise/ExerciseBlueprint.h"
 #include "ui/stack/UIState.h"
+#include "vormack/custom/Registration.h"
 
 class RoutinePicker;
 
@@ -69,4 +70,6 @@ private:
 
     QList<RoutineButton*> m_routines;
     QPointer<RoutineButton> m_OriginalButton;
+    /// Once the backend has not taken a record in time, the rest of the routine is left for later uploads.
+    double m_registrationSeconds = NewRecordRegistrationSeconds;
 };
