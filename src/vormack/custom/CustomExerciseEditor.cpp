@@ -22,12 +22,13 @@ ExerciseInfoData ExerciseInfoData::Of(ExerciseType type)
     const QString metricWeight = CustomGoals::Metric() ? "KG" : "Lbs.";
     switch (type) {
     case ExerciseType::Cardio:
-        return {type,
-                "heart-pulse",
-                "Cardio",
-                "Trained for a distance and a time, at an intensity.",
-                "Distance/Time/Intensity Goal",
-                {{"Distance", CustomGoals::Metric() ? "KM" : "Miles"}, {"Time", "Minutes"}, {"Intensity", "Intensity"}}};
+        return {
+            type,
+            "heart-pulse",
+            "Cardio",
+            "Trained for a distance and a time, at an intensity.",
+            "Distance/Time/Intensity Goal",
+            {{"Distance", CustomGoals::Metric() ? "KM" : "Miles"}, {"Time", "Minutes"}, {"Intensity", "Intensity"}}};
     case ExerciseType::BodyWeight:
         return {type,
                 "person-standing",
@@ -78,9 +79,8 @@ QVariantList CustomExerciseCard::Goals() const
     if (!m_customExercise)
         return goals;
     for (const auto& [id, name] : m_info.Goals) {
-        goals.append(QVariantMap{{"id", id},
-                                 {"name", name},
-                                 {"value", CustomGoals::Text(CustomGoals::LocalValue(id, *m_customExercise))}});
+        goals.append(QVariantMap{
+            {"id", id}, {"name", name}, {"value", CustomGoals::Text(CustomGoals::LocalValue(id, *m_customExercise))}});
     }
     return goals;
 }

@@ -42,24 +42,19 @@ void CustomExerciseWizard::Awake()
 
     // Each control writes its goal, from its start value on. Distance and weight start from the same figures in
     // either unit.
-    m_distance = MakeControl(0, 999, 0.1f, [this](float value) {
-        m_createdExercise->SetGoalDistance(BodyUnits::LocalToMiles(value));
-    });
-    m_time = MakeControl(0, 999, 1, [this](float value) {
-        m_createdExercise->SetGoalMinutes(CustomGoals::RoundToTenth(value));
-    });
-    m_intensity = MakeControl(0, 10, 1, [this](float value) {
-        m_createdExercise->SetGoalIntensity(CustomGoals::RoundToTenth(value));
-    });
+    m_distance = MakeControl(
+        0, 999, 0.1f, [this](float value) { m_createdExercise->SetGoalDistance(BodyUnits::LocalToMiles(value)); });
+    m_time = MakeControl(0, 999, 1,
+                         [this](float value) { m_createdExercise->SetGoalMinutes(CustomGoals::RoundToTenth(value)); });
+    m_intensity = MakeControl(
+        0, 10, 1, [this](float value) { m_createdExercise->SetGoalIntensity(CustomGoals::RoundToTenth(value)); });
     m_weight = MakeControl(0, 999, 2.5f, [this](float value) {
         m_createdExercise->SetGoalWeight(CustomGoals::RoundToTenth(BodyUnits::LocalToPounds(value)));
     });
-    m_sets = MakeControl(1, 99, 1, [this](float value) {
-        m_createdExercise->SetGoalSets(CustomGoals::RoundToWhole(value));
-    });
-    m_reps = MakeControl(1, 999, 1, [this](float value) {
-        m_createdExercise->SetGoalReps(CustomGoals::RoundToWhole(value));
-    });
+    m_sets = MakeControl(1, 99, 1,
+                         [this](float value) { m_createdExercise->SetGoalSets(CustomGoals::RoundToWhole(value)); });
+    m_reps = MakeControl(1, 999, 1,
+                         [this](float value) { m_createdExercise->SetGoalReps(CustomGoals::RoundToWhole(value)); });
     m_distance->SetValue(1);
     m_time->SetValue(m_createdExercise->GoalMinutes());
     m_intensity->SetValue(m_createdExercise->GoalIntensity());
@@ -106,7 +101,8 @@ void CustomExerciseWizard::SetExerciseName(const QString& name)
 void CustomExerciseWizard::SetExerciseType(int type)
 {
     const auto kind = ExerciseType(type);
-    if (m_saving || (kind != ExerciseType::Cardio && kind != ExerciseType::BodyWeight && kind != ExerciseType::Strenght))
+    if (m_saving
+        || (kind != ExerciseType::Cardio && kind != ExerciseType::BodyWeight && kind != ExerciseType::Strenght))
         return;
     m_typeSelected = kind;
     // The type page stays; only the pages after the name follow the type.

@@ -40,8 +40,8 @@ std::optional<Prompt> PromptFor(const QString& kind, const BaseExercise& exercis
         return Prompt{"Exercise Time", "mins", exercise.GoalMinutes(), 0, 0.1f, false};
     if (kind == "Distance") {
         const float distance = BodyUnits::MilesToLocal(exercise.GoalDistance());
-        return Prompt{"Exercise Distance", Metric() ? "KM" : "miles", wizard ? RoundToTenth(distance) : distance, 0,
-                      0.1f, false};
+        return Prompt{
+            "Exercise Distance", Metric() ? "KM" : "miles", wizard ? RoundToTenth(distance) : distance, 0, 0.1f, false};
     }
     if (kind == "Intensity")
         return Prompt{"Exercise Intensity", "", exercise.GoalIntensity(), 0, 1, wizard};
@@ -50,8 +50,8 @@ std::optional<Prompt> PromptFor(const QString& kind, const BaseExercise& exercis
     if (kind == "Reps")
         return Prompt{"Exercise Reps", "reps", float(exercise.GoalReps()), 1, 1, wizard};
     if (kind == "Weight")
-        return Prompt{"Exercise Weight", Metric() ? "KG" : "Lbs.", BodyUnits::LbsToLocal(exercise.GoalWeight()), 1,
-                      0.5f, false};
+        return Prompt{
+            "Exercise Weight", Metric() ? "KG" : "Lbs.", BodyUnits::LbsToLocal(exercise.GoalWeight()), 1, 0.5f, false};
     return std::nullopt;
 }
 

@@ -17,8 +17,8 @@ TEST_F(CustomExerciseWizardTest, StartsAsABodyWeightExerciseWithTheDefaultGoalsA
     EXPECT_EQ(std::tuple(made->Category(), made->UsesBodyWeight()), std::tuple(QString("RepsAndSets"), true))
         << "the type marked at the start is the record's";
     EXPECT_EQ(wizard.TypeSelected(), int(ExerciseType::BodyWeight));
-    EXPECT_EQ(wizard.Pages(), QStringList({"SelectIconPage", "SelectExerciseTypePage", "ChangeNamePage",
-                                           "EditRepsPage", "StrengthWeightSummary"}));
+    EXPECT_EQ(wizard.Pages(), QStringList({"SelectIconPage", "SelectExerciseTypePage", "ChangeNamePage", "EditRepsPage",
+                                           "StrengthWeightSummary"}));
     EXPECT_EQ(wizard.property("backText").toString(), "Cancel");
     EXPECT_EQ(wizard.property("nextText").toString(), "Next");
 

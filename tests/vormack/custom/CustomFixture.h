@@ -2,8 +2,8 @@
 
 #include "backend/services/IconManager.h"
 #include "driver/fixtures/VormackSandbox.h"
-#include "support/FaultyProxy.h"
 #include "model/user/LocalUser.h"
+#include "support/FaultyProxy.h"
 #include "support/Stepping.h"
 #include "ui/dialogs/Popup.h"
 #include "ui/dialogs/StringPopup.h"
@@ -14,7 +14,8 @@
 
 #include <QFile>
 
-/// The exercise scene, with ways to go through the wizard, open the list of the user's own exercises and answer dialogs.
+/// The exercise scene, with ways to go through the wizard, open the list of the user's own exercises and answer
+/// dialogs.
 class CustomFixture : public VormackSandbox {
 protected:
     static CustomExerciseWizard& OpenWizard()
@@ -39,9 +40,9 @@ protected:
     }
     static CustomExercisePtr AddCustom(const QString& name, ExerciseType type = ExerciseType::Strenght)
     {
-        auto exercise = std::make_shared<CustomExercise>(name, type == ExerciseType::Cardio ? "Cardio" : "RepsAndSets",
-                                                         true, type == ExerciseType::BodyWeight, 4, 12, 60, 2, 25, 3,
-                                                         "Mine", "biceps");
+        auto exercise =
+            std::make_shared<CustomExercise>(name, type == ExerciseType::Cardio ? "Cardio" : "RepsAndSets", true,
+                                             type == ExerciseType::BodyWeight, 4, 12, 60, 2, 25, 3, "Mine", "biceps");
         exercise->SetDirty(true);
         Exercises().AddObject(exercise);
         return exercise;

@@ -1,10 +1,10 @@
+#include "vormack/routines/RoutinePicker.h"
 #include "base/Files.h"
 #include "base/Json.h"
 #include "driver/fixtures/VormackSandbox.h"
 #include "support/FaultyProxy.h"
 #include "support/Stepping.h"
 #include "ui/dialogs/Popup.h"
-#include "vormack/routines/RoutinePicker.h"
 #include "vormack/plans/VormackSelectEditor.h"
 
 #include <QFile>
