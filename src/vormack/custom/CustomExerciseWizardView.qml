@@ -166,6 +166,9 @@ ScreenFrame {
             Heading {
                 text: "Name your exercise"
             }
+            Advice {
+                text: "It is listed under this name in the exercise picker."
+            }
             TextField {
                 objectName: "NameInput"
                 text: view.screen.exerciseName
@@ -184,6 +187,9 @@ ScreenFrame {
             Heading {
                 text: "Distance goal"
             }
+            Advice {
+                text: "How far you mean to go each time. Tap the number to type it."
+            }
             GoalStepper {
                 objectName: "Distance"
                 control: view.screen.distance
@@ -199,6 +205,9 @@ ScreenFrame {
 
             Heading {
                 text: "Time goal"
+            }
+            Advice {
+                text: "How many minutes you mean to keep going."
             }
             GoalStepper {
                 objectName: "Time"
@@ -233,6 +242,9 @@ ScreenFrame {
             Heading {
                 text: "Sets and reps"
             }
+            Advice {
+                text: "How many sets you aim for, and how many reps in each."
+            }
             GoalStepper {
                 objectName: "Sets"
                 control: view.screen.sets
@@ -252,6 +264,9 @@ ScreenFrame {
 
             Heading {
                 text: "Weight goal"
+            }
+            Advice {
+                text: "The weight you mean to lift in each rep. Tap the number to type it."
             }
             GoalStepper {
                 objectName: "Weight"

@@ -2,15 +2,14 @@ import QtQuick
 import QtQuick.Layouts
 import Kindora.Ui
 
-// One goal of the exercise wizard's pages: what it is, its unit, and the number with its buttons.
-ColumnLayout {
+// One goal of the exercise wizard's pages, on a card: what it is, its unit, and the number with its buttons.
+Card {
     id: goal
 
     required property InlineNumericUpDown control
     property string title
     property string unit
 
-    Layout.fillWidth: true
     spacing: Theme.spaceSmall
 
     Label {
