@@ -13,8 +13,8 @@ void StoreSampleExercises()
     ExerciseDatabase* database = ExerciseDatabase::Instance;
     if (!database || !database->CustomExercises().empty())
         return;
-    const auto store = [database](const QString& name, const QString& category, bool bodyWeight, int reps,
-                                  float weight, const QString& icon) {
+    const auto store = [database](const QString& name, const QString& category, bool bodyWeight, int reps, float weight,
+                                  const QString& icon) {
         auto exercise = std::make_shared<CustomExercise>(name, category, category == "Cardio", bodyWeight, 3, reps,
                                                          weight, 2.5f, 25, 6, "Custom exercise.", icon);
         exercise->SetDirty(true);

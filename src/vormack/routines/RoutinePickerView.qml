@@ -12,6 +12,7 @@ ScreenFrame {
 
     objectName: "RoutinePicker"
     title: "Routines"
+    onBack: view.screen.BackToSelect()
 
     ScrollColumn {
         anchors.fill: parent
