@@ -6,4 +6,6 @@ void RegisterVormackScreens(ScreenRegistry& registry)
     RegisterSessionScreens(registry);
     RegisterExerciseHistoryScreens(registry);
     RegisterExercisePickerScreens(registry);
+    RegisterRoutineScreens(registry);
+    RegisterCustomExerciseScreens(registry);
 }

@@ -10,3 +10,5 @@ void RegisterPlanScreens(ScreenRegistry& registry);
 void RegisterSessionScreens(ScreenRegistry& registry);
 void RegisterExerciseHistoryScreens(ScreenRegistry& registry);
 void RegisterExercisePickerScreens(ScreenRegistry& registry);
+void RegisterRoutineScreens(ScreenRegistry& registry);
+void RegisterCustomExerciseScreens(ScreenRegistry& registry);

@@ -50,6 +50,8 @@ resources.set('catalogue/foods.csv', catalogue);
 // The exercise library seeds the exercise database, one record file an exercise.
 for (const file of fs.readdirSync(inProject('assets/exercises')).filter((f) => f.endsWith('.json')))
   resources.set(`exercises/${file}`, read('assets/exercises', file));
+// The exercise edition's ready-made routines.
+resources.set('routines/routines.json', read('assets/routines/routines.json'));
 for (const mark of drawingsIn('assets/marks')) resources.set(`pictures/mark-${mark}.svg`, read('assets/marks', `${mark}.svg`));
 for (const weight of ['Regular', 'Medium', 'SemiBold', 'Bold'])
   resources.set(`fonts/Inter-${weight}.otf`, fs.readFileSync(path.join(fonts, `Inter-${weight}.otf`)));

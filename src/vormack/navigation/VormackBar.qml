@@ -27,8 +27,16 @@ Rectangle {
             text: "Plans"
             glyph: "dumbbell"
             accent: Theme.exercise
-            stateName: "VormackSelectEditor+VormackChangeEditor+ExercisePickerWindow+VormackGrid"
+            stateName: "VormackSelectEditor+VormackChangeEditor+ExercisePickerWindow+VormackGrid+RoutinePicker"
             onClicked: bar.manager.PushVormackGridOrEditor()
+        }
+        ToolbarButtonView {
+            objectName: "CustomExercisesButton"
+            text: "My Exercises"
+            glyph: "person-standing"
+            accent: Theme.exercise
+            stateName: "CustomExerciseEditor"
+            onClicked: bar.manager.PushCustomExerciseEditor()
         }
         ToolbarButtonView {
             objectName: "HistoryButton"

@@ -39,6 +39,14 @@ ScreenFrame {
             text: "New Vormack"
             glyph: "plus"
             onClicked: view.screen.AddVormack()
+        },
+        Button {
+            objectName: "AddRoutineButton"
+            Layout.fillWidth: true
+            kind: Button.Secondary
+            text: "Add a Routine"
+            glyph: "list-checks"
+            onClicked: view.screen.AddRoutine()
         }
     ]
 
@@ -62,7 +70,7 @@ ScreenFrame {
             EmptyState {
                 Layout.fillWidth: true
                 title: "No Vormacks yet"
-                text: "A vormack is a plan of exercises that you do together. Tap New Vormack, give it a name and pick its exercises; then tap it here to start exercising."
+                text: "A vormack is a plan of exercises that you do together. Tap New Vormack, give it a name and pick its exercises, or Add a Routine to start from a ready-made programme; then tap it here to start exercising."
             }
         }
         Card {
