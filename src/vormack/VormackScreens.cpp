@@ -6,4 +6,5 @@ void RegisterVormackScreens(ScreenRegistry& registry)
     RegisterSessionScreens(registry);
     RegisterExerciseHistoryScreens(registry);
     RegisterExercisePickerScreens(registry);
+    RegisterVormackMenuScreens(registry);
 }

@@ -10,3 +10,4 @@ void RegisterPlanScreens(ScreenRegistry& registry);
 void RegisterSessionScreens(ScreenRegistry& registry);
 void RegisterExerciseHistoryScreens(ScreenRegistry& registry);
 void RegisterExercisePickerScreens(ScreenRegistry& registry);
+void RegisterVormackMenuScreens(ScreenRegistry& registry);
