@@ -51,7 +51,7 @@ ScreenFrame {
             ListRow {
                 objectName: "SettingsButton"
                 text: "Settings"
-                subtitle: view.screen.switchesShown ? "Units, your barbell and the theme" : "Units, your barbell, the theme and your account"
+                subtitle: view.screen.switchesShown ? "Units, barbell and theme" : "Units, barbell, theme and account"
                 glyph: "settings"
                 chevron: true
                 onClicked: view.screen.TappedSettings()

@@ -38,18 +38,6 @@ QStringList Barbells(bool metric)
     return {"Standard (45 lbs)", "Small (25 lbs)", "None (0 lbs)"};
 }
 
-void ShowChoice(SettingRow& row, const QString& text)
-{
-    row.SelectedOption = std::max(0, int(row.OptionLables.indexOf(text)));
-    row.StringResult(text);
-}
-
-void ShowSwitch(SettingRow& row, bool on)
-{
-    row.MyBoolIndicator->SetType(on);
-    row.StringResult(row.OptionLables.value(on ? 0 : 1));
-}
-
 QString ThemeText(ThemeMode mode)
 {
     switch (mode) {
@@ -72,9 +60,8 @@ VormackSettings::VormackSettings()
 {
     ChangeVariableButton* row = AddRow(m_bodyRows, "fullname", "Name", Kind::String);
     row->PopupMessage = "Your name:";
-    row = new WeightRow(this, "currentweight", "Body Weight", Kind::Float);
+    row = AddRow(m_bodyRows, new WeightRow(this, "currentweight", "Body Weight", Kind::Float));
     row->Hint = "Counts toward the calories you burn";
-    m_bodyRows.append(row);
     row = AddRow(m_bodyRows, "metric", "Metric Units", Kind::Options);
     row->OptionLables = YesNo;
     row = AddRow(m_bodyRows, "barbell", "Barbell", Kind::Options);
@@ -95,25 +82,6 @@ VormackSettings::VormackSettings()
     row->IsPassword = true;
 }
 
-ChangeVariableButton* VormackSettings::AddRow(QList<SettingRow*>& group, const QString& name, const QString& title,
-                                              SettingRow::FieldType kind)
-{
-    auto* row = new ChangeVariableButton(this, name, title, kind);
-    group.append(row);
-    return row;
-}
-
-ChangeVariableButton* VormackSettings::Row(const QString& name) const
-{
-    for (const QList<SettingRow*>* group : {&m_bodyRows, &m_displayRows, &m_accountRows}) {
-        for (SettingRow* row : *group) {
-            if (row->VariableName == name)
-                return static_cast<ChangeVariableButton*>(row);
-        }
-    }
-    return nullptr;
-}
-
 bool VormackSettings::IsAccountShown() const
 {
     return AppInfo::Current().ProductName == Edition;
@@ -121,13 +89,13 @@ bool VormackSettings::IsAccountShown() const
 
 void VormackSettings::Awake()
 {
-    UIState::Awake();
+    EditionSettings::Awake();
     m_account = Create<VormackAccountHandler>(this, this);
 }
 
 void VormackSettings::Start()
 {
-    UIState::Start();
+    EditionSettings::Start();
     Load();
 }
 
@@ -166,16 +134,7 @@ void VormackSettings::Load()
     if (SettingRow* row = Row("themeMode"))
         ShowChoice(*row, ThemeText(user.ApplicationTheme()));
 
-    if (!std::exchange(m_bound, true)) {
-        for (const QString& name : LoadOrder) {
-            SettingRow* row = Row(name);
-            if (!row)
-                continue;
-            connect(row, &SettingRow::valueChanged, this, &VormackSettings::Save);
-            if (name == u"metric")
-                connect(row, &SettingRow::valueChanged, this, &VormackSettings::MetricToggled);
-        }
-    }
+    BindRows(LoadOrder);
     m_canSave = true;
 }
 

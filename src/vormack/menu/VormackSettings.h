@@ -1,13 +1,12 @@
 #pragma once
 
-#include "ui/stack/UIState.h"
-#include "ui/widgets/settings/ChangeVariableButton.h"
+#include "ui/widgets/settings/EditionSettings.h"
 
 class VormackAccountHandler;
 
 /// The exercise edition's settings: body weight, units, the barbell of the plate calculator, the date format and the
 /// theme, each written back at every change, and in the edition's own app the account section over them.
-class VormackSettings : public UIState {
+class VormackSettings : public EditionSettings {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -27,17 +26,14 @@ public:
     VormackSettings();
 
     void Load();
-    /// Writes every row to its setting, the weight before the unit and the barbell after it; nothing while the screen
-    /// fills its own rows.
-    void Save();
-    /// Shows the weight and the barbell in the unit that is set now.
-    void MetricToggled();
+    /// The weight before the unit, and the barbell after it.
+    void Save() override;
+    /// The weight and the barbell.
+    void MetricToggled() override;
 
-    ChangeVariableButton* Row(const QString& name) const;
     VormackAccountHandler* Account() const { return m_account; }
     /// Other editions have account screens of their own.
     bool IsAccountShown() const;
-    bool CanSave() const { return m_canSave; }
 
     QQmlListProperty<SettingRow> BodyRows() { return {this, &m_bodyRows}; }
     QQmlListProperty<SettingRow> DisplayRows() { return {this, &m_displayRows}; }
@@ -48,8 +44,6 @@ protected:
     void Start() override;
 
 private:
-    ChangeVariableButton* AddRow(QList<SettingRow*>& group, const QString& name, const QString& title,
-                                 SettingRow::FieldType kind);
     void ShowWeight(float number, const QString& label);
     void ShowBarbell();
 
@@ -57,6 +51,4 @@ private:
     QList<SettingRow*> m_displayRows;
     QList<SettingRow*> m_accountRows;
     VormackAccountHandler* m_account = nullptr;
-    bool m_canSave = false;
-    bool m_bound = false;
 };

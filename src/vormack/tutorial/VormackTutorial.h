@@ -12,6 +12,7 @@ class TutorialSetTapper : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(int setNumber MEMBER SetNumber CONSTANT)
+    Q_PROPERTY(float goal MEMBER Goal CONSTANT)
     Q_PROPERTY(QString label READ Label NOTIFY changed)
     Q_PROPERTY(bool goalMet READ GoalMet NOTIFY changed)
 public:
