@@ -3,11 +3,16 @@
 #include "backend/account/FitnessUser.h"
 #include "backend/rest/ParseQuery.h"
 #include "base/AppInfo.h"
+#include "base/Deployment.h"
 #include "base/Files.h"
 #include "common/native/NotificationManager.h"
 #include "ildrun/navigation/IldrunToolbar.h"
 #include "shell/navigation/Toolbar.h"
+#include "support/FaultyProxy.h"
 #include "vormack/session/VormackGrid.h"
+
+#include <QBuffer>
+#include <QImage>
 
 namespace {
 
@@ -79,6 +84,8 @@ protected:
         ConnectionMonitor::SetIsOnline(true);
         Settle();
     }
+
+    FaultyProxy m_proxy;
 };
 
 } // namespace
@@ -210,4 +217,30 @@ TEST_F(VormackMainMenuTest, TheRowsOpenTheirScreens)
     StepFrames(2);
     EXPECT_TRUE(
         std::ranges::any_of(Bar().Stack(), [](const UIState* screen) { return screen->inherits("ContactUsPopup"); }));
+}
+
+TEST_F(VormackMainMenuTest, OtherAppsShowOnlyInAMenuOpenedOnline)
+{
+    m_serverUrl = m_proxy.Url();
+    StartVormackOnline();
+    Deployment::Current().AppStorePageAddress = "https://store.example.com";
+    QImage icon(8, 8, QImage::Format_RGB32);
+    icon.fill(Qt::green);
+    QBuffer png;
+    icon.save(&png, "PNG");
+    const QByteArray link = R"({"objectId":"link1","ID":"Zolvi","Title":"Kindora Zolvi","AndroidLink":"zolvi",)"
+                            R"("updatedAt":"2026-01-01T00:00:00.000Z","Icon":{"__type":"File","name":"z.png","url":")"
+                            + m_proxy.Url().toUtf8() + R"(/files/z.png"}})";
+    m_proxy.Answer(200, R"({"results":[)" + link + "]}", {}, "classes/AppLink");
+    m_proxy.Answer(200, link, {}, "classes/AppLink/link1");
+    m_proxy.Answer(200, png.data(), {}, "files/z.png");
+    QPointer<VormackMainMenu> menu = &OpenMenu();
+    ASSERT_TRUE(RunUntil([&] { return menu && menu->ShownAppLinks().size() == 1; }, 30));
+
+    Bar().PopToDefault();
+    GoOffline();
+    m_proxy.Forget();
+    EXPECT_TRUE(OpenMenu().ShownAppLinks().isEmpty());
+    PassTime(1);
+    EXPECT_TRUE(m_proxy.Seen({}, "classes/AppLink").isEmpty());
 }
