@@ -90,17 +90,15 @@ protected:
         for (int presses = 0; goHome && TheDevice().timesLeft == timesLeft; ++presses) {
             if (presses == 60)
                 throw DriveError("no way back from " + TopName() + ":\n" + m_app->Dump());
-            // The back key confirms a text dialog, which may then ask again; a screen may answer it with a question, or
-            // refuse it with a message and leave the way out to its own controls.
-            if (presses > 8 && TopName() == "StringPopup") {
+            // The back key confirms a text dialog, which may then ask again; a screen may answer it with a question.
+            if (presses > 8 && TopName() == "StringPopup")
                 m_app->Tap("@CloseButton");
-            } else if (presses > 8 && presses % 2) {
-                if (TopName() == "Popup") {
-                    Press("Esc");
-                    awaitUsable();
-                }
+            // The back key keeps the editor of the only plan while it is empty; the bar leads home from it.
+            else if (presses > 8 && TopName() == "VormackChangeEditor")
+                m_app->Tap("@PlansButton");
+            else if (presses > 8 && presses % 2)
                 TapControl();
-            } else
+            else
                 Press("Esc");
             awaitUsable();
         }
