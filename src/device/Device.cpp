@@ -1,6 +1,7 @@
 #include "device/Device.h"
 
 #include "base/AppInfo.h"
+#include "base/Log.h"
 
 namespace {
 
@@ -48,4 +49,12 @@ void Device::SetSafeAreaMargins(QMargins margins)
 {
     if (std::exchange(m_safeAreaMargins, margins) != margins)
         emit screenChanged();
+}
+
+void Device::TrackEvent(const QString& name, const QVariantMap& parameters)
+{
+    QStringList figures;
+    for (auto parameter = parameters.cbegin(); parameter != parameters.cend(); ++parameter)
+        figures.append(parameter.key() + '=' + parameter.value().toString());
+    Log::Debug(Log::App, "Event " + name + (figures.isEmpty() ? QString() : ' ' + figures.join(' ')));
 }

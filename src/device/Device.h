@@ -7,6 +7,7 @@
 #include <QMargins>
 #include <QSize>
 #include <QUrl>
+#include <QVariantMap>
 
 /// Everything outside the process. What a device cannot do it reports as a failure, never as success.
 class Device : public QObject {
@@ -101,6 +102,8 @@ public:
     virtual QString RequestReview() = 0;
     /// What the back key does on a home screen: a phone goes to the background, a desktop quits.
     virtual void LeaveApp() = 0;
+    /// Counts a use of the app for the analytics service; a desktop only writes it to the log.
+    virtual void TrackEvent(const QString& name, const QVariantMap& parameters);
 
 signals:
     void reachabilityChanged(bool reachable);

@@ -8,4 +8,5 @@ void RegisterVormackScreens(ScreenRegistry& registry)
     RegisterExercisePickerScreens(registry);
     RegisterRoutineScreens(registry);
     RegisterCustomExerciseScreens(registry);
+    RegisterVormackMenuScreens(registry);
 }

@@ -12,3 +12,4 @@ void RegisterExerciseHistoryScreens(ScreenRegistry& registry);
 void RegisterExercisePickerScreens(ScreenRegistry& registry);
 void RegisterRoutineScreens(ScreenRegistry& registry);
 void RegisterCustomExerciseScreens(ScreenRegistry& registry);
+void RegisterVormackMenuScreens(ScreenRegistry& registry);

@@ -29,6 +29,8 @@ public:
     QStringList sharedFiles;
     QString clipboard;
     int reviewRequests = 0;
+    /// The analytics events, in order, each with its figures.
+    QList<std::pair<QString, QVariantMap>> events;
     int timesLeft = 0;
     bool scanning = false; ///< A barcode scan is under way.
 
@@ -66,6 +68,7 @@ public:
     void SetClipboardText(const QString& text) override { clipboard = text; }
     QString RequestReview() override;
     void LeaveApp() override { ++timesLeft; }
+    void TrackEvent(const QString& name, const QVariantMap& parameters) override { events.append({name, parameters}); }
 
 private:
     QTemporaryDir m_pictures;

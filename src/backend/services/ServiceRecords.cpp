@@ -134,3 +134,8 @@ TextSignup::TextSignup(const QString& countryCode, const QString& number)
     if (const auto digits = ParseInt64(DigitsOf(number)))
         SetPhoneNumber(*digits);
 }
+
+void Analytics::Track(const QString& name, const QVariantMap& data)
+{
+    Device::Instance().TrackEvent(name, data);
+}

@@ -117,9 +117,12 @@ public:
     RECORD_PROPERTY(int64_t, PhoneNumber, 5555550100)
 };
 
-/// The place where usage would be tracked; nothing is.
+/// Counts uses of the app, through the device's analytics client.
 struct Analytics {
-    static void Track(const QString& /*name*/) {}
-    static void Track(const QString& /*name*/, const QString& /*dataName*/, const QVariant& /*data*/) {}
-    static void Track(const QString& /*name*/, const QVariantMap& /*data*/) {}
+    static void Track(const QString& name) { Track(name, QVariantMap()); }
+    static void Track(const QString& name, const QString& dataName, const QVariant& data)
+    {
+        Track(name, QVariantMap{{dataName, data}});
+    }
+    static void Track(const QString& name, const QVariantMap& data);
 };

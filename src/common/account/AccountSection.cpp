@@ -30,7 +30,6 @@ const AccountSection::Texts& AccountSection::IldrunTexts()
         .loggedOut = "Logged out. We will now reboot the app.",
         .deleteFailedTitle = "Unable to Delete",
         .deletedTitle = "Deleted",
-        .loginClearsLocalData = true,
         .reportsSignUps = false,
     };
     return texts;
@@ -46,7 +45,6 @@ const AccountSection::Texts& AccountSection::VormackTexts()
         .loggedOut = "You have been logged out.",
         .deleteFailedTitle = "Error",
         .deletedTitle = "Account Deleted",
-        .loginClearsLocalData = false,
         .reportsSignUps = true,
     };
     return texts;
@@ -237,8 +235,8 @@ void AccountSection::LoginAnswered(bool accepted)
     EndWait();
     if (!accepted)
         return Tell("Invalid Username/Password. Passwords are case sensitive.", "Try Again");
-    if (m_texts.loginClearsLocalData)
-        SaveableManagerBase::ClearLocalDataForAllManagers();
+    // The records of the account that was signed in are not the new one's, and must not reach it.
+    SaveableManagerBase::ClearLocalDataForAllManagers();
     Tell("You are now logged in!", "Logged In", Reboot());
     if (m_texts.reportsSignUps)
         Analytics::Track(SignUpEvent);

@@ -26,8 +26,6 @@ public:
         QString loggedOut;
         QString deleteFailedTitle;
         QString deletedTitle;
-        /// A login replaces the device's records with the account's.
-        bool loginClearsLocalData = true;
         /// Sign-ups and logins are counted.
         bool reportsSignUps = false;
     };

@@ -18,18 +18,6 @@ const QStringList CalendarFormats{"mm/dd/yyyy", "dd/mm/yyyy", "yyyy/mm/dd"};
 const QStringList NotificationFrequencies{"Every Hour"};
 constexpr int LatestStartReminder = 60;
 
-void ShowChoice(SettingRow& row, const QString& text)
-{
-    row.SelectedOption = std::max(0, int(row.OptionLables.indexOf(text)));
-    row.StringResult(text);
-}
-
-void ShowSwitch(SettingRow& row, bool on)
-{
-    row.MyBoolIndicator->SetType(on);
-    row.StringResult(row.OptionLables.value(on ? 0 : 1));
-}
-
 } // namespace
 
 const QStringList IldrunSettings::LoadOrder{
@@ -80,25 +68,6 @@ IldrunSettings::IldrunSettings()
     row->IsPassword = true;
 }
 
-ChangeVariableButton* IldrunSettings::AddRow(QList<SettingRow*>& group, const QString& name, const QString& title,
-                                             SettingRow::FieldType kind)
-{
-    auto* row = new ChangeVariableButton(this, name, title, kind);
-    group.append(row);
-    return row;
-}
-
-ChangeVariableButton* IldrunSettings::Row(const QString& name) const
-{
-    for (const QList<SettingRow*>* group : {&m_fastingRows, &m_personalRows, &m_accountRows}) {
-        for (SettingRow* row : *group) {
-            if (row->VariableName == name)
-                return static_cast<ChangeVariableButton*>(row);
-        }
-    }
-    return nullptr;
-}
-
 bool IldrunSettings::IsAccountShown() const
 {
     return AppInfo::Current().ProductName == Edition;
@@ -106,13 +75,13 @@ bool IldrunSettings::IsAccountShown() const
 
 void IldrunSettings::Awake()
 {
-    UIState::Awake();
+    EditionSettings::Awake();
     m_account = Create<IldrunAccountHandler>(this, this);
 }
 
 void IldrunSettings::Start()
 {
-    UIState::Start();
+    EditionSettings::Start();
     Load();
     m_canSave = true;
 }
@@ -153,16 +122,7 @@ void IldrunSettings::Load()
     if (SettingRow* row = Row("startremindertime"))
         row->IntResult(user.FastStartAlertDelayTime());
 
-    if (!std::exchange(m_bound, true)) {
-        for (const QString& name : LoadOrder) {
-            SettingRow* row = Row(name);
-            if (!row)
-                continue;
-            connect(row, &SettingRow::valueChanged, this, &IldrunSettings::Save);
-            if (name == u"metric")
-                connect(row, &SettingRow::valueChanged, this, &IldrunSettings::MetricToggled);
-        }
-    }
+    BindRows(LoadOrder);
     m_canSave = true;
 }
 

@@ -1,9 +1,8 @@
 #include "ildrun/menu/SupportScreen.h"
 
-#include "backend/rest/ParseConfig.h"
-#include "base/Deployment.h"
 #include "device/Device.h"
 #include "ildrun/navigation/IldrunToolbar.h"
+#include "support/HelpSite.h"
 
 void SupportScreen::Start()
 {
@@ -13,11 +12,7 @@ void SupportScreen::Start()
 
 QString SupportScreen::HelpSite()
 {
-    QString address;
-    const auto config = ParseConfig::CurrentConfig();
-    if (!config || !config->TryGetValue("VormackHelpSite", address) || address.isEmpty())
-        address = Deployment::Current().HelpSiteAddress;
-    return address;
+    return HelpSiteAddress();
 }
 
 void SupportScreen::TappedLearnMore()

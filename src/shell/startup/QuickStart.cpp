@@ -21,12 +21,14 @@
 #include "shell/startup/StartupUIManager.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/layout/OrientationDetector.h"
+#include "vormack/navigation/VormackToolbar.h"
 
 namespace {
 
 constexpr double SessionTimeoutSeconds = 15;
 constexpr double SecondsAwayBeforeRefresh = 2;
 constexpr double SecondsBeforeReboot = 0.1;
+constexpr double SecondsForSceneManager = 1;
 constexpr char AskForAccountKey[] = "AskForAccount";
 
 QString DietSceneName()
@@ -103,7 +105,9 @@ Routine QuickStart::NoAccountStartup()
     Log::Debug(Log::App, "no account startup");
     SetMessage({});
     if (SaveSystem::GetBool("ShowIntroTutorial", true)) {
-        m_ui->PushIntroTutorial();
+        // The exercise edition shows a tutorial of its own when its scene opens on the first run.
+        if (AppInfo::Current().ProductName != u"Vormack")
+            m_ui->PushIntroTutorial();
         SaveSystem::SetBool("ShowIntroTutorial", false);
         co_await m_ui->UntilAllClosed();
     }
@@ -294,6 +298,14 @@ Routine QuickStart::VormackStartup()
     co_await m_ui->UntilAllClosed();
     SceneManager::Instance().LoadScene(OrientationDetector::IsTablet() ? "VormackTablet" : "VormackMain");
     co_await Signal(&SceneManager::Instance(), &SceneManager::sceneLoaded);
+    if (firstRun) {
+        // The scene's manager puts its home screen on the stack a frame after it is made.
+        const auto atHome = [] { return VormackToolbar::Instance && VormackToolbar::Instance->CurrentState(); };
+        co_await Until(atHome, SecondsForSceneManager);
+        if (atHome())
+            VormackToolbar::Instance->PushIntroTutorial();
+        co_await NextFrame();
+    }
     LocalUser::Instance->SetLastSeen(DateTime::UtcNow());
     FinishStartup(firstRun, true);
 }

@@ -46,5 +46,13 @@ Rectangle {
             stateName: "ExerciseLogsWindow"
             onClicked: bar.manager.PushDayLogReview()
         }
+        ToolbarButtonView {
+            objectName: "MenuButton"
+            text: "Menu"
+            glyph: "menu"
+            accent: Theme.exercise
+            stateName: "VormackMainMenu+VormackSettings+VormackCustomerSupport"
+            onClicked: bar.manager.PushMainMenu()
+        }
     }
 }

@@ -48,7 +48,8 @@ public:
     Q_INVOKABLE void PushCustomerSupport() { PushGuarded("VormackCustomerSupport", false); }
     // Over the top screen.
     UIState* PushCustomExerciseWizard() { return Push("CustomExerciseWizard"); }
-    UIState* PushIntroTutorial() { return Push("IntroTutorial"); }
+    /// The edition's own tutorial, or null.
+    UIState* PushIntroTutorial();
     Q_INVOKABLE void PushContactForm() { PushContactUs(false); }
     void PushIconPicker(IconPickerWindow::ImagePickedFunction picked);
     void PushSelfieWindow(const QString& exerciseLogID);
