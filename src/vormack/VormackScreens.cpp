@@ -6,4 +6,7 @@ void RegisterVormackScreens(ScreenRegistry& registry)
     RegisterSessionScreens(registry);
     RegisterExerciseHistoryScreens(registry);
     RegisterExercisePickerScreens(registry);
+    RegisterEditScreens(registry);
+    RegisterExerciseStatsScreens(registry);
+    RegisterExerciseGoalScreens(registry);
 }

@@ -38,5 +38,13 @@ Rectangle {
             stateName: "ExerciseLogsWindow"
             onClicked: bar.manager.PushDayLogReview()
         }
+        ToolbarButtonView {
+            objectName: "ProgressButton"
+            text: "Progress"
+            glyph: "chart-column"
+            accent: Theme.exercise
+            stateName: "ExerciseStats"
+            onClicked: bar.manager.PushProgressReport()
+        }
     }
 }

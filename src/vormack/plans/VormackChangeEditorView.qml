@@ -186,6 +186,13 @@ ScreenFrame {
                     maximumLineCount: 2
                 }
                 IconButton {
+                    objectName: "GoalsButton" + row.index
+                    text: "Goals of " + (row.modelData?.text ?? "")
+                    glyph: "target"
+                    glyphColor: Theme.exercise
+                    onClicked: row.modelData?.EditGoals()
+                }
+                IconButton {
                     objectName: "InfoButton" + row.index
                     text: "About " + (row.modelData?.text ?? "")
                     glyph: "info"
