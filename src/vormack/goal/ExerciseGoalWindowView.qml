@@ -268,15 +268,8 @@ ScreenFrame {
                 }
                 Label {
                     Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignBaseline
                     text: view.screen.weightLabel
                     muted: true
-                }
-                IconButton {
-                    objectName: "TypeWeightButton"
-                    text: "Type the weight"
-                    glyph: "keyboard"
-                    onClicked: view.screen.TappedBarbellWeightNumber()
                 }
                 IconButton {
                     objectName: "CalculatorUndoButton"
@@ -284,6 +277,12 @@ ScreenFrame {
                     text: "Undo"
                     glyph: "undo-2"
                     onClicked: view.screen.UndoWeight()
+                }
+                IconButton {
+                    objectName: "TypeWeightButton"
+                    text: "Type the weight"
+                    glyph: "keyboard"
+                    onClicked: view.screen.TappedBarbellWeightNumber()
                 }
             }
 
@@ -302,10 +301,10 @@ ScreenFrame {
                 }
                 Row {
                     anchors.right: parent.horizontalCenter
-                    anchors.rightMargin: Theme.picture
+                    anchors.rightMargin: 0
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: -Theme.space
-                    LayoutMirroring.enabled: true
+                    spacing: -Theme.picture - Theme.space
+                    layoutDirection: Qt.RightToLeft
 
                     Repeater {
                         model: view.screen.plateSlots
@@ -322,9 +321,9 @@ ScreenFrame {
                 }
                 Row {
                     anchors.left: parent.horizontalCenter
-                    anchors.leftMargin: Theme.picture
+                    anchors.leftMargin: 0
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: -Theme.space
+                    spacing: -Theme.picture - Theme.space
 
                     Repeater {
                         model: view.screen.plateSlots
