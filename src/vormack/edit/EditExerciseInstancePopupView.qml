@@ -184,27 +184,30 @@ Dialog {
                     Pressable {
                         id: repButton
 
+                        // Gone a moment before its delegate when the sets are built anew.
                         required property RepButton modelData
+                        readonly property int repNumber: modelData?.repNumber ?? 0
+                        readonly property int repAmount: modelData?.repAmount ?? 0
 
-                        objectName: "RepButton" + modelData.repNumber
+                        objectName: "RepButton" + repNumber
                         width: Theme.touch + Theme.space
                         height: Theme.touch + Theme.spaceLarge
                         color: Theme.exerciseSoft
                         radius: Theme.radiusSmall
-                        text: "Set " + (modelData.repNumber + 1) + ": " + modelData.repAmount + " reps. Tap to change"
-                        onClicked: modelData.ActiveNumericPopup()
+                        text: "Set " + (repNumber + 1) + ": " + repAmount + " reps. Tap to change"
+                        onClicked: modelData?.ActiveNumericPopup()
 
                         contentItem: Column {
                             Label {
                                 width: repButton.width
-                                text: repButton.modelData.repAmount
+                                text: repButton.repAmount
                                 size: Theme.textLarge
                                 weight: Font.Bold
                                 horizontalAlignment: Text.AlignHCenter
                             }
                             Label {
                                 width: repButton.width
-                                text: "Set " + (repButton.modelData.repNumber + 1)
+                                text: "Set " + (repButton.repNumber + 1)
                                 size: Theme.textSmall
                                 muted: true
                                 horizontalAlignment: Text.AlignHCenter

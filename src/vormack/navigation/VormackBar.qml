@@ -27,7 +27,7 @@ Rectangle {
             text: "Plans"
             glyph: "dumbbell"
             accent: Theme.exercise
-            stateName: "VormackSelectEditor+VormackChangeEditor+ExercisePickerWindow+VormackGrid"
+            stateName: "VormackSelectEditor+VormackChangeEditor+ExercisePickerWindow+VormackGrid+ExerciseGoalWindow"
             onClicked: bar.manager.PushVormackGridOrEditor()
         }
         ToolbarButtonView {

@@ -186,17 +186,17 @@ ScreenFrame {
                     maximumLineCount: 2
                 }
                 IconButton {
+                    objectName: "InfoButton" + row.index
+                    text: "About " + (row.modelData?.text ?? "")
+                    glyph: "info"
+                    onClicked: row.modelData?.ShowDescription()
+                }
+                IconButton {
                     objectName: "GoalsButton" + row.index
                     text: "Goals of " + (row.modelData?.text ?? "")
                     glyph: "target"
                     glyphColor: Theme.exercise
                     onClicked: row.modelData?.EditGoals()
-                }
-                IconButton {
-                    objectName: "InfoButton" + row.index
-                    text: "About " + (row.modelData?.text ?? "")
-                    glyph: "info"
-                    onClicked: row.modelData?.ShowDescription()
                 }
                 IconButton {
                     objectName: "RemoveButton" + row.index

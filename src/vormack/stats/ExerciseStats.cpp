@@ -137,14 +137,7 @@ void ExerciseStats::ChangeCategory(bool moveLeft)
 {
     if (m_categories.size() < 2)
         return;
-    const int place = int(m_categories.indexOf(m_category));
-    const int last = int(m_categories.size()) - 1;
-    if (place < 0)
-        m_category = m_categories.first();
-    else if (moveLeft)
-        m_category = m_categories.at(place == 0 ? last : place - 1);
-    else
-        m_category = m_categories.at(place == last ? 0 : place + 1);
+    m_category = ExercisePickerWindow::StepCategory(m_categories, m_category, moveLeft);
     Refresh();
     ScrollToTop();
 }
