@@ -243,10 +243,19 @@ ScreenFrame {
                         }
                     }
                     AreaChartView {
+                        id: chart
+
+                        // Whole within the list, or not drawn: not every renderer cuts the sloped lines at its edge.
+                        readonly property bool inView: {
+                            const top = grid.contentY >= 0 && cell.y >= 0 ? chart.mapToItem(grid, 0, 0).y : 0;
+                            return top >= -Theme.unit && top + chart.height + Theme.spaceLarge <= grid.height;
+                        }
+
                         objectName: "ProgressGraph"
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         areaChart: cell.modelData.chart
+                        opacity: inView ? 1 : 0
                         clip: true
                     }
                 }
