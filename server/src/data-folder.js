@@ -17,7 +17,7 @@ export function takeDataFolder(folder) {
     throw new Error(`cannot use ${folder} as the data folder: ${error.code}`);
   }
   // The wait is for the database of a server that has just been killed.
-  const { status, error } = spawnSync('flock', ['--wait', '5', '3'], { stdio: ['ignore', 'ignore', 'ignore', lock] });
+  const { status, error } = spawnSync('flock', ['--wait', '30', '3'], { stdio: ['ignore', 'ignore', 'ignore', lock] });
   if (error) throw new Error('flock (from util-linux) is not installed');
   if (status !== 0) throw new Error(`another server is using ${folder}`);
   return lock;

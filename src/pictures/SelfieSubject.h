@@ -1,10 +1,10 @@
 #pragma once
 
 #include "backend/records/SaveableSyncObject.h"
+#include "model/diary/DayLog.h"
+#include "model/exercise/ExerciseLog.h"
 
 #include <QImage>
-
-class DayLog;
 
 /// The record whose one progress picture the selfie window keeps: a day log, or an exercise session.
 class SelfieSubject {
@@ -29,20 +29,42 @@ public:
     virtual void SetSelfieRotation(int /*turns*/) {}
 };
 
-/// A day log's picture.
-class DaySelfie : public SelfieSubject {
+/// The picture of a record that keeps one itself.
+template <class T>
+class RecordSelfie : public SelfieSubject {
 public:
-    explicit DaySelfie(std::shared_ptr<DayLog> log);
+    explicit RecordSelfie(std::shared_ptr<T> record)
+        : m_record(std::move(record))
+    {
+    }
 
-    SaveableSyncObject& Record() const override;
-    CloudFilePtr Selfie() const override;
-    void SetSelfie(const CloudFilePtr& selfie) override;
-    bool HasSelfie() const override;
-    QString SelfieKey() const override;
-    QImage SelfieImage() const override;
+    SaveableSyncObject& Record() const override { return *m_record; }
+    CloudFilePtr Selfie() const override { return m_record->Selfie(); }
+    void SetSelfie(const CloudFilePtr& selfie) override { m_record->SetSelfie(selfie); }
+    bool HasSelfie() const override { return m_record->HasSelfie(); }
+    QString SelfieKey() const override { return m_record->SelfieKey(); }
+    QImage SelfieImage() const override { return m_record->SelfieImage(); }
+
+protected:
+    std::shared_ptr<T> m_record;
+};
+
+/// A day log's picture.
+class DaySelfie : public RecordSelfie<DayLog> {
+public:
+    using RecordSelfie::RecordSelfie;
+
     QString SelfieFileName() const override { return "Selfie.jpg"; }
-    void DeleteLocalCopy() override;
+    void DeleteLocalCopy() override { m_record->DeletePictureFile(); }
+};
 
-private:
-    std::shared_ptr<DayLog> m_log;
+/// An exercise session's picture, which also keeps how it is turned.
+class SessionSelfie : public RecordSelfie<ExerciseLog> {
+public:
+    using RecordSelfie::RecordSelfie;
+
+    QString SelfieFileName() const override { return m_record->SelfieFileName(); }
+    void DeleteLocalCopy() override { m_record->DeletePictureFiles(); }
+    int SelfieRotation() const override { return m_record->SelfieRotation(); }
+    void SetSelfieRotation(int turns) override { m_record->SetSelfieRotation(turns); }
 };

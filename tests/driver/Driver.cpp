@@ -24,8 +24,8 @@ void NoteWarning(QtMsgType type, const QMessageLogContext& context, const QStrin
 {
     const QByteArray category = context.category;
     if (type != QtDebugMsg && type != QtInfoMsg
-        && (message.contains("qrc:") || category.contains("qml") || category.startsWith("qt.quick")
-            || category == "js"))
+        && (message.contains("qrc:") || message.startsWith("QQml") || category.contains("qml")
+            || category.startsWith("qt.quick") || category == "js"))
         qmlWarnings.append(message);
     else
         passOn(type, context, message);
@@ -144,6 +144,12 @@ QString Driver::Run(const QString& line)
              Drag(argument.section(u' ', 0, -3),
                   QPoint(int(number(argument.section(u' ', -2, -2))), int(number(argument.section(u' ', -1)))));
          }},
+        {"hold",
+         [&] {
+             Drag(argument.section(u' ', 0, -3),
+                  QPoint(int(number(argument.section(u' ', -2, -2))), int(number(argument.section(u' ', -1)))),
+                  DragKind::Hold);
+         }},
         {"type", [&] { Type(argument); }},
         {"key", [&] { Key(argument); }},
         {"see", [&] { See(argument); }},
@@ -230,12 +236,19 @@ void Driver::Tap(const QString& target)
     Settle();
 }
 
-void Driver::Drag(const QString& target, QPoint distance, bool fling)
+void Driver::Drag(const QString& target, QPoint distance, DragKind kind)
 {
     constexpr int moves = 20;
     constexpr int frameMs = 16;
+    const bool fling = kind == DragKind::Fling;
     const QPoint from = MiddleOf(Reach(target));
     QTest::mousePress(&Window(), Qt::LeftButton, {}, from);
+    if (kind == DragKind::Hold) {
+        for (int still = 0; still < 30; ++still) {
+            QTest::mouseMove(&Window(), from, frameMs);
+            StepFrames();
+        }
+    }
     for (int move = 1; move <= moves; ++move) {
         QTest::mouseMove(&Window(), from + distance * (double(move) / moves), frameMs);
         StepFrames();

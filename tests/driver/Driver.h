@@ -34,8 +34,9 @@ public:
     QString Run(const QString& line);
 
     void Tap(const QString& target);
-    /// The pointer rests before it lets go, unless it is to `fling`.
-    void Drag(const QString& target, QPoint distance, bool fling = false);
+    enum class DragKind { Rest, Fling, Hold };
+    /// The pointer rests before it lets go, unless it is a fling; a hold first presses for half a second in place.
+    void Drag(const QString& target, QPoint distance, DragKind kind = DragKind::Rest);
     void Type(const QString& text);
     void Key(const QString& name);
     void See(const QString& text);

@@ -93,6 +93,9 @@ protected:
             // The back key confirms a text dialog, which may then ask again; a screen may answer it with a question.
             if (presses > 8 && TopName() == "StringPopup")
                 m_app->Tap("@CloseButton");
+            // The back key keeps the editor of the only plan while it is empty; the bar leads home from it.
+            else if (presses > 8 && TopName() == "VormackChangeEditor")
+                m_app->Tap("@PlansButton");
             else if (presses > 8 && presses % 2)
                 TapControl();
             else

@@ -14,6 +14,7 @@ const char* const Description = R"(Runs the app without a display, on one comman
 
   tap TARGET            a press and release; TARGET is a visible text or @objectName
   drag TARGET DX DY
+  hold TARGET DX DY     presses for half a second, then drags
   type TEXT             key events to the focused field
   key NAME              Enter, Escape, Tab, Backspace, Up, Ctrl+A, ...
   see TEXT | gone TEXT  waits until a visible text contains it / none does

@@ -1,9 +1,9 @@
 #include "daylog/day/DayLogScreens.h"
 
 #include "backend/services/SaveSystem.h"
+#include "common/notes/NotesPopup.h"
 #include "daylog/calendar/CalendarPopup.h"
 #include "daylog/day/FoodLogWindow.h"
-#include "daylog/notes/NotesPopup.h"
 #include "model/diary/FoodLogManager.h"
 #include "model/food/FoodDatabase.h"
 #include "model/user/LocalUser.h"
@@ -64,6 +64,7 @@ void RegisterDayLogScreens(ScreenRegistry& registry)
 {
     const QString module = "Kindora.DayLog";
     registry.Add<FoodLogWindow>(module, ScreenOptions::Tab(), PreviewSampleDays);
-    registry.Add<NotesPopup>(module, ScreenOptions::Page(), PreviewSampleDays);
+    // The notes popup lies below the day log, since the exercise sessions keep notes too.
+    registry.Add<NotesPopup>("Kindora.Common", ScreenOptions::Page(), PreviewSampleDays);
     registry.Add<CalendarPopup>(module, ScreenOptions::Dialog(), PreviewSampleDays);
 }

@@ -2,11 +2,11 @@
 
 #include "backend/services/IconManager.h"
 #include "base/Log.h"
+#include "common/notes/NotesPopup.h"
 #include "daylog/calendar/CalendarPopup.h"
 #include "daylog/day/DayMeasures.h"
 #include "daylog/day/MealButton.h"
 #include "daylog/day/MealsFromLog.h"
-#include "daylog/notes/NotesPopup.h"
 #include "goals/viewer/NutritionGoalViewerWindow.h"
 #include "model/diary/FoodLogManager.h"
 #include "model/diary/NutritionGoal.h"

@@ -1,7 +1,7 @@
 #include "daylog/export/ExportMail.h"
 
 #include "base/Numbers.h"
-#include "daylog/notes/DayNote.h"
+#include "common/notes/DayNote.h"
 #include "model/food/BaseFood.h"
 #include "model/food/BodyUnits.h"
 #include "model/user/LocalUser.h"

@@ -430,7 +430,7 @@ Routine LogsScreen::SaveLog(FastLogPtr logToSave)
         // The upload takes the record within a few frames; a stalled one gives up rather than hold the screen.
         const FastLog* saved = logToSave.get();
         constexpr double UploadSeconds = 10;
-        co_await Until([saved] { return !saved->Dirty(); }, UploadSeconds);
+        co_await Until([&saved] { return !saved->Dirty(); }, UploadSeconds);
     }
     co_await Seconds(SettleSeconds);
     SetIsLoading(false);

@@ -193,7 +193,7 @@ Routine CustomTimeScreen::SaveEarlier(FastLogPtr fast)
     if (ConnectionMonitor::IsOnline()) {
         const FastLog* marked = fast.get();
         constexpr double FramesPerSecond = 60;
-        co_await Until([marked] { return !marked->Dirty(); }, UploadFrames / FramesPerSecond);
+        co_await Until([&marked] { return !marked->Dirty(); }, UploadFrames / FramesPerSecond);
     }
     co_await Seconds(SettleSeconds);
     SetIsLoading(false);

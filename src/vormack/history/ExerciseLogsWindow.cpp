@@ -2,6 +2,7 @@
 
 #include "backend/services/SaveSystem.h"
 #include "base/Log.h"
+#include "common/notes/DayNote.h"
 #include "model/exercise/ExerciseDatabase.h"
 #include "model/exercise/ExerciseLogManager.h"
 #include "model/food/BodyUnits.h"
@@ -112,6 +113,25 @@ QString ExerciseLogsWindow::WeightText() const
     if (session->CurrentWeight() > 0)
         return BodyUnits::LbsToLocalString(session->CurrentWeight());
     return Metric() ? "--- kg" : "--- lbs";
+}
+
+QString ExerciseLogsWindow::NotesText() const
+{
+    const ExerciseLogPtr session = CurrentExerciseLog();
+    if (!session)
+        return {};
+    qsizetype written = 0;
+    for (const DayNote& note : DayNote::Parse(session->Notes()))
+        written += !note.IsEmpty();
+    return written == 0 ? QString("None yet") : written == 1 ? QString("1 note") : QString("%1 notes").arg(written);
+}
+
+QString ExerciseLogsWindow::SelfieText() const
+{
+    const ExerciseLogPtr session = CurrentExerciseLog();
+    if (!session)
+        return {};
+    return session->HasSelfie() ? "Taken" : "None yet";
 }
 
 void ExerciseLogsWindow::Refresh()
@@ -239,6 +259,22 @@ void ExerciseLogsWindow::TakeDate(DateTime date)
         }
     }
     Refresh();
+}
+
+void ExerciseLogsWindow::EditNote()
+{
+    if (NoSessionMessage("You can only enter notes once you've completed at least one vormack!"))
+        return;
+    if (VormackToolbar::Instance)
+        VormackToolbar::Instance->PushNotesPopup(CurrentExerciseLog()->UniqueID());
+}
+
+void ExerciseLogsWindow::EditSelfie()
+{
+    if (NoSessionMessage("You can only take a selfie once you've completed at least one vormack!"))
+        return;
+    if (VormackToolbar::Instance)
+        VormackToolbar::Instance->PushSelfieWindow(CurrentExerciseLog()->UniqueID());
 }
 
 void ExerciseLogsWindow::EditWeight()

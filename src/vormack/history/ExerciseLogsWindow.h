@@ -25,6 +25,8 @@ class ExerciseLogsWindow : public UIState {
     Q_PROPERTY(QString calorieValueText MEMBER CalorieValueText NOTIFY changed)
     Q_PROPERTY(bool calorieValueShown MEMBER CalorieValueShown NOTIFY changed)
     Q_PROPERTY(QString weightText READ WeightText NOTIFY changed)
+    Q_PROPERTY(QString notesText READ NotesText NOTIFY changed)
+    Q_PROPERTY(QString selfieText READ SelfieText NOTIFY changed)
     Q_PROPERTY(bool noExercises MEMBER NoExercisesShown NOTIFY changed)
     Q_PROPERTY(PerformedExerciseList* rows READ Rows CONSTANT)
     Q_PROPERTY(DropdownMenuSelector* menu MEMBER OptionsDropDown CONSTANT)
@@ -58,6 +60,8 @@ public:
     bool CanGoNext() const { return HasLog() && m_currentExLog < int(m_allExerciseLogs.size()) - 1; }
     bool IsOwnEdition() const;
     QString WeightText() const;
+    QString NotesText() const;
+    QString SelfieText() const;
 
     /// Shows the session at the index again.
     void Refresh();
@@ -68,6 +72,8 @@ public:
     Q_INVOKABLE void EditDate();
     Q_INVOKABLE void EditWeight();
     Q_INVOKABLE void EditTotalCalories();
+    Q_INVOKABLE void EditNote();
+    Q_INVOKABLE void EditSelfie();
     /// Asks first; "Yes" deletes the shown session.
     Q_INVOKABLE void ConfirmDeleteExerciseLog();
     void DeleteExerciseLog();

@@ -8,6 +8,7 @@ ScreenFrame {
     id: view
 
     required property ExerciseLogsWindow screen
+    readonly property bool wide: width >= 2 * Theme.contentWidth + Theme.space + 2 * Theme.margin
     // Performed rows take the first four in turn; a skipped row the last.
     readonly property var rowColors: [Theme.exercise, Theme.carbs, Theme.protein, Theme.fat, Theme.faint]
 
@@ -115,7 +116,7 @@ ScreenFrame {
         anchors.fill: parent
         visible: view.screen.hasLog
         spacing: Theme.space
-        maximumWidth: Theme.contentWidth
+        maximumWidth: view.wide ? 2 * Theme.contentWidth + Theme.space : Theme.contentWidth
 
         // Which session, and the way to its neighbours.
         RowLayout {
@@ -212,7 +213,7 @@ ScreenFrame {
 
         GridLayout {
             Layout.fillWidth: true
-            columns: 2
+            columns: view.wide ? 4 : 2
             columnSpacing: Theme.space
             rowSpacing: Theme.space
 
@@ -230,6 +231,20 @@ ScreenFrame {
                 value: view.screen.weightText
                 glyph: "scale"
                 onClicked: view.screen.EditWeight()
+            }
+            Figure {
+                objectName: "NotesButton"
+                caption: "Notes"
+                value: view.screen.notesText
+                glyph: "notebook-pen"
+                onClicked: view.screen.EditNote()
+            }
+            Figure {
+                objectName: "SelfieButton"
+                caption: "Progress Picture"
+                value: view.screen.selfieText
+                glyph: "camera"
+                onClicked: view.screen.EditSelfie()
             }
         }
 
@@ -250,81 +265,91 @@ ScreenFrame {
             }
         }
 
-        Repeater {
-            objectName: "ExerciseGrid"
-            model: view.screen.rows
+        // Two columns of exercises on a tablet.
+        GridLayout {
+            Layout.fillWidth: true
+            columns: view.wide ? 2 : 1
+            columnSpacing: Theme.space
+            rowSpacing: Theme.space
 
-            // One performed exercise: its icon on the row's colour, what was done and what it burned.
-            Rectangle {
-                id: performed
+            Repeater {
+                objectName: "ExerciseGrid"
+                model: view.screen.rows
 
-                required property var row
-                readonly property color tone: view.rowColors[row.colorIndex] ?? Theme.exercise
+                // One performed exercise: its icon on the row's colour, what was done and what it burned.
+                Rectangle {
+                    id: performed
 
-                objectName: "PerformedExercise_" + row.title
-                Layout.fillWidth: true
-                implicitHeight: Math.max(Theme.rowHeight, rowLayout.implicitHeight + 2 * Theme.space)
-                radius: Theme.radius
-                color: Theme.card
-                Accessible.role: Accessible.ListItem
-                Accessible.name: row.title + ", " + row.info
+                    required property var row
+                    readonly property color tone: view.rowColors[row.colorIndex] ?? Theme.exercise
 
-                RowLayout {
-                    id: rowLayout
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.leftMargin: Theme.space
-                    anchors.rightMargin: Theme.unit
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: Theme.space
+                    objectName: "PerformedExercise_" + row.title
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    implicitHeight: Math.max(Theme.rowHeight, rowLayout.implicitHeight + 2 * Theme.space)
+                    radius: Theme.radius
+                    color: Theme.card
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: row.title + ", " + row.info
 
-                    Rectangle {
-                        implicitWidth: Theme.touch
-                        implicitHeight: Theme.touch
-                        radius: Theme.radiusSmall
-                        color: Qt.alpha(performed.tone, 0.18)
+                    RowLayout {
+                        id: rowLayout
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.leftMargin: Theme.space
+                        anchors.rightMargin: Theme.unit
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: Theme.space
 
-                        Picture {
-                            anchors.centerIn: parent
-                            source: performed.row.icon
-                            size: Theme.touch - Theme.spaceSmall
-                            opacity: performed.row.skipped ? 0.5 : 1
+                        Rectangle {
+                            implicitWidth: Theme.touch
+                            implicitHeight: Theme.touch
+                            radius: Theme.radiusSmall
+                            color: Qt.alpha(performed.tone, 0.18)
+
+                            Picture {
+                                anchors.centerIn: parent
+                                source: performed.row.icon
+                                size: Theme.touch - Theme.spaceSmall
+                                opacity: performed.row.skipped ? 0.5 : 1
+                            }
                         }
-                    }
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        spacing: Theme.unit / 2
-
-                        Label {
+                        ColumnLayout {
                             Layout.fillWidth: true
-                            text: performed.row.title
-                            weight: Font.DemiBold
-                            muted: performed.row.skipped
-                            elide: Text.ElideRight
+                            spacing: Theme.unit / 2
+
+                            Label {
+                                Layout.fillWidth: true
+                                text: performed.row.title
+                                weight: Font.DemiBold
+                                muted: performed.row.skipped
+                                elide: Text.ElideRight
+                            }
+                            Label {
+                                objectName: "ExerciseInfoText"
+                                Layout.fillWidth: true
+                                text: performed.row.info
+                                size: Theme.textSmall
+                                color: performed.row.skipped ? Theme.muted : performed.tone
+                                wrap: true
+                            }
+                            Label {
+                                objectName: "CalorieText"
+                                Layout.fillWidth: true
+                                visible: performed.row.caloriesShown
+                                text: performed.row.calories
+                                size: Theme.textSmall
+                                muted: true
+                            }
                         }
-                        Label {
-                            objectName: "ExerciseInfoText"
-                            Layout.fillWidth: true
-                            text: performed.row.info
-                            size: Theme.textSmall
-                            color: performed.row.skipped ? Theme.muted : performed.tone
-                            wrap: true
+                        IconButton {
+                            id: options
+                            objectName: "OptionsButton"
+                            text: "Options for " + performed.row.title
+                            glyph: "ellipsis-vertical"
+                            onClicked: view.screen.OpenRowOptions(performed.row.id, options)
                         }
-                        Label {
-                            objectName: "CalorieText"
-                            Layout.fillWidth: true
-                            visible: performed.row.caloriesShown
-                            text: performed.row.calories
-                            size: Theme.textSmall
-                            muted: true
-                        }
-                    }
-                    IconButton {
-                        id: options
-                        objectName: "OptionsButton"
-                        text: "Options for " + performed.row.title
-                        glyph: "ellipsis-vertical"
-                        onClicked: view.screen.OpenRowOptions(performed.row.id, options)
                     }
                 }
             }

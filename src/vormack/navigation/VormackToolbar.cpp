@@ -2,9 +2,12 @@
 
 #include "base/AppInfo.h"
 #include "common/native/NotificationManager.h"
+#include "common/notes/NotesPopup.h"
 #include "model/exercise/ExerciseDatabase.h"
 #include "model/exercise/ExerciseLogManager.h"
 #include "model/user/LocalUser.h"
+#include "pictures/SelfieSubject.h"
+#include "pictures/SelfieWindow.h"
 
 namespace {
 
@@ -92,6 +95,29 @@ void VormackToolbar::SetToolbarButtonsAs(bool active)
 {
     if (std::exchange(m_toolbarActive, active) != active)
         emit changed();
+}
+
+void VormackToolbar::PushSelfieWindow(const QString& exerciseLogID)
+{
+    const ExerciseLogPtr session =
+        ExerciseLogManager::Instance ? ExerciseLogManager::Instance->GetExerciseLog(exerciseLogID) : nullptr;
+    if (!session)
+        return;
+    SelectedExLogID = exerciseLogID;
+    if (auto* window = Push<SelfieWindow>())
+        window->SetExerciseSession(std::make_shared<SessionSelfie>(session));
+}
+
+void VormackToolbar::PushNotesPopup(const QString& exerciseLogID)
+{
+    const ExerciseLogPtr session =
+        ExerciseLogManager::Instance ? ExerciseLogManager::Instance->GetExerciseLog(exerciseLogID) : nullptr;
+    if (!session)
+        return;
+    SelectedExLogID = exerciseLogID;
+    if (auto* popup = Push<NotesPopup>())
+        popup->Edit(session, session->LogNumber() > 0 ? QString("Notes for Vormack %1").arg(session->LogNumber())
+                                                      : QString("Vormack Notes"));
 }
 
 void VormackToolbar::SwitchToIldrun()

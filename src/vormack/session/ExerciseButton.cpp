@@ -105,11 +105,21 @@ void ExerciseButton::Changed()
     emit changed();
 }
 
-void ExerciseButton::ClearSetRecorders()
+void ExerciseButton::KeepSetRecorders(int count)
 {
-    for (SetRecorder* recorder : m_setRecorders)
-        recorder->deleteLater();
-    m_setRecorders.clear();
+    // A set keeps its object across rebuilds, and the strip lets go of the ones that go before they are deleted.
+    std::vector<SetRecorder*> gone;
+    while (int(m_setRecorders.size()) > count) {
+        gone.push_back(m_setRecorders.back());
+        m_setRecorders.pop_back();
+    }
+    while (int(m_setRecorders.size()) < count)
+        m_setRecorders.push_back(new SetRecorder(this, int(m_setRecorders.size())));
+    if (!gone.empty()) {
+        emit changed();
+        for (SetRecorder* recorder : gone)
+            recorder->deleteLater();
+    }
 }
 
 void ExerciseButton::UpdateGoalsText()
@@ -117,17 +127,11 @@ void ExerciseButton::UpdateGoalsText()
     if (!m_instance)
         return;
     m_instance->CaloriesBurned();
-    ClearSetRecorders();
-    if (!Cardio()) {
-        // Showing the sets writes every one of them back, so the record holds at least the goal's number.
-        const QStringList reps = m_instance->Reps();
-        const int sets = std::max(GoalSets(), 0);
-        for (int i = 0; i < sets; ++i) {
-            auto* recorder = new SetRecorder(this, i);
-            recorder->SetDisplayCount(RepsAt(reps, i));
-            m_setRecorders.push_back(recorder);
-        }
-    }
+    KeepSetRecorders(Cardio() ? 0 : std::max(GoalSets(), 0));
+    // Showing the sets writes every one of them back, so the record holds at least the goal's number.
+    const QStringList reps = m_instance->Reps();
+    for (size_t i = 0; i < m_setRecorders.size(); ++i)
+        m_setRecorders[i]->SetDisplayCount(RepsAt(reps, int(i)));
     UpdateText();
     Evaluate();
     Changed();

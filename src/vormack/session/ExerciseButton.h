@@ -105,7 +105,7 @@ signals:
 
 private:
     void UpdateText();
-    void ClearSetRecorders();
+    void KeepSetRecorders(int count);
     void Changed();
 
     QPointer<VormackGrid> m_parent;

@@ -111,7 +111,6 @@ Card {
             currentIndex: card.row.focusedSet
             highlightFollowsCurrentItem: true
             highlightMoveDuration: Theme.slow
-            highlight: Item {}
             preferredHighlightBegin: 0
             preferredHighlightEnd: width
             highlightRangeMode: ListView.ApplyRange
@@ -120,15 +119,20 @@ Card {
                 id: tile
 
                 required property SetRecorder modelData
+                // A tile may outlive its set for a frame while the strip is rebuilt.
+                readonly property string setText: modelData ? modelData.setText : ""
+                readonly property string repsText: modelData ? modelData.repsText : ""
+                readonly property bool recorded: modelData ? modelData.recorded : false
+                readonly property bool reached: recorded && (modelData ? modelData.goalMet : false)
 
-                objectName: "SetTile_" + modelData.setText
-                text: modelData.setText + ": " + modelData.repsText.replace("\n", " ")
+                objectName: "SetTile_" + setText
+                text: setText + ": " + repsText.replace("\n", " ")
                 width: Theme.touch + Theme.margin + Theme.spaceSmall
                 height: strip.height
                 radius: Theme.radiusSmall
-                enabled: modelData.tappable
-                color: modelData.recorded && modelData.goalMet ? Theme.exercise : Theme.exerciseSoft
-                onClicked: modelData.Tap()
+                enabled: modelData ? modelData.tappable : false
+                color: reached ? Theme.exercise : Theme.exerciseSoft
+                onClicked: if (modelData) modelData.Tap()
 
                 Behavior on color {
                     ColorAnimation {
@@ -138,26 +142,26 @@ Card {
 
                 contentItem: ColumnLayout {
                     spacing: 0
-                    opacity: tile.modelData.recorded ? 1 : 0.6
+                    opacity: tile.recorded ? 1 : 0.6
 
                     Label {
                         Layout.alignment: Qt.AlignHCenter
-                        text: tile.modelData.setText
+                        text: tile.setText
                         size: Theme.textSmall
-                        color: tile.modelData.recorded && tile.modelData.goalMet ? Theme.textOnExercise : Theme.text
+                        color: tile.reached ? Theme.textOnExercise : Theme.text
                     }
                     Label {
                         Layout.alignment: Qt.AlignHCenter
-                        text: tile.modelData.repsText.split("\n")[0]
+                        text: tile.repsText.split("\n")[0]
                         size: Theme.textLarge
                         weight: Font.Bold
-                        color: tile.modelData.recorded && tile.modelData.goalMet ? Theme.textOnExercise : Theme.text
+                        color: tile.reached ? Theme.textOnExercise : Theme.text
                     }
                     Label {
                         Layout.alignment: Qt.AlignHCenter
                         text: "Reps"
                         size: Theme.textSmallest
-                        color: tile.modelData.recorded && tile.modelData.goalMet ? Theme.textOnExercise : Theme.muted
+                        color: tile.reached ? Theme.textOnExercise : Theme.muted
                     }
                 }
             }

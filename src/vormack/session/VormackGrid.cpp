@@ -160,10 +160,11 @@ void VormackGrid::SetUpIndividualExerciseButton(const ExerciseInstancePtr& insta
 
 void VormackGrid::ClearButtons()
 {
-    for (ExerciseButton* row : m_buttons)
-        row->deleteLater();
-    m_buttons.clear();
+    // The view lets go of the rows first, so that none of its delegates is left bound to a gone row.
+    const std::vector<ExerciseButton*> gone = std::exchange(m_buttons, {});
     emit changed();
+    for (ExerciseButton* row : gone)
+        row->deleteLater();
 }
 
 void VormackGrid::InstantiateVormackBlueprint()
@@ -214,7 +215,7 @@ Routine VormackGrid::HoldForRegistration()
             instance->SetDirty(true);
             co_await NextFrame();
         } else {
-            co_await Until([instance, failed] { return instance->Registered() || *failed; }, RegistrationSeconds);
+            co_await Until([&instance, &failed] { return instance->Registered() || *failed; }, RegistrationSeconds);
             // A failed or unanswered registration keeps the record for the next upload.
             if (!instance->Registered())
                 instance->SetDirty(true);

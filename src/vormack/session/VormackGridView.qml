@@ -9,7 +9,9 @@ ScreenFrame {
     id: view
 
     required property VormackGrid screen
+    readonly property bool wide: width >= 2 * Theme.contentWidth + Theme.space + 2 * Theme.margin
 
+    maximumWidth: wide ? 2 * Theme.contentWidth + Theme.space : Theme.contentWidth
     title: screen.planName.length > 0 ? screen.planName : "Vormack"
     backVisible: false
     actions: [
@@ -32,6 +34,7 @@ ScreenFrame {
     ScrollColumn {
         anchors.fill: parent
         topPadding: Theme.margin
+        maximumWidth: view.maximumWidth
 
         Card {
             objectName: "ProgressCard"
@@ -98,11 +101,22 @@ ScreenFrame {
             muted: true
             horizontalAlignment: Text.AlignHCenter
         }
-        Repeater {
-            model: view.screen.rows
+        // Two columns of exercises on a tablet.
+        GridLayout {
+            Layout.fillWidth: true
+            visible: view.screen.rows.length > 0
+            columns: view.wide ? 2 : 1
+            columnSpacing: Theme.space
+            rowSpacing: Theme.space
 
-            delegate: ExerciseButtonView {
-                Layout.fillWidth: true
+            Repeater {
+                model: view.screen.rows
+
+                delegate: ExerciseButtonView {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                }
             }
         }
         EmptyState {

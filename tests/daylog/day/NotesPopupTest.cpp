@@ -1,4 +1,4 @@
-#include "daylog/notes/NotesPopup.h"
+#include "common/notes/NotesPopup.h"
 #include "backend/services/SaveSystem.h"
 #include "daylog/day/DayLogFixture.h"
 

@@ -1,6 +1,8 @@
 #include "vormack/history/ExerciseLogsWindow.h"
 #include "backend/services/SaveSystem.h"
+#include "common/notes/NotesPopup.h"
 #include "driver/Driver.h"
+#include "pictures/SelfieWindow.h"
 #include "ui/dialogs/numbers/DateTimePicker.h"
 #include "vormack/history/HistoryFixture.h"
 
@@ -186,6 +188,8 @@ TEST_F(ExerciseLogsWindowTest, WithoutSessionsTheHistorySaysSoOnceAndTheEditsExp
         {&ExerciseLogsWindow::EditDate,
          "You can only change vormack dates once you've completed at least one vormack!"},
         {&ExerciseLogsWindow::EditWeight, "You can only enter your weight once you've completed at least one vormack!"},
+        {&ExerciseLogsWindow::EditNote, "You can only enter notes once you've completed at least one vormack!"},
+        {&ExerciseLogsWindow::EditSelfie, "You can only take a selfie once you've completed at least one vormack!"},
     };
     for (const auto& c : cases) {
         (history.*c.edit)();
@@ -234,6 +238,37 @@ TEST_F(ExerciseLogsWindowTest, TheDateMovesTheSessionAndItsExercisesAndOnlyTheNe
     EXPECT_EQ(instance->StartedInstanceDate().CalendarDate(), day);
     EXPECT_EQ(history.CurrentExerciseLog(), older) << "The list keeps its order until opened again";
     EXPECT_EQ(Open().CurrentExerciseLog(), newer);
+}
+
+TEST_F(ExerciseLogsWindowTest, NotesAndThePictureBelongToTheShownSession)
+{
+    Start();
+    const ExerciseLogPtr older = MakeBench("Push Day", 3);
+    const ExerciseLogPtr newer = MakeBench("Legs", 1);
+    ExerciseLogsWindow& history = Open();
+    EXPECT_EQ(history.NotesText(), "None yet");
+    EXPECT_EQ(history.SelfieText(), "None yet");
+
+    history.PreviousLog();
+    history.EditNote();
+    NotesPopup& notes = Top<NotesPopup>();
+    EXPECT_EQ(Bar().SelectedExLogID, older->UniqueID());
+    notes.AddNote();
+    EXPECT_TRUE(older->Notes().contains("Empty Note")) << "The note is the shown session's";
+    EXPECT_TRUE(newer->Notes().isEmpty());
+    EXPECT_TRUE(older->Dirty() || older->Syncing());
+    Bar().Pop();
+    StepFrames(2);
+    EXPECT_EQ(history.NotesText(), "None yet") << "An empty note is no note";
+
+    older->SetNotes("▲Sore knees■NOTE■STRING▲Empty Note■NOTE■STRING");
+    history.AttemptRefresh();
+    EXPECT_EQ(history.NotesText(), "1 note");
+
+    history.EditSelfie();
+    SelfieWindow& selfie = Top<SelfieWindow>();
+    StepFrames(2);
+    EXPECT_TRUE(selfie.IsExerciseMode()) << "The window works on the session, not on a day";
 }
 
 TEST_F(ExerciseLogsWindowTest, TheWindowShowsTheSessionAndTheWaysOutOnlyFromAnotherEdition)

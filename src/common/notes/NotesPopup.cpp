@@ -1,4 +1,4 @@
-#include "daylog/notes/NotesPopup.h"
+#include "common/notes/NotesPopup.h"
 
 #include "base/Numbers.h"
 #include "model/diary/DayLog.h"

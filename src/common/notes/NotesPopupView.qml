@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Kindora.Ui
-import Kindora.DayLog
+import Kindora.Common
 
 ScreenFrame {
     id: view

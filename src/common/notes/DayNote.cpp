@@ -1,4 +1,4 @@
-#include "daylog/notes/DayNote.h"
+#include "common/notes/DayNote.h"
 
 #include "backend/rest/ParseConfig.h"
 #include "base/Numbers.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "daylog/notes/DayNote.h"
+#include "common/notes/DayNote.h"
 #include "ui/stack/UIState.h"
 
 class SaveableSyncObject;
