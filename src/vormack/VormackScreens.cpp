@@ -9,4 +9,7 @@ void RegisterVormackScreens(ScreenRegistry& registry)
     RegisterRoutineScreens(registry);
     RegisterCustomExerciseScreens(registry);
     RegisterVormackMenuScreens(registry);
+    RegisterEditScreens(registry);
+    RegisterExerciseStatsScreens(registry);
+    RegisterExerciseGoalScreens(registry);
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QStringList>
+
+#include <vector>
+
 class ScreenRegistry;
 
 /// Every screen of the exercise scenes.
@@ -13,3 +17,19 @@ void RegisterExercisePickerScreens(ScreenRegistry& registry);
 void RegisterRoutineScreens(ScreenRegistry& registry);
 void RegisterCustomExerciseScreens(ScreenRegistry& registry);
 void RegisterVormackMenuScreens(ScreenRegistry& registry);
+void RegisterEditScreens(ScreenRegistry& registry);
+void RegisterExerciseStatsScreens(ScreenRegistry& registry);
+void RegisterExerciseGoalScreens(ScreenRegistry& registry);
+
+/// What the previews' sessions did of a library exercise.
+struct SampleExercise {
+    const char* name;
+    QStringList reps;
+    float weight, miles, minutes, intensity;
+    bool skipped;
+};
+
+/// Stores a finished session of library exercises, started some days ago.
+void StoreSampleSession(const QString& planName, double daysAgo, const std::vector<SampleExercise>& samples);
+/// Gives a history without sessions two finished ones, for the previews: strength with a skipped exercise, and cardio.
+void StoreSampleExerciseSessions();

@@ -4,16 +4,6 @@
 #include "vormack/VormackScreens.h"
 #include "vormack/history/ExerciseLogsWindow.h"
 
-namespace {
-
-struct SampleExercise {
-    const char* name;
-    QStringList reps;
-    float weight, miles, minutes, intensity;
-    bool skipped;
-};
-
-/// A finished session of library exercises, started some days ago.
 void StoreSampleSession(const QString& planName, double daysAgo, const std::vector<SampleExercise>& samples)
 {
     ExerciseDatabase* exercises = ExerciseDatabase::Instance;
@@ -52,8 +42,7 @@ void StoreSampleSession(const QString& planName, double daysAgo, const std::vect
     session->SetDirty(true);
 }
 
-/// Gives a history without sessions two finished ones: strength with a skipped exercise, and cardio.
-void StoreSampleSessions()
+void StoreSampleExerciseSessions()
 {
     if (!ExerciseDatabase::Instance || !ExerciseLogManager::Instance || ExerciseLogManager::Instance->GetLogCount() > 0)
         return;
@@ -67,10 +56,8 @@ void StoreSampleSessions()
                         {"Plank", {"1"}, 0, 0, 0, 0, false}});
 }
 
-} // namespace
-
 void RegisterExerciseHistoryScreens(ScreenRegistry& registry)
 {
     registry.Add<ExerciseLogsWindow>("Kindora.Vormack", ScreenOptions::Tab(),
-                                     [](ExerciseLogsWindow*) { StoreSampleSessions(); });
+                                     [](ExerciseLogsWindow*) { StoreSampleExerciseSessions(); });
 }

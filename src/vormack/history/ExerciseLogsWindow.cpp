@@ -32,7 +32,7 @@ ExerciseLogsWindow::ExerciseLogsWindow()
     : m_rows(new PerformedExerciseList(this))
 {
     OptionsDropDown = Create<DropdownMenuSelector>(this);
-    OptionsDropDown->MenuData = {{EditCaloriesOption, "flame"}, {RemoveOption, "trash-2"}};
+    OptionsDropDown->MenuData = {{EditCaloriesOption, "flame"}, {EditGoalOption, "pencil"}, {RemoveOption, "trash-2"}};
     connect(OptionsDropDown, &DropdownMenuSelector::dropdownSelected, this,
             &ExerciseLogsWindow::OnSelectedDropdownOption);
 }
@@ -403,6 +403,9 @@ void ExerciseLogsWindow::OnSelectedDropdownOption(const QString& text)
         if (NumberPopupText* popup =
                 Manager()->PushNumericPopup(EditCaloriesOption, true, {this, &ExerciseLogsWindow::TakeRowCalories}))
             popup->StartingValue = float(instance->CaloriesBurned());
+    } else if (text == EditGoalOption) {
+        if (VormackToolbar::Instance)
+            VormackToolbar::Instance->PushEditExerciseInstance(instance);
     } else if (text == RemoveOption) {
         DeleteExerciseInstanceInLog(instance->UniqueID());
     }

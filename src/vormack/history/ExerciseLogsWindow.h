@@ -33,6 +33,7 @@ class ExerciseLogsWindow : public UIState {
 public:
     static constexpr char EditCaloriesOption[] = "Edit Calorie Burned";
     static constexpr char RemoveOption[] = "Remove from Vormack";
+    static constexpr char EditGoalOption[] = "Edit Goal";
     static constexpr char TutorialKey[] = "NoExerciseLogsTutorial";
 
     ExerciseLogsWindow();

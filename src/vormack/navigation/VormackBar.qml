@@ -27,7 +27,7 @@ Rectangle {
             text: "Plans"
             glyph: "dumbbell"
             accent: Theme.exercise
-            stateName: "VormackSelectEditor+VormackChangeEditor+ExercisePickerWindow+VormackGrid+RoutinePicker"
+            stateName: "VormackSelectEditor+VormackChangeEditor+ExercisePickerWindow+VormackGrid+RoutinePicker+ExerciseGoalWindow"
             onClicked: bar.manager.PushVormackGridOrEditor()
         }
         ToolbarButtonView {
@@ -45,6 +45,14 @@ Rectangle {
             accent: Theme.exercise
             stateName: "ExerciseLogsWindow"
             onClicked: bar.manager.PushDayLogReview()
+        }
+        ToolbarButtonView {
+            objectName: "ProgressButton"
+            text: "Progress"
+            glyph: "chart-column"
+            accent: Theme.exercise
+            stateName: "ExerciseStats"
+            onClicked: bar.manager.PushProgressReport()
         }
         ToolbarButtonView {
             objectName: "MenuButton"

@@ -57,6 +57,17 @@ bool ExercisePickerWindow::MatchesFilter(const QString& filter, const QString& n
     });
 }
 
+QString ExercisePickerWindow::StepCategory(const QStringList& categories, const QString& current, bool moveLeft)
+{
+    const int place = int(categories.indexOf(current));
+    const int last = int(categories.size()) - 1;
+    if (place < 0)
+        return categories.value(0);
+    if (moveLeft)
+        return categories.at(place == 0 ? last : place - 1);
+    return categories.at(place == last ? 0 : place + 1);
+}
+
 void ExercisePickerWindow::Awake()
 {
     UIState::Awake();
@@ -160,14 +171,7 @@ void ExercisePickerWindow::ChangeCategory(bool moveLeft)
 {
     if (m_categories.isEmpty())
         return;
-    const int place = int(m_categories.indexOf(m_category));
-    const int last = int(m_categories.size()) - 1;
-    if (place < 0)
-        m_category = m_categories.first();
-    else if (moveLeft)
-        m_category = m_categories.at(place == 0 ? last : place - 1);
-    else
-        m_category = m_categories.at(place == last ? 0 : place + 1);
+    m_category = StepCategory(m_categories, m_category, moveLeft);
     HighlightCategory();
     Refresh();
     ScrollToTop();

@@ -68,6 +68,8 @@ public:
 
     /// A filter match, with jogging and running as one word family.
     static bool MatchesFilter(const QString& filter, const QString& name);
+    /// The category before or after the current one, wrapping; the first for one not in the list.
+    static QString StepCategory(const QStringList& categories, const QString& current, bool moveLeft);
 
     ExerciseRowModel* Rows() const { return m_rows; }
     AlphabetBarController* Letters() const { return m_letters; }

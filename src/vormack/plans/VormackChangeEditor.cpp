@@ -155,7 +155,11 @@ void VormackChangeEditor::GoToSelect(int /*answer*/)
 
 bool VormackChangeEditor::HandleBackKey()
 {
-    BackToSelection();
+    // Once warned, the back key leaves all the same, so that it never holds the user on the only, empty plan.
+    if (m_emptyPlanWarned)
+        LeaveWithoutSaving();
+    else
+        BackToSelection();
     return true;
 }
 
@@ -167,11 +171,20 @@ void VormackChangeEditor::BackToSelection()
     const std::vector<VormackBlueprintPtr> plans =
         ExerciseDatabase::Instance ? ExerciseDatabase::Instance->Vormacks() : std::vector<VormackBlueprintPtr>{};
     if (plans.size() == 1 && plans.front() && plans.front()->Exercises.empty()) {
+        m_emptyPlanWarned = true;
         bar->ShowMessage(
             "Sorry, but you'll need to add and save at least one Exercise before you can start your Vormack selection!",
             "OK", "Add Exercises");
         return;
     }
+    LeaveWithoutSaving();
+}
+
+void VormackChangeEditor::LeaveWithoutSaving()
+{
+    VormackToolbar* bar = VormackToolbar::Instance;
+    if (!bar)
+        return;
     if (MyVormack) {
         const QStringList saved = MyVormack->ExerciseIDs();
         for (const ExerciseBlueprintPtr& blueprint : CurrentExercises) {

@@ -59,6 +59,8 @@ public:
     bool IsHolding() const;
 
     bool HandleBackKey() override;
+    /// Undoes the order, deletes the entries that were added and never saved, and goes back to the plan list.
+    void LeaveWithoutSaving();
 
 protected:
     void Start() override;
@@ -71,6 +73,8 @@ private:
     QList<VormackExerciseButton*> m_rows;
     QString m_nameText;
     bool m_alreadyPushedExerciseSelect = false;
+    /// The user was told that the only plan needs an exercise.
+    bool m_emptyPlanWarned = false;
     bool m_pointerDown = false;
     bool m_pointerCancelled = false;
     qreal m_pointerY = 0;

@@ -192,6 +192,13 @@ ScreenFrame {
                     onClicked: row.modelData?.ShowDescription()
                 }
                 IconButton {
+                    objectName: "GoalsButton" + row.index
+                    text: "Goals of " + (row.modelData?.text ?? "")
+                    glyph: "target"
+                    glyphColor: Theme.exercise
+                    onClicked: row.modelData?.EditGoals()
+                }
+                IconButton {
                     objectName: "RemoveButton" + row.index
                     text: "Remove " + (row.modelData?.text ?? "")
                     glyph: "x"

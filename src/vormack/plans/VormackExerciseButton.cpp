@@ -60,6 +60,12 @@ void VormackExerciseButton::Delete()
                         "VormackExerciseButton from the screen.");
 }
 
+void VormackExerciseButton::EditGoals()
+{
+    if (m_exercise && VormackToolbar::Instance)
+        VormackToolbar::Instance->PushExerciseRecorder(m_exercise);
+}
+
 void VormackExerciseButton::ShowDescription()
 {
     if (!m_exercise || !VormackToolbar::Instance || !ExerciseDatabase::Instance)

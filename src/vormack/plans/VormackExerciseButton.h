@@ -39,6 +39,8 @@ public:
     /// The pointer went down on the row.
     Q_INVOKABLE void OrderChangeHold();
     Q_INVOKABLE void ShowDescription();
+    /// The goal window of the entry.
+    Q_INVOKABLE void EditGoals();
     void SendToTopOrBottomResponse(int answer);
     /// The row was rebuilt under a drag: it carries the drag on.
     void AlreadyHoldingChange();

@@ -5,6 +5,7 @@
 #include "model/food/BodyUnits.h"
 #include "model/user/LocalUser.h"
 #include "ui/dialogs/Dialogs.h"
+#include "vormack/goal/ExerciseGoalWindow.h"
 #include "vormack/navigation/VormackToolbar.h"
 #include "vormack/session/SetRecorder.h"
 #include "vormack/session/VormackGrid.h"
@@ -385,6 +386,17 @@ void ExerciseButton::EditCalories()
     popup->Min = 0;
     popup->IncrementAmount = 1;
     popup->StartingValue = float(m_instance->CalsBurned());
+}
+
+void ExerciseButton::RecordGoals()
+{
+    if (!m_parent || m_parent->Supressed() || !VormackToolbar::Instance)
+        return;
+    const ExerciseBlueprintPtr entry = Blueprint();
+    if (!entry)
+        return;
+    if (auto* window = qobject_cast<ExerciseGoalWindow*>(VormackToolbar::Instance->PushExerciseRecorder(entry)))
+        window->Parent = this;
 }
 
 void ExerciseButton::SaveGoals()

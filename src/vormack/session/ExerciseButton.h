@@ -72,6 +72,10 @@ public:
     Q_INVOKABLE void EditCalories();
     /// Marks the plan entry of the session's own plan dirty after its goals changed.
     void SaveGoals();
+    /// The goal window of the row's plan entry, while the session screen is on top; nothing once the entry is gone.
+    Q_INVOKABLE void RecordGoals();
+    /// The goal window saved new goals for this row.
+    bool GoalChanged = false;
     /// Lets the recorded sets and the first unrecorded one take taps.
     void RebuildSetRecorderDisplay();
     /// The sets summary and the set the strip keeps in view.

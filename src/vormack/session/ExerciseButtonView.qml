@@ -57,6 +57,13 @@ Card {
                 wrap: true
             }
         }
+        IconButton {
+            objectName: "GoalsButton"
+            text: "Goals of " + card.row.name
+            glyph: "target"
+            glyphColor: Theme.exercise
+            onClicked: card.row.RecordGoals()
+        }
         Pressable {
             objectName: "CaloriesButton"
             text: "Calories burned: " + card.row.caloriesText + ". Tap to change"

@@ -55,6 +55,22 @@ TEST_F(PlanEditorTest, ANewPlanOpensThePickerOnceAndCannotBeSavedOrLeftEmptyWhen
     Top<VormackSelectEditor>();
 }
 
+TEST_F(PlanEditorTest, TheBackKeyLeavesTheOnlyEmptyPlanOnceTheUserWasTold)
+{
+    StartVormack();
+    Edit(StorePlan("Fresh"));
+    Bar().Pop();
+    StepFrames(3);
+    Bar().BackPressed();
+    StepFrames(2);
+    EXPECT_EQ(Top<Popup>().Title(), "Add Exercises");
+    Answer(1);
+    Top<VormackChangeEditor>();
+    Bar().BackPressed();
+    StepFrames(3);
+    Top<VormackSelectEditor>();
+}
+
 TEST_F(PlanEditorTest, UnplacedEntriesAreNumberedInPlanOrderAndOnlyChangedOnesAreWritten)
 {
     StartVormack();

@@ -1,0 +1,164 @@
+#include "vormack/stats/ExerciseStats.h"
+
+#include "model/exercise/ExerciseDatabase.h"
+#include "model/exercise/ExerciseLogManager.h"
+#include "ui/dialogs/ListSelectionPopup.h"
+#include "ui/stack/UIManager.h"
+#include "vormack/navigation/VormackToolbar.h"
+#include "vormack/picker/ExercisePickerWindow.h"
+
+#include <QCollator>
+
+void ExerciseStats::Awake()
+{
+    UIState::Awake();
+    LoadIn();
+}
+
+bool ExerciseStats::OwnEdition() const
+{
+    return VormackToolbar::Instance && VormackToolbar::Instance->IsOwnEdition();
+}
+
+void ExerciseStats::LoadIn()
+{
+    std::vector<UsedExerciseContainer> containers;
+    ExerciseReport::SessionDates dates;
+    ExerciseDatabase* database = ExerciseDatabase::Instance;
+    if (database && ExerciseLogManager::Instance) {
+        for (const ExerciseLogPtr& session : ExerciseLogManager::Instance->GetAllExerciseLogsByDate()) {
+            for (const QString& id : session->ExerciseInstanceIDs()) {
+                const ExerciseInstancePtr instance = database->GetInstance(id);
+                if (!instance || instance->Skipped())
+                    continue;
+                dates.insert(id, session->StartExerciseDate());
+                auto container = std::ranges::find(containers, instance->MyBaseExerciseID(),
+                                                   &UsedExerciseContainer::MyBaseExerciseID);
+                if (container == containers.end())
+                    container = containers.insert(containers.end(),
+                                                  {instance->DisplayName(), instance->MyBaseExerciseID(), {}});
+                container->AllUsedInstances.append(id);
+            }
+        }
+    }
+    QCollator collator;
+    std::ranges::stable_sort(containers, [&collator](const UsedExerciseContainer& a, const UsedExerciseContainer& b) {
+        return collator.compare(a.MyExerciseName, b.MyExerciseName) < 0;
+    });
+
+    for (ExerciseReport* report : m_exerciseReports)
+        report->deleteLater();
+    m_exerciseReports.clear();
+    m_categories.clear();
+    for (const UsedExerciseContainer& container : containers) {
+        auto* report = new ExerciseReport(this);
+        if (!report->SetUpExerciseReport(container.MyBaseExerciseID, container.AllUsedInstances, dates)) {
+            delete report;
+            continue;
+        }
+        m_exerciseReports.push_back(report);
+        if (!m_categories.contains(report->MyExercise()->Category()))
+            m_categories.append(report->MyExercise()->Category());
+    }
+    m_categories.prepend(AllCategories);
+    m_category = AllCategories;
+    Refresh();
+}
+
+QVariantList ExerciseStats::ShownReports() const
+{
+    QVariantList shown;
+    for (ExerciseReport* report : m_exerciseReports)
+        if (report->Visible)
+            shown.append(QVariant::fromValue(report));
+    return shown;
+}
+
+void ExerciseStats::Refresh()
+{
+    int visible = 0;
+    for (ExerciseReport* report : m_exerciseReports) {
+        const BaseExercise& exercise = *report->MyExercise();
+        if (m_category == AllCategories && m_filter.isEmpty())
+            report->Visible = true;
+        else if (!m_filter.isEmpty())
+            report->Visible = ExercisePickerWindow::MatchesFilter(m_filter, exercise.DisplayName());
+        else if (m_category == u"The Basics")
+            report->Visible = exercise.BasicExercise();
+        else if (!m_category.isEmpty())
+            report->Visible =
+                exercise.Category() == m_category || (m_category == u"bodyweight" && exercise.UsesBodyWeight());
+        visible += report->Visible ? 1 : 0;
+    }
+    m_totalReportsText = QString::number(visible) + "/" + QString::number(m_exerciseReports.size());
+    emit changed();
+}
+
+void ExerciseStats::ScrollToTop()
+{
+    ++m_scrollResets;
+    emit changed();
+}
+
+void ExerciseStats::ChangeFilter(const QString& text)
+{
+    m_filter = text.toLower();
+    Refresh();
+}
+
+void ExerciseStats::ClearFilter()
+{
+    m_filter.clear();
+    Refresh();
+}
+
+void ExerciseStats::PushCategoryList()
+{
+    if (m_categories.size() < 2 || !Manager())
+        return;
+    ListSelectionPopup* list = Manager()->PushListSelectionPopup("Select Exercise Category");
+    if (!list)
+        return;
+    for (const QString& category : m_categories)
+        list->AddData(category, category, category == m_category);
+    list->OnSelectedCallback = {this, [this](const QVariant& value) { CategorySelected(value); }};
+}
+
+void ExerciseStats::CategorySelected(const QVariant& value)
+{
+    if (value.isNull() || !value.isValid())
+        return;
+    m_category = value.toString();
+    ChangeCategory(false);
+    ChangeCategory(true);
+}
+
+void ExerciseStats::ChangeCategory(bool moveLeft)
+{
+    if (m_categories.size() < 2)
+        return;
+    m_category = ExercisePickerWindow::StepCategory(m_categories, m_category, moveLeft);
+    Refresh();
+    ScrollToTop();
+}
+
+void ExerciseStats::SelectCategoryButton(int index)
+{
+    if (index < 0 || index >= m_categories.size())
+        return;
+    m_category = m_categories.at(index);
+    Refresh();
+    ScrollToTop();
+}
+
+void ExerciseStats::SwitchToIldrun()
+{
+    if (VormackToolbar::Instance)
+        VormackToolbar::Instance->SwitchToIldrun();
+}
+
+void ExerciseStats::SwitchToDiets()
+{
+    if (VormackToolbar::Instance)
+        VormackToolbar::Instance->SwitchToDiets();
+}

@@ -1,0 +1,154 @@
+#include "vormack/stats/ExerciseStats.h"
+#include "ui/layout/DisplayDateTime.h"
+#include "vormack/history/HistoryFixture.h"
+
+namespace {
+
+class ExerciseStatsTest : public HistoryFixture {
+protected:
+    static ExerciseStats& OpenStats()
+    {
+        Bar().PopToDefault();
+        StepFrames(2);
+        Bar().PushProgressReport();
+        StepFrames(2);
+        return Top<ExerciseStats>();
+    }
+    static const ExerciseReport& Report(const ExerciseStats& stats, const QString& title)
+    {
+        for (const ExerciseReport* report : stats.Reports())
+            if (report->Title() == title)
+                return *report;
+        throw DriveError("No report of " + title);
+    }
+    static QStringList Titles(const ExerciseStats& stats, bool shownOnly = false)
+    {
+        QStringList titles;
+        for (const ExerciseReport* report : stats.Reports())
+            if (report->Visible || !shownOnly)
+                titles.append(report->Title());
+        return titles;
+    }
+    /// The day the session started, as the screen writes it.
+    static QString Day(const ExerciseLogPtr& session, bool fourDigitYear = true)
+    {
+        return DisplayDateTime::DateToCalendarFormat(session->StartExerciseDate(), true, fourDigitYear);
+    }
+};
+
+TEST_F(ExerciseStatsTest, WeightsTakeTheFirstHeaviestDoneSetAndIgnoreWhatWasOnlyShown)
+{
+    Start();
+    MakeSession("A", 9, {{"Barbell Bench Press", {"8", "8"}, 100}, {"Barbell Curl", {"8"}, 50}});
+    const ExerciseLogPtr first =
+        MakeSession("B", 7, {{"Barbell Bench Press", {"8", "6"}, 120}, {"Barbell Curl", {"8"}, 60, 0, 0, 0, true}});
+    MakeSession("C", 5, {{"Barbell Bench Press", {"10", "0"}, 120}});
+    // Shown with its goal weight but never lifted.
+    MakeSession("D", 3, {{"Barbell Bench Press", {"0", "0"}, 200}});
+    MakeSession("E", 2, {{"Goblet Squat", {"8"}, 30}});
+
+    ExerciseStats& stats = OpenStats();
+    EXPECT_EQ(Titles(stats), QStringList({"Barbell Bench Press"}))
+        << "Once, or once more only when skipped, is too little";
+    const ExerciseReport& bench = Report(stats, "Barbell Bench Press");
+    EXPECT_EQ(bench.BestValue(), "120.0");
+    EXPECT_EQ(bench.BestUnit(), "lbs");
+    EXPECT_EQ(bench.BestDate(), Day(first)) << "The first of the equal best";
+    EXPECT_EQ(bench.BestSets(), "2 Sets x 8 Reps");
+    EXPECT_EQ(bench.GraphType(), "Weights");
+    EXPECT_EQ(bench.Chart()->TitleY(), "Weights (in lbs)");
+    EXPECT_EQ(bench.Chart()->TitleX(), "Weights Per Exercise");
+    EXPECT_EQ(bench.Chart()->YValues(), QList<float>({100, 120, 120})) << "The session of no done set has no point";
+    EXPECT_EQ(stats.TotalReportsText(), "1/1");
+    EXPECT_FALSE(stats.NoData());
+}
+
+TEST_F(ExerciseStatsTest, CardioAndBodyWeightBestsCarryTheDateOfTheSessionOfTheValueShown)
+{
+    Start();
+    MakeSession("A", 6, {{"Jogging", {}, 0, 2.0f, 20, 3}, {"Incline Push-Up", {"10", "10", "10"}}});
+    const ExerciseLogPtr late =
+        MakeSession("B", 4, {{"Jogging", {}, 0, 3.5f, 30, 4}, {"Incline Push-Up", {"15", "15", "15"}}});
+    const ExerciseLogPtr latest =
+        MakeSession("C", 2, {{"Jogging", {}, 0, 1.0f, 5, 9}, {"Incline Push-Up", {"20", "20", "5"}}});
+    MakeSession("D", 1, {{"Rowing Machine", {}, 0, 0, 0, 3}, {"Incline Push-Up", {"0", "0", "0"}}});
+    const ExerciseLogPtr rowed = MakeSession("E", 0, {{"Rowing Machine", {}, 0, 0, 0, 5}});
+    // Near midnight the instant of a performed exercise falls on another day than its session's start.
+    for (const QString& id : late->ExerciseInstanceIDs())
+        Exercises().GetInstance(id)->SetStartedInstanceDate(DateTime::UtcNow().AddDays(-30));
+
+    ExerciseStats& stats = OpenStats();
+    const ExerciseReport& jogging = Report(stats, "Jogging");
+    EXPECT_EQ(jogging.BestValue(), "3.5 miles");
+    EXPECT_EQ(jogging.BestDate(), Day(late)) << "A later rise of intensity leaves the date of the distance";
+    EXPECT_EQ(jogging.Chart()->TitleY(), "Distance Covered (in miles)");
+    EXPECT_EQ(jogging.Chart()->XValues().at(1), Day(late, false));
+
+    const ExerciseReport& rowing = Report(stats, "Rowing Machine");
+    EXPECT_EQ(rowing.BestValue(), "Best Intensity: 5.0");
+    EXPECT_EQ(rowing.BestDate(), Day(rowed));
+    EXPECT_EQ(rowing.Chart()->TitleY(), "Intensity Level (varies)");
+
+    const ExerciseReport& pushUps = Report(stats, "Incline Push-Up");
+    EXPECT_EQ(pushUps.BestValue(), "3 Sets x 20 Reps") << "The later of the two of 45";
+    EXPECT_EQ(pushUps.BestDate(), Day(latest));
+    EXPECT_EQ(pushUps.BestSets(), "");
+    EXPECT_EQ(pushUps.Chart()->YValues(), QList<float>({30, 45, 45})) << "The repetitions, not the sets";
+
+    User().SetUsesMetric(true);
+    stats.LoadIn();
+    EXPECT_EQ(Report(stats, "Jogging").BestValue(), "5.6 km");
+    EXPECT_EQ(Report(stats, "Jogging").Chart()->TitleY(), "Distance Covered (in km)");
+}
+
+TEST_F(ExerciseStatsTest, TheFilterAndTheCategoriesNarrowTheRowsAndTheCurrentButtonIsLit)
+{
+    Start();
+    ExerciseStats& empty = OpenStats();
+    EXPECT_TRUE(empty.NoData());
+    EXPECT_EQ(empty.TotalReportsText(), "0/0");
+    empty.ChangeCategory(false);
+    empty.PushCategoryList();
+    StepFrames(2);
+    EXPECT_EQ(&Top<ExerciseStats>(), &empty) << "One category gives no list";
+
+    for (int day = 2; day > 0; --day)
+        MakeSession("Mixed", day,
+                    {{"Jogging", {}, 0, 2.0f, 20, 3},
+                     {"Barbell Bench Press", {"8"}, 100},
+                     {"Incline Push-Up", {"10"}},
+                     {"Goblet Squat", {"8"}, 40}});
+    ExerciseStats& stats = OpenStats();
+    ASSERT_EQ(stats.Reports().size(), 4u);
+    EXPECT_EQ(Titles(stats), QStringList({"Barbell Bench Press", "Goblet Squat", "Incline Push-Up", "Jogging"}));
+    const QStringList categories = stats.Categories();
+    ASSERT_GE(categories.size(), 3);
+    EXPECT_EQ(categories.first(), ExerciseStats::AllCategories);
+    EXPECT_EQ(stats.HighlightedCategory(), 0);
+
+    stats.ChangeFilter("RUNNING");
+    EXPECT_EQ(Titles(stats, true), QStringList({"Jogging"})) << "Running and jogging are one word family";
+    EXPECT_EQ(stats.TotalReportsText(), "1/4");
+    stats.ClearFilter();
+    EXPECT_EQ(stats.TotalReportsText(), "4/4");
+
+    stats.ChangeCategory(true);
+    EXPECT_EQ(stats.Category(), categories.last()) << "Back from the first wraps to the last";
+    EXPECT_EQ(stats.HighlightedCategory(), int(categories.size()) - 1);
+    stats.ChangeCategory(false);
+    stats.ChangeCategory(false);
+    EXPECT_EQ(stats.HighlightedCategory(), 1);
+    for (const ExerciseReport* report : stats.Reports())
+        EXPECT_EQ(report->Visible, report->MyExercise()->Category() == categories[1]
+                                       || (categories[1] == "bodyweight" && report->MyExercise()->UsesBodyWeight()))
+            << report->Title().toStdString();
+
+    stats.PushCategoryList();
+    StepFrames(2);
+    stats.CategorySelected(categories[2]);
+    StepFrames(2);
+    EXPECT_EQ(stats.Category(), categories[2]);
+    EXPECT_EQ(stats.HighlightedCategory(), 2) << "The chosen category's button is the lit one";
+}
+
+} // namespace
