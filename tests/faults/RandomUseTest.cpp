@@ -87,7 +87,14 @@ protected:
         };
         awaitUsable();
         const int timesLeft = TheDevice().timesLeft;
+        // A control is tapped only while the back key brings the stack no lower than it has been, so that what the
+        // taps open does not undo what the key closed.
+        qsizetype lowest = std::numeric_limits<qsizetype>::max();
+        int stuck = 0;
         for (int presses = 0; goHome && TheDevice().timesLeft == timesLeft; ++presses) {
+            const qsizetype depth = Top() ? Top()->Manager()->Stack().size() : 0;
+            stuck = depth < lowest ? 0 : stuck + 1;
+            lowest = std::min(lowest, depth);
             if (presses == 60)
                 throw DriveError("no way back from " + TopName() + ":\n" + m_app->Dump());
             // The back key confirms a text dialog, which may then ask again; a screen may answer it with a question.
@@ -96,7 +103,7 @@ protected:
             // The back key keeps the editor of the only plan while it is empty; the bar leads home from it.
             else if (presses > 8 && TopName() == "VormackChangeEditor")
                 m_app->Tap("@PlansButton");
-            else if (presses > 8 && presses % 2)
+            else if (stuck > 2 && presses % 2)
                 TapControl();
             else
                 Press("Esc");
