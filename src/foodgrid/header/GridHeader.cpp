@@ -31,7 +31,7 @@ void GridHeader::ShowTotals(bool animate)
     const LocalUser& user = *LocalUser::Instance;
     CountingDown = user.TressinCountingDown();
     MacroCountdownText = CountingDown ? "Remaining Tressin" : "Consumed Tressin";
-    TrackFiber = user.TrackFiber();
+    TrackFiber = FiberShown && user.TrackFiber();
     CarbsName = BaseFood::NetCarbsName();
 
     const int eaten = user.CaloriesEaten();
