@@ -2,6 +2,7 @@
 
 #include "device/Device.h"
 #include "shell/account/AccountScreens.h"
+#include "shell/developer/PluginTestWindow.h"
 #include "shell/menu/MainMenu.h"
 #include "shell/settings/SettingsMenu.h"
 #include "shell/startup/StartScreen.h"
@@ -17,4 +18,6 @@ void RegisterShellScreens(ScreenRegistry& registry)
     RegisterAccountScreens(registry);
     registry.Add<MainMenu>(module, ScreenOptions::Tab());
     registry.AddAs<SettingsMenu>("SettingsMenu", ScreenRegistry::ViewUrl(module, "SettingsScreenView"));
+    // A developer's screen: no scene opens it.
+    registry.Add<PluginTestWindow>(module);
 }
