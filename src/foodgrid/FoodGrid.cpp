@@ -48,6 +48,7 @@ void FoodGrid::Awake()
     m_header = new GridHeader(this);
     m_header->FiberShown = m_generation.fiberShown;
     m_header->CalorieArrow = m_generation.calorieArrow;
+    m_header->CountsFromGoal = m_generation.countsFromGoal;
     m_browser = new GridTiles(this);
     m_day = new DayPrompt(this, m_generation.day);
     m_fast = new FastBanner(this);

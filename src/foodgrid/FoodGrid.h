@@ -55,7 +55,7 @@ public:
     /// sends the screens that follow back to the grid.
     Q_INVOKABLE void ScanBarcode(bool fromGrid);
 
-    void RefreshValues(bool animate);
+    virtual void RefreshValues(bool animate);
     void AppOpened(TimeSpan /*lastSeenTimespan*/) { RefreshValues(false); }
     Q_INVOKABLE void ChangeTressinCount();
     void EndOfFastCheck() { m_fast->EndOfFastCheck(); }
@@ -105,6 +105,8 @@ protected:
         bool fiberShown = true;
         /// The calorie counter carries an arrow that points the way it counts.
         bool calorieArrow = false;
+        /// Counting up, the calories are the goal less what is left, and they never show as over the goal.
+        bool countsFromGoal = false;
         /// The grid answers the screens that it opens and that cannot name it.
         bool answersLink = true;
         DayPrompt::Style day;

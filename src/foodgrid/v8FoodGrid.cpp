@@ -8,19 +8,6 @@
 #include "model/food/QuickFoods.h"
 #include "ui/stack/UIManager.h"
 
-namespace {
-
-QString QuickTileMessage(const QString& id)
-{
-    if (id == u"quickcarbs")
-        return "Grams of carbs to add...";
-    if (id == u"quickfat")
-        return "Grams of fat to add...";
-    return "Grams of protein to add...";
-}
-
-} // namespace
-
 v8FoodGrid::v8FoodGrid()
 {
     m_generation.eatenFoodFlies = false;
@@ -31,6 +18,15 @@ v8FoodGrid::v8FoodGrid()
                         .droppedCalories = false,
                         .toLatestLog = true,
                         .goalNotice = true};
+}
+
+QString v8FoodGrid::QuickTileMessage(const QString& id)
+{
+    if (id == u"quickcarbs")
+        return "Grams of carbs to add...";
+    if (id == u"quickfat")
+        return "Grams of fat to add...";
+    return "Grams of protein to add...";
 }
 
 bool v8FoodGrid::ClaimGrid()
@@ -44,6 +40,11 @@ bool v8FoodGrid::ClaimGrid()
 }
 
 std::vector<FoodTile> v8FoodGrid::FixedTiles() const
+{
+    return QuickTiles();
+}
+
+std::vector<FoodTile> v8FoodGrid::QuickTiles()
 {
     // The quick foods are put into the food database here too, so that the tiles and the day find them.
     const std::vector<FoodPtr> macros = QuickFoods::Macros();

@@ -17,6 +17,12 @@ public:
 
     v8FoodGrid();
 
+    /// The three quick tiles and water, whose foods are put into the food database when they are missing.
+    static std::vector<FoodTile> QuickTiles();
+
+    /// What a quick tile's popup asks for.
+    static QString QuickTileMessage(const QString& id);
+
     using FoodGrid::EatFood;
     /// Logs so many servings with no unit; a custom food's return to the grid is stamped in UTC.
     void EatFood(const std::shared_ptr<BaseFood>& food, float portion);

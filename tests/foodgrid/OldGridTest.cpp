@@ -4,6 +4,7 @@
 #include "daylog/portions/PortionPanelWindowV8.h"
 #include "daylog/portions/QuickPortionPopup.h"
 #include "foodgrid/v8FoodGrid.h"
+#include "foodgrid/v9FoodGrid.h"
 #include "shell/settings/SetVariableButton.h"
 #include "shell/settings/SettingsMenu.h"
 
@@ -159,4 +160,62 @@ TEST_F(OldGridTest, ItsPanelLogsServingsWithoutAUnitAndOnlyThroughTheOldGrid)
     StepFrames(2);
     EXPECT_EQ(Top(), v8FoodGrid::Instance);
     EXPECT_EQ(Entries(), QStringList{"banana 2  Dinner"});
+}
+
+class AlternateGridTest : public OldGridTest {
+protected:
+    /// The alternate grid as the only one.
+    static v9FoodGrid& OpenAlternate()
+    {
+        Toolbar::Instance->ReplaceDefault("v9FoodGrid");
+        PassTime(0.5);
+        return *v9FoodGrid::Instance;
+    }
+};
+
+TEST_F(AlternateGridTest, ItsTilesLogNothingAndNoScreenFindsItAsTheHomeGrid)
+{
+    OpenGrid();
+    v9FoodGrid& grid = OpenAlternate();
+    EXPECT_FALSE(FoodGrid::Instance);
+    EXPECT_EQ(Top(), &grid);
+
+    EXPECT_TRUE(grid.TapFood("banana"));
+    EXPECT_EQ(Top(), &grid) << "no portion panel";
+    ASSERT_TRUE(grid.TapFood("quickcarbs"));
+    auto* popup = qobject_cast<v8QuickPortionPopup*>(Top());
+    ASSERT_TRUE(popup);
+    popup->SetText("30");
+    popup->Complete();
+    StepFrames(2);
+    EXPECT_TRUE(User().FoodEaten().empty());
+
+    // The older panel, opened over it, has no grid to log through either.
+    auto* panel = Toolbar::Instance->Push<PortionPanelWindowV8>();
+    panel->SetUpPortionWindow(Foods().GetObject("banana"));
+    StepFrames(2);
+    panel->EatFood();
+    EXPECT_TRUE(User().FoodEaten().empty());
+}
+
+TEST_F(AlternateGridTest, ItOpensOnTheStoredCategoriesAndCountsUpFromTheGoal)
+{
+    const CustomFoodPtr cake = StoreFood("Cake", 500);
+    User().SetFoodGridFiltersActive("custom");
+    OpenGrid();
+    v9FoodGrid& grid = OpenAlternate();
+    EXPECT_TRUE(grid.Browser()->Tiles()->Find("banana") != nullptr);
+    QStringList names;
+    for (int row = 0; row < grid.Browser()->Tiles()->Count(); ++row)
+        names << grid.Browser()->Tiles()->At(row)->Name;
+    EXPECT_TRUE(names.contains("Cake"));
+    EXPECT_FALSE(names.contains("Banana"));
+
+    grid.ChangeTressinCount();
+    grid.EatFood(cake, 4);
+    PassTime(10);
+    EXPECT_EQ(grid.Header()->Calories->Value(), 2000);
+    EXPECT_FALSE(grid.Header()->Calories->IsOver());
+    ASSERT_EQ(User().FoodEaten().size(), 1u);
+    EXPECT_EQ(User().FoodEaten().front().MeasurementLabel, "");
 }

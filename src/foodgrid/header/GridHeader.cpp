@@ -35,8 +35,9 @@ void GridHeader::ShowTotals(bool animate)
     CarbsName = BaseFood::NetCarbsName();
 
     const int eaten = user.CaloriesEaten();
-    const int calories = CountingDown ? user.CaloriesLeft() : eaten;
-    Calories->SetGoal(user.CalorieGoal(), eaten > user.CalorieGoal());
+    const int countedUp = CountsFromGoal ? user.CalorieGoal() - user.CaloriesLeft() : eaten;
+    const int calories = CountingDown ? user.CaloriesLeft() : countedUp;
+    Calories->SetGoal(user.CalorieGoal(), !CountsFromGoal && eaten > user.CalorieGoal());
     // Going far past the goal shows at once.
     const bool fallsFarBelowZero = calories < Calories->Value() && int64_t(calories) + Calories->Value() <= 0;
     if (animate && !fallsFarBelowZero)

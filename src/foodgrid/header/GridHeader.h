@@ -47,6 +47,8 @@ public:
     bool FiberShown = true;
     /// An arrow beside the calories points down while they count down, and up while they count up.
     bool CalorieArrow = false;
+    /// Counting up shows the goal less what is left, which never passes the goal, and nothing turns red.
+    bool CountsFromGoal = false;
     /// Net or total, as the user counts them.
     QString CarbsName = "Net carbs";
     int Day = 1;
