@@ -12,6 +12,10 @@
 #include "model/diary/NutritionGoal.h"
 #include "model/user/LocalUser.h"
 #include "shell/startup/QuickStart.h"
+#include "shell/startup/QuickStartBase.h"
+#include "shell/startup/StartupUIManager.h"
+#include "backend/Backend.h"
+#include "model/Model.h"
 #include "ui/stack/UIManager.h"
 
 namespace {
@@ -84,6 +88,16 @@ QString EditionSceneOf(const QString& name)
 
 void LoadSceneFor(const QString& name)
 {
+    if (name == SceneOnlyStartup) {
+        SceneManager::Instance().Register("SceneOnlyStartup", [](QObject* scene) {
+            CreateBackend(scene);
+            CreateModel(scene);
+            Component::Create<StartupUIManager>(scene);
+            Component::Create<QuickStartBase>(scene);
+        });
+        SceneManager::Instance().LoadScene("SceneOnlyStartup");
+        return;
+    }
     const QString view = ScreenRegistry::Instance().Find(name)->view.path();
     if ((!view.contains("/Kindora/Driver/") && !view.contains("/Kindora/Ui/") && !view.contains("/Kindora/Charts/"))
         || NeedsTheDietScene(name) || !EditionSceneOf(name).isEmpty())
@@ -99,7 +113,8 @@ void PushPreview(const QString& name)
 {
     const ScreenTemplate* source = ScreenRegistry::Instance().Find(name);
     UIManager* manager = UIManager::ManagerInstance;
-    UIState* screen = name == manager->DefaultState ? manager->DefaultInstance() : manager->Push(source);
+    const bool home = name == manager->DefaultState || name == SceneOnlyStartup;
+    UIState* screen = home ? manager->DefaultInstance() : manager->Push(source);
     if (source->preview)
         source->preview(screen);
 }
