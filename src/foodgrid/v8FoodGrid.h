@@ -9,7 +9,7 @@
 /// it.
 class v8FoodGrid : public FoodGrid {
     Q_OBJECT
-    QML_ELEMENT
+    QML_NAMED_ELEMENT(V8FoodGrid)
     QML_UNCREATABLE("")
 
 public:

@@ -7,7 +7,7 @@
 /// find none while it is shown.
 class v9FoodGrid : public FoodGrid {
     Q_OBJECT
-    QML_ELEMENT
+    QML_NAMED_ELEMENT(V9FoodGrid)
     QML_UNCREATABLE("")
 
 public:
@@ -38,7 +38,7 @@ protected:
 /// A scene's test of three handlers, which only log.
 class v9Test : public QObject {
     Q_OBJECT
-    QML_ELEMENT
+    QML_NAMED_ELEMENT(V9Test)
     Q_PROPERTY(QString searchField MEMBER SearchField NOTIFY changed)
     Q_PROPERTY(QString optionText MEMBER OptionText NOTIFY changed)
 

@@ -113,6 +113,11 @@ void PushPreview(const QString& name)
 {
     const ScreenTemplate* source = ScreenRegistry::Instance().Find(name);
     UIManager* manager = UIManager::ManagerInstance;
+    // The older grid is either the home screen or absent: it takes the current grid's place.
+    if (name == u"v8FoodGrid") {
+        manager->ReplaceDefault(name);
+        return;
+    }
     const bool home = name == manager->DefaultState || name == SceneOnlyStartup;
     UIState* screen = home ? manager->DefaultInstance() : manager->Push(source);
     if (source->preview)

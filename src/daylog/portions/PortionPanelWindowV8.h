@@ -22,6 +22,8 @@ public:
     float Portion() const override { return Steps->Portion(); }
     QString AmountText() const override;
     bool IsFiberShown() const override { return false; }
+    /// The amount is typed into the steps, in the food's unit.
+    void ChangePortionByInput() override { Steps->ChangePortionTap(); }
 
     /// Logs through the older grid; nothing happens while that grid is not the home screen.
     void EatFood() override;

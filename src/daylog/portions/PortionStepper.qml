@@ -45,21 +45,26 @@ Card {
             Accessible.description: "Type an amount"
             onClicked: card.steps.ChangePortionTap()
 
-            contentItem: Column {
-                Label {
+            contentItem: Item {
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
                     width: parent.width
-                    text: card.steps.amountText + " " + card.steps.unitText
-                    size: Theme.textLarge
-                    weight: Font.Bold
-                    horizontalAlignment: Text.AlignHCenter
-                }
-                Label {
-                    width: parent.width
-                    visible: text !== ""
-                    text: card.steps.gramsText
-                    size: Theme.textSmall
-                    muted: true
-                    horizontalAlignment: Text.AlignHCenter
+
+                    Label {
+                        width: parent.width
+                        text: card.steps.amountText + " " + card.steps.unitText
+                        size: Theme.textLarge
+                        weight: Font.Bold
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    Label {
+                        width: parent.width
+                        visible: text !== ""
+                        text: card.steps.gramsText
+                        size: Theme.textSmall
+                        muted: true
+                        horizontalAlignment: Text.AlignHCenter
+                    }
                 }
             }
         }
@@ -112,21 +117,13 @@ Card {
             }
         }
     }
-    RowLayout {
+    Button {
+        objectName: "SwapPortionButton"
+        Layout.alignment: Qt.AlignHCenter
         visible: card.steps.swapShown
-        spacing: Theme.spaceSmall
-
-        Label {
-            objectName: "SwapPreviewText"
-            Layout.fillWidth: true
-            text: "Also in " + card.steps.otherUnitText
-            muted: true
-        }
-        Button {
-            objectName: "SwapPortionButton"
-            kind: Button.Plain
-            text: "Swap unit"
-            onClicked: card.steps.ToggleServingType()
-        }
+        kind: Button.Plain
+        glyph: "arrow-left-right"
+        text: "Swap unit " + card.steps.otherUnitText
+        onClicked: card.steps.ToggleServingType()
     }
 }

@@ -66,7 +66,8 @@ public:
     const NutrientPreview& Fiber() const { return m_fiber; }
     virtual bool IsFiberShown() const;
 
-    Q_INVOKABLE void ChangePortionByInput() { ScrollHandler->ChangePortionByInput(); }
+    /// Lets the amount be typed.
+    Q_INVOKABLE virtual void ChangePortionByInput() { ScrollHandler->ChangePortionByInput(); }
 
 protected:
     /// The caller then puts the wheels on an amount.

@@ -34,7 +34,7 @@ Rectangle {
         Label {
             Layout.fillWidth: true
             Layout.bottomMargin: Theme.space
-            text: "Log what you eat in a few taps, and see each day how it adds up against your goals."
+            text: "What you log stays on this device and, with an account, on every device you sign in to."
             muted: true
             wrap: true
             horizontalAlignment: Text.AlignHCenter
