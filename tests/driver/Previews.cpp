@@ -1,6 +1,7 @@
 #include "driver/Previews.h"
 
 #include "app/Scenes.h"
+#include "backend/Backend.h"
 #include "backend/services/IconManager.h"
 #include "backend/services/SaveSystem.h"
 #include "charts/GraphingSuite.h"
@@ -9,13 +10,12 @@
 #include "driver/tools/DeveloperScreens.h"
 #include "driver/widgets/WidgetGalleries.h"
 #include "engine/SceneManager.h"
+#include "model/Model.h"
 #include "model/diary/NutritionGoal.h"
 #include "model/user/LocalUser.h"
 #include "shell/startup/QuickStart.h"
 #include "shell/startup/QuickStartBase.h"
 #include "shell/startup/StartupUIManager.h"
-#include "backend/Backend.h"
-#include "model/Model.h"
 #include "ui/stack/UIManager.h"
 
 namespace {

@@ -30,8 +30,10 @@ protected:
     {
         QStringList entries;
         for (const EatenFood& entry : User().FoodEaten())
-            entries << QString("%1 %2 %3 %4").arg(entry.FoodID).arg(entry.Portion).arg(entry.MeasurementLabel,
-                                                                                        entry.MealLabel);
+            entries << QString("%1 %2 %3 %4")
+                           .arg(entry.FoodID)
+                           .arg(entry.Portion)
+                           .arg(entry.MeasurementLabel, entry.MealLabel);
         return entries;
     }
 };

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/TimeSpan.h"
-#include "engine/Routine.h"
 #include "engine/Callback.h"
+#include "engine/Routine.h"
 #include "model/user/Hook.h"
 
 #include <QtQml/qqmlregistration.h>

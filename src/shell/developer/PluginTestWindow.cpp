@@ -48,13 +48,13 @@ void PluginTestWindow::Show(Shown& slot, const QImage& image)
 
 void PluginTestWindow::ShowPopup()
 {
-    Manager()->ShowThreeChoiceDialog(
-        "Pick your poison!",
-        {this, [this](int button) {
-             if (button != Popup::Cancelled)
-                 SetResult(QString("Button %1 selected").arg(button));
-         }},
-        "Button 1", "Button 2", "Button 3", "My Title", true);
+    Manager()->ShowThreeChoiceDialog("Pick your poison!",
+                                     {this,
+                                      [this](int button) {
+                                          if (button != Popup::Cancelled)
+                                              SetResult(QString("Button %1 selected").arg(button));
+                                      }},
+                                     "Button 1", "Button 2", "Button 3", "My Title", true);
 }
 
 void PluginTestWindow::ShowListPopup()
@@ -74,10 +74,9 @@ void PluginTestWindow::ShowStringPopup()
 
 void PluginTestWindow::ShowNumberPopup()
 {
-    Manager()->PushNumericPopup("Pick a number, any number!",
-                                Callback<void(float)>{this, [this](float number) {
-                                                          SetResult("You picked: " + GeneralText(number));
-                                                      }});
+    Manager()->PushNumericPopup(
+        "Pick a number, any number!",
+        Callback<void(float)>{this, [this](float number) { SetResult("You picked: " + GeneralText(number)); }});
 }
 
 void PluginTestWindow::SetResult(const QString& result)

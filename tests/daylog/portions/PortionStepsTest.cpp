@@ -1,5 +1,5 @@
-#include "daylog/portions/PortionSandbox.h"
 #include "daylog/portions/PortionPanelWindowV8.h"
+#include "daylog/portions/PortionSandbox.h"
 
 class PortionStepsTest : public PortionSandbox {
 protected:
@@ -37,7 +37,6 @@ TEST_F(PortionStepsTest, PresetsLightWithinATolerationAndTheStepsStayBetweenNoth
     steps.SubtractPortionAmount(5000);
     steps.Release();
     EXPECT_EQ(steps.Portion(), 0);
-
 }
 
 TEST_F(PortionStepsTest, AHeldStepRepeatsUntilReleased)
@@ -82,8 +81,8 @@ TEST_F(PortionStepsTest, TypedAmountsAreOfTheUnitAndAnEmptyLineStartsAgain)
     PortionSteps steps;
     steps.SetFood(CatalogueFood({"slice", 2}, {}));
     steps.ChangePortionTap();
-    const std::pair<const char*, float> typed[] = {{".5", 0.25f}, {",5", 0.25f}, {"1,5", 0.75f},
-                                                   {"3.", 1.5f},  {"99999", 999}};
+    const std::pair<const char*, float> typed[] = {
+        {".5", 0.25f}, {",5", 0.25f}, {"1,5", 0.75f}, {"3.", 1.5f}, {"99999", 999}};
     for (const auto& [text, portion] : typed) {
         EXPECT_TRUE(steps.TypePortion(text)) << text;
         EXPECT_FLOAT_EQ(steps.Portion(), portion) << text;

@@ -1,6 +1,6 @@
 #include "shell/developer/PanelDebugger.h"
-#include "shell/developer/Predicate.h"
 #include "shell/developer/PluginTestWindow.h"
+#include "shell/developer/Predicate.h"
 
 #include "driver/fixtures/DietSandbox.h"
 #include "shell/navigation/Toolbar.h"
@@ -29,13 +29,12 @@ TEST(PredicateTest, ConditionsNestAsEscapedXml)
     const auto inner = std::make_shared<CompoundPredicate>(
         NotPredicate, std::vector<std::shared_ptr<Predicate>>{Condition("source == \"<watch>\"")});
     const CompoundPredicate outer(AndPredicate, {Condition("a"), inner});
-    EXPECT_EQ(outer.ToXMLString(),
-              "<compoundPredicate><type>AndPredicate</type><subPredicates>"
-              "<predicate><format>a</format></predicate>"
-              "<compoundPredicate><type>NotPredicate</type><subPredicates>"
-              "<predicate><format>source == &quot;&lt;watch&gt;&quot;</format></predicate>"
-              "</subPredicates></compoundPredicate>"
-              "</subPredicates></compoundPredicate>");
+    EXPECT_EQ(outer.ToXMLString(), "<compoundPredicate><type>AndPredicate</type><subPredicates>"
+                                   "<predicate><format>a</format></predicate>"
+                                   "<compoundPredicate><type>NotPredicate</type><subPredicates>"
+                                   "<predicate><format>source == &quot;&lt;watch&gt;&quot;</format></predicate>"
+                                   "</subPredicates></compoundPredicate>"
+                                   "</subPredicates></compoundPredicate>");
 }
 
 TEST(PanelDebuggerTest, TellsThePanelsNameAndPlace)
@@ -116,8 +115,9 @@ TEST_F(PluginTestWindowTest, ThePhotoTakenIsShownAndOnlyThenSaved)
     m_window->NotificationTest();
     Settle();
     const auto& notifications = TheDevice().notifications;
-    const auto test = std::find_if(notifications.begin(), notifications.end(),
-                                   [](const Device::Notification& notification) { return notification.id == "TEST_ID"; });
+    const auto test =
+        std::find_if(notifications.begin(), notifications.end(),
+                     [](const Device::Notification& notification) { return notification.id == "TEST_ID"; });
     ASSERT_NE(test, notifications.end());
     EXPECT_EQ(test->title + '/' + test->text, "Test Title/Test Message");
     EXPECT_EQ((test->fireTime - sent).TotalMinutes(), 1);

@@ -1,3 +1,4 @@
+#include "shell/startup/QuickStartBase.h"
 #include "StartupFixture.h"
 #include "app/Scenes.h"
 #include "backend/Backend.h"
@@ -6,7 +7,6 @@
 #include "model/Model.h"
 #include "shell/account/UserAccountWindow.h"
 #include "shell/startup/NewUserFunnel.h"
-#include "shell/startup/QuickStartBase.h"
 #include "shell/startup/StartScreen.h"
 
 class QuickStartBaseTest : public StartupFixture {
