@@ -42,12 +42,15 @@ void FoodGrid::Awake()
         UIManager::Reboot();
         return;
     }
-    if (!ClaimInstance(Instance, this))
+    if (!ClaimGrid())
         return;
     UIState::Awake();
     m_header = new GridHeader(this);
+    m_header->FiberShown = m_generation.fiberShown;
+    m_header->CalorieArrow = m_generation.calorieArrow;
+    m_header->CountsFromGoal = m_generation.countsFromGoal;
     m_browser = new GridTiles(this);
-    m_day = new DayPrompt(this);
+    m_day = new DayPrompt(this, m_generation.day);
     m_fast = new FastBanner(this);
     m_status = new SyncStatus(this);
     m_refresh = new RefreshGesture(this);
@@ -65,7 +68,7 @@ void FoodGrid::Awake()
 void FoodGrid::AnswerLink()
 {
     GridLink* link = GridLink::Instance;
-    if (!link)
+    if (!link || !m_generation.answersLink)
         return;
     link->OpenPortionPanel = {this, [this](const FoodPtr& food) {
                                   OpenPortionPanel(food);
@@ -112,6 +115,8 @@ void FoodGrid::Start()
 {
     CheckForLostLogin();
     ReloadFood();
+    if (!m_keptFilter.isEmpty())
+        m_browser->SetFilter(std::exchange(m_keptFilter, {}) + u'~');
     m_day->ManageDayPrompt(false);
     if (const FastLogPtr latest = FastLogManager::Instance ? FastLogManager::Instance->LatestLog() : nullptr)
         LocalUser::Instance->CurrentFast = latest;
@@ -276,7 +281,7 @@ void FoodGrid::FoodLogged(const FoodPtr& food, float portion, const QString& mea
                           bool autoDisplayIndicator, bool becameRecent)
 {
     const LocalUser& user = *LocalUser::Instance;
-    if (autoDisplayIndicator) {
+    if (autoDisplayIndicator && m_generation.eatenFoodFlies) {
         if (std::exchange(ActivateSearchTriggered, false))
             m_selection = Selection{food->IconSprite(), {}};
         AnimateFoodEatenIndicator(EatenAmountText(*food, portion, measurementLabel));
@@ -292,6 +297,13 @@ void FoodGrid::FoodLogged(const FoodPtr& food, float portion, const QString& mea
         SaveSystem::SetBool(key, true);
         emit firstFoodLogged();
     }
+}
+
+void FoodGrid::TakeOver(const FoodGrid& older)
+{
+    m_keptFilter = older.m_browser->Filter();
+    const QString search = older.m_search->SavedSearchString();
+    m_search->KeepSearch(search.isEmpty() ? older.m_browser->SearchText() : search);
 }
 
 void FoodGrid::SetFlightTarget(QPointF target)

@@ -55,7 +55,7 @@ public:
     /// sends the screens that follow back to the grid.
     Q_INVOKABLE void ScanBarcode(bool fromGrid);
 
-    void RefreshValues(bool animate);
+    virtual void RefreshValues(bool animate);
     void AppOpened(TimeSpan /*lastSeenTimespan*/) { RefreshValues(false); }
     Q_INVOKABLE void ChangeTressinCount();
     void EndOfFastCheck() { m_fast->EndOfFastCheck(); }
@@ -73,6 +73,9 @@ public:
     Q_INVOKABLE void PushCustomFoods();
     /// The scene has a "My Foods" screen to open.
     static bool CustomFoodsOffered();
+
+    /// Goes on showing the category and the search of the grid that this one replaces as the home screen.
+    void TakeOver(const FoodGrid& older);
 
     /// Where in the window a logged food flies to; the navigation keeps it on its day-log button.
     void SetFlightTarget(QPointF target);
@@ -94,6 +97,24 @@ signals:
     void refreshRequested();
 
 protected:
+    /// What sets a generation of the grid apart in data; a subclass sets it in its constructor.
+    struct Generation {
+        /// A logged food flies from its tile to the day log.
+        bool eatenFoodFlies = true;
+        /// The day's fibre stands beside the other nutrients, when the user tracks it.
+        bool fiberShown = true;
+        /// The calorie counter carries an arrow that points the way it counts.
+        bool calorieArrow = false;
+        /// Counting up, the calories are the goal less what is left, and they never show as over the goal.
+        bool countsFromGoal = false;
+        /// The grid answers the screens that it opens and that cannot name it.
+        bool answersLink = true;
+        DayPrompt::Style day;
+    };
+    Generation m_generation;
+
+    /// Makes this grid the instance of its generation; false when another one is.
+    virtual bool ClaimGrid() { return ClaimInstance(Instance, this); }
     void Awake() override;
     void Start() override;
     void OnUnsupressed() override;
@@ -135,6 +156,8 @@ private:
     GridSearch* m_search = nullptr;
     QPointF m_flightTarget;
     std::optional<Selection> m_selection;
+    /// The category handed over by the grid that this one replaced, until the tiles are loaded.
+    QString m_keptFilter;
     bool m_foodOpened = false;
     bool m_foodEaten = false;
     Routine m_permissionWait;

@@ -2,8 +2,10 @@
 
 #include "device/Device.h"
 #include "shell/account/AccountScreens.h"
+#include "shell/developer/PluginTestWindow.h"
 #include "shell/menu/MainMenu.h"
 #include "shell/settings/SettingsMenu.h"
+#include "shell/startup/NewUserFunnel.h"
 #include "shell/startup/StartScreen.h"
 #include "ui/stack/ScreenRegistry.h"
 
@@ -14,7 +16,11 @@ void RegisterShellScreens(ScreenRegistry& registry)
     registry.Add<StartScreen>(
         module, {.transition = ScreenOptions::Transition::None, .swipeBack = false, .coversChrome = true},
         [](StartScreen*) { QuickStart::Instance->ShowOpening(Device::Instance().IsReachable()); });
+    registry.Add<NewUserFunnel>(
+        module, {.transition = ScreenOptions::Transition::None, .swipeBack = false, .coversChrome = true});
     RegisterAccountScreens(registry);
     registry.Add<MainMenu>(module, ScreenOptions::Tab());
     registry.AddAs<SettingsMenu>("SettingsMenu", ScreenRegistry::ViewUrl(module, "SettingsScreenView"));
+    // A developer's screen: no scene opens it.
+    registry.Add<PluginTestWindow>(module);
 }

@@ -1,6 +1,7 @@
 #include "driver/Previews.h"
 
 #include "app/Scenes.h"
+#include "backend/Backend.h"
 #include "backend/services/IconManager.h"
 #include "backend/services/SaveSystem.h"
 #include "charts/GraphingSuite.h"
@@ -9,9 +10,12 @@
 #include "driver/tools/DeveloperScreens.h"
 #include "driver/widgets/WidgetGalleries.h"
 #include "engine/SceneManager.h"
+#include "model/Model.h"
 #include "model/diary/NutritionGoal.h"
 #include "model/user/LocalUser.h"
 #include "shell/startup/QuickStart.h"
+#include "shell/startup/QuickStartBase.h"
+#include "shell/startup/StartupUIManager.h"
 #include "ui/stack/UIManager.h"
 
 namespace {
@@ -84,6 +88,16 @@ QString EditionSceneOf(const QString& name)
 
 void LoadSceneFor(const QString& name)
 {
+    if (name == SceneOnlyStartup) {
+        SceneManager::Instance().Register("SceneOnlyStartup", [](QObject* scene) {
+            CreateBackend(scene);
+            CreateModel(scene);
+            Component::Create<StartupUIManager>(scene);
+            Component::Create<QuickStartBase>(scene);
+        });
+        SceneManager::Instance().LoadScene("SceneOnlyStartup");
+        return;
+    }
     const QString view = ScreenRegistry::Instance().Find(name)->view.path();
     if ((!view.contains("/Kindora/Driver/") && !view.contains("/Kindora/Ui/") && !view.contains("/Kindora/Charts/"))
         || NeedsTheDietScene(name) || !EditionSceneOf(name).isEmpty())
@@ -99,7 +113,13 @@ void PushPreview(const QString& name)
 {
     const ScreenTemplate* source = ScreenRegistry::Instance().Find(name);
     UIManager* manager = UIManager::ManagerInstance;
-    UIState* screen = name == manager->DefaultState ? manager->DefaultInstance() : manager->Push(source);
+    // The older grid is either the home screen or absent: it takes the current grid's place.
+    if (name == u"v8FoodGrid") {
+        manager->ReplaceDefault(name);
+        return;
+    }
+    const bool home = name == manager->DefaultState || name == SceneOnlyStartup;
+    UIState* screen = home ? manager->DefaultInstance() : manager->Push(source);
     if (source->preview)
         source->preview(screen);
 }

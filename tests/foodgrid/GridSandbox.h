@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Scenes.h"
+#include "backend/services/SaveSystem.h"
 #include "common/logging/FoodLogging.h"
 #include "foodgrid/FoodGrid.h"
 #include "shell/navigation/Toolbar.h"
@@ -13,7 +14,12 @@
 /// Today's diary, offline, for the food grid without a window.
 class GridSandbox : public ModelSandbox {
 protected:
-    void SetUp() override { StartDiary(); }
+    void SetUp() override
+    {
+        StartDiary();
+        // The current grid's one-time notice would come before every other question of a diary of several days.
+        SaveSystem::SetBool("ShowV9Features", false);
+    }
 
     /// Opens the diet scene, and lets the grid ask its first question.
     void OpenGrid()

@@ -25,6 +25,8 @@ public:
     Hook<bool(const QString& id)> TapFood;
     /// Starts the barcode scanner with the grid's checks of network and camera.
     Hook<void(bool fromGrid)> ScanBarcode;
+    /// Logs so many servings, with no unit, through the older grid; answered only while that grid is the home screen.
+    Hook<void(const std::shared_ptr<BaseFood>& food, float portion)> EatServings;
     /// The food logged next came from a search and flies from the default start.
     Hook<void()> NoteSearchTriggered;
 

@@ -32,6 +32,6 @@ public:
     /// Opens the food over the panel: a meal in the meal creator, any other in the nutrition editor.
     Q_INVOKABLE void EditFoodTapped();
     /// Logs the portion and goes back to the grid.
-    Q_INVOKABLE void EatFood();
-    Q_INVOKABLE void Cancel() { PopToDefault(); }
+    Q_INVOKABLE virtual void EatFood();
+    Q_INVOKABLE virtual void Cancel() { PopToDefault(); }
 };

@@ -4,6 +4,7 @@
 #include "daylog/portions/MealPortionWindow.h"
 #include "daylog/portions/MealTimeSelectionPopup.h"
 #include "daylog/portions/PortionPanelWindow.h"
+#include "daylog/portions/PortionPanelWindowV8.h"
 #include "daylog/portions/QuickPortionPopup.h"
 #include "daylog/portions/v9QuickPortionPopup.h"
 #include "model/food/FoodDatabase.h"
@@ -24,6 +25,9 @@ void RegisterPortionScreens(ScreenRegistry& registry)
     const ScreenOptions dialog = ScreenOptions::Dialog();
 
     registry.Add<PortionPanelWindow>(module, ScreenOptions::Page(), [](PortionPanelWindow* panel) {
+        panel->SetUpPortionWindow(SamplePortionFood("Banana"));
+    });
+    registry.Add<PortionPanelWindowV8>(module, ScreenOptions::Page(), [](PortionPanelWindowV8* panel) {
         panel->SetUpPortionWindow(SamplePortionFood("Banana"));
     });
     registry.Add<MealPortionWindow>(module, ScreenOptions::FullPage(), [](MealPortionWindow* window) {

@@ -56,7 +56,7 @@ public:
     QString FoodName() const { return m_MyFood ? m_MyFood->DisplayName() : QString(); }
     QUrl FoodIcon() const;
     /// "1.5 medium".
-    QString AmountText() const;
+    virtual QString AmountText() const;
     QString CaloriesText() const;
     const NutrientPreview& Carbs() const { return m_carbs; }
     /// The preview's carbs are the food's `NetCarbs`.
@@ -64,9 +64,10 @@ public:
     const NutrientPreview& Fat() const { return m_fat; }
     const NutrientPreview& Protein() const { return m_protein; }
     const NutrientPreview& Fiber() const { return m_fiber; }
-    bool IsFiberShown() const;
+    virtual bool IsFiberShown() const;
 
-    Q_INVOKABLE void ChangePortionByInput() { ScrollHandler->ChangePortionByInput(); }
+    /// Lets the amount be typed.
+    Q_INVOKABLE virtual void ChangePortionByInput() { ScrollHandler->ChangePortionByInput(); }
 
 protected:
     /// The caller then puts the wheels on an amount.

@@ -3,6 +3,7 @@
 #include "backend/account/ConnectionMonitor.h"
 #include "backend/account/FitnessUser.h"
 #include "backend/records/Server.h"
+#include "backend/services/SaveSystem.h"
 #include "base/Log.h"
 #include "common/native/OrbiskNative.h"
 #include "engine/Waits.h"
@@ -19,6 +20,8 @@ constexpr int DaysInTheBank = 30;
 constexpr double MinutesAwayBeforeQuickAdd = 5;
 constexpr double LongestSyncWait = 60;
 constexpr double LongestWaitForToday = 5;
+const QString VersionNoticeKey = QStringLiteral("ShowV9Features");
+const QString GoalNoticeKey = QStringLiteral("ShowGoalTutorial");
 
 bool IsOnUnaskedOldDay()
 {
@@ -28,9 +31,10 @@ bool IsOnUnaskedOldDay()
 
 } // namespace
 
-DayPrompt::DayPrompt(FoodGrid* grid)
+DayPrompt::DayPrompt(FoodGrid* grid, Style style)
     : QObject(grid)
     , m_grid(grid)
+    , m_style(style)
 {
 }
 
@@ -41,15 +45,57 @@ Routine DayPrompt::ManageDayPrompt(bool paused)
     const bool logSet = co_await Until(user, &LocalUser::valuesChanged, [&] { return user->LogSet(); });
     if (!logSet)
         co_return;
+    if (m_style.versionNotice && IsVersionNoticeDue())
+        co_await OfferOldGrid();
 
     if (IsOnUnaskedOldDay()) {
         m_holdForNewDay.Stop();
         m_holdForNewDay = HoldForNewDay(true);
     } else if (OrbiskNative::Ratings::ShouldShowPopup()) {
         m_grid->Manager()->PushRatingsPopup();
-    } else if (IsQuickAddDue(paused)) {
+    } else if (m_style.quickAdd && !(m_style.versionNotice && IsVersionNoticeDue()) && IsQuickAddDue(paused)) {
         m_grid->OpenSatMode();
     }
+    if (m_style.goalNotice)
+        ShowGoalNotice();
+}
+
+bool DayPrompt::IsVersionNoticeDue()
+{
+    // Only those who knew the older grid are told about this one.
+    if (!SaveSystem::KeyExists(VersionNoticeKey))
+        return FoodLogManager::Instance && FoodLogManager::Instance->GetLogCount() > 1;
+    return SaveSystem::GetBool(VersionNoticeKey);
+}
+
+Routine DayPrompt::OfferOldGrid()
+{
+    SaveSystem::SetBool(VersionNoticeKey, false);
+    UIManager* manager = m_grid->Manager();
+    const UIManager::Choice answer{this, [this](int choice) {
+                                       const bool keepOld = choice == 2;
+                                       LocalUser::Instance->SetUseV8FoodGrid(keepOld);
+                                       if (keepOld)
+                                           SwitchToOldGrid({});
+                                   }};
+    const QPointer<UIState> notice = manager->ShowTwoChoiceDialog(
+        "\n We've added great new features for tracking food, dark mode, and much requested fiber tracking!\n\n Give "
+        "it a shot and let us know what you think. \n\n You can switch back to the old food grid in Settings at "
+        "anytime.",
+        answer, "Try it out", "Keep old version", "What's New in Version 9");
+    co_await Until(manager, &UIManager::currentStateChanged, [&] { return !notice || !notice->IsOnStack(); });
+    co_await NextFrame();
+}
+
+void DayPrompt::ShowGoalNotice()
+{
+    if (!SaveSystem::GetBool(GoalNoticeKey))
+        return;
+    SaveSystem::SetBool(GoalNoticeKey, false);
+    UIManager* manager = m_grid->Manager();
+    manager->Confirm("You can now setup different nutrition goals to automatically be selected each day. Would you "
+                     "like to see your nutrition goals now?",
+                     "What's New", {manager, [manager] { manager->Push("NutritionGoalViewerWindow"); }});
 }
 
 bool DayPrompt::IsQuickAddDue(bool paused) const
@@ -77,7 +123,11 @@ Routine DayPrompt::HoldForNewDay(bool automatic)
         co_return;
     if (automatic)
         MarkAsPrompted(log);
-    if (log->LogDate() < DateTime::Today()) {
+    const DayLogPtr latest = FoodLogManager::Instance->LatestLog();
+    if (m_style.toLatestLog && latest && log->LogDate() < latest->LogDate()) {
+        manager->Confirm(QString("Are you ready to view your most recent log (Day %1)?").arg(latest->Day()),
+                         "Change days?", {this, [this] { MoveToLatestLog(); }});
+    } else if (!m_style.toLatestLog && log->LogDate() < DateTime::Today()) {
         const int day = FoodLogManager::Instance->DayNumber(DateTime::Today());
         manager->Confirm(QString("Are you ready to view today's food (Day %1)?").arg(day), "View Today",
                          {this, [this] { MoveToToday(); }});
@@ -99,13 +149,13 @@ Routine DayPrompt::MarkAsPrompted(DayLogPtr log)
     }
 }
 
-QString DayPrompt::NewDayQuestion()
+QString DayPrompt::NewDayQuestion() const
 {
     const LocalUser& user = *LocalUser::Instance;
     QString text = QString("Are you ready to start day %1?").arg(user.DayCount() + 1);
     if (user.CaloriesLeft() > 0 && user.CaloriePercent() < 0.5f)
         text += QString("\r\n\r\nYou'll bank %1 calories.").arg(user.CaloriesLeft());
-    if (user.DayCount() >= DaysInTheBank) {
+    if (m_style.droppedCalories && user.DayCount() >= DaysInTheBank) {
         if (const DayLogPtr old =
                 FoodLogManager::Instance->GetLog(user.CurrentLog()->LogDate().AddDays(-DaysInTheBank)))
             text += QString("\r\n%1 calories from day %2 will be dropped.").arg(old->CalorieBalance()).arg(old->Day());
@@ -128,6 +178,14 @@ Routine DayPrompt::MoveToToday()
     const DayLogPtr log = logs.CreateLog(DateTime::Today(), true);
     Log::Debug(Log::Ui, QString("Found log for day %1 id is %2").arg(log->Day()).arg(log->ServerID()));
     LocalUser::Instance->SetCurrentLog(log);
+    m_grid->RefreshValues(false);
+}
+
+void DayPrompt::MoveToLatestLog()
+{
+    FoodLogManager& logs = *FoodLogManager::Instance;
+    const DayLogPtr latest = logs.LatestLog();
+    LocalUser::Instance->SetCurrentLog(latest ? latest : logs.CreateLog(DateTime::Today(), true));
     m_grid->RefreshValues(false);
 }
 

@@ -13,13 +13,13 @@
 
 namespace {
 
-void FillWithRandomFoods(DayLog& log)
+void FillWithRandomFoods(DayLog& log, int entries)
 {
     std::vector<FoodPtr> foods = FoodDatabase::Instance->GetAll();
     std::erase_if(foods, [](const FoodPtr& food) { return food->Calories() <= 0; });
     QRandomGenerator& random = *QRandomGenerator::global();
     const int calories = log.CalorieGoal() + random.bounded(-100, 100);
-    while (!foods.empty() && log.CaloriesEaten() <= calories)
+    while (!foods.empty() && (entries > 0 ? log.FoodCount() < entries : log.CaloriesEaten() <= calories))
         log.AddFood(EatenFood(foods[size_t(random.bounded(int(foods.size())))]));
 }
 
@@ -40,7 +40,7 @@ void AskForProfileName(FoodGrid* grid, const QString& message, const QString& ti
 
 } // namespace
 
-Routine DeveloperTools::SimulateDays(FoodGrid* grid, int amount)
+Routine DeveloperTools::SimulateDays(FoodGrid* grid, int amount, int entries)
 {
     FoodLogManager& logs = *FoodLogManager::Instance;
     const DateTime firstDay = logs.FirstDay();
@@ -49,7 +49,7 @@ Routine DeveloperTools::SimulateDays(FoodGrid* grid, int amount)
     for (int back = 1; back <= amount; ++back) {
         const DayLogPtr log = logs.CreateLog(firstDay.AddDays(-back), true);
         grid->LoadingMessage = "Creating " + log->LogDate().ToShortDateString();
-        FillWithRandomFoods(*log);
+        FillWithRandomFoods(*log, entries);
         co_await NextFrame();
         co_await Server::UntilSynced(log, 30);
     }

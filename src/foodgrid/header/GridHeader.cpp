@@ -31,12 +31,13 @@ void GridHeader::ShowTotals(bool animate)
     const LocalUser& user = *LocalUser::Instance;
     CountingDown = user.TressinCountingDown();
     MacroCountdownText = CountingDown ? "Remaining Tressin" : "Consumed Tressin";
-    TrackFiber = user.TrackFiber();
+    TrackFiber = FiberShown && user.TrackFiber();
     CarbsName = BaseFood::NetCarbsName();
 
     const int eaten = user.CaloriesEaten();
-    const int calories = CountingDown ? user.CaloriesLeft() : eaten;
-    Calories->SetGoal(user.CalorieGoal(), eaten > user.CalorieGoal());
+    const int countedUp = CountsFromGoal ? user.CalorieGoal() - user.CaloriesLeft() : eaten;
+    const int calories = CountingDown ? user.CaloriesLeft() : countedUp;
+    Calories->SetGoal(user.CalorieGoal(), !CountsFromGoal && eaten > user.CalorieGoal());
     // Going far past the goal shows at once.
     const bool fallsFarBelowZero = calories < Calories->Value() && int64_t(calories) + Calories->Value() <= 0;
     if (animate && !fallsFarBelowZero)

@@ -17,6 +17,7 @@ class GridHeader : public QObject {
     Q_PROPERTY(QString caption MEMBER MacroCountdownText NOTIFY changed)
     Q_PROPERTY(bool countingDown MEMBER CountingDown NOTIFY changed)
     Q_PROPERTY(bool trackFiber MEMBER TrackFiber NOTIFY changed)
+    Q_PROPERTY(bool calorieArrow MEMBER CalorieArrow CONSTANT)
     Q_PROPERTY(QString carbsName MEMBER CarbsName NOTIFY changed)
     Q_PROPERTY(int day MEMBER Day NOTIFY changed)
     Q_PROPERTY(QString date MEMBER DateField NOTIFY changed)
@@ -42,6 +43,12 @@ public:
     QString MacroCountdownText;
     bool CountingDown = true;
     bool TrackFiber = true;
+    /// This grid has room for fibre at all; `TrackFiber` follows the user's choice within it.
+    bool FiberShown = true;
+    /// An arrow beside the calories points down while they count down, and up while they count up.
+    bool CalorieArrow = false;
+    /// Counting up shows the goal less what is left, which never passes the goal, and nothing turns red.
+    bool CountsFromGoal = false;
     /// Net or total, as the user counts them.
     QString CarbsName = "Net carbs";
     int Day = 1;

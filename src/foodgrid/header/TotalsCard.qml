@@ -53,16 +53,32 @@ Rectangle {
             y: Math.round((counter.height - 22 * Theme.unit) / 2)
             width: counter.width - x
 
-            Label {
-                objectName: "CalorieText"
+            Row {
                 width: parent.width
-                height: Theme.buttonHeight
-                text: card.header.calories.value
-                size: Theme.textHero
-                weight: Font.Bold
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Theme.textBody
-                color: card.header.calories.over ? Theme.danger : card.header.countingDown ? Theme.edition : Theme.accent
+                spacing: Theme.unit
+
+                // The older grid points the way the calories count.
+                Glyph {
+                    id: calorieArrow
+                    objectName: "CalorieArrow"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: card.header.calorieArrow
+                    name: "arrow-up"
+                    rotation: card.header.countingDown ? 180 : 0
+                    color: calorieText.color
+                }
+                Label {
+                    id: calorieText
+                    objectName: "CalorieText"
+                    width: parent.width - (calorieArrow.visible ? calorieArrow.width + parent.spacing : 0)
+                    height: Theme.buttonHeight
+                    text: card.header.calories.value
+                    size: Theme.textHero
+                    weight: Font.Bold
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Theme.textBody
+                    color: card.header.calories.over ? Theme.danger : !card.header.countingDown ? Theme.accent : card.header.calorieArrow ? Theme.success : Theme.edition
+                }
             }
             Label {
                 objectName: "MacroCountdownText"

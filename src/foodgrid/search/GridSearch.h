@@ -44,6 +44,8 @@ public:
     void ShowWebSuggestions();
     /// Puts the submitted term back into the field, once.
     void RestoreSavedSearch();
+    /// The term comes back with the next `RestoreSavedSearch`.
+    void KeepSearch(const QString& term) { m_savedSearchString = term.trimmed(); }
 
     bool IsSearching() const { return m_pending != 0; }
     QStringList Suggestions() const { return m_suggestions; }

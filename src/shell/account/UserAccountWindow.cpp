@@ -5,6 +5,7 @@
 #include "device/Device.h"
 #include "shell/startup/OfflineDiary.h"
 #include "shell/startup/QuickStart.h"
+#include "shell/startup/StartupUIManager.h"
 #include "ui/stack/UIManager.h"
 
 #include <QRegularExpression>
@@ -13,6 +14,15 @@ bool UserAccountWindow::IsEmailValid(const QString& email)
 {
     static const QRegularExpression pattern(R"(\A[a-zA-Z0-9._%+-]+@[a-zA-Z0-9.-]+\.[a-zA-Z]{2,}\z)");
     return pattern.match(email).hasMatch();
+}
+
+void UserAccountWindow::ShowStartLine(const QString& text)
+{
+    // The scene-only start-up keeps its line on the manager.
+    if (QuickStart::Instance)
+        QuickStart::Instance->SetMessage(text);
+    else if (auto* manager = qobject_cast<StartupUIManager*>(Manager()))
+        manager->UpdateMessage(text);
 }
 
 void UserAccountWindow::Awake()
@@ -94,7 +104,7 @@ Routine UserAccountWindow::CreateAnonAccount()
 {
     const QString status = "Creating anonymous account...";
     m_flows->BeginWait(status);
-    QuickStart::Instance->SetMessage(status);
+    ShowStartLine(status);
 
     FitnessUser* user = FitnessUser::Instance;
     // With an address remembered, the account would erase the device and ask for that address's password instead.
@@ -108,7 +118,7 @@ Routine UserAccountWindow::CreateAnonAccount()
     m_flows->EndWait();
 
     if (user->Verified()) {
-        QuickStart::Instance->SetMessage("Account created!");
+        ShowStartLine("Account created!");
         SetCompletionState(AccountCompletionState::EnteringAnonymously);
         co_return;
     }
@@ -120,6 +130,6 @@ Routine UserAccountWindow::CreateAnonAccount()
     }
     const QString error =
         AccountFlows::Explained(ended.IsCompleted() ? ended.Result() : ToString(ParseErrorCode::ConnectionFailed));
-    QuickStart::Instance->SetMessage(error);
+    ShowStartLine(error);
     Set(m_failure, "There was an error creating your account: " + error);
 }

@@ -36,6 +36,8 @@ public:
     Q_INVOKABLE void ForgotPassword();
     Q_INVOKABLE void UseAnonymously();
 
+    /// The start screen's status line.
+    void ShowStartLine(const QString& text);
     /// Leaves the app, as on a home screen: there is nothing to go back to.
     bool HandleBackKey() override;
 

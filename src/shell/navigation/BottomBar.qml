@@ -29,7 +29,7 @@ Rectangle {
             objectName: "FoodGridButton"
             text: "Foods"
             glyph: "layout-grid"
-            stateName: "FoodGrid"
+            stateName: "FoodGrid+v8FoodGrid"
             onClicked: bar.manager.FoodGridTapped()
         }
         ToolbarButtonView {

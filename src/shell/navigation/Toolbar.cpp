@@ -4,6 +4,7 @@
 #include "common/fasting/ScheduledFasts.h"
 #include "device/Device.h"
 #include "engine/SceneManager.h"
+#include "engine/Waits.h"
 #include "foodgrid/FoodGrid.h"
 #include "model/user/LocalUser.h"
 #include "pictures/DisplayImagePopup.h"
@@ -12,6 +13,19 @@
 namespace {
 
 constexpr int DietSceneNumber = 1;
+
+QString HomeGridName()
+{
+    return LocalUser::Instance && LocalUser::Instance->UseV8FoodGrid() ? "v8FoodGrid" : "FoodGrid";
+}
+
+/// Nothing that the grid or its parts had under way may touch it once it is replaced.
+void StopEveryRoutine(QObject* tree)
+{
+    Routine::StopAll(tree);
+    for (QObject* part : tree->findChildren<QObject*>())
+        Routine::StopAll(part);
+}
 
 } // namespace
 
@@ -25,6 +39,7 @@ void Toolbar::Awake()
 
 void Toolbar::Start()
 {
+    DefaultState = HomeGridName();
     UIManager::Start();
     FollowGrid();
     connect(this, &UIManager::currentStateChanged, this, [this] {
@@ -65,6 +80,7 @@ void Toolbar::FollowGrid()
                                  return paused ? DateTime::Now() - start->LostFocus()
                                                : DateTime::UtcNow() - start->PreviousLastSeen();
                              }};
+    grid->Day()->SwitchToOldGrid = {this, [this](Callback<void()> done) { SwitchDefaultToV8FoodGrid(done); }};
     grid->SetFlightTarget(DayLogsButtonCentre);
     connect(this, &Toolbar::dayLogsButtonMoved, grid, [this, grid] { grid->SetFlightTarget(DayLogsButtonCentre); });
 }
@@ -129,6 +145,33 @@ void Toolbar::PushImagePopup(const QString& mainText, const QString& subText, co
 {
     if (auto* popup = Push<DisplayImagePopup>())
         popup->SetUpDisplay(mainText, subText, picture);
+}
+
+void Toolbar::SwitchDefaultToV8FoodGrid(Callback<void()> done)
+{
+    m_gridSwap.Stop();
+    m_gridSwap = SwapGrid("v8FoodGrid", std::move(done));
+}
+
+void Toolbar::SwitchDefaultToV9FoodGrid()
+{
+    m_gridSwap.Stop();
+    m_gridSwap = SwapGrid("FoodGrid", {});
+}
+
+Routine Toolbar::SwapGrid(QString name, Callback<void()> done)
+{
+    SetForceLoadingScreen(true);
+    const QPointer<FoodGrid> old = qobject_cast<FoodGrid*>(DefaultInstance());
+    if (old)
+        StopEveryRoutine(old);
+    auto* grid = qobject_cast<FoodGrid*>(ReplaceDefault(name));
+    if (grid && old)
+        grid->TakeOver(*old);
+    FollowGrid();
+    co_await NextFrame();
+    done();
+    SetForceLoadingScreen(false);
 }
 
 void Toolbar::SwitchToIldrun()

@@ -47,6 +47,10 @@ public:
     /// Leaves the diet edition for the fasting screens.
     Q_INVOKABLE void SwitchToIldrun();
     Q_INVOKABLE void SwitchToVormacks();
+    /// Makes the older grid the home screen behind the loading screen, keeping the screens above it; then calls back.
+    void SwitchDefaultToV8FoodGrid(Callback<void()> done);
+    /// Makes the current grid the home screen again, the same way.
+    void SwitchDefaultToV9FoodGrid();
     /// The contact popup, with the account's address for the answer.
     void PushContactForm() { PushContactUs(false); }
 
@@ -65,12 +69,14 @@ protected:
     void Start() override;
 
 private:
+    Routine SwapGrid(QString name, Callback<void()> done);
     void LeaveForEdition(const QString& phone, const QString& tablet, const QString& message);
     /// Ties the home grid to the bar and to the start-up driver, which it cannot name itself.
     void FollowGrid();
     bool IsOnTop(const QString& name) const;
     void Toggle(const QString& name);
 
+    Routine m_gridSwap;
     bool m_loginIndicator = false;
     bool m_tutorialPanel = false;
 };

@@ -7,6 +7,7 @@
 #include "model/diary/FoodLogManager.h"
 #include "model/diary/NutritionProfile.h"
 #include "model/user/LocalUser.h"
+#include "shell/navigation/Toolbar.h"
 #include "shell/settings/CommonSettings.h"
 #include "ui/dialogs/Dialogs.h"
 
@@ -185,6 +186,18 @@ SettingSpec HiddenDaysSetting()
     return spec;
 }
 
+/// The home screen under this one becomes the grid of the generation chosen, without a restart.
+void SwapHomeGrid(SettingsScreen&)
+{
+    Toolbar* toolbar = Toolbar::Instance;
+    if (!toolbar)
+        return;
+    if (LocalUser::Instance->UseV8FoodGrid())
+        toolbar->SwitchDefaultToV8FoodGrid({});
+    else
+        toolbar->SwitchDefaultToV9FoodGrid();
+}
+
 void ExplainMonthlyBank(SettingsScreen& screen)
 {
     if (!LocalUser::Instance->UsesRollingBank())
@@ -242,6 +255,9 @@ SettingsTable SettingsMenu::Table() const
                         {"Enabled", "Disabled"})}},
         {"Tracking",
          {SwitchSetting("netcarbs", "Net Carbs", "UsesNetCarbs", "Leave out fiber and sugar alcohols"),
+          AfterSave(SwitchSetting("usev8foodgrid", "Older Food Grid", "UseV8FoodGrid",
+                                  "Three quick tiles for carbs, fat and protein"),
+                    SwapHomeGrid),
           SwitchSetting("trackfiber", "Track Fiber", "TrackFiber"),
           AfterSave(SwitchSetting("rollbank", "Rolling Calorie Bank", "UsesRollingBank",
                                   "Carry the bank over into a new month"),

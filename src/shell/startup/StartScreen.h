@@ -11,13 +11,9 @@ class StartScreen : public UIState {
     Q_PROPERTY(QString message READ Message NOTIFY changed)
     Q_PROPERTY(bool offline READ IsOffline NOTIFY changed)
 public:
-    QString Message() const { return QuickStart::Instance ? QuickStart::Instance->Message() : QString(); }
+    QString Message() const;
     bool IsOffline() const { return QuickStart::Instance && QuickStart::Instance->IsWorkingOffline(); }
 
 protected:
-    void Awake() override
-    {
-        if (QuickStart::Instance)
-            connect(QuickStart::Instance, &QuickStart::messageChanged, this, &UIState::changed);
-    }
+    void Awake() override;
 };

@@ -123,6 +123,30 @@ void UIManager::ClearStack()
     RevealTop();
 }
 
+UIState* UIManager::ReplaceDefault(const QString& name)
+{
+    const ScreenTemplate* source = ScreenRegistry::Instance().Find(name);
+    if (!source)
+        return ReportMissing(name);
+    // Off the stack, the old home has retired, and its successor may claim what it held.
+    if (UIState* old = m_defaultInstance) {
+        m_stack.removeAll(old);
+        old->Destroy();
+    }
+    Log::Debug(Log::Ui, "UIManager: Replace home with " + source->name);
+    UIState* screen = source->factory();
+    screen->Adopt(*source);
+    Enrol(screen);
+    screen->Wake(this);
+    m_stack.prepend(screen);
+    m_live.prepend(screen);
+    m_defaultInstance = screen;
+    DefaultState = name;
+    emit liveScreensChanged();
+    RevealTop();
+    return screen;
+}
+
 void UIManager::Forget(UIState* screen)
 {
     m_live.removeOne(screen);

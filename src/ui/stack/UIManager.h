@@ -55,6 +55,9 @@ public:
     void Remove(UIState* screen);
     /// Destroys every screen, without suppressing it and without a transition.
     void ClearStack();
+    /// Puts a new screen of the template at the bottom in place of the home screen, which is destroyed. The screens
+    /// above stay as they were, and the new home is revealed only when nothing covers it.
+    UIState* ReplaceDefault(const QString& name);
     /// The back key: it goes back one screen, and leaves the app from the home screen.
     Q_INVOKABLE void BackPressed();
 

@@ -7,6 +7,7 @@
 #include "goals/stats/StatsWindow.h"
 #include "model/food/FoodDatabase.h"
 #include "shell/settings/SettingsMenu.h"
+#include "shell/startup/StartScreen.h"
 #include "ui/stack/ScreenRegistry.h"
 
 namespace {
@@ -24,6 +25,10 @@ void RegisterDeveloperTools(ScreenRegistry& registry)
     registry.AddAs<PortionWheelsGallery>("PortionWheels", view("PortionWheels"));
     registry.AddAs<SettingsMenu>("FirstStartUpSettings", ScreenRegistry::ViewUrl("Kindora.Shell", "SettingsScreenView"),
                                  ScreenOptions::FullPage(), [](SettingsMenu* menu) { menu->FirstStartUp = true; });
+    // The start screen of a start scene that holds the scene-only start-up in place of the usual one.
+    registry.AddAs<StartScreen>(
+        SceneOnlyStartup, ScreenRegistry::ViewUrl("Kindora.Shell", "StartScreenView"),
+        {.transition = ScreenOptions::Transition::None, .swipeBack = false, .coversChrome = true});
     // The statistics open on a sample diary, unless the data folder has one.
     if (const ScreenTemplate* stats = registry.Find("StatsWindow")) {
         ScreenTemplate entry = *stats;

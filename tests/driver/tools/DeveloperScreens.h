@@ -11,6 +11,8 @@ class ScreenRegistry;
 /// Adds the screens that open, for a developer, what no control of the app leads to: DeveloperTools, EatenTiles,
 /// FirstStartUpSettings, FoodToggles and PortionWheels.
 void RegisterDeveloperTools(ScreenRegistry& registry);
+/// The name under which `drive --screen` starts a start scene with the scene-only start-up.
+inline const QString SceneOnlyStartup = QStringLiteral("QuickStartBase");
 /// Those of them that need the diet scene.
 bool NeedsTheDietScene(const QString& name);
 
