@@ -1,5 +1,6 @@
 #include "coaching/CoachingScreens.h"
 
+#include "coaching/coach/CoachingDisplayWindow.h"
 #include "coaching/thread/CoachingMessageWindow.h"
 #include "ui/stack/ScreenRegistry.h"
 
@@ -7,4 +8,5 @@ void RegisterCoachingScreens(ScreenRegistry& registry)
 {
     const QString module = "Kindora.Coaching";
     registry.Add<CoachingMessageWindow>(module, ScreenOptions::FullPage());
+    registry.Add<CoachingDisplayWindow>(module, ScreenOptions::FullPage());
 }
