@@ -3,6 +3,7 @@
 #include "backend/account/ConnectionMonitor.h"
 #include "backend/records/Server.h"
 #include "backend/rest/ParseConfig.h"
+#include "base/Deployment.h"
 #include "base/Log.h"
 #include "coaching/records/CoachingManagers.h"
 #include "coaching/records/CoachingPhone.h"
@@ -73,8 +74,8 @@ void CoachingDisplayWindow::Start()
     UIState::Start();
     m_coachName = "Coach";
     m_buttonsUsable = false;
-    if (const auto profile = Profile())
-        m_coachNumber = profile->CoachPhoneNumber();
+    const auto profile = Profile();
+    m_coachNumber = profile ? profile->CoachPhoneNumber() : Deployment::Current().CoachingTextNumber;
     MainCoachingDisplay();
     OfferQuestionnaire();
 }
