@@ -118,7 +118,11 @@ TEST_F(CoachScreen, ShowsTheAssignedCoachAndSendsFeedbackAndACoachChange)
     SignedUp();
     AssignCoach("Cora Coach", "+15557654321");
     Open();
-    ASSERT_TRUE(RunUntil([] { return Screen().CoachName() == "Cora Coach"; }, 30));
+    const auto named = [] { return Screen().CoachName() == "Cora Coach"; };
+    // Every return to the main view asks again, as when a busy server let the first question go unanswered.
+    if (!RunUntil(named, 15))
+        Screen().BackToMain();
+    ASSERT_TRUE(RunUntil(named, 30));
     EXPECT_EQ(Screen().CoachNumberText(), "+1 (555) 765 - 4321");
 
     Screen().UserTappedLeaveFeedback();

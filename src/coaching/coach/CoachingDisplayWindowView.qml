@@ -37,20 +37,28 @@ ScreenFrame {
         Card {
             objectName: "MainCoachingDisplayHolder"
             visible: view.shown === CoachingDisplayWindow.Main
-            spacing: Theme.spaceSmall
+            padding: 0
+            spacing: 0
 
-            Label {
-                text: "Your coach"
-                muted: true
-                size: Theme.textSmall
-            }
-            Label {
-                objectName: "CoachNameText"
+            ColumnLayout {
                 Layout.fillWidth: true
-                text: view.screen.coachName
-                size: Theme.textLarge
-                weight: Font.DemiBold
-                wrap: true
+                Layout.margins: Theme.margin
+                Layout.bottomMargin: Theme.spaceSmall
+                spacing: Theme.unit
+
+                Label {
+                    text: "Your coach"
+                    muted: true
+                    size: Theme.textSmall
+                }
+                Label {
+                    objectName: "CoachNameText"
+                    Layout.fillWidth: true
+                    text: view.screen.coachName
+                    size: Theme.textLarge
+                    weight: Font.DemiBold
+                    wrap: true
+                }
             }
             ListRow {
                 objectName: "CoachingNumberText"
@@ -59,6 +67,7 @@ ScreenFrame {
                 subtitle: "Text your coach"
                 glyph: "message-circle"
                 chevron: true
+                divider: true
                 onClicked: view.screen.OpenSMSCoachPhoneNumber()
             }
         }

@@ -211,11 +211,22 @@ void CoachingSignUpScreen::HeightChanged(float inches)
 
 void CoachingSignUpScreen::UserWeightUpdate()
 {
-    NumberPopupText* popup =
-        Manager()->PushNumericPopup("Enter your current weight.", {this, &CoachingSignUpScreen::UserWeightChanged});
+    AskWeight(false);
+}
+
+void CoachingSignUpScreen::GoalWeightUpdate()
+{
+    AskWeight(true);
+}
+
+void CoachingSignUpScreen::AskWeight(bool goal)
+{
+    NumberPopupText* popup = Manager()->PushNumericPopup(
+        goal ? "Enter your goal weight." : "Enter your current weight.",
+        {this, [this, goal](float weight) { goal ? GoalWeightChanged(weight) : UserWeightChanged(weight); }});
     if (!popup)
         return;
-    popup->StartingValue = BodyUnits::LbsToLocal(m_weight);
+    popup->StartingValue = BodyUnits::LbsToLocal(goal ? m_goalWeight : m_weight);
     popup->SetLabel(User().UsesMetric() ? "kg" : "lbs");
     popup->Min = 1;
     popup->Max = 999;
@@ -226,18 +237,6 @@ void CoachingSignUpScreen::UserWeightChanged(float weight)
     m_weight = User().UsesMetric() ? BodyUnits::KGToPounds(weight) : weight;
     User().SetCurrentWeightInLbs(m_weight);
     CompletenessCheck();
-}
-
-void CoachingSignUpScreen::GoalWeightUpdate()
-{
-    NumberPopupText* popup =
-        Manager()->PushNumericPopup("Enter your goal weight.", {this, &CoachingSignUpScreen::GoalWeightChanged});
-    if (!popup)
-        return;
-    popup->StartingValue = BodyUnits::LbsToLocal(m_goalWeight);
-    popup->SetLabel(User().UsesMetric() ? "kg" : "lbs");
-    popup->Min = 1;
-    popup->Max = 999;
 }
 
 void CoachingSignUpScreen::GoalWeightChanged(float weight)

@@ -124,6 +124,8 @@ protected:
 
 private:
     void PersonalInformationSetUp();
+    /// The dialog for the current weight or the goal weight, in the user's unit.
+    void AskWeight(bool goal);
     void CompletenessCheck();
     void PhoneNumberSetUp();
     void SupportSetUp();
