@@ -94,6 +94,14 @@ test('an upload with VerifyingPhone false asks for a new text only while the num
   assert.equal((await user.get(profile)).VerifyingPhone, false, 'only a text sent sets it');
 });
 
+test('a number that waits for its reply goes with its account', async () => {
+  const { user, number } = await signedUp();
+  assert.equal((await master().find('PhoneVerification', { Number: number })).length, 1);
+  assert.deepEqual(await user.delete(`users/${user.id}`), {});
+  assert.deepEqual(await master().find('PhoneVerification', { Number: number }), []);
+  assert.deepEqual(await staff('confirm', number), [`nobody waits for a reply from ${number}`]);
+});
+
 test('staff assign a coach, whom no stale upload replaces, and GetCoachName names them', async () => {
   const { user, number, profile } = await signedUp();
   await staff('confirm', number);
