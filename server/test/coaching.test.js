@@ -98,7 +98,14 @@ test('a number that waits for its reply goes with its account', async () => {
   const { user, number } = await signedUp();
   assert.equal((await master().find('PhoneVerification', { Number: number })).length, 1);
   assert.deepEqual(await user.delete(`users/${user.id}`), {});
-  assert.deepEqual(await master().find('PhoneVerification', { Number: number }), []);
+  // The records of an account go just after it.
+  let left = [];
+  for (let attempt = 0; attempt < 100; ++attempt) {
+    left = await master().find('PhoneVerification', { Number: number });
+    if (left.length === 0) break;
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  assert.deepEqual(left, []);
   assert.deepEqual(await staff('confirm', number), [`nobody waits for a reply from ${number}`]);
 });
 
