@@ -320,6 +320,51 @@ export const classes = {
     },
   },
 
+  // Coaching: the user's side, the thread in both directions, feedback, and the coaches' public profiles. Only staff,
+  // with the master key, assign coaches, write coach messages and verify numbers (src/coaching.js).
+  UserCoachingProfile: {
+    access: 'private',
+    fields: {
+      ...saveable,
+      Owner: user,
+      AssignedCoachID: text,
+      Notes: text,
+      NonScaleLongTermGoal: text,
+      NonScaleShortTermGoal: text,
+      FixBrokenTexts: bool,
+      KnownDiabetic: bool,
+      ShowAlert: bool,
+      CoachingSignUpAnswers: text,
+      CoachPhoneNumber: text,
+      CountryID: text,
+      UserProvidedPhoneNumber: text,
+      VerifyingPhone: bool,
+      SignUpSurveyAnswered: bool,
+    },
+  },
+  CoachingMessage: {
+    access: 'private',
+    fields: {
+      ...saveable,
+      Owner: user,
+      MessageBody: text,
+      AppID: text,
+      Version: text,
+      SentByAgentID: text,
+      AssignedToAgent: text,
+      Status: text,
+      AttachedImage: file,
+      SeenByStaff: bool,
+    },
+  },
+  CoachingFeedback: {
+    access: 'private',
+    fields: { ...saveable, Owner: user, Message: text, Status: text, SeenByStaff: bool },
+  },
+  CoachProfile: { access: 'readOnly', fields: { Name: text, CoachTitle: text, AboutMe: text, Introduction: text } },
+  // The number that each account waits to have confirmed by a reply, and when it was last texted.
+  PhoneVerification: { access: 'internal', fields: { Owner: user, Number: text, SentAt: date } },
+
   FairUseImage: { access: 'createOnly', fields: { Owner: user, DisplayName: text, Email: text, Image: file } },
 
   ErrorReport: {

@@ -6,6 +6,7 @@ import pg from 'pg';
 import { deleteOrphans, watchAccounts } from './account-deletion.js';
 import { applySchema } from './apply-schema.js';
 import { clientRules } from './client-rules.js';
+import { createTexter, defineCoaching } from './coaching.js';
 import { FileStore } from './file-store.js';
 import { defineFunctions } from './functions.js';
 import { HeadlineLogger, log } from './log.js';
@@ -102,6 +103,7 @@ export async function createBackend(settings) {
       defineFunctions(Parse, sql, searchSql);
       watchAccounts(Parse, sql, server.config);
       mailSupportMessages(Parse, mailer, settings.supportEmail);
+      defineCoaching(Parse, createTexter(settings.smsUrl, settings.smsToken), settings.coachingNumber);
     },
   });
   await server.start();

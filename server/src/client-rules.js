@@ -2,6 +2,7 @@
 // to the rules that class permissions cannot express. Writes of the configuration are checked for everyone.
 import express from 'express';
 import { classes } from '../schema.js';
+import { guardMessageWrite } from './coaching.js';
 import { createOnce } from './create-once.js';
 import { forbidden, invalidBody, sessionMissing } from './errors.js';
 import { asCreate, asUpdate, readFields, withUndeclared } from './fields.js';
@@ -74,6 +75,7 @@ async function createRecord(request, response, next) {
   const fields = readFields(className, request.body);
   fields.columns.ACL = accessList(access, user);
   if (declared.Owner && user) fields.columns.Owner = user.toPointer();
+  if (className === 'CoachingMessage') await guardMessageWrite(request, undefined, fields.columns);
 
   if (access === 'private' && fields.columns.UniqueID) {
     response.status(201).json(await createOnce(request, className, fields));
@@ -83,8 +85,11 @@ async function createRecord(request, response, next) {
   }
 }
 
-function updateRecord(request, response, next) {
-  request.body = asUpdate(readFields(request.params.className, request.body));
+async function updateRecord(request, response, next) {
+  const { className, objectId } = request.params;
+  const fields = readFields(className, request.body);
+  if (className === 'CoachingMessage') await guardMessageWrite(request, objectId, fields.columns);
+  request.body = asUpdate(fields);
   next('router');
 }
 

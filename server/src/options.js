@@ -26,6 +26,10 @@ export function readOptions(args, env) {
   if (env.SUPPORT_EMAIL && !isAddress(env.SUPPORT_EMAIL)) {
     throw new Error('SUPPORT_EMAIL must be a bare address, such as support@example.org');
   }
+  if (env.SMS_URL && !/^https?:\/\/[^/]+/.test(env.SMS_URL)) throw new Error('SMS_URL must look like https://host/path');
+  if (env.COACHING_NUMBER && !/^\+1\d{10}$/.test(env.COACHING_NUMBER)) {
+    throw new Error('COACHING_NUMBER must be "+1" and ten digits');
+  }
   const dataHome = env.XDG_DATA_HOME || join(homedir(), '.local/share');
   return {
     help: values.help,
@@ -37,5 +41,8 @@ export function readOptions(args, env) {
     smtpUrl: env.SMTP_URL,
     mailFrom: env.MAIL_FROM || 'Kindora <no-reply@localhost>',
     supportEmail: env.SUPPORT_EMAIL || 'support@localhost',
+    smsUrl: env.SMS_URL,
+    smsToken: env.SMS_TOKEN,
+    coachingNumber: env.COACHING_NUMBER || '+15555550100',
   };
 }

@@ -4,6 +4,7 @@
 #include "catalogue/CatalogueScreens.h"
 #include "catalogue/ElasticDatabase.h"
 #include "coaching/CoachingScreens.h"
+#include "coaching/records/CoachingManagers.h"
 #include "common/grid/GridLink.h"
 #include "common/logging/FoodLogging.h"
 #include "common/native/NotificationManager.h"
@@ -56,6 +57,7 @@ void BuildStartScene(QObject* scene)
 {
     CreateBackend(scene);
     CreateModel(scene);
+    CreateCoachingRecords(scene);
     Component::Create<NotificationManager>(scene);
     Component::Create<StartupUIManager>(scene);
     Component::Create<QuickStart>(scene);

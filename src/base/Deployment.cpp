@@ -35,6 +35,7 @@ const std::map<std::string, Member> Members = {
     {"PrivacyPolicyAddress", &Deployment::PrivacyPolicyAddress},
     {"RecipeBlogAddress", &Deployment::RecipeBlogAddress},
     {"SupportMailAddress", &Deployment::SupportMailAddress},
+    {"CoachingTextNumber", &Deployment::CoachingTextNumber},
     {"NutritionSourceAddress", &Deployment::NutritionSourceAddress},
     {"AnonymousFeedbackAddress", &Deployment::AnonymousFeedbackAddress},
 

@@ -32,6 +32,8 @@ struct Deployment {
     QString PrivacyPolicyAddress;
     QString RecipeBlogAddress;
     QString SupportMailAddress;
+    /// The number users text to reach coaching until a coach is assigned: "+1" and ten digits, as the server's.
+    QString CoachingTextNumber = "+15555550100";
     /// Where the nutrition editor says the catalogue's values come from.
     QString NutritionSourceAddress;
     /// Stands as the reply address of anonymous feedback, which nobody answers.

@@ -6,6 +6,9 @@
 #include "backend/services/SaveSystem.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
+#include "coaching/coach/CoachingDisplayWindow.h"
+#include "coaching/records/CoachingManagers.h"
+#include "coaching/signup/CoachingSignUpScreen.h"
 #include "common/grid/GridLink.h"
 #include "common/logging/FoodLogging.h"
 #include "daylog/portions/PortionPanelWindow.h"
@@ -122,6 +125,27 @@ void FoodGrid::Start()
         LocalUser::Instance->CurrentFast = latest;
     EndOfFastCheck();
     m_refresh->CheckTutorial();
+    SetUpCoachingDisplay();
+    if (UserCoachingProfileManager::Instance)
+        connect(UserCoachingProfileManager::Instance, &UserCoachingProfileManager::profileChanged, this,
+                &FoodGrid::SetUpCoachingDisplay, Qt::UniqueConnection);
+}
+
+void FoodGrid::SetUpCoachingDisplay()
+{
+    const bool shown = LocalUser::Instance && LocalUser::Instance->ShowCoaching();
+    if (shown != m_coachingShown) {
+        m_coachingShown = shown;
+        emit coachingChanged();
+    }
+}
+
+void FoodGrid::TappedCoaching()
+{
+    if (LocalUser::Instance && LocalUser::Instance->HasCoachingProfileAndVerifiedNumber())
+        Manager()->Push<CoachingDisplayWindow>()->OpenWithQuestionnaire = false;
+    else
+        Manager()->Push<CoachingSignUpScreen>();
 }
 
 void FoodGrid::CheckForLostLogin()

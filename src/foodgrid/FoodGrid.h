@@ -26,6 +26,7 @@ class FoodGrid : public UIState {
     Q_PROPERTY(RefreshGesture* refresh READ Refresh CONSTANT)
     Q_PROPERTY(GridSearch* search READ Search CONSTANT)
     Q_PROPERTY(bool customFoodsOffered READ CustomFoodsOffered CONSTANT)
+    Q_PROPERTY(bool coachingShown MEMBER m_coachingShown NOTIFY coachingChanged)
 
 public:
     /// The home grid, of whichever generation.
@@ -65,6 +66,11 @@ public:
     void ReFilter() { m_browser->ReFilter(); }
     void SetAlphabeticalButtonShown(const QString& letter) { m_browser->SetAlphabeticalButtonShown(letter); }
     Q_INVOKABLE void HiddenFoodsInfoTapped();
+    /// The coaching button follows the user's setting, and the coaching profile as it comes and goes.
+    void SetUpCoachingDisplay();
+    bool CoachingShown() const { return m_coachingShown; }
+    /// The coach screen for a user with a profile and a verified number, else the sign-up.
+    Q_INVOKABLE void TappedCoaching();
     /// A search hit as a new custom food, not stored.
     static std::shared_ptr<CustomFood> SetAsBrandedFood(const ElasticFood& food);
     /// Opens the nutrition editor on a new food, which the grid shows once it is saved.
@@ -89,6 +95,7 @@ public:
     GridSearch* Search() const { return m_search; }
 
 signals:
+    void coachingChanged();
     /// The picture and the text fly between these points of the window; a null start stands for its middle.
     void foodEaten(const QUrl& picture, const QString& text, QPointF start, QPointF end);
     /// The first food of a new diary was logged: the way to the day log is worth pointing out.
@@ -126,6 +133,7 @@ protected:
     virtual void OpenQuickAdd(const FoodTile& tile);
 
 private:
+    bool m_coachingShown = false;
     /// The tile that the user picked last.
     struct Selection {
         Sprite picture;

@@ -47,7 +47,8 @@ public:
     QImage AsTexture() const;
     /// A picture is encoded as PNG.
     QByteArray Bytes() const;
-    QString MimeType() const { return "image/png"; }
+    /// Bytes named as a JPEG file are sent as one.
+    QString MimeType() const { return Filename.endsWith(".jpg") ? "image/jpeg" : "image/png"; }
 
     /// The name given to the upload; "nosave" is never uploaded.
     QString Filename;

@@ -449,6 +449,8 @@ void Server::FinishUpload(const RecordPtr& record, const ObjectPtr& object, Sync
         if (m_deletedIDs.remove(object->ObjectId()))
             OwedChanges::Deletes.Set({className, object->ObjectId()}, false);
         record->SetServerID(object->ObjectId());
+        // The create's reply is the only word of when the backend made it: record files do not hold it.
+        record->CreatedAt = object->Value("createdAt").To<DateTime>().value_or(record->CreatedAt);
         AddCachedServerObject(object);
         Log::Debug(Log::Sync, className + " object Sync'd to server: " + record->ServerID());
     } else {

@@ -80,6 +80,12 @@ void MainMenu::PushContact()
     Manager()->PushContactUs(false);
 }
 
+void MainMenu::PushCoaching()
+{
+    if (Toolbar::Instance)
+        Toolbar::Instance->PushCoachMessaging();
+}
+
 void MainMenu::PushBeforeAfter()
 {
     if (Toolbar::Instance)

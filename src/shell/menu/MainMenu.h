@@ -33,6 +33,7 @@ public:
     Q_INVOKABLE void PushHelp();
     Q_INVOKABLE void PromptReset();
     Q_INVOKABLE void PushContact();
+    Q_INVOKABLE void PushCoaching();
     Q_INVOKABLE void PushBeforeAfter();
     Q_INVOKABLE void SwitchToIldrun();
     Q_INVOKABLE void SwitchToVormacks();

@@ -63,6 +63,15 @@ ScreenFrame {
                 divider: true
                 onClicked: view.screen.PushHelp()
             }
+            ListRow {
+                objectName: "CoachingButton"
+                text: "Coaching"
+                subtitle: "Messages with your coach"
+                glyph: "message-circle"
+                chevron: true
+                divider: true
+                onClicked: view.screen.PushCoaching()
+            }
         }
         RowCard {
             ListRow {

@@ -42,6 +42,8 @@ public:
     /// The progress picture of the day log shown.
     void PushSelfieWindow() { Push("SelfieWindow"); }
     void PushBeforeAfterWindow() { Push("BeforeAfter"); }
+    /// The message thread with the coach, which needs no sign-up.
+    void PushCoachMessaging() { Push("CoachingMessageWindow"); }
     /// A picture shown large, with a title and a line below it.
     void PushImagePopup(const QString& mainText, const QString& subText, const QImage& picture);
     /// Leaves the diet edition for the fasting screens.

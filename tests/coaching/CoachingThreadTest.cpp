@@ -1,0 +1,240 @@
+#include "backend/account/ConnectionMonitor.h"
+#include "backend/account/FitnessUser.h"
+#include "backend/rest/ParseConnection.h"
+#include "base/AppInfo.h"
+#include "base/Deployment.h"
+#include "base/Files.h"
+#include "base/Json.h"
+#include "coaching/records/CoachingManagers.h"
+#include "coaching/thread/CoachingMessageWindow.h"
+#include "driver/fixtures/DietSandbox.h"
+#include "support/FaultyProxy.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/StringPopup.h"
+
+#include <QBuffer>
+#include <QUuid>
+
+namespace {
+
+using Kind = MessageSystem::RowKind;
+
+TEST(MessageText, LinesAreCutAtWordsAndALongWordAfterTheLimitAndOne)
+{
+    struct Case {
+        QString text;
+        QStringList lines;
+    };
+    const std::vector<Case> cases = {
+        {"Hello there my good friend how are you", {"Hello there my good \n", "friend how are you"}},
+        {"hi", {"hi"}},
+        {"exactly twenty-five chars", {"exactly twenty-five chars"}},
+        {"abcdefghijklmnopqrstuvwxyz", {"abcdefghijklmnopqrstuvwxyz\n"}},
+        {"one\ntwo", {"one\n", "two"}},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(MessageSystem::SplitIntoLines(test.text, 25), test.lines) << test.text.toStdString();
+}
+
+TEST(MessageText, EachEndLosesItsSpacesAndThenItsLineBreaksOnce)
+{
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"   ", ""}, {"\n\n", ""}, {" \n ", ""}, {" \n \n ", " "}, {"  hello  ", "hello"},
+    };
+    for (const auto& [typed, sent] : cases)
+        EXPECT_EQ(MessageSystem::TrimForSending(typed), sent) << typed.toStdString();
+}
+
+class CoachingThread : public DietSandbox {
+protected:
+    CoachingThread() { m_serverUrl = m_proxy.Url(); }
+
+    static CoachingMessageWindow& Open()
+    {
+        Toolbar::Instance->PushCoachMessaging();
+        StepFrames(2);
+        return Top<CoachingMessageWindow>();
+    }
+    /// The thread, under a dialog too.
+    static MessageSystem& Thread()
+    {
+        auto* window = Toolbar::Instance->FindOnStack<CoachingMessageWindow>();
+        if (!window)
+            throw DriveError("The thread is not open");
+        return *window->Thread();
+    }
+
+    /// The text rows and picture rows, in order, as "me: text", "coach: text" or "me: picture".
+    static QStringList Shown()
+    {
+        QStringList shown;
+        for (const MessageSystem::Row& row : Thread().Rows()) {
+            const QString who = row.fromUser ? "me: " : "coach: ";
+            if (row.kind == Kind::Text)
+                shown.append(who + row.text);
+            else if (row.kind == Kind::Picture)
+                shown.append(who + (row.placeholder ? "placeholder" : "picture"));
+        }
+        return shown;
+    }
+
+    /// Types into the multi-line dialog, which sends at once, and waits for the send to end.
+    static void Write(const QString& text)
+    {
+        Thread().EnterNewMessageInfo();
+        StepFrames(2);
+        Top<StringPopup>().SetText(text);
+        Top<StringPopup>().ButtonPressed(1);
+        ASSERT_TRUE(RunUntil([] { return !Thread().Sending(); }, 30));
+        StepFrames(2);
+    }
+
+    static QString MasterKey() { return Files::Read(TestServerFolder() + "/master-key").value().trimmed(); }
+
+    /// What staff post into the thread; a picture is a JPEG file.
+    static void PostAsCoach(const QString& text, const QImage& picture = {})
+    {
+        const std::string user = FitnessUser::ServerID().toStdString();
+        Json body = Json::object();
+        body["Owner"] = {{"__type", "Pointer"}, {"className", "_User"}, {"objectId", user}};
+        body["ACL"][user] = {{"read", true}, {"write", true}};
+        body["UniqueID"] = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+        body["MessageBody"] = text.toStdString();
+        body["SentByAgentID"] = "coach";
+        body["Status"] = "Complete";
+        if (!picture.isNull()) {
+            QByteArray jpeg;
+            QBuffer buffer(&jpeg);
+            buffer.open(QIODevice::WriteOnly);
+            picture.save(&buffer, "JPEG");
+            const Json file = Send("POST", "files/message.jpg", jpeg, "image/jpeg");
+            body["AttachedImage"] = {{"__type", "File"}, {"name", file.value("name", "")}};
+        }
+        const Json created = Send("POST", "classes/CoachingMessage", QByteArray::fromStdString(body.dump()));
+        ASSERT_TRUE(created.contains("objectId")) << created.dump();
+    }
+
+    static Json Send(const QByteArray& method, const QString& path, const QByteArray& body,
+                     const QByteArray& type = "application/json")
+    {
+        HttpRequest request;
+        request.Method = method;
+        request.Url = path;
+        request.Headers.Set("X-Parse-Application-Id", "kindora");
+        request.Headers.Set("X-Parse-Master-Key", MasterKey().toUtf8());
+        request.Headers.Set("Content-Type", type);
+        request.Body = body;
+        const ResponsePromise sent = ParseConnection::Send(request);
+        EXPECT_TRUE(RunUntil([&] { return sent.IsCompleted(); }, 30));
+        return sent.IsCompleted() && !sent.IsFaulted() ? sent.Result().Body() : Json::object();
+    }
+
+    FaultyProxy m_proxy;
+};
+
+TEST_F(CoachingThread, MessagesGoBothWaysInOrderAndStayInOrderWhenReopened)
+{
+    StartDietOnline();
+    Open();
+    EXPECT_EQ(Shown(), QStringList());
+    Write("Hello coach, how are you today");
+    EXPECT_EQ(Shown(), QStringList({"me: Hello coach, how are you \ntoday"}));
+    EXPECT_EQ(Thread().ComposeText(), "");
+
+    PostAsCoach("Hi! Ask away.");
+    PostAsCoach({}, QImage(QSize(400, 300), QImage::Format_RGB32));
+    Top<CoachingMessageWindow>().BackToMenu();
+    StepFrames(2);
+    Open();
+    ASSERT_TRUE(RunUntil([] { return Shown().size() == 3; }, 30)) << Shown().join(" | ").toStdString();
+    // The newest picture is fetched for its placeholder and shown in the same row.
+    ASSERT_TRUE(RunUntil([] { return Shown().last() == "coach: picture"; }, 30));
+    EXPECT_EQ(Shown().mid(0, 2), QStringList({"me: Hello coach, how are you \ntoday", "coach: Hi! Ask away."}));
+
+    // After a restart the thread comes from the record files, where the message just sent keeps its place.
+    Relaunch(true);
+    Open();
+    ASSERT_TRUE(RunUntil([] { return Top<CoachingMessageWindow>().UpdateChecked(); }, 30));
+    EXPECT_EQ(Shown().value(0).left(8), "me: Hell");
+    EXPECT_EQ(Shown().value(1), "coach: Hi! Ask away.");
+    for (const MessageSystem::Row& row : Thread().Rows())
+        EXPECT_GT(row.localDate.Year(), 2000);
+}
+
+TEST_F(CoachingThread, AFailedSendIsForgottenShownAsFailedAndKeepsWhatWasTyped)
+{
+    StartDietOnline();
+    Open();
+    m_proxy.Spoil(FaultyProxy::ServerError, "POST", "classes/CoachingMessage");
+    Write("Are you there?");
+    EXPECT_EQ(Top<Popup>().Title(), "FAILED TO SEND");
+    Top<Popup>().ButtonPressed(1);
+    StepFrames(2);
+    EXPECT_EQ(Thread().ComposeText(), "Are you there?");
+    EXPECT_EQ(CoachingMessageManager::Instance->GetMessageCount(), 0) << "the next load must not send it";
+
+    m_proxy.Spoil(FaultyProxy::Pass, "POST", "classes/CoachingMessage");
+    Thread().SendMessageToGrid();
+    ASSERT_TRUE(RunUntil([] { return !Thread().Sending(); }, 30));
+    EXPECT_EQ(Shown(), QStringList({"me: Are you there?"}));
+    EXPECT_EQ(CoachingMessageManager::Instance->GetMessageCount(), 1);
+}
+
+TEST_F(CoachingThread, OfflineTheThreadSaysSoAndASendFailsAtOnce)
+{
+    StartDiet();
+    Open();
+    EXPECT_TRUE(Top<CoachingMessageWindow>().Offline());
+    EXPECT_FALSE(Thread().AddPictureUsable());
+    Write("Hello?");
+    EXPECT_EQ(Top<Popup>().Title(), "FAILED TO SEND");
+    Top<Popup>().ButtonPressed(1);
+    StepFrames(2);
+    EXPECT_EQ(Thread().ComposeText(), "Hello?");
+    EXPECT_TRUE(Thread().SendUsable());
+}
+
+TEST_F(CoachingThread, APictureIsSentAloneAndTheTextTypedMeanwhileStays)
+{
+    StartDietOnline();
+    Open();
+    ASSERT_TRUE(TheDevice().HandOver(QImage(QSize(1500, 1000), QImage::Format_RGB32)));
+    Thread().TappedMessageImageInput();
+    StepFrames(2);
+    EXPECT_EQ(Top<Popup>().Message(), "How would you like to take your photo?");
+    Top<Popup>().ButtonPressed(2);
+    ASSERT_TRUE(RunUntil([] { return Thread().HasPicture(); }));
+    EXPECT_EQ(Thread().ChosenPicture().size(), QSize(750, 500));
+
+    Write("Look at my lunch");
+    EXPECT_EQ(Shown(), QStringList({"me: picture"}));
+    EXPECT_EQ(Thread().ComposeText(), "Look at my lunch");
+    const auto messages = CoachingMessageManager::Instance->GetAll();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0]->MessageBody(), "");
+    EXPECT_EQ(messages[0]->AttachedImage()->Filename, "message.jpg");
+    EXPECT_TRUE(messages[0]->AttachedImage()->Bytes().startsWith("\xFF\xD8"));
+}
+
+TEST_F(CoachingThread, RecordsCarryTheirDefaultsAndAnEmptyPictureReadsBackAsNone)
+{
+    StartDiet();
+    UserCoachingProfile profile;
+    EXPECT_FALSE(profile.SyncData().Contains("SignUpSurveyAnswered"));
+    for (const char* key : {"AssignedCoachID", "Notes", "NonScaleLongTermGoal", "NonScaleShortTermGoal",
+                            "FixBrokenTexts", "KnownDiabetic", "ShowAlert", "CoachingSignUpAnswers", "CoachPhoneNumber",
+                            "CountryID", "UserProvidedPhoneNumber", "VerifyingPhone"})
+        EXPECT_TRUE(profile.SyncData().Contains(key)) << key;
+    EXPECT_FALSE(profile.SignUpSurveyAnswered());
+    EXPECT_EQ(profile.CoachPhoneNumber(), Deployment::Current().CoachingTextNumber);
+
+    auto text = std::make_shared<CoachingMessage>("Hi", MessageStatus::New);
+    text->SetDirty(true);
+    const auto reloaded = SaveableSyncObject::CreateFromFile<CoachingMessage>(text->SavePath());
+    ASSERT_TRUE(reloaded);
+    EXPECT_FALSE(reloaded->HasPicture());
+    EXPECT_TRUE(
+        std::make_shared<CoachingMessage>(QImage(QSize(8, 8), QImage::Format_RGB32), MessageStatus::New)->HasPicture());
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+#include "backend/account/FitnessUser.h"
+#include "backend/rest/ParseConnection.h"
+#include "base/Files.h"
+#include "base/Json.h"
+#include "coaching/coach/CoachingDisplayWindow.h"
+#include "coaching/records/CoachingManagers.h"
+#include "coaching/signup/CoachingSignUpScreen.h"
+#include "driver/fixtures/DietSandbox.h"
+#include "engine/FrameLoop.h"
+#include "foodgrid/FoodGrid.h"
+#include "model/user/LocalUser.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/ListSelectionPopup.h"
+
+#include <QRandomGenerator>
+
+namespace {
+
+class SignUp : public DietSandbox {
+protected:
+    static CoachingSignUpScreen& Wizard()
+    {
+        auto* screen = Toolbar::Instance->FindOnStack<CoachingSignUpScreen>();
+        if (!screen)
+            throw DriveError("The sign-up is not open");
+        return *screen;
+    }
+    static QString TopTitle()
+    {
+        auto* popup = qobject_cast<Popup*>(Toolbar::Instance->CurrentState());
+        return popup ? popup->Title() : QString();
+    }
+
+    /// Opens it from the grid's coaching button, as a user without a verified number.
+    static CoachingSignUpScreen& Open()
+    {
+        Toolbar::Instance->FindOnStack<FoodGrid>()->TappedCoaching();
+        StepFrames(2);
+        return Wizard();
+    }
+
+    /// Through the first two steps with a complete profile.
+    static void ToPhoneStep()
+    {
+        LocalUser& user = *LocalUser::Instance;
+        user.SetCurrentWeightInLbs(180);
+        user.SetGoalWeightInLbs(160);
+        Open();
+        Wizard().SetName("Ann");
+        Wizard().UserGenderUpdate("Female");
+        EXPECT_EQ(Wizard().Pronouns(), "She/Her/Hers");
+        ASSERT_TRUE(Wizard().Complete());
+        Wizard().MoveToNextScreen(CoachingSignUpScreen::Disclaimer);
+        Wizard().MoveToNextScreen(CoachingSignUpScreen::PhoneNumberInput);
+        EXPECT_EQ(Wizard().Step(), CoachingSignUpScreen::Disclaimer) << "not without the agreement";
+        Wizard().DisclaimerAgreementUpdate();
+        Wizard().MoveToNextScreen(CoachingSignUpScreen::PhoneNumberInput);
+        ASSERT_EQ(Wizard().Step(), CoachingSignUpScreen::PhoneNumberInput);
+        ASSERT_TRUE(RunUntil([] { return !Wizard().IsLoading(); }, 30));
+        ASSERT_TRUE(UserCoachingProfileManager::Instance->UserProfile);
+    }
+
+    static QString FreshDigits()
+    {
+        return "555" + QString::number(QRandomGenerator::global()->bounded(1000000, 9999999));
+    }
+
+    static Json ConfirmAsStaff(const QString& number)
+    {
+        HttpRequest request;
+        request.Method = "POST";
+        request.Url = "functions/CoachingTextReceived";
+        request.Headers.Set("X-Parse-Application-Id", "kindora");
+        request.Headers.Set("X-Parse-Master-Key", Files::Read(TestServerFolder() + "/master-key").value().trimmed());
+        request.Headers.Set("Content-Type", "application/json");
+        request.Body = QByteArray::fromStdString(Json{{"from", number.toStdString()}, {"body", "CONFIRM"}}.dump());
+        const ResponsePromise sent = ParseConnection::Send(request);
+        EXPECT_TRUE(RunUntil([&] { return sent.IsCompleted(); }, 30));
+        return sent.IsCompleted() && !sent.IsFaulted() ? sent.Result().Body() : Json::object();
+    }
+};
+
+TEST_F(SignUp, ANumberConfirmedByReplyOpensTheCoachScreenWithTheQuestionnaire)
+{
+    StartDietOnline();
+    ToPhoneStep();
+    const QString digits = FreshDigits();
+    Wizard().PhoneNumberUpdate(digits.left(8));
+    EXPECT_FALSE(Wizard().PhoneContinueUsable());
+    Wizard().PhoneNumberUpdate(digits);
+    Wizard().SaveTextSignUpAndMoveToConfirmationScreen();
+    ASSERT_TRUE(RunUntil([] { return Wizard().Step() == CoachingSignUpScreen::Verification; }, 30));
+    EXPECT_FALSE(Wizard().ResendUsable()) << "for a minute";
+    PassTime(CoachingSignUpScreen::ResendSeconds + 1);
+    EXPECT_TRUE(Wizard().ResendUsable());
+
+    // Reopened, it names the number given, not yet verified, and waits on the last step.
+    Wizard().TappedBackButton();
+    StepFrames(2);
+    Open();
+    EXPECT_EQ(Wizard().Step(), CoachingSignUpScreen::Verification);
+    EXPECT_EQ(Wizard().PhoneNumber(), digits);
+
+    ASSERT_EQ(ConfirmAsStaff("+1" + digits).value("result", Json::object()).value("verified", Json::array()).size(),
+              1u);
+    FitnessUser::Instance->Refresh();
+    ASSERT_TRUE(RunUntil([] { return !LocalUser::Instance->VerifiedPhoneNumber().isEmpty(); }, 30));
+    FrameLoop::Instance().SetPaused(true);
+    FrameLoop::Instance().SetPaused(false);
+    ASSERT_TRUE(RunUntil([] { return Toolbar::Instance->FindOnStack<CoachingDisplayWindow>() != nullptr; }, 30));
+    EXPECT_EQ(Toolbar::Instance->FindOnStack<CoachingSignUpScreen>(), nullptr);
+    EXPECT_TRUE(Toolbar::Instance->FindOnStack<CoachingDisplayWindow>()->OpenWithQuestionnaire);
+}
+
+TEST_F(SignUp, ANumberOfACountryNotServedIsSentToSupportOnlyWithAnAddress)
+{
+    StartDietOnline();
+    ToPhoneStep();
+    Wizard().PhoneNumberUpdate("4420123456");
+    Wizard().CountryIDTapped();
+    StepFrames(2);
+    Top<ListSelectionPopup>().ChangeSelection(2);
+    Top<ListSelectionPopup>().Submit();
+    StepFrames(2);
+    ASSERT_EQ(Wizard().Step(), CoachingSignUpScreen::Support);
+    EXPECT_TRUE(Wizard().SupportContinueShown()) << "without an address too";
+    Wizard().SetSupportEmail("ann@example.org");
+    Wizard().CloseUnsupportedNumber();
+    ASSERT_TRUE(RunUntil([] { return TopTitle() == "THANK YOU"; }, 30));
+    EXPECT_EQ(Top<Popup>().Message(),
+              "Thank you, your phone number has been sent to our support team, and we will be in touch shortly.");
+    Top<Popup>().ButtonPressed(1);
+    StepFrames(2);
+    EXPECT_EQ(Toolbar::Instance->FindOnStack<CoachingSignUpScreen>(), nullptr);
+}
+
+TEST_F(SignUp, TheContinueButtonWantsANameASexAndWeightsAboveTen)
+{
+    StartDiet();
+    LocalUser& user = *LocalUser::Instance;
+    user.SetCurrentWeightInLbs(10);
+    user.SetGoalWeightInLbs(10);
+    Open();
+    Wizard().SetName("Ann");
+    Wizard().UserGenderUpdate("Male");
+    EXPECT_FALSE(Wizard().Complete());
+    Wizard().UserWeightChanged(10.5f);
+    EXPECT_TRUE(Wizard().Complete());
+    Wizard().GoalWeightChanged(5);
+    EXPECT_FALSE(Wizard().Complete());
+    EXPECT_FALSE(Wizard().GoalMissing()) << "red only below 1 pound";
+    Wizard().SetName("");
+    EXPECT_TRUE(Wizard().NameMissing());
+    Wizard().SetName("Ann");
+    Wizard().GoalWeightChanged(10);
+    EXPECT_FALSE(Wizard().NameMissing() || Wizard().GoalMissing() || Wizard().GenderMissing())
+        << "frames are recoloured on every check";
+    Wizard().TappedBackButton();
+    StepFrames(2);
+    EXPECT_EQ(Toolbar::Instance->FindOnStack<CoachingSignUpScreen>(), nullptr);
+}
+
+} // namespace
