@@ -1,6 +1,22 @@
 import { isDeepStrictEqual } from 'node:util';
 import { classes } from '../schema.js';
 import { UNDECLARED } from './fields.js';
+import { OWNER_DELETED } from './storage.js';
+
+// A record cannot be given to a user who is gone, so that none is left behind by a deletion, whichever server it
+// meets. The lock on the user waits for a deletion under way, and a deletion waits for the saves that hold it.
+const OWNER_EXISTS = `CREATE OR REPLACE FUNCTION kindora_owner_exists() RETURNS trigger LANGUAGE plpgsql AS $$
+  BEGIN
+    IF NEW."Owner" IS NOT NULL THEN
+      PERFORM 1 FROM "_User" WHERE "objectId" = NEW."Owner" FOR KEY SHARE;
+      IF NOT FOUND THEN RAISE EXCEPTION 'the owner has been deleted' USING ERRCODE = '${OWNER_DELETED}'; END IF;
+    END IF;
+    RETURN NEW;
+  END $$`;
+
+const ownerExists = (className) =>
+  `CREATE OR REPLACE TRIGGER owner_exists BEFORE INSERT OR UPDATE OF "Owner" ON "${className}"
+   FOR EACH ROW EXECUTE FUNCTION kindora_owner_exists()`;
 
 const anyone = { '*': true };
 const signedIn = { requiresAuthentication: true };
@@ -45,6 +61,7 @@ export async function applySchema(database, sql) {
   const stored = await schemas.getAllClasses({ clearCache: true });
 
   const indexes = [
+    OWNER_EXISTS,
     'CREATE INDEX IF NOT EXISTS session_by_token ON "_Session" ("sessionToken")',
     'CREATE INDEX IF NOT EXISTS session_by_user ON "_Session" ("user")',
   ];
@@ -53,6 +70,7 @@ export async function applySchema(database, sql) {
     if (definition.fields.Owner) {
       const columns = definition.fields.UniqueID ? '"Owner", "UniqueID"' : '"Owner"';
       indexes.push(`CREATE INDEX IF NOT EXISTS "${className}_by_owner" ON "${className}" (${columns})`);
+      indexes.push(ownerExists(className));
     }
   }
   await sql.query(indexes.join(';'));

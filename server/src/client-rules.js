@@ -2,11 +2,18 @@
 // to the rules that class permissions cannot express. Writes of the configuration are checked for everyone.
 import express from 'express';
 import { classes } from '../schema.js';
-import { createOnce } from './create-once.js';
-import { forbidden, invalidBody, sessionMissing } from './errors.js';
+import { createOnce, uniqueValues } from './create-once.js';
+import { forbidden, invalidBody, sessionMissing, tooLarge } from './errors.js';
 import { asCreate, asUpdate, readFields, withUndeclared } from './fields.js';
 
 const CREDENTIALS = ['username', 'email', 'password'];
+/** The largest record, as JSON, of a class that only takes records, unless schema.js says `mostBytes`. */
+const MOST_BYTES_CREATED = 16 * 1024;
+
+/** The most bytes that a client's record of the class may hold as JSON, or Infinity. */
+export function mostBytes({ access, mostBytes: declared }) {
+  return declared ?? (access === 'createOnly' ? MOST_BYTES_CREATED : Infinity);
+}
 
 function restoreUndeclaredKeys(request, response, next) {
   const json = response.json.bind(response);
@@ -23,6 +30,10 @@ function checkClass(request, response, next) {
     access === 'private' || (request.method === 'POST' && ['shared', 'createOnly'].includes(access) && !withoutSession);
   // Parse Server would answer "object not found", on which the app deletes its own copy of the record.
   if (needsSession && !request.auth.user) throw sessionMissing();
+  const most = mostBytes(classes[className]);
+  if (['POST', 'PUT'].includes(request.method) && Buffer.byteLength(JSON.stringify(request.body ?? {})) > most) {
+    throw tooLarge(`A record of ${className} may hold at most ${most.toLocaleString('en')} bytes.`);
+  }
   next();
 }
 
@@ -67,7 +78,7 @@ function accessList(access, user) {
   return access === 'shared' ? { '*': { read: true } } : {};
 }
 
-async function createRecord(request, response, next) {
+const createRecord = (locks) => async (request, response, next) => {
   const { className } = request.params;
   const { access, fields: declared } = classes[className];
   const { user } = request.auth;
@@ -75,21 +86,21 @@ async function createRecord(request, response, next) {
   fields.columns.ACL = accessList(access, user);
   if (declared.Owner && user) fields.columns.Owner = user.toPointer();
 
-  if (access === 'private' && fields.columns.UniqueID) {
-    response.status(201).json(await createOnce(request, className, fields));
+  if (uniqueValues(className, fields.columns)) {
+    response.status(201).json(await createOnce(request, locks, className, fields));
   } else {
     request.body = asCreate(fields);
     next('router');
   }
-}
+};
 
 function updateRecord(request, response, next) {
   request.body = asUpdate(readFields(request.params.className, request.body));
   next('router');
 }
 
-/** The middleware that applies the rules. */
-export function clientRules() {
+/** The middleware that applies the rules; `locks` is the pool that holds the database's locks. */
+export function clientRules(locks) {
   const asUser = (handler) => (request, response, next) =>
     request.params.className === '_User' ? handler(request, response, next) : next();
 
@@ -104,6 +115,6 @@ export function clientRules() {
     .post('/batch', checkBatch)
     .post('/users', signUp)
     .put('/users/:objectId', updateUser)
-    .post('/classes/:className', asUser(signUp), createRecord)
+    .post('/classes/:className', asUser(signUp), createRecord(locks))
     .put('/classes/:className/:objectId', asUser(updateUser), updateRecord);
 }

@@ -26,6 +26,16 @@ export function readOptions(args, env) {
   if (env.SUPPORT_EMAIL && !isAddress(env.SUPPORT_EMAIL)) {
     throw new Error('SUPPORT_EMAIL must be a bare address, such as support@example.org');
   }
+  const rateLimitScale = Number(env.RATE_LIMIT_SCALE ?? 1);
+  if (!(rateLimitScale >= 1 && rateLimitScale <= 1e6)) {
+    throw new Error('RATE_LIMIT_SCALE must be a number from 1 to 1000000');
+  }
+  if (env.TRUST_PROXY && !/^([0-9])$/.test(env.TRUST_PROXY)) {
+    throw new Error('TRUST_PROXY takes the number of proxies in front of the server, from 0 to 9');
+  }
+  if (env.S3_ENDPOINT && !/^https?:\/\/[^/]+/.test(env.S3_ENDPOINT)) {
+    throw new Error('S3_ENDPOINT must look like https://host');
+  }
   const dataHome = env.XDG_DATA_HOME || join(homedir(), '.local/share');
   return {
     help: values.help,
@@ -37,5 +47,9 @@ export function readOptions(args, env) {
     smtpUrl: env.SMTP_URL,
     mailFrom: env.MAIL_FROM || 'Kindora <no-reply@localhost>',
     supportEmail: env.SUPPORT_EMAIL || 'support@localhost',
+    rateLimitScale,
+    trustProxy: Number(env.TRUST_PROXY ?? 0),
+    // The adapter reads its other settings (S3_ACCESS_KEY, S3_SECRET_KEY, S3_REGION, S3_BUCKET_PREFIX) itself.
+    s3: env.S3_BUCKET ? { bucket: env.S3_BUCKET, endpoint: env.S3_ENDPOINT } : undefined,
   };
 }
