@@ -32,7 +32,8 @@ function checkClass(request, response, next) {
   if (needsSession && !request.auth.user) throw sessionMissing();
   const most = mostBytes(classes[className]);
   if (['POST', 'PUT'].includes(request.method) && Buffer.byteLength(JSON.stringify(request.body ?? {})) > most) {
-    throw tooLarge(`A record of ${className} may hold at most ${most.toLocaleString('en')} bytes.`);
+    const { code, message } = tooLarge(`A record of ${className} may hold at most ${most.toLocaleString('en')} bytes.`);
+    return response.status(413).json({ code, error: message });
   }
   next();
 }

@@ -32,17 +32,32 @@ export const parseRateLimits = (scale) =>
     includeInternalRequests: true,
   }));
 
-/** A middleware that answers 429 to a caller who sent more than `count × scale` requests in the last minute. */
+/** Counts by caller over a minute that begins at each caller's first count; forgets the callers of past minutes. */
+class PerMinute {
+  #callers = new Map();
+
+  /** The count of `caller` in its minute, after adding one. */
+  add(caller, now = Date.now()) {
+    let entry = this.#callers.get(caller);
+    if (!entry || now - entry.since >= MINUTE) {
+      if (this.#callers.size >= 10_000) this.#forget(now);
+      entry = { since: now, count: 0 };
+      this.#callers.set(caller, entry);
+    }
+    return ++entry.count;
+  }
+
+  #forget(now) {
+    for (const [caller, { since }] of this.#callers) if (now - since >= MINUTE) this.#callers.delete(caller);
+  }
+}
+
+/** A middleware that answers 429 to a caller who sent more than `count × scale` requests within a minute. */
 export function rateLimit(scale, count = SEARCHES_PER_MINUTE, what = 'searches') {
   const most = Math.round(count * scale);
-  let window = 0;
-  let counts = new Map();
+  const sent = new PerMinute();
   return (request, response, next) => {
-    const now = Math.floor(Date.now() / MINUTE);
-    if (now !== window) [window, counts] = [now, new Map()];
-    const sent = (counts.get(request.ip) ?? 0) + 1;
-    counts.set(request.ip, sent);
-    if (sent <= most) return next();
+    if (sent.add(request.ip) <= most) return next();
     response.status(429).json({ errors: [refusedMessage(what)] });
   };
 }
@@ -54,15 +69,10 @@ const REFUSALS = new Set([413, 429]);
  * fill the log. The line names the caller's address and the path, never what was sent.
  */
 export function logRefusals() {
-  let window = 0;
-  let logged = new Set();
+  const refused = new PerMinute();
   return (request, response, next) => {
     response.once('finish', () => {
-      if (!REFUSALS.has(response.statusCode)) return;
-      const now = Math.floor(Date.now() / MINUTE);
-      if (now !== window) [window, logged] = [now, new Set()];
-      if (logged.has(request.ip)) return;
-      logged.add(request.ip);
+      if (!REFUSALS.has(response.statusCode) || refused.add(request.ip) > 1) return;
       const path = request.originalUrl.split('?')[0].slice(0, 100);
       log(`refused ${request.method} ${path} from ${request.ip} (${response.statusCode}); more this minute go unlogged`);
     });

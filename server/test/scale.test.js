@@ -1,0 +1,104 @@
+// Several servers on one database, as behind a load balancer: they share the database of the server under test.
+import assert from 'node:assert/strict';
+import { randomUUID } from 'node:crypto';
+import { copyFileSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import test from 'node:test';
+import { classes } from '../schema.js';
+import { Client, date, master, serverDir, signUp, startServer } from './client.js';
+
+const ACCOUNT_DELETED = 209;
+const owned = Object.keys(classes).filter((name) => classes[name].fields.Owner && name !== 'UploadedFile');
+
+/** Starts `count` servers at once on the database of the server under test, with one data folder and its keys. */
+async function startServers(t, count) {
+  const folder = mkdtempSync(join(tmpdir(), 'kindora-scale-'));
+  t.after(() => rmSync(folder, { recursive: true, force: true }));
+  // The search key is published in the shared configuration, which the server under test must keep.
+  for (const key of ['master-key', 'search-key']) copyFileSync(join(serverDir, key), join(folder, key));
+  const databaseUrl = `postgresql://kindora@localhost/postgres?host=${join(serverDir, 'postgres')}`;
+  const servers = Array.from({ length: count }, () =>
+    startServer(t, ['--port', '0', '--data-dir', folder], { DATABASE_URL: databaseUrl }),
+  );
+  const urls = await Promise.all(servers.map((server) => server.ready));
+  for (const [index, url] of urls.entries()) assert.ok(url, servers[index].output);
+  return servers.map((server, index) => Object.assign(server, { url: urls[index] }));
+}
+
+const through = (client, server) => Object.assign(new Client(client.headers, server.url), { id: client.id });
+
+test('two servers on one database make one record of a repeated create, and keep nothing of a deleted account', {
+  timeout: 300_000,
+}, async (t) => {
+  if (!(await master().find('DatabaseCheck')).length) return t.skip('no server under test');
+  const [a, b] = await startServers(t, 2);
+  const ann = await signUp({}, a.url);
+  const both = [through(ann, a), through(ann, b)];
+
+  // The app repeats a create whose reply was lost, and the repeats may reach either server.
+  const ids = Array.from({ length: 20 }, () => randomUUID());
+  const replies = await Promise.all(
+    ids.flatMap((UniqueID, n) =>
+      [0, 1, 2, 3].map((k) =>
+        both[k % 2].post('classes/DayLog', { UniqueID, Notes: `copy ${k}`, LastSavedUTC: date(`2026-01-0${k + 1}T00:00:00Z`) }),
+      ),
+    ),
+  );
+  for (const [n, UniqueID] of ids.entries()) {
+    const stored = await master().find('DayLog', { Owner: ann.pointer, UniqueID });
+    assert.equal(stored.length, 1, UniqueID);
+    assert.equal(stored[0].Notes, 'copy 3', 'the newest copy is kept');
+    assert.deepEqual(new Set(replies.slice(4 * n, 4 * n + 4).map((reply) => reply.objectId)), new Set([stored[0].objectId]));
+  }
+
+  // Creates go on through one server while the other deletes the account, and a few come after.
+  let deleted = false;
+  const during = [];
+  const after = [];
+  const create = async (client) => {
+    while (!deleted && during.length < 20_000) {
+      during.push(...(await Promise.all(owned.map((className) => client.post(`classes/${className}`, {})))));
+    }
+    for (const className of owned) after.push(await client.post(`classes/${className}`, { UniqueID: randomUUID() }));
+  };
+  const creators = [create(both[1]), create(both[1])];
+  while (during.length < 100) await new Promise((resolve) => setTimeout(resolve, 10));
+  assert.deepEqual(await both[0].delete(`users/${ann.id}`), {});
+  deleted = true;
+  await Promise.all(creators);
+
+  for (const className of owned) {
+    assert.deepEqual(await master().find(className, { Owner: ann.pointer }), [], className);
+  }
+  for (const reply of during) assert.ok(reply.objectId || reply.code === ACCOUNT_DELETED, JSON.stringify(reply));
+  for (const reply of after) assert.equal(reply.code, ACCOUNT_DELETED, JSON.stringify(reply));
+  for (const server of [a, b]) assert.doesNotMatch(server.output, /failed|error/i);
+});
+
+test('a flood of log-ins or searches is refused, and logged once a minute', { timeout: 120_000 }, async (t) => {
+  const [server] = await startServers(t, 1);
+  const guest = new Client({}, server.url);
+  const logIns = await Promise.all(
+    Array.from({ length: 30 }, () => guest.request('POST', 'login', { username: 'nobody@example.org', password: 'guess' })),
+  );
+  assert.deepEqual(new Set(logIns.map(({ status }) => status)), new Set([404, 429]));
+  assert.equal(logIns.filter(({ status }) => status === 429).length, 10, 'the first 20 in a minute are answered');
+  assert.match(logIns.find(({ status }) => status === 429).reply.error, /^Too many log-ins/);
+
+  const { SearchKey } = (await guest.get('config')).params;
+  const search = () =>
+    fetch(new URL('/api/as/v1/engines/basefood/query_suggestion', server.url), {
+      method: 'POST',
+      headers: { Authorization: `Bearer ${SearchKey}`, 'Content-Type': 'application/json' },
+      body: JSON.stringify({ query: 'ban' }),
+    });
+  const statuses = [];
+  for (let round = 0; round < 31; ++round) {
+    statuses.push(...(await Promise.all(Array.from({ length: 10 }, async () => (await search()).status))));
+  }
+  assert.deepEqual([statuses.filter((status) => status === 200).length, statuses.at(-1)], [300, 429]);
+  // The server under test, whose limits the tests raise, still answers this address.
+  assert.equal((await new Client().get('classes/DatabaseCheck/probe')).objectId, 'probe');
+  assert.equal(server.output.match(/refused/g)?.length, 1, server.output);
+});
