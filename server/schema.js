@@ -10,7 +10,8 @@
 // `mostBytes` bounds the JSON of a record that a client sends, 16 KB by default for createOnly and no bound for
 // the others. `unique` names the columns of which no two records may hold the same values; a create with the
 // values of a stored record updates that record instead. Private classes with a "UniqueID" have
-// ['Owner', 'UniqueID'] by default. The database holds to it, however many servers share it.
+// ['Owner', 'UniqueID'] by default. The database holds to it, however many servers share it. `indexes` lists
+// further indexes as lists of columns; every class with an "Owner" has one by owner (and "UniqueID").
 // A class with an "Owner" column gets the caller there, and its records go when that user is deleted,
 // except those that match `outlivesOwner`.
 
@@ -175,6 +176,8 @@ export const classes = {
 
   DayLog: {
     access: 'private',
+    // The first day of a user (GetDay1Date) and a user's days between two dates.
+    indexes: [['Owner', 'LogDate']],
     fields: {
       ...saveable,
       Owner: user,

@@ -53,14 +53,14 @@ async function applyClass(database, className, definition, existing) {
   }
 }
 
-/** Adds the classes, columns and indexes that the database lacks, and sets every class's permissions. */
+/** Adds the classes, columns, indexes and triggers that the database lacks, and sets every class's permissions. */
 export async function applySchema(database, sql) {
   const schemas = await database.loadSchema();
   // Parse Server makes this class at the first login otherwise, and logins that arrive together collide over it.
   await schemas.enforceClassExists('_Session');
   const stored = await schemas.getAllClasses({ clearCache: true });
 
-  const indexes = [
+  const statements = [
     OWNER_EXISTS,
     'CREATE INDEX IF NOT EXISTS session_by_token ON "_Session" ("sessionToken")',
     'CREATE INDEX IF NOT EXISTS session_by_user ON "_Session" ("user")',
@@ -69,10 +69,14 @@ export async function applySchema(database, sql) {
     await applyClass(database, className, definition, stored.find((schema) => schema.className === className));
     if (definition.fields.Owner) {
       const columns = definition.fields.UniqueID ? '"Owner", "UniqueID"' : '"Owner"';
-      indexes.push(`CREATE INDEX IF NOT EXISTS "${className}_by_owner" ON "${className}" (${columns})`);
-      indexes.push(ownerExists(className));
+      statements.push(`CREATE INDEX IF NOT EXISTS "${className}_by_owner" ON "${className}" (${columns})`);
+      statements.push(ownerExists(className));
+    }
+    for (const columns of definition.indexes ?? []) {
+      const list = columns.map((column) => `"${column}"`).join(', ');
+      statements.push(`CREATE INDEX IF NOT EXISTS "${className}_by_${columns.join('_')}" ON "${className}" (${list})`);
     }
   }
-  await sql.query(indexes.join(';'));
+  await sql.query(statements.join(';'));
   await database.loadSchema({ clearCache: true });
 }

@@ -18,7 +18,8 @@ export function takeDataFolder(folder, shared = false) {
     throw new Error(`cannot use ${folder} as the data folder: ${error.code}`);
   }
   // The wait is for the database of a server that has just been killed.
-  const { status, error } = spawnSync('flock', [shared ? '--shared' : '--exclusive', '--wait', '30', '3'], { stdio: ['ignore', 'ignore', 'ignore', lock] });
+  const mode = shared ? '--shared' : '--exclusive';
+  const { status, error } = spawnSync('flock', [mode, '--wait', '30', '3'], { stdio: ['ignore', 'ignore', 'ignore', lock] });
   if (error) throw new Error('flock (from util-linux) is not installed');
   if (status !== 0) throw new Error(`another server is using ${folder}`);
   return lock;

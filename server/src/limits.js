@@ -74,7 +74,8 @@ export function logRefusals() {
     response.once('finish', () => {
       if (!REFUSALS.has(response.statusCode) || refused.add(request.ip) > 1) return;
       const path = request.originalUrl.split('?')[0].slice(0, 100);
-      log(`refused ${request.method} ${path} from ${request.ip} (${response.statusCode}); more this minute go unlogged`);
+      const { method, ip } = request;
+      log(`refused ${method} ${path} from ${ip} (${response.statusCode}); more this minute go unlogged`);
     });
     next();
   };

@@ -13,8 +13,8 @@ const reason = (error) => String(error.message).split(':')[0];
 
 function refusal(error, parseCode) {
   if (error?.code === OWNER_DELETED) return accountDeleted();
-  if (isDataException(error)) return new Parse.Error(Parse.Error[parseCode], `The request holds a value of the wrong form: ${reason(error)}.`);
-  return error;
+  if (!isDataException(error)) return error;
+  return new Parse.Error(Parse.Error[parseCode], `The request holds a value of the wrong form: ${reason(error)}.`);
 }
 
 const READS = ['find', 'count', 'distinct', 'aggregate'];

@@ -62,7 +62,8 @@ test('a query that the database cannot read is the client\'s mistake: 400, never
     const { status, reply } = await ann.request('GET', `classes/DayLog?${new URLSearchParams(parameters)}`);
     assert.deepEqual([status, reply.code], [400, INVALID_QUERY], `${what}: ${JSON.stringify(reply)}`);
   }
-  assert.equal((await ann.find('DayLog', { LogDate: { $gt: { __type: 'Date', iso: '2026-02-01T00:00:00Z' } } })).length, 1);
+  const later = { LogDate: { $gt: { __type: 'Date', iso: '2026-02-01T00:00:00Z' } } };
+  assert.equal((await ann.find('DayLog', later)).length, 1);
 });
 
 test('the classes that take reports, searches and messages take records of a sane size only', async () => {
@@ -88,7 +89,8 @@ test('the classes that take reports, searches and messages take records of a san
 
 test('a huge body is refused with a clear answer, and the server goes on', async () => {
   const ann = await signUp();
-  const { status, reply } = await ann.request('POST', 'classes/DayLog', Buffer.from(JSON.stringify({ Notes: 'x'.repeat(21e6) })));
+  const body = Buffer.from(JSON.stringify({ Notes: 'x'.repeat(21e6) }));
+  const { status, reply } = await ann.request('POST', 'classes/DayLog', body);
   assert.equal(status, 413);
   assert.match(reply.error, /too large/);
   assert.ok(await ann.create('DayLog'));

@@ -41,7 +41,7 @@ test('two servers on one database make one record of a repeated create, and keep
   const replies = await Promise.all(
     ids.flatMap((UniqueID, n) =>
       [0, 1, 2, 3].map((k) =>
-        both[k % 2].post('classes/DayLog', { UniqueID, Notes: `copy ${k}`, LastSavedUTC: date(`2026-01-0${k + 1}T00:00:00Z`) }),
+        both[k % 2].post('classes/DayLog', { UniqueID, Notes: `copy ${k}`, LastSavedUTC: date(`2026-01-0${k + 1}T00:00Z`) }),
       ),
     ),
   );
@@ -49,7 +49,8 @@ test('two servers on one database make one record of a repeated create, and keep
     const stored = await master().find('DayLog', { Owner: ann.pointer, UniqueID });
     assert.equal(stored.length, 1, UniqueID);
     assert.equal(stored[0].Notes, 'copy 3', 'the newest copy is kept');
-    assert.deepEqual(new Set(replies.slice(4 * n, 4 * n + 4).map((reply) => reply.objectId)), new Set([stored[0].objectId]));
+    const answered = replies.slice(4 * n, 4 * n + 4).map((reply) => reply.objectId);
+    assert.deepEqual(new Set(answered), new Set([stored[0].objectId]));
   }
 
   // Creates go on through one server while the other deletes the account, and a few come after.
@@ -80,7 +81,7 @@ test('a flood of log-ins or searches is refused, and logged once a minute', { ti
   const [server] = await startServers(t, 1);
   const guest = new Client({}, server.url);
   const logIns = await Promise.all(
-    Array.from({ length: 30 }, () => guest.request('POST', 'login', { username: 'nobody@example.org', password: 'guess' })),
+    Array.from({ length: 30 }, () => guest.request('POST', 'login', { username: 'no@example.org', password: 'guess' })),
   );
   assert.deepEqual(new Set(logIns.map(({ status }) => status)), new Set([404, 429]));
   assert.equal(logIns.filter(({ status }) => status === 429).length, 10, 'the first 20 in a minute are answered');
