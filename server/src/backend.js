@@ -131,11 +131,12 @@ export async function createBackend(settings) {
       mailSupportMessages(Parse, mailer, settings.supportEmail);
     },
   });
-  await server.start();
   // No request is served yet, and on a large database this work can take longer than a request may.
   const setup = await connect(settings.database);
   try {
     await holdingLock(setup, SETUP_LOCK, async () => {
+      // Parse Server's own start replaces functions and indexes too.
+      await server.start();
       await applySchema(server.config.databaseController, setup);
       await prepareDocuments(setup);
       await seed(setup);
@@ -153,6 +154,7 @@ export async function createBackend(settings) {
   app.post('/parse/apps/:appId/request_password_reset', express.urlencoded({ extended: false }), resetInTurn(locks));
   app.use('/parse', server.app);
   app.use('/api/as/v1', rateLimit(settings.rateLimitScale), searchService(searchSql, settings.searchKey));
+  app.use((request, response) => response.status(404).json({ error: 'There is nothing at this address.' }));
   // Express's own last handler would print the error's text, which can quote the request.
   app.use((error, request, response, _next) => {
     if (!response.headersSent) response.status(error.status ?? 500).json({ error: 'The request failed.' });

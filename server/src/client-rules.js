@@ -48,6 +48,34 @@ function checkBatch(request, response, next) {
 
 const isObject = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
 
+// Deeper JSON would exhaust the stack of Parse Server's walks through a request, and no record of the app comes near.
+const DEEPEST = 64;
+
+const deeperThan = (value, depth) =>
+  typeof value === 'object' &&
+  value !== null &&
+  (depth === 0 || Object.values(value).some((item) => deeperThan(item, depth - 1)));
+
+// Parse Server would fail over a condition that is no object, such as a number, with an internal error.
+function readWhere(where) {
+  if (typeof where !== 'string') return where;
+  try {
+    return JSON.parse(where);
+  } catch {
+    throw invalidBody('"where" must be a JSON object.');
+  }
+}
+
+/** Refuses bodies and conditions of a shape that no client of ours sends, before anything walks through them. */
+function checkShape(request, response, next) {
+  const where = readWhere(request.query?.where ?? request.body?.where);
+  if (where !== undefined && !isObject(where)) throw invalidBody('"where" must be a JSON object.');
+  if (deeperThan(request.body, DEEPEST) || deeperThan(where, DEEPEST)) {
+    throw invalidBody(`A request may nest its values ${DEEPEST} deep at most.`);
+  }
+  next();
+}
+
 // A body sent without "Content-Type: application/json" arrives as a form, and Parse Server would take it for an empty
 // configuration: it would clear a new one, and fail on a stored one with an error that quotes its SQL.
 function checkConfig(request, response, next) {
@@ -108,6 +136,7 @@ export function clientRules(locks) {
   return express
     .Router()
     .use(restoreUndeclaredKeys)
+    .use(checkShape)
     .put('/config', checkConfig)
     .use((request, response, next) => next(request.auth?.isMaster ? 'router' : undefined))
     // The app uses none of these, and a write to the own session could add columns to its table.

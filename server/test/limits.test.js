@@ -87,11 +87,23 @@ test('the classes that take reports, searches and messages take records of a san
   }
 });
 
-test('a huge body is refused with a clear answer, and the server goes on', async () => {
+test('unknown, misshapen and huge inputs get a clear error, and the server goes on', async () => {
   const ann = await signUp();
-  const body = Buffer.from(JSON.stringify({ Notes: 'x'.repeat(21e6) }));
-  const { status, reply } = await ann.request('POST', 'classes/DayLog', body);
-  assert.equal(status, 413);
-  assert.match(reply.error, /too large/);
+  const deep = `${'['.repeat(5000)}${']'.repeat(5000)}`;
+  const sent = [
+    ['an unknown path', 'GET', 'nothing/here', undefined, 404, /nothing at this address/],
+    ['an unknown function', 'POST', 'functions/Nothing', {}, 400, /Invalid function/],
+    ['a number for a condition', 'GET', 'classes/DayLog?where=5', undefined, 400, /"where" must be a JSON object/],
+    ['null for a condition', 'GET', 'classes/DayLog?where=null&count=1', undefined, 400, /"where" must be a JSON object/],
+    ['a condition in the body', 'POST', 'classes/DayLog', { _method: 'GET', where: 5 }, 400, /"where" must be/],
+    ['a deep body', 'POST', 'classes/DayLog', Buffer.from(`{"Notes": ${deep}}`), 400, /64 deep at most/],
+    ['a deep batch', 'POST', 'batch', Buffer.from(`{"requests": ${deep}}`), 400, /64 deep at most/],
+    ['a huge body', 'POST', 'classes/DayLog', Buffer.from(JSON.stringify({ Notes: 'x'.repeat(21e6) })), 413, /too large/],
+  ];
+  for (const [what, method, path, body, expected, error] of sent) {
+    const { status, reply } = await ann.request(method, path, body);
+    assert.equal(status, expected, what);
+    assert.match(reply.error, error, what);
+  }
   assert.ok(await ann.create('DayLog'));
 });

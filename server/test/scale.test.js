@@ -1,7 +1,7 @@
 // Several servers on one database, as behind a load balancer: they share the database of the server under test.
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
-import { copyFileSync, mkdtempSync, rmSync } from 'node:fs';
+import { copyFileSync, mkdtempSync, rmSync, symlinkSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import test from 'node:test';
@@ -15,8 +15,10 @@ const owned = Object.keys(classes).filter((name) => classes[name].fields.Owner &
 async function startServers(t, count) {
   const folder = mkdtempSync(join(tmpdir(), 'kindora-scale-'));
   t.after(() => rmSync(folder, { recursive: true, force: true }));
-  // The search key is published in the shared configuration, which the server under test must keep.
+  // The search key is published in the shared configuration, which the server under test must keep. The uploads
+  // are shared too, as they must be: any server may finish the deletion of an account.
   for (const key of ['master-key', 'search-key']) copyFileSync(join(serverDir, key), join(folder, key));
+  symlinkSync(join(serverDir, 'files'), join(folder, 'files'));
   const databaseUrl = `postgresql://kindora@localhost/postgres?host=${join(serverDir, 'postgres')}`;
   const servers = Array.from({ length: count }, () =>
     startServer(t, ['--port', '0', '--data-dir', folder], { DATABASE_URL: databaseUrl }),
