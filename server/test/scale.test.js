@@ -1,10 +1,11 @@
 // Several servers on one database, as behind a load balancer: they share the database of the server under test.
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
-import { copyFileSync, mkdtempSync, rmSync, symlinkSync } from 'node:fs';
+import { copyFileSync, mkdtempSync, readdirSync, rmSync, symlinkSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import test from 'node:test';
+import S3rver from 's3rver';
 import { classes } from '../schema.js';
 import { Client, date, master, serverDir, signUp, startServer } from './client.js';
 
@@ -12,21 +13,26 @@ const ACCOUNT_DELETED = 209;
 const owned = Object.keys(classes).filter((name) => classes[name].fields.Owner && name !== 'UploadedFile');
 
 /** Starts `count` servers at once on the database of the server under test, with one data folder and its keys. */
-async function startServers(t, count) {
-  const folder = mkdtempSync(join(tmpdir(), 'kindora-scale-'));
-  t.after(() => rmSync(folder, { recursive: true, force: true }));
+async function startServers(t, count, env = {}) {
+  const folder = temporaryFolder(t);
   // The search key is published in the shared configuration, which the server under test must keep. The uploads
   // are shared too, as they must be: any server may finish the deletion of an account.
   for (const key of ['master-key', 'search-key']) copyFileSync(join(serverDir, key), join(folder, key));
   symlinkSync(join(serverDir, 'files'), join(folder, 'files'));
   const databaseUrl = `postgresql://kindora@localhost/postgres?host=${join(serverDir, 'postgres')}`;
   const servers = Array.from({ length: count }, () =>
-    startServer(t, ['--port', '0', '--data-dir', folder], { DATABASE_URL: databaseUrl }),
+    startServer(t, ['--port', '0', '--data-dir', folder], { DATABASE_URL: databaseUrl, ...env }),
   );
   const urls = await Promise.all(servers.map((server) => server.ready));
   for (const [index, url] of urls.entries()) assert.ok(url, servers[index].output);
   return servers.map((server, index) => Object.assign(server, { url: urls[index] }));
 }
+
+const temporaryFolder = (t) => {
+  const folder = mkdtempSync(join(tmpdir(), 'kindora-scale-'));
+  t.after(() => rmSync(folder, { recursive: true, force: true }));
+  return folder;
+};
 
 const through = (client, server) => Object.assign(new Client(client.headers, server.url), { id: client.id });
 
@@ -104,4 +110,27 @@ test('a flood of log-ins or searches is refused, and logged once a minute', { ti
   // The server under test, whose limits the tests raise, still answers this address.
   assert.equal((await new Client().get('classes/DatabaseCheck/probe')).objectId, 'probe');
   assert.equal(server.output.match(/refused/g)?.length, 1, server.output);
+});
+
+test('with an S3 bucket, the servers keep the uploads there, and either finds and deletes them', async (t) => {
+  const store = temporaryFolder(t);
+  const s3 = new S3rver({ address: '127.0.0.1', port: 0, silent: true, directory: store, configureBuckets: [{ name: 'up' }] });
+  const { port } = await s3.run();
+  t.after(() => s3.close());
+  const [a, b] = await startServers(t, 2, {
+    ...{ S3_BUCKET: 'up', S3_ENDPOINT: `http://127.0.0.1:${port}`, S3_REGION: 'here' },
+    ...{ S3_ACCESS_KEY: 'S3RVER', S3_SECRET_KEY: 'S3RVER' },
+  });
+  const ann = await signUp({}, a.url);
+  const tag = randomUUID();
+  const { url, name } = await ann.upload(`${tag}.jpg`, Buffer.from('enciphered picture'));
+  assert.ok(name.includes(tag));
+  const inBucket = () => readdirSync(join(store, 'up'), { recursive: true }).filter((path) => path.includes(tag));
+  assert.notDeepEqual(inBucket(), []);
+  assert.deepEqual(readdirSync(join(serverDir, 'files')).filter((file) => file.includes(tag)), []);
+  const onB = url.replace(a.url, b.url);
+  assert.equal(await (await fetch(onB)).text(), 'enciphered picture');
+
+  assert.deepEqual(await through(ann, b).delete(`users/${ann.id}`), {});
+  assert.deepEqual([inBucket(), (await fetch(url)).status], [[], 404]);
 });
