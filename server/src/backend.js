@@ -102,17 +102,6 @@ async function publishSearchKey(database, key) {
   await database.update('_GlobalConfig', { objectId: '1' }, { 'params.SearchKey': key }, { upsert: true }, true);
 }
 
-// A reset link sets a password once, whichever servers its sends reach: a second send waits for the first, which
-// spends the token.
-const resetInTurn = (locks) => async (request, response, next) => {
-  const { token } = request.body ?? {};
-  if (typeof token !== 'string' || !token) return next();
-  await holdingLock(locks, `reset/${token}`, () => {
-    next();
-    return new Promise((ended) => response.once('close', ended));
-  });
-};
-
 // The work of a start, which two servers that start together on one database must not do at once.
 const SETUP_LOCK = 'setup';
 
@@ -151,7 +140,6 @@ export async function createBackend(settings) {
   const app = express().disable('x-powered-by').set('trust proxy', settings.trustProxy);
   server.app.set('trust proxy', settings.trustProxy);
   app.use(logRefusals());
-  app.post('/parse/apps/:appId/request_password_reset', express.urlencoded({ extended: false }), resetInTurn(locks));
   app.use('/parse', server.app);
   app.use('/api/as/v1', rateLimit(settings.rateLimitScale), searchService(searchSql, settings.searchKey));
   app.use((request, response) => response.status(404).json({ error: 'There is nothing at this address.' }));

@@ -11,7 +11,7 @@ const CREDENTIALS = ['username', 'email', 'password'];
 const MOST_BYTES_CREATED = 16 * 1024;
 
 /** The most bytes that a client's record of the class may hold as JSON, or Infinity. */
-export function mostBytes({ access, mostBytes: declared }) {
+function mostBytes({ access, mostBytes: declared }) {
   return declared ?? (access === 'createOnly' ? MOST_BYTES_CREATED : Infinity);
 }
 

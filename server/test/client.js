@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { randomUUID } from 'node:crypto';
 import { once } from 'node:events';
-import { existsSync, readFileSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import pg from 'pg';
@@ -98,4 +98,14 @@ export function startServer(t, args, env = {}) {
     server.ended.then(() => resolve(''));
   });
   return server;
+}
+
+/** The address that the reset page of the mail in `folder` to `email` sends the new password to, and its token. */
+export async function resetForm(folder, email) {
+  const mails = readdirSync(folder).filter((name) => name.endsWith('.eml'));
+  const mail = mails.map((name) => readFileSync(join(folder, name), 'utf8')).find((text) => text.includes(`To: ${email}`));
+  const link = mail.match(/^http\S+/m)[0];
+  const page = await (await fetch(link)).text();
+  const action = page.match(/<form[^>]* action=['"]([^'"]+)/)[1].replaceAll('&#x2F;', '/');
+  return { action, token: new URL(link).searchParams.get('token') };
 }

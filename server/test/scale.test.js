@@ -7,7 +7,7 @@ import { join } from 'node:path';
 import test from 'node:test';
 import S3rver from 's3rver';
 import { classes } from '../schema.js';
-import { Client, date, master, serverDir, signUp, startServer } from './client.js';
+import { Client, date, master, resetForm, serverDir, signUp, startServer } from './client.js';
 
 const ACCOUNT_DELETED = 209;
 const owned = Object.keys(classes).filter((name) => classes[name].fields.Owner && name !== 'UploadedFile');
@@ -25,7 +25,7 @@ async function startServers(t, count, env = {}) {
   );
   const urls = await Promise.all(servers.map((server) => server.ready));
   for (const [index, url] of urls.entries()) assert.ok(url, servers[index].output);
-  return servers.map((server, index) => Object.assign(server, { url: urls[index] }));
+  return servers.map((server, index) => Object.assign(server, { url: urls[index], folder }));
 }
 
 const temporaryFolder = (t) => {
@@ -83,6 +83,26 @@ test('two servers on one database make one record of a repeated create, and keep
   for (const reply of during) assert.ok(reply.objectId || reply.code === ACCOUNT_DELETED, JSON.stringify(reply));
   for (const reply of after) assert.equal(reply.code, ACCOUNT_DELETED, JSON.stringify(reply));
   for (const server of [a, b]) assert.doesNotMatch(server.output, /failed|error/i);
+});
+
+test('a reset link sets one password, though its two uses reach two servers at once', async (t) => {
+  const servers = await startServers(t, 2);
+  const ann = await signUp({}, servers[0].url);
+  assert.deepEqual(await new Client({}, servers[0].url).post('requestPasswordReset', { email: ann.email }), {});
+  const { action, token } = await resetForm(join(servers[0].folder, 'mail'), ann.email);
+  const passwords = ['first', 'second'];
+  await Promise.all(
+    passwords.map((new_password, index) =>
+      fetch(action.replace(servers[0].url, servers[index].url), {
+        method: 'POST',
+        body: new URLSearchParams({ token, new_password }),
+      }),
+    ),
+  );
+  const logIn = (password) => new Client({}, servers[1].url).post('login', { username: ann.email, password });
+  const logIns = await Promise.all(passwords.map(async (password) => (await logIn(password)).objectId));
+  assert.equal(logIns.filter(Boolean).length, 1, 'one of the two passwords is set');
+  assert.equal((await logIn(ann.password)).code, 101);
 });
 
 test('a flood of log-ins or searches is refused, and logged once a minute', { timeout: 120_000 }, async (t) => {
