@@ -7,6 +7,11 @@
 //   shared      read like readOnly, and create
 //   createOnly  create, nothing else; `withoutSession` lets anyone do so
 //   internal    nothing
+// `mostBytes` bounds the JSON of a record that a client sends, 16 KB by default for createOnly and no bound for
+// the others. `unique` names the columns of which no two records may hold the same values; a create with the
+// values of a stored record updates that record instead. Private classes with a "UniqueID" have
+// ['Owner', 'UniqueID'] by default. The database holds to it, however many servers share it. `indexes` lists
+// further indexes as lists of columns; every class with an "Owner" has one by owner (and "UniqueID").
 // A class with an "Owner" column gets the caller there, and its records go when that user is deleted,
 // except those that match `outlivesOwner`.
 
@@ -171,6 +176,8 @@ export const classes = {
 
   DayLog: {
     access: 'private',
+    // The first day of a user (GetDay1Date) and a user's days between two dates.
+    indexes: [['Owner', 'LogDate']],
     fields: {
       ...saveable,
       Owner: user,
@@ -306,6 +313,7 @@ export const classes = {
   // Mailed to the deployment's support address as it is created (src/support.js).
   SupportMessage: {
     access: 'private',
+    mostBytes: 64 * 1024,
     fields: {
       ...saveable,
       Owner: user,
@@ -370,6 +378,7 @@ export const classes = {
   ErrorReport: {
     access: 'createOnly',
     withoutSession: true,
+    mostBytes: 64 * 1024,
     fields: { Owner: user, Build: text, DeviceID: text, Username: text, Error: text, Message: text },
   },
 

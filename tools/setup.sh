@@ -62,7 +62,8 @@ build() {
 start_server() {
     local log=$1 deadline=$((SECONDS + 600))
     : >"$log"
-    server/start "${@:2}" >>"$log" 2>&1 </dev/null &
+    # The tests sign up and log in far more often from this one address than any caller of a real deployment.
+    RATE_LIMIT_SCALE=${RATE_LIMIT_SCALE:-1000} server/start "${@:2}" >>"$log" 2>&1 </dev/null &
     server_pid=$!
     until server_url=$(sed -n 's/^ready //p' "$log") && [ -n "$server_url" ]; do
         if ! kill -0 "$server_pid" 2>/dev/null || ((SECONDS > deadline)); then

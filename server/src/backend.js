@@ -1,19 +1,21 @@
 import './environment.js';
 import express from 'express';
 import { ParseServer } from 'parse-server';
-import postgresStorage from 'parse-server/lib/Adapters/Storage/Postgres/PostgresStorageAdapter.js';
 import pg from 'pg';
 import { deleteOrphans, watchAccounts } from './account-deletion.js';
 import { applySchema } from './apply-schema.js';
 import { clientRules } from './client-rules.js';
 import { createTexter, defineCoaching } from './coaching.js';
+import { holdingLock } from './database-lock.js';
 import { FileStore } from './file-store.js';
 import { defineFunctions } from './functions.js';
+import { logRefusals, parseRateLimits, rateLimit } from './limits.js';
 import { HeadlineLogger, log } from './log.js';
 import { createMailer } from './mail.js';
 import { buildDocuments, prepareDocuments } from './search/documents.js';
 import { SIMILARITY, searchService } from './search/service.js';
 import { seed } from './seed.js';
+import { Storage } from './storage.js';
 import { mailSupportMessages } from './support.js';
 
 const RESET_LINK_SECONDS = 24 * 60 * 60;
@@ -22,7 +24,15 @@ const MOST_IN_BATCH = 1000;
 // A statement that runs longer is cancelled and its request fails, so that one user cannot hold the database for all.
 const STATEMENT_LIMIT_MS = 5000;
 
-function parseOptions({ url, publicUrl, masterKey, database }, mailer) {
+/** Uploads go to an S3-compatible store when one is configured, else to the folder "files" of the data folder. */
+async function filesAdapter(s3) {
+  if (!s3) return new FileStore();
+  const { default: S3Adapter } = await import('@parse/s3-files-adapter');
+  const { bucket, endpoint } = s3;
+  return new S3Adapter({ bucket, ...(endpoint && { s3overrides: { endpoint, forcePathStyle: true } }) });
+}
+
+function parseOptions({ url, publicUrl, masterKey, database, rateLimitScale }, mailer, files, locks) {
   return {
     appId: 'kindora',
     appName: 'Kindora',
@@ -30,12 +40,13 @@ function parseOptions({ url, publicUrl, masterKey, database }, mailer) {
     serverURL: url,
     publicServerURL: publicUrl || url,
     // A "databaseURI" cannot name a socket.
-    databaseAdapter: new postgresStorage.PostgresStorageAdapter({ databaseOptions: limited(database) }),
-    filesAdapter: new FileStore(),
+    databaseAdapter: new Storage({ databaseOptions: limited(database) }),
+    filesAdapter: files,
     emailAdapter: mailer,
     loggerAdapter: new HeadlineLogger(),
     logLevels: { cloudFunctionSuccess: 'silent', triggerAfter: 'silent', triggerBeforeSuccess: 'silent' },
-    requestContextMiddleware: clientRules(),
+    requestContextMiddleware: clientRules(locks),
+    rateLimit: parseRateLimits(rateLimitScale),
 
     allowClientClassCreation: false,
     allowCustomObjectId: true,
@@ -92,13 +103,18 @@ async function publishSearchKey(database, key) {
   await database.update('_GlobalConfig', { objectId: '1' }, { 'params.SearchKey': key }, { upsert: true }, true);
 }
 
+// The work of a start, which two servers that start together on one database must not do at once.
+const SETUP_LOCK = 'setup';
+
 /** Brings up Parse Server with our schema, seeds and rules, and resolves to its HTTP request handler. */
 export async function createBackend(settings) {
   const sql = await connect(limited(settings.database));
   const searchSql = await connect(searching(settings.database));
+  // Each create of a record with unique columns holds one while it looks for the stored record.
+  const locks = await connect({ ...limited(settings.database), max: 20 });
   const mailer = createMailer(settings.smtpUrl, settings.mailFrom);
   const server = new ParseServer({
-    ...parseOptions(settings, mailer),
+    ...parseOptions(settings, mailer, await filesAdapter(settings.s3), locks),
     cloud: (Parse) => {
       defineFunctions(Parse, sql, searchSql);
       watchAccounts(Parse, sql, server.config);
@@ -106,23 +122,29 @@ export async function createBackend(settings) {
       defineCoaching(Parse, createTexter(settings.smsUrl, settings.smsToken), settings.coachingNumber);
     },
   });
-  await server.start();
   // No request is served yet, and on a large database this work can take longer than a request may.
   const setup = await connect(settings.database);
   try {
-    await applySchema(server.config.databaseController, setup);
-    await prepareDocuments(setup);
-    await seed(setup);
-    await buildDocuments(setup);
-    await publishSearchKey(server.config.databaseController, settings.searchKey);
-    await deleteOrphans(setup, server.config);
+    await holdingLock(setup, SETUP_LOCK, async () => {
+      // Parse Server's own start replaces functions and indexes too.
+      await server.start();
+      await applySchema(server.config.databaseController, setup);
+      await prepareDocuments(setup);
+      await seed(setup);
+      await buildDocuments(setup);
+      await publishSearchKey(server.config.databaseController, settings.searchKey);
+      await deleteOrphans(setup, server.config);
+    });
   } finally {
     await setup.end();
   }
 
-  const app = express().disable('x-powered-by');
+  const app = express().disable('x-powered-by').set('trust proxy', settings.trustProxy);
+  server.app.set('trust proxy', settings.trustProxy);
+  app.use(logRefusals());
   app.use('/parse', server.app);
-  app.use('/api/as/v1', searchService(searchSql, settings.searchKey));
+  app.use('/api/as/v1', rateLimit(settings.rateLimitScale), searchService(searchSql, settings.searchKey));
+  app.use((request, response) => response.status(404).json({ error: 'There is nothing at this address.' }));
   // Express's own last handler would print the error's text, which can quote the request.
   app.use((error, request, response, _next) => {
     if (!response.headersSent) response.status(error.status ?? 500).json({ error: 'The request failed.' });

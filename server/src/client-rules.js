@@ -3,11 +3,18 @@
 import express from 'express';
 import { classes } from '../schema.js';
 import { guardMessageWrite } from './coaching.js';
-import { createOnce } from './create-once.js';
-import { forbidden, invalidBody, sessionMissing } from './errors.js';
+import { createOnce, uniqueValues } from './create-once.js';
+import { forbidden, invalidBody, sessionMissing, tooLarge } from './errors.js';
 import { asCreate, asUpdate, readFields, withUndeclared } from './fields.js';
 
 const CREDENTIALS = ['username', 'email', 'password'];
+/** The largest record, as JSON, of a class that only takes records, unless schema.js says `mostBytes`. */
+const MOST_BYTES_CREATED = 16 * 1024;
+
+/** The most bytes that a client's record of the class may hold as JSON, or Infinity. */
+function mostBytes({ access, mostBytes: declared }) {
+  return declared ?? (access === 'createOnly' ? MOST_BYTES_CREATED : Infinity);
+}
 
 function restoreUndeclaredKeys(request, response, next) {
   const json = response.json.bind(response);
@@ -24,6 +31,11 @@ function checkClass(request, response, next) {
     access === 'private' || (request.method === 'POST' && ['shared', 'createOnly'].includes(access) && !withoutSession);
   // Parse Server would answer "object not found", on which the app deletes its own copy of the record.
   if (needsSession && !request.auth.user) throw sessionMissing();
+  const most = mostBytes(classes[className]);
+  if (['POST', 'PUT'].includes(request.method) && Buffer.byteLength(JSON.stringify(request.body ?? {})) > most) {
+    const { code, message } = tooLarge(`A record of ${className} may hold at most ${most.toLocaleString('en')} bytes.`);
+    return response.status(413).json({ code, error: message });
+  }
   next();
 }
 
@@ -36,6 +48,34 @@ function checkBatch(request, response, next) {
 }
 
 const isObject = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
+
+// Deeper JSON would exhaust the stack of Parse Server's walks through a request, and no record of the app comes near.
+const DEEPEST = 64;
+
+const deeperThan = (value, depth) =>
+  typeof value === 'object' &&
+  value !== null &&
+  (depth === 0 || Object.values(value).some((item) => deeperThan(item, depth - 1)));
+
+// Parse Server would fail over a condition that is no object, such as a number, with an internal error.
+function readWhere(where) {
+  if (typeof where !== 'string') return where;
+  try {
+    return JSON.parse(where);
+  } catch {
+    throw invalidBody('"where" must be a JSON object.');
+  }
+}
+
+/** Refuses bodies and conditions of a shape that no client of ours sends, before anything walks through them. */
+function checkShape(request, response, next) {
+  const where = readWhere(request.query?.where ?? request.body?.where);
+  if (where !== undefined && !isObject(where)) throw invalidBody('"where" must be a JSON object.');
+  if (deeperThan(request.body, DEEPEST) || deeperThan(where, DEEPEST)) {
+    throw invalidBody(`A request may nest its values ${DEEPEST} deep at most.`);
+  }
+  next();
+}
 
 // A body sent without "Content-Type: application/json" arrives as a form, and Parse Server would take it for an empty
 // configuration: it would clear a new one, and fail on a stored one with an error that quotes its SQL.
@@ -68,7 +108,7 @@ function accessList(access, user) {
   return access === 'shared' ? { '*': { read: true } } : {};
 }
 
-async function createRecord(request, response, next) {
+const createRecord = (locks) => async (request, response, next) => {
   const { className } = request.params;
   const { access, fields: declared } = classes[className];
   const { user } = request.auth;
@@ -77,13 +117,13 @@ async function createRecord(request, response, next) {
   if (declared.Owner && user) fields.columns.Owner = user.toPointer();
   if (className === 'CoachingMessage') await guardMessageWrite(request, undefined, fields.columns);
 
-  if (access === 'private' && fields.columns.UniqueID) {
-    response.status(201).json(await createOnce(request, className, fields));
+  if (uniqueValues(className, fields.columns)) {
+    response.status(201).json(await createOnce(request, locks, className, fields));
   } else {
     request.body = asCreate(fields);
     next('router');
   }
-}
+};
 
 async function updateRecord(request, response, next) {
   const { className, objectId } = request.params;
@@ -93,14 +133,15 @@ async function updateRecord(request, response, next) {
   next('router');
 }
 
-/** The middleware that applies the rules. */
-export function clientRules() {
+/** The middleware that applies the rules; `locks` is the pool that holds the database's locks. */
+export function clientRules(locks) {
   const asUser = (handler) => (request, response, next) =>
     request.params.className === '_User' ? handler(request, response, next) : next();
 
   return express
     .Router()
     .use(restoreUndeclaredKeys)
+    .use(checkShape)
     .put('/config', checkConfig)
     .use((request, response, next) => next(request.auth?.isMaster ? 'router' : undefined))
     // The app uses none of these, and a write to the own session could add columns to its table.
@@ -109,6 +150,6 @@ export function clientRules() {
     .post('/batch', checkBatch)
     .post('/users', signUp)
     .put('/users/:objectId', updateUser)
-    .post('/classes/:className', asUser(signUp), createRecord)
+    .post('/classes/:className', asUser(signUp), createRecord(locks))
     .put('/classes/:className/:objectId', asUser(updateUser), updateRecord);
 }

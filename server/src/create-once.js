@@ -1,12 +1,17 @@
 import rest from 'parse-server/lib/rest.js';
+import { classes } from '../schema.js';
+import { holdingLock } from './database-lock.js';
 import { asCreate, asUpdate } from './fields.js';
 
 /** The end of the last create that is under way, by record. */
 const queues = new Map();
 
-/** Runs `work` after all earlier work under the same key has ended, whether or not its client is still there. */
-function inTurn(key, work) {
-  const result = (queues.get(key) ?? Promise.resolve()).then(work);
+/**
+ * Runs `work` after all earlier work under the same key has ended, whether or not its client is still there, in this
+ * process and in every other server on the database. Waiting here first spares the database's connections.
+ */
+function inTurn(locks, key, work) {
+  const result = (queues.get(key) ?? Promise.resolve()).then(() => holdingLock(locks, key, work));
   const end = result
     .catch(() => {})
     .then(() => {
@@ -19,14 +24,35 @@ function inTurn(key, work) {
 const savedAt = (record) => (record.LastSavedUTC ? Date.parse(record.LastSavedUTC.iso) : -Infinity);
 
 /**
- * Creates a private record, unless its owner already has one of that "UniqueID": the app repeats a create whose
- * reply was lost. That one is then updated, if it is not the newer copy. Resolves to the reply of a create.
+ * The columns of `className` of which no two records hold the same values, as schema.js declares with `unique`:
+ * by default a private record's "Owner" and "UniqueID". Undefined when the class has none.
  */
-export function createOnce({ config, auth, info }, className, fields) {
-  const { Owner, UniqueID } = fields.columns;
-  return inTurn(`${className}/${Owner.objectId}/${UniqueID}`, async () => {
+export function uniqueColumns(className) {
+  const { unique, access, fields } = classes[className];
+  return unique ?? (access === 'private' && fields.UniqueID ? ['Owner', 'UniqueID'] : undefined);
+}
+
+/** The values of the unique columns in `columns`, or undefined when one is missing or empty. */
+export function uniqueValues(className, columns) {
+  const values = uniqueColumns(className)?.map((name) => [name, columns[name]]);
+  return values?.every(([, value]) => value !== undefined && value !== null && value !== '')
+    ? Object.fromEntries(values)
+    : undefined;
+}
+
+const asKey = (value) => (typeof value === 'object' ? value.objectId ?? value.iso : value);
+
+/**
+ * Creates a record, unless one with the same values of its unique columns exists: the app repeats a create whose
+ * reply was lost. That one is then updated, if it is not the newer copy. Resolves to the reply of a create.
+ * Creates of one record run one after the other, however many servers share the database.
+ */
+export function createOnce({ config, auth, info }, locks, className, fields) {
+  const where = uniqueValues(className, fields.columns);
+  const key = JSON.stringify([className, ...Object.values(where).map(asKey)]);
+  return inTurn(locks, key, async () => {
     const options = { keys: 'LastSavedUTC', order: 'createdAt', limit: 1 };
-    const [existing] = (await rest.find(config, auth, className, { Owner, UniqueID }, options, info.context)).results;
+    const [existing] = (await rest.find(config, auth, className, where, options, info.context)).results;
     if (!existing) return (await rest.create(config, auth, className, asCreate(fields), info.context)).response;
 
     const { objectId, createdAt } = existing;

@@ -1,12 +1,13 @@
 import { spawnSync } from 'node:child_process';
 import { randomBytes } from 'node:crypto';
-import { existsSync, mkdirSync, openSync, readFileSync, renameSync, writeFileSync } from 'node:fs';
+import { existsSync, linkSync, mkdirSync, openSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 
 /**
- * Makes `folder` the working directory, creating it if need be, and locks it against a second server.
+ * Makes `folder` the working directory, creating it if need be, and locks it against a second server, or, when
+ * `shared`, against a server that runs its own PostgreSQL there: servers on one external database may share a folder.
  * Returns the lock's descriptor; the kernel releases it when the last process holding it ends, however it ends.
  */
-export function takeDataFolder(folder) {
+export function takeDataFolder(folder, shared = false) {
   let lock;
   process.umask(0o077);
   try {
@@ -17,7 +18,8 @@ export function takeDataFolder(folder) {
     throw new Error(`cannot use ${folder} as the data folder: ${error.code}`);
   }
   // The wait is for the database of a server that has just been killed.
-  const { status, error } = spawnSync('flock', ['--wait', '30', '3'], { stdio: ['ignore', 'ignore', 'ignore', lock] });
+  const mode = shared ? '--shared' : '--exclusive';
+  const { status, error } = spawnSync('flock', [mode, '--wait', '30', '3'], { stdio: ['ignore', 'ignore', 'ignore', lock] });
   if (error) throw new Error('flock (from util-linux) is not installed');
   if (status !== 0) throw new Error(`another server is using ${folder}`);
   return lock;
@@ -25,8 +27,16 @@ export function takeDataFolder(folder) {
 
 function readKey(name, make) {
   if (!existsSync(name)) {
-    writeFileSync(`${name}.new`, make(), { mode: 0o600, flush: true });
-    renameSync(`${name}.new`, name);
+    // Of servers that start together on one folder, the first to link its key makes it everyone's.
+    const draft = `${name}.${process.pid}.new`;
+    writeFileSync(draft, make(), { mode: 0o600, flush: true });
+    try {
+      linkSync(draft, name);
+    } catch (error) {
+      if (error.code !== 'EEXIST') throw error;
+    } finally {
+      rmSync(draft, { force: true });
+    }
   }
   const key = readFileSync(name, 'utf8').trim();
   if (!key) throw new Error(`the file ${name} in the data folder is empty; delete it to get a new key`);

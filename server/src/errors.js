@@ -8,3 +8,5 @@ export const accountDeleted = () =>
   new Parse.Error(Parse.Error.INVALID_SESSION_TOKEN, 'This account has been deleted.');
 
 export const invalidBody = (what) => new Parse.Error(Parse.Error.INVALID_JSON, what);
+
+export const tooLarge = (what) => new Parse.Error(Parse.Error.OBJECT_TOO_LARGE, what);

@@ -48,7 +48,7 @@ async function start() {
   let handle = (request, response) => response.writeHead(503).end();
   http.on('request', (request, response) => handle(request, response));
 
-  const lock = takeDataFolder(options.dataDir);
+  const lock = takeDataFolder(options.dataDir, Boolean(options.databaseUrl));
   const masterKey = readMasterKey();
   const searchKey = readSearchKey();
   if (!options.databaseUrl) postgres = new LocalPostgres(lock, fail);

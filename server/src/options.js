@@ -30,6 +30,16 @@ export function readOptions(args, env) {
   if (env.COACHING_NUMBER && !/^\+1\d{10}$/.test(env.COACHING_NUMBER)) {
     throw new Error('COACHING_NUMBER must be "+1" and ten digits');
   }
+  const rateLimitScale = Number(env.RATE_LIMIT_SCALE ?? 1);
+  if (!(rateLimitScale >= 1 && rateLimitScale <= 1e6)) {
+    throw new Error('RATE_LIMIT_SCALE must be a number from 1 to 1000000');
+  }
+  if (env.TRUST_PROXY && !/^([0-9])$/.test(env.TRUST_PROXY)) {
+    throw new Error('TRUST_PROXY takes the number of proxies in front of the server, from 0 to 9');
+  }
+  if (env.S3_ENDPOINT && !/^https?:\/\/[^/]+/.test(env.S3_ENDPOINT)) {
+    throw new Error('S3_ENDPOINT must look like https://host');
+  }
   const dataHome = env.XDG_DATA_HOME || join(homedir(), '.local/share');
   return {
     help: values.help,
@@ -44,5 +54,9 @@ export function readOptions(args, env) {
     smsUrl: env.SMS_URL,
     smsToken: env.SMS_TOKEN,
     coachingNumber: env.COACHING_NUMBER || '+15555550100',
+    rateLimitScale,
+    trustProxy: Number(env.TRUST_PROXY ?? 0),
+    // The adapter reads its other settings (S3_ACCESS_KEY, S3_SECRET_KEY, S3_REGION, S3_BUCKET_PREFIX) itself.
+    s3: env.S3_BUCKET ? { bucket: env.S3_BUCKET, endpoint: env.S3_ENDPOINT } : undefined,
   };
 }

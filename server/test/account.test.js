@@ -1,10 +1,10 @@
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
-import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import test from 'node:test';
 import { classes } from '../schema.js';
-import { Client, database, master, serverDir, signUp } from './client.js';
+import { Client, database, master, resetForm, serverDir, signUp } from './client.js';
 
 test('deleting a user deletes their records, files and sessions, and no one else\'s', async () => {
   // Internal classes are written by the server alone.
@@ -93,13 +93,7 @@ test('the link in the reset mail sets a new password, once', async () => {
   // The app goes on saving the user while the mail is on its way.
   assert.ok((await ann.put(`users/${ann.id}`, { username: ann.email, email: ann.email, Logins: 2 })).updatedAt);
 
-  const folder = join(serverDir, 'mail');
-  const mails = readdirSync(folder).filter((name) => name.endsWith('.eml'));
-  const mail = mails.map((name) => readFileSync(join(folder, name), 'utf8')).find((text) => text.includes(`To: ${ann.email}`));
-  const link = mail.match(/^http\S+/m)[0];
-  const page = await (await fetch(link)).text();
-  const action = page.match(/<form[^>]* action=['"]([^'"]+)/)[1].replaceAll('&#x2F;', '/');
-  const token = new URL(link).searchParams.get('token');
+  const { action, token } = await resetForm(join(serverDir, 'mail'), ann.email);
   for (const password of ['brand new', 'second try']) {
     await fetch(action, { method: 'POST', body: new URLSearchParams({ token, new_password: password }) });
   }

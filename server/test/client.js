@@ -1,8 +1,11 @@
 // A bare REST client for the server under test, which other tests share: every test makes users of its own.
 import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
 import { randomUUID } from 'node:crypto';
-import { existsSync, readFileSync } from 'node:fs';
+import { once } from 'node:events';
+import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import pg from 'pg';
 
 export const { KINDORA_TEST_SERVER: serverUrl, KINDORA_TEST_SERVER_DIR: serverDir } = process.env;
@@ -18,13 +21,18 @@ export class Client {
   }
 
   async send(method, path, body, headers) {
+    return (await this.request(method, path, body, headers)).reply;
+  }
+
+  /** Resolves to the reply's HTTP `status` and its JSON `reply`. */
+  async request(method, path, body, headers) {
     const response = await fetch(`${this.url}/${path}`, {
       method,
       headers: { ...this.headers, ...headers },
       body: Buffer.isBuffer(body) ? body : JSON.stringify(body),
       signal: AbortSignal.timeout(60_000),
     });
-    return response.json();
+    return { status: response.status, reply: await response.json() };
   }
 
   get = (path) => this.send('GET', path);
@@ -68,4 +76,36 @@ export async function database(t) {
   await connection.connect();
   t.after(() => connection.end());
   return connection;
+}
+
+/**
+ * Starts a server of the test's own with `args` and only `env` besides PATH, and kills it when the test ends.
+ * Resolves its `ready` to its URL, or to empty text if it ends first; `output` gathers what it writes.
+ */
+export function startServer(t, args, env = {}) {
+  const program = fileURLToPath(new URL('../start', import.meta.url));
+  const child = spawn(program, args, { env: { PATH: process.env.PATH, ...env } });
+  t.after(() => child.kill('SIGKILL'));
+  const server = { child, output: '', ended: once(child, 'close') };
+  server.ready = new Promise((resolve) => {
+    for (const stream of [child.stdout, child.stderr]) {
+      stream.on('data', (text) => {
+        server.output += text;
+        const url = server.output.match(/^ready (\S+)\n/m)?.[1];
+        if (url) resolve(url);
+      });
+    }
+    server.ended.then(() => resolve(''));
+  });
+  return server;
+}
+
+/** The address that the reset page of the mail in `folder` to `email` sends the new password to, and its token. */
+export async function resetForm(folder, email) {
+  const mails = readdirSync(folder).filter((name) => name.endsWith('.eml'));
+  const mail = mails.map((name) => readFileSync(join(folder, name), 'utf8')).find((text) => text.includes(`To: ${email}`));
+  const link = mail.match(/^http\S+/m)[0];
+  const page = await (await fetch(link)).text();
+  const action = page.match(/<form[^>]* action=['"]([^'"]+)/)[1].replaceAll('&#x2F;', '/');
+  return { action, token: new URL(link).searchParams.get('token') };
 }

@@ -1,37 +1,17 @@
 // These servers are the test's own, since it kills them.
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
-import { once } from 'node:events';
 import { existsSync, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import test from 'node:test';
-import { fileURLToPath } from 'node:url';
-import { Client, signUp } from './client.js';
-
-function start(t, ...args) {
-  const child = spawn(fileURLToPath(new URL('../start', import.meta.url)), args, { env: { PATH: process.env.PATH } });
-  t.after(() => child.kill('SIGKILL'));
-  const server = { child, output: '', ended: once(child, 'close') };
-  server.ready = new Promise((resolve) => {
-    for (const stream of [child.stdout, child.stderr]) {
-      stream.on('data', (text) => {
-        server.output += text;
-        const url = server.output.match(/^ready (\S+)\n/m)?.[1];
-        if (url) resolve(url);
-      });
-    }
-    server.ended.then(() => resolve(''));
-  });
-  return server;
-}
+import { Client, signUp, startServer as start } from './client.js';
 
 test('a killed server comes back with its data, logs no secret and stops cleanly', { timeout: 240_000 }, async (t) => {
   // Only its owner may enter this folder, as with root's home.
   const home = mkdtempSync(join(tmpdir(), 'kindora-server-'));
   t.after(() => rmSync(home, { recursive: true, force: true }));
   const folder = join(home, 'the data');
-  const first = start(t, '--port', '0', '--data-dir', folder);
+  const first = start(t, ['--port', '0', '--data-dir', folder]);
   const url = await first.ready;
   assert.ok(url, first.output);
   for (const key of ['master-key', 'search-key']) assert.equal(statSync(join(folder, key)).mode & 0o777, 0o600);
@@ -46,7 +26,7 @@ test('a killed server comes back with its data, logs no secret and stops cleanly
   await new Client({ 'X-Parse-Session-Token': 'r:secret' }, url).get('users/me');
   await new Client({}, url).get(`login?username=${ann.email}&password=secret`);
 
-  const rival = start(t, '--port', new URL(url).port, '--data-dir', join(home, 'other'));
+  const rival = start(t, ['--port', new URL(url).port, '--data-dir', join(home, 'other')]);
   assert.equal((await rival.ended)[0], 1);
   assert.match(rival.output, /^[^\n]*the port is in use\n$/);
 
@@ -54,7 +34,7 @@ test('a killed server comes back with its data, logs no secret and stops cleanly
   await first.ended;
   assert.doesNotMatch(first.output + readFileSync(join(folder, 'postgres.log')), /secret/);
 
-  const second = start(t, '--port', '0', '--data-dir', folder);
+  const second = start(t, ['--port', '0', '--data-dir', folder]);
   ann.url = await second.ready;
   assert.ok(ann.url, second.output);
   assert.equal((await ann.get(path)).Notes, 'secret note');

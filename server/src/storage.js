@@ -1,0 +1,40 @@
+// Parse Server's PostgreSQL adapter, with the database's refusals told apart from its faults.
+import postgresStorage from 'parse-server/lib/Adapters/Storage/Postgres/PostgresStorageAdapter.js';
+import { accountDeleted } from './errors.js';
+
+/** The state of the error that the database raises on a record of a user who has been deleted. */
+export const OWNER_DELETED = 'KR209';
+
+// PostgreSQL's data exceptions: a date, number or regular expression that cannot be read, a negative skip or limit.
+const isDataException = (error) => typeof error?.code === 'string' && error.code.startsWith('22');
+
+// The reason without its details, which can quote the request.
+const reason = (error) => String(error.message).split(':')[0];
+
+function refusal(error, parseCode) {
+  if (error?.code === OWNER_DELETED) return accountDeleted();
+  if (!isDataException(error)) return error;
+  return new Parse.Error(Parse.Error[parseCode], `The request holds a value of the wrong form: ${reason(error)}.`);
+}
+
+const READS = ['find', 'count', 'distinct', 'aggregate'];
+const WRITES = ['createObject', 'deleteObjectsByQuery', 'findOneAndUpdate', 'updateObjectsByQuery', 'upsertOneObject'];
+
+/** The adapter: a client's mistake is answered as one (status 400), not as a fault of the server. */
+export class Storage extends postgresStorage.PostgresStorageAdapter {}
+
+for (const [names, parseCode] of [
+  [READS, 'INVALID_QUERY'],
+  [WRITES, 'INCORRECT_TYPE'],
+]) {
+  for (const name of names) {
+    const base = postgresStorage.PostgresStorageAdapter.prototype[name];
+    Storage.prototype[name] = async function (...args) {
+      try {
+        return await base.apply(this, args);
+      } catch (error) {
+        throw refusal(error, parseCode);
+      }
+    };
+  }
+}

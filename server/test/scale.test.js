@@ -1,0 +1,156 @@
+// Several servers on one database, as behind a load balancer: they share the database of the server under test.
+import assert from 'node:assert/strict';
+import { randomUUID } from 'node:crypto';
+import { copyFileSync, mkdtempSync, readdirSync, rmSync, symlinkSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import test from 'node:test';
+import S3rver from 's3rver';
+import { classes } from '../schema.js';
+import { Client, date, master, resetForm, serverDir, signUp, startServer } from './client.js';
+
+const ACCOUNT_DELETED = 209;
+const owned = Object.keys(classes).filter((name) => classes[name].fields.Owner && name !== 'UploadedFile');
+
+/** Starts `count` servers at once on the database of the server under test, with one data folder and its keys. */
+async function startServers(t, count, env = {}) {
+  const folder = temporaryFolder(t);
+  // The search key is published in the shared configuration, which the server under test must keep. The uploads
+  // are shared too, as they must be: any server may finish the deletion of an account.
+  for (const key of ['master-key', 'search-key']) copyFileSync(join(serverDir, key), join(folder, key));
+  symlinkSync(join(serverDir, 'files'), join(folder, 'files'));
+  const databaseUrl = `postgresql://kindora@localhost/postgres?host=${join(serverDir, 'postgres')}`;
+  const servers = Array.from({ length: count }, () =>
+    startServer(t, ['--port', '0', '--data-dir', folder], { DATABASE_URL: databaseUrl, ...env }),
+  );
+  const urls = await Promise.all(servers.map((server) => server.ready));
+  for (const [index, url] of urls.entries()) assert.ok(url, servers[index].output);
+  return servers.map((server, index) => Object.assign(server, { url: urls[index], folder }));
+}
+
+const temporaryFolder = (t) => {
+  const folder = mkdtempSync(join(tmpdir(), 'kindora-scale-'));
+  t.after(() => rmSync(folder, { recursive: true, force: true }));
+  return folder;
+};
+
+const through = (client, server) => Object.assign(new Client(client.headers, server.url), { id: client.id });
+
+test('two servers on one database make one record of a repeated create, and keep nothing of a deleted account', {
+  timeout: 300_000,
+}, async (t) => {
+  if (!(await master().find('DatabaseCheck')).length) return t.skip('no server under test');
+  const [a, b] = await startServers(t, 2);
+  const ann = await signUp({}, a.url);
+  const both = [through(ann, a), through(ann, b)];
+
+  // The app repeats a create whose reply was lost, and the repeats may reach either server.
+  const ids = Array.from({ length: 20 }, () => randomUUID());
+  const replies = await Promise.all(
+    ids.flatMap((UniqueID, n) =>
+      [0, 1, 2, 3].map((k) =>
+        both[k % 2].post('classes/DayLog', { UniqueID, Notes: `copy ${k}`, LastSavedUTC: date(`2026-01-0${k + 1}T00:00Z`) }),
+      ),
+    ),
+  );
+  for (const [n, UniqueID] of ids.entries()) {
+    const stored = await master().find('DayLog', { Owner: ann.pointer, UniqueID });
+    assert.equal(stored.length, 1, UniqueID);
+    assert.equal(stored[0].Notes, 'copy 3', 'the newest copy is kept');
+    const answered = replies.slice(4 * n, 4 * n + 4).map((reply) => reply.objectId);
+    assert.deepEqual(new Set(answered), new Set([stored[0].objectId]));
+  }
+
+  // Creates go on through one server while the other deletes the account, and a few come after.
+  let deleted = false;
+  const during = [];
+  const after = [];
+  const create = async (client) => {
+    while (!deleted && during.length < 20_000) {
+      during.push(...(await Promise.all(owned.map((className) => client.post(`classes/${className}`, {})))));
+    }
+    for (const className of owned) after.push(await client.post(`classes/${className}`, { UniqueID: randomUUID() }));
+  };
+  const creators = [create(both[1]), create(both[1])];
+  while (during.length < 100) await new Promise((resolve) => setTimeout(resolve, 10));
+  assert.deepEqual(await both[0].delete(`users/${ann.id}`), {});
+  deleted = true;
+  await Promise.all(creators);
+
+  for (const className of owned) {
+    assert.deepEqual(await master().find(className, { Owner: ann.pointer }), [], className);
+  }
+  for (const reply of during) assert.ok(reply.objectId || reply.code === ACCOUNT_DELETED, JSON.stringify(reply));
+  for (const reply of after) assert.equal(reply.code, ACCOUNT_DELETED, JSON.stringify(reply));
+  for (const server of [a, b]) assert.doesNotMatch(server.output, /failed|error/i);
+});
+
+test('a reset link sets one password, though its two uses reach two servers at once', async (t) => {
+  const servers = await startServers(t, 2);
+  const ann = await signUp({}, servers[0].url);
+  assert.deepEqual(await new Client({}, servers[0].url).post('requestPasswordReset', { email: ann.email }), {});
+  const { action, token } = await resetForm(join(servers[0].folder, 'mail'), ann.email);
+  const passwords = ['first', 'second'];
+  await Promise.all(
+    passwords.map((new_password, index) =>
+      fetch(action.replace(servers[0].url, servers[index].url), {
+        method: 'POST',
+        body: new URLSearchParams({ token, new_password }),
+      }),
+    ),
+  );
+  const logIn = (password) => new Client({}, servers[1].url).post('login', { username: ann.email, password });
+  const logIns = await Promise.all(passwords.map(async (password) => (await logIn(password)).objectId));
+  assert.equal(logIns.filter(Boolean).length, 1, 'one of the two passwords is set');
+  assert.equal((await logIn(ann.password)).code, 101);
+});
+
+test('a flood of log-ins or searches is refused, and logged once a minute', { timeout: 120_000 }, async (t) => {
+  const [server] = await startServers(t, 1);
+  const guest = new Client({}, server.url);
+  const logIns = await Promise.all(
+    Array.from({ length: 30 }, () => guest.request('POST', 'login', { username: 'no@example.org', password: 'guess' })),
+  );
+  assert.deepEqual(new Set(logIns.map(({ status }) => status)), new Set([404, 429]));
+  assert.equal(logIns.filter(({ status }) => status === 429).length, 10, 'the first 20 in a minute are answered');
+  assert.match(logIns.find(({ status }) => status === 429).reply.error, /^Too many log-ins/);
+
+  const { SearchKey } = (await guest.get('config')).params;
+  const search = () =>
+    fetch(new URL('/api/as/v1/engines/basefood/query_suggestion', server.url), {
+      method: 'POST',
+      headers: { Authorization: `Bearer ${SearchKey}`, 'Content-Type': 'application/json' },
+      body: JSON.stringify({ query: 'ban' }),
+    });
+  const statuses = [];
+  for (let round = 0; round < 31; ++round) {
+    statuses.push(...(await Promise.all(Array.from({ length: 10 }, async () => (await search()).status))));
+  }
+  assert.deepEqual([statuses.filter((status) => status === 200).length, statuses.at(-1)], [300, 429]);
+  // The server under test, whose limits the tests raise, still answers this address.
+  assert.equal((await new Client().get('classes/DatabaseCheck/probe')).objectId, 'probe');
+  assert.equal(server.output.match(/refused/g)?.length, 1, server.output);
+});
+
+test('with an S3 bucket, the servers keep the uploads there, and either finds and deletes them', async (t) => {
+  const store = temporaryFolder(t);
+  const s3 = new S3rver({ address: '127.0.0.1', port: 0, silent: true, directory: store, configureBuckets: [{ name: 'up' }] });
+  const { port } = await s3.run();
+  t.after(() => s3.close());
+  const [a, b] = await startServers(t, 2, {
+    ...{ S3_BUCKET: 'up', S3_ENDPOINT: `http://127.0.0.1:${port}`, S3_REGION: 'here' },
+    ...{ S3_ACCESS_KEY: 'S3RVER', S3_SECRET_KEY: 'S3RVER' },
+  });
+  const ann = await signUp({}, a.url);
+  const tag = randomUUID();
+  const { url, name } = await ann.upload(`${tag}.jpg`, Buffer.from('enciphered picture'));
+  assert.ok(name.includes(tag));
+  const inBucket = () => readdirSync(join(store, 'up'), { recursive: true }).filter((path) => path.includes(tag));
+  assert.notDeepEqual(inBucket(), []);
+  assert.deepEqual(readdirSync(join(serverDir, 'files')).filter((file) => file.includes(tag)), []);
+  const onB = url.replace(a.url, b.url);
+  assert.equal(await (await fetch(onB)).text(), 'enciphered picture');
+
+  assert.deepEqual(await through(ann, b).delete(`users/${ann.id}`), {});
+  assert.deepEqual([inBucket(), (await fetch(url)).status], [[], 404]);
+});
