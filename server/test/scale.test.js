@@ -10,7 +10,10 @@ import { classes } from '../schema.js';
 import { Client, date, master, resetForm, serverDir, signUp, startServer } from './client.js';
 
 const ACCOUNT_DELETED = 209;
-const owned = Object.keys(classes).filter((name) => classes[name].fields.Owner && name !== 'UploadedFile');
+// Users create neither uploaded files' records nor internal ones.
+const owned = Object.keys(classes).filter(
+  (name) => classes[name].fields.Owner && name !== 'UploadedFile' && classes[name].access !== 'internal',
+);
 
 /** Starts `count` servers at once on the database of the server under test, with one data folder and its keys. */
 async function startServers(t, count, env = {}) {

@@ -30,6 +30,8 @@ ScreenFrame {
         model: view.screen.buttons
         spacing: Theme.spaceSmall
         cacheBuffer: 0
+        // The rows' objects go with each rebuild, so a pooled row would be left bound to a gone one.
+        reuseItems: false
         visible: !view.screen.loading
 
         delegate: RestaurantButton {
