@@ -8,6 +8,7 @@ import { applySchema } from './apply-schema.js';
 import { clientRules } from './client-rules.js';
 import { FileStore } from './file-store.js';
 import { defineFunctions } from './functions.js';
+import { defineFriendFunctions, friendReads, seedOfficialAccount } from './friends.js';
 import { HeadlineLogger, log } from './log.js';
 import { createMailer } from './mail.js';
 import { buildDocuments, prepareDocuments } from './search/documents.js';
@@ -21,7 +22,7 @@ const MOST_IN_BATCH = 1000;
 // A statement that runs longer is cancelled and its request fails, so that one user cannot hold the database for all.
 const STATEMENT_LIMIT_MS = 5000;
 
-function parseOptions({ url, publicUrl, masterKey, database }, mailer) {
+function parseOptions({ url, publicUrl, masterKey, database, official }, mailer, sql) {
   return {
     appId: 'kindora',
     appName: 'Kindora',
@@ -34,7 +35,7 @@ function parseOptions({ url, publicUrl, masterKey, database }, mailer) {
     emailAdapter: mailer,
     loggerAdapter: new HeadlineLogger(),
     logLevels: { cloudFunctionSuccess: 'silent', triggerAfter: 'silent', triggerBeforeSuccess: 'silent' },
-    requestContextMiddleware: clientRules(),
+    requestContextMiddleware: express.Router().use(clientRules(), friendReads(sql, official)),
 
     allowClientClassCreation: false,
     allowCustomObjectId: true,
@@ -97,9 +98,10 @@ export async function createBackend(settings) {
   const searchSql = await connect(searching(settings.database));
   const mailer = createMailer(settings.smtpUrl, settings.mailFrom);
   const server = new ParseServer({
-    ...parseOptions(settings, mailer),
+    ...parseOptions(settings, mailer, sql),
     cloud: (Parse) => {
       defineFunctions(Parse, sql, searchSql);
+      defineFriendFunctions(Parse, sql, settings.official);
       watchAccounts(Parse, sql, server.config);
       mailSupportMessages(Parse, mailer, settings.supportEmail);
     },
@@ -111,6 +113,7 @@ export async function createBackend(settings) {
     await applySchema(server.config.databaseController, setup);
     await prepareDocuments(setup);
     await seed(setup);
+    await seedOfficialAccount(setup, settings.official);
     await buildDocuments(setup);
     await publishSearchKey(server.config.databaseController, settings.searchKey);
     await deleteOrphans(setup, server.config);

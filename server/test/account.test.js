@@ -7,7 +7,7 @@ import { classes } from '../schema.js';
 import { Client, database, master, serverDir, signUp } from './client.js';
 
 test('deleting a user deletes their records, files and sessions, and no one else\'s', async () => {
-  const owned = Object.keys(classes).filter((name) => classes[name].fields.Owner && name !== 'UploadedFile');
+  const owned = Object.keys(classes).filter((name) => classes[name].fields.Owner && classes[name].access !== 'internal');
   const [ann, bob] = await Promise.all([signUp(), signUp()]);
   for (const user of [ann, bob]) {
     for (const className of owned) await user.create(className);
