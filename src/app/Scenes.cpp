@@ -13,6 +13,7 @@
 #include "daylog/portions/PortionScreens.h"
 #include "engine/SceneManager.h"
 #include "foodgrid/FoodGridScreens.h"
+#include "friends/FriendManager.h"
 #include "friends/FriendsScreens.h"
 #include "goals/GoalScreens.h"
 #include "ildrun/IldrunScreens.h"
@@ -71,6 +72,8 @@ void RegisterScenes()
             Component::Create<FoodLogging>(scene);
             Component::Create<GridLink>(scene);
             Component::Create<ElasticDatabase>(scene);
+            // Made with the scene, so that an account's friends never outlast it.
+            Component::Create<FriendManager>(scene);
             Component::Create<Toolbar>(scene);
         });
     }
