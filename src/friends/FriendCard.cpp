@@ -1,6 +1,7 @@
 #include "friends/FriendCard.h"
 
 #include "backend/services/ServiceRecords.h"
+#include "base/AppInfo.h"
 #include "base/Deployment.h"
 #include "base/Log.h"
 #include "model/user/FriendStatus.h"
@@ -88,4 +89,12 @@ QString FriendCard::StateName(FriendState state)
         break;
     }
     return "None";
+}
+
+Sprite FriendCard::OfficialPicture()
+{
+    const QString edition = AppInfo::Current().ProductName;
+    return Sprite::BuiltIn(edition == "Quandel"   ? "mark-quandel"
+                           : edition == "Tressin" ? "mark-tressin"
+                                                  : "mark-zolvi");
 }

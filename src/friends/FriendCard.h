@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/services/Sprite.h"
 #include "base/DateTime.h"
 
 #include <QString>
@@ -60,6 +61,8 @@ public:
     void SetStatus(const QString& rawData);
 
     static QString StateName(FriendState state);
+    /// The official account's picture in the running edition.
+    static Sprite OfficialPicture();
 };
 
 using FriendCardPtr = std::shared_ptr<FriendCard>;
