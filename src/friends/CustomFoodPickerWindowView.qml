@@ -14,6 +14,7 @@ ScreenFrame {
 
     title: "Shared Foods"
     maximumWidth: Theme.wideContentWidth
+    onBack: screen.PopFromStack()
 
     footer: Button {
         objectName: "AddAllButton"

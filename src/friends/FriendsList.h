@@ -150,6 +150,8 @@ public:
     UIState* Screen() const { return m_screen; }
     bool IsLoadingItems() const { return m_rows->Shown().empty() && !m_noFriendsShown; }
     bool RefreshShown() const;
+    /// The lists were asked for since the offline notice was last shown.
+    bool IsShowingOnline() const { return m_addShown; }
 
 signals:
     void changed();

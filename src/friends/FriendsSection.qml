@@ -87,8 +87,8 @@ ColumnLayout {
         EmptyState {
             objectName: "NoFriendsText"
             Layout.fillWidth: true
-            picture: "busts-in-silhouette"
-            title: "No friends yet"
+            picture: section.friends.addShown ? "busts-in-silhouette" : "cloud"
+            title: section.friends.addShown ? "No friends yet" : "You are offline"
             text: section.friends.noFriendsText
         }
     }

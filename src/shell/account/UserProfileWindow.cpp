@@ -22,8 +22,15 @@ void UserProfileWindow::Awake()
         Card->SetupUserProfile();
     };
     Friends->OnNameWanted = [this] { ChangeFullName(); };
-    if (m_signedIn)
+    if (m_signedIn) {
         ConnectionMonitor::IsOnline() ? Friends->ShowOnlineFriendsDisplay() : Friends->ShowOfflineFriendsDisplay();
+        // A connection that comes while the screen is open brings the friends.
+        if (ConnectionMonitor::Instance)
+            connect(ConnectionMonitor::Instance, &ConnectionMonitor::statusChanged, Friends, [this](bool online) {
+                if (online && !Friends->IsShowingOnline())
+                    Friends->ShowOnlineFriendsDisplay();
+            });
+    }
     // E-mails are allowed by default in that region, so there is nothing to ask.
     if (LocalUser::IsInUSOrCanada())
         LocalUser::Instance->SetRecentAccountCreation(false);
