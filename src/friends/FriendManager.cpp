@@ -153,13 +153,24 @@ void FriendManager::ChangeRelation(const QString& function, const FriendCardPtr&
 void FriendManager::ConfirmFriend(const FriendCardPtr& card, NetworkOperationResult callback)
 {
     ChangeRelation(
-        "AcceptFriendRequest", card, [card] { card->State = State::Friends; }, callback);
+        "AcceptFriendRequest", card, [this, card] { SetState(card, State::Friends); }, callback);
 }
 
 void FriendManager::BlockFriend(const FriendCardPtr& card, NetworkOperationResult callback)
 {
     ChangeRelation(
-        "BlockUser", card, [card] { card->State = State::Blocked; }, callback);
+        "BlockUser", card, [this, card] { SetState(card, State::Blocked); }, callback);
+}
+
+void FriendManager::SetState(const FriendCardPtr& card, State state)
+{
+    card->State = state;
+    // A refresh may have filed a newer card under the address meanwhile, or bring one that it read before the
+    // change: the answer holds for those too.
+    if (const FriendCardPtr filed = m_cards.Get(card->FriendEmail))
+        filed->State = state;
+    if (state == State::Blocked)
+        m_blockedHere.insert(card->FriendEmail);
 }
 
 void FriendManager::RemoveFriend(const FriendCardPtr& card, NetworkOperationResult callback)
@@ -191,6 +202,8 @@ void FriendManager::AddCard(const FriendCardPtr& card)
 {
     if (!card || card->FriendEmail == CurrentUsername())
         return;
+    if (m_blockedHere.contains(card->FriendEmail))
+        card->State = State::Blocked;
     Log::Debug(Log::Sync, "Adding '" + card->FriendEmail + "' with state of " + FriendCard::StateName(card->State));
     m_cards.Set(card->FriendEmail, card);
 }

@@ -5,6 +5,8 @@
 #include "engine/Component.h"
 #include "friends/FriendCard.h"
 
+#include <QSet>
+
 /// Keeps the user's friend relations and speaks the backend's friend protocol: requests, answers, blocks, each
 /// friend's shared status and the custom foods and meals that a friend owns.
 ///
@@ -51,7 +53,10 @@ private:
     /// The single-friend operations: the card changes and the callback hears true only when the backend agreed.
     void ChangeRelation(const QString& function, const FriendCardPtr& card, std::function<void()> agreed,
                         NetworkOperationResult callback);
+    void SetState(const FriendCardPtr& card, State state);
     Routine LoadFoods(FriendCardPtr card, FriendDelegate callback);
 
     OrderedMap<QString, FriendCardPtr> m_cards;
+    /// The addresses blocked from this device, which no later reply makes friends again.
+    QSet<QString> m_blockedHere;
 };

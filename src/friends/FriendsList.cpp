@@ -266,7 +266,9 @@ void FriendsList::RefreshFriendDisplay()
         m_friendButtons.push_back(row);
     };
     for (const FriendCardPtr& card : m_friendCards) {
-        if (card->State == State::Friends && card->FriendEmail != own && card->FriendEmail != "undefined")
+        // A line that named nobody makes a card without an id, which is nobody's row.
+        if (card->State == State::Friends && card->FriendEmail != own && card->FriendEmail != "undefined"
+            && !card->FriendID.isEmpty())
             add(card);
     }
     for (const FriendCardPtr& card : m_friendRequests) {
