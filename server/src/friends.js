@@ -4,6 +4,7 @@ import express from 'express';
 import Auth from 'parse-server/lib/Auth.js';
 import { sessionMissing } from './errors.js';
 import { officialFoods, officialMeals } from './official-recipes.js';
+import { seedFoods } from './seed.js';
 
 const REFUSED = 'error';
 const DONE = 'success';
@@ -244,20 +245,7 @@ export async function seedOfficialAccount(sql, official) {
     [official.id, official.email],
   );
   const owned = (rows) => rows.map((row) => ({ ...row, Owner: official.id }));
-  for (const [className, rows] of [
-    ['CustomFood', owned(officialFoods())],
-    ['Meal', owned(officialMeals())],
-  ]) {
-    const columns = Object.keys(rows[0]).map((key) => `"${key}"`);
-    const of = (table) => columns.map((column) => `${table}.${column}`).join();
-    await sql.query(
-      `INSERT INTO "${className}" AS stored (${columns}, "createdAt", "updatedAt", "LastSavedUTC", _rperm, _wperm)
-       SELECT ${columns}, now(), now(), date_trunc('second', now()), '{}', '{}'
-       FROM jsonb_populate_recordset(NULL::"${className}", $1)
-       ON CONFLICT ("objectId") DO UPDATE
-       SET (${columns}, "updatedAt", "LastSavedUTC") = (${of('excluded')}, now(), excluded."LastSavedUTC")
-       WHERE (${of('stored')}) IS DISTINCT FROM (${of('excluded')})`,
-      [JSON.stringify(rows)],
-    );
-  }
+  // Readable by the rule in `friendReads` alone.
+  await seedFoods(sql, owned(officialFoods()), 'CustomFood', '{}');
+  await seedFoods(sql, owned(officialMeals()), 'Meal', '{}');
 }

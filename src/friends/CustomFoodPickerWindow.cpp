@@ -6,20 +6,6 @@
 #include "engine/Waits.h"
 #include "ui/stack/UIManager.h"
 
-void SharedFoodButtons::Show(std::vector<SharedFoodButton*> buttons)
-{
-    beginResetModel();
-    m_shown = std::move(buttons);
-    endResetModel();
-}
-
-QVariant SharedFoodButtons::data(const QModelIndex& index, int role) const
-{
-    if (role != Qt::UserRole || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return {};
-    return QVariant::fromValue(m_shown[size_t(index.row())]);
-}
-
 void CustomFoodPickerWindow::RefreshProfileDisplay(const FriendCardPtr& card)
 {
     if (card)

@@ -2,28 +2,9 @@
 
 #include "friends/FriendCard.h"
 #include "friends/FriendPicture.h"
+#include "friends/ObjectRows.h"
 #include "friends/SharedFoodButton.h"
 #include "ui/stack/UIState.h"
-
-#include <QAbstractListModel>
-
-/// The buttons that the picker shows, in grid order.
-class SharedFoodButtons : public QAbstractListModel {
-    Q_OBJECT
-    QML_ANONYMOUS
-public:
-    using QAbstractListModel::QAbstractListModel;
-
-    void Show(std::vector<SharedFoodButton*> buttons);
-    const std::vector<SharedFoodButton*>& Shown() const { return m_shown; }
-
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_shown.size()); }
-    QVariant data(const QModelIndex& index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override { return {{Qt::UserRole, "button"}}; }
-
-private:
-    std::vector<SharedFoodButton*> m_shown;
-};
 
 /// One friend's profile with the custom foods and meals that they share: filter them, select several and save them
 /// all into "My Foods", or open one in the shared nutrition popup.
@@ -40,7 +21,7 @@ class CustomFoodPickerWindow : public UIState {
     Q_PROPERTY(QString filter MEMBER m_filter NOTIFY changed)
     Q_PROPERTY(bool addAllShown READ AddAllShown NOTIFY changed)
     Q_PROPERTY(int shownCount READ ShownCount NOTIFY changed)
-    Q_PROPERTY(SharedFoodButtons* buttons MEMBER m_buttons CONSTANT)
+    Q_PROPERTY(ObjectRows* buttons MEMBER m_buttons CONSTANT)
 public:
     QString FriendEmailText;
     QString FriendFoodNumberText;
@@ -63,7 +44,8 @@ public:
     bool AddAllShown() const { return !m_selectedButtons.empty(); }
     int ShownCount() const;
     const std::vector<QPointer<SharedFoodButton>>& SelectedButtons() const { return m_selectedButtons; }
-    SharedFoodButtons* Buttons() const { return m_buttons; }
+    /// The buttons that pass the filter, in grid order.
+    std::vector<SharedFoodButton*> Buttons() const { return m_buttons->Shown<SharedFoodButton>(); }
     const FriendCardPtr& CurrentFriend() const { return m_currentFriend; }
 
 protected:
@@ -77,7 +59,7 @@ private:
     FriendCardPtr m_currentFriend;
     std::vector<FriendFoodPtr> m_sharedFoods;
     std::vector<FriendMealPtr> m_sharedMeals;
-    SharedFoodButtons* m_buttons = new SharedFoodButtons(this);
+    ObjectRows* m_buttons = new ObjectRows("button", this);
     std::vector<SharedFoodButton*> m_shareButtons;
     std::vector<QPointer<SharedFoodButton>> m_selectedButtons;
     Sprite m_picture;

@@ -194,20 +194,6 @@ void FriendCardButton::ShowCustomFoodPicker()
         m_parentWindow->ShowCustomFoodPicker(MyFriendCard);
 }
 
-void FriendRows::Show(std::vector<FriendCardButton*> rows)
-{
-    beginResetModel();
-    m_shown = std::move(rows);
-    endResetModel();
-}
-
-QVariant FriendRows::data(const QModelIndex& index, int role) const
-{
-    if (role != Qt::UserRole || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return {};
-    return QVariant::fromValue(m_shown[size_t(index.row())]);
-}
-
 FriendsList::FriendsList(UIState* screen)
     : QObject(screen)
     , m_screen(screen)
@@ -226,7 +212,7 @@ void FriendsList::ShowOnlineFriendsDisplay()
 
 void FriendsList::ShowOfflineFriendsDisplay()
 {
-    m_rows->Show({});
+    m_rows->Show(std::vector<FriendCardButton*>{});
     for (FriendCardButton* row : std::exchange(m_friendButtons, {}))
         row->deleteLater();
     m_friendCards.clear();

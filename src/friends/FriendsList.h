@@ -3,8 +3,8 @@
 #include "engine/Routine.h"
 #include "friends/FriendCard.h"
 #include "friends/FriendPicture.h"
+#include "friends/ObjectRows.h"
 
-#include <QAbstractListModel>
 #include <QPointer>
 #include <QtQml/qqml.h>
 
@@ -76,31 +76,13 @@ private:
     FriendPicture* m_icon = nullptr;
 };
 
-/// The rows of the friends list, in display order.
-class FriendRows : public QAbstractListModel {
-    Q_OBJECT
-    QML_ANONYMOUS
-public:
-    using QAbstractListModel::QAbstractListModel;
-
-    void Show(std::vector<FriendCardButton*> rows);
-    const std::vector<FriendCardButton*>& Shown() const { return m_shown; }
-
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_shown.size()); }
-    QVariant data(const QModelIndex& index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override { return {{Qt::UserRole, "row"}}; }
-
-private:
-    std::vector<FriendCardButton*> m_shown;
-};
-
 /// The friends part of the profile screen of an e-mail account: friends and open requests, a friend's shared day, the
 /// add, remove and block flows, and the pull-and-hold gesture that refreshes them.
 class FriendsList : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(FriendRows* rows MEMBER m_rows CONSTANT)
+    Q_PROPERTY(ObjectRows* rows MEMBER m_rows CONSTANT)
     Q_PROPERTY(bool loading READ IsLoadingItems NOTIFY changed)
     Q_PROPERTY(bool addShown MEMBER m_addShown NOTIFY changed)
     Q_PROPERTY(QString noFriendsText MEMBER m_noFriendsText NOTIFY changed)
@@ -146,9 +128,10 @@ public:
     const std::vector<FriendCardPtr>& FriendCards() const { return m_friendCards; }
     const std::vector<FriendCardPtr>& FriendRequests() const { return m_friendRequests; }
     FriendCardPtr SelectedFriendCard;
-    FriendRows* Rows() const { return m_rows; }
+    /// The rows shown, in order.
+    const std::vector<FriendCardButton*>& Rows() const { return m_friendButtons; }
     UIState* Screen() const { return m_screen; }
-    bool IsLoadingItems() const { return m_rows->Shown().empty() && !m_noFriendsShown; }
+    bool IsLoadingItems() const { return m_friendButtons.empty() && !m_noFriendsShown; }
     bool RefreshShown() const;
     /// The lists were asked for since the offline notice was last shown.
     bool IsShowingOnline() const { return m_addShown; }
@@ -165,7 +148,7 @@ private:
     bool RefreshBlocked() const;
 
     QPointer<UIState> m_screen;
-    FriendRows* m_rows = new FriendRows(this);
+    ObjectRows* m_rows = new ObjectRows("row", this);
     std::vector<FriendCardButton*> m_friendButtons;
     std::vector<FriendCardPtr> m_friendCards;
     std::vector<FriendCardPtr> m_friendRequests;

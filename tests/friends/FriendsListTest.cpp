@@ -31,14 +31,14 @@ protected:
     QStringList Rows()
     {
         QStringList names;
-        for (const FriendCardButton* row : List().Rows()->Shown())
+        for (const FriendCardButton* row : List().Rows())
             names << row->UserNameText;
         return names;
     }
 
     FriendCardButton& Row(const QString& name)
     {
-        for (FriendCardButton* row : List().Rows()->Shown()) {
+        for (FriendCardButton* row : List().Rows()) {
             if (row->UserNameText == name)
                 return *row;
         }
@@ -170,7 +170,7 @@ TEST_F(FriendsListOnline, RemovingOrBlockingSaysSoOnlyOnceTheServerAgreed)
     const auto stranger = Card("nobody|nobody@example.org|Nobody", State::Friends);
     list->HandleFriendListDelegate({annCard, stranger});
     list->HandleFriendRequestDelegate({});
-    for (FriendCardButton* row : list->Rows()->Shown()) {
+    for (FriendCardButton* row : list->Rows()) {
         if (row->Email() == "nobody@example.org")
             row->RemoveFriendCard();
     }

@@ -56,14 +56,14 @@ protected:
     static QStringList Names(const CustomFoodPickerWindow& picker)
     {
         QStringList names;
-        for (const SharedFoodButton* button : picker.Buttons()->Shown())
+        for (const SharedFoodButton* button : picker.Buttons())
             names << button->Name() + (button->ShouldShowAsDownloaded() ? " (copied)" : "");
         return names;
     }
 
     static SharedFoodButton& Button(const CustomFoodPickerWindow& picker, const QString& name)
     {
-        for (SharedFoodButton* button : picker.Buttons()->Shown()) {
+        for (SharedFoodButton* button : picker.Buttons()) {
             if (button->Name() == name)
                 return *button;
         }
