@@ -414,6 +414,10 @@ export const classes = {
 
   DatabaseCheck: { access: 'readOnly', fields: {} },
 
+  // Between two users: "Pending" (the owner asked the friend), "Friends", or "Blocked" (by the owner). Read and
+  // written by the friend functions alone (src/friends.js).
+  Friendship: { access: 'internal', fields: { Owner: user, Friend: user, Status: text } },
+
   // Who uploaded which file, so that an account's files can be deleted with it.
   UploadedFile: { access: 'internal', fields: { Owner: user, Name: text } },
 };

@@ -10,6 +10,7 @@ import { holdingLock } from './database-lock.js';
 import { FileStore } from './file-store.js';
 import { defineFunctions } from './functions.js';
 import { logRefusals, parseRateLimits, rateLimit } from './limits.js';
+import { defineFriendFunctions, friendReads, seedOfficialAccount } from './friends.js';
 import { HeadlineLogger, log } from './log.js';
 import { createMailer } from './mail.js';
 import { buildDocuments, prepareDocuments } from './search/documents.js';
@@ -32,7 +33,7 @@ async function filesAdapter(s3) {
   return new S3Adapter({ bucket, ...(endpoint && { s3overrides: { endpoint, forcePathStyle: true } }) });
 }
 
-function parseOptions({ url, publicUrl, masterKey, database, rateLimitScale }, mailer, files, locks) {
+function parseOptions({ url, publicUrl, masterKey, database, rateLimitScale, official }, mailer, files, locks, sql) {
   return {
     appId: 'kindora',
     appName: 'Kindora',
@@ -45,7 +46,7 @@ function parseOptions({ url, publicUrl, masterKey, database, rateLimitScale }, m
     emailAdapter: mailer,
     loggerAdapter: new HeadlineLogger(),
     logLevels: { cloudFunctionSuccess: 'silent', triggerAfter: 'silent', triggerBeforeSuccess: 'silent' },
-    requestContextMiddleware: clientRules(locks),
+    requestContextMiddleware: express.Router().use(clientRules(locks), friendReads(sql, official)),
     rateLimit: parseRateLimits(rateLimitScale),
 
     allowClientClassCreation: false,
@@ -114,9 +115,10 @@ export async function createBackend(settings) {
   const locks = await connect({ ...limited(settings.database), max: 20 });
   const mailer = createMailer(settings.smtpUrl, settings.mailFrom);
   const server = new ParseServer({
-    ...parseOptions(settings, mailer, await filesAdapter(settings.s3), locks),
+    ...parseOptions(settings, mailer, await filesAdapter(settings.s3), locks, sql),
     cloud: (Parse) => {
       defineFunctions(Parse, sql, searchSql);
+      defineFriendFunctions(Parse, sql, settings.official);
       watchAccounts(Parse, sql, server.config);
       mailSupportMessages(Parse, mailer, settings.supportEmail);
       defineCoaching(Parse, createTexter(settings.smsUrl, settings.smsToken), settings.coachingNumber);
@@ -131,6 +133,7 @@ export async function createBackend(settings) {
       await applySchema(server.config.databaseController, setup);
       await prepareDocuments(setup);
       await seed(setup);
+      await seedOfficialAccount(setup, settings.official);
       await buildDocuments(setup);
       await publishSearchKey(server.config.databaseController, settings.searchKey);
       await deleteOrphans(setup, server.config);

@@ -23,6 +23,9 @@ export function readOptions(args, env) {
   if (publicUrl && !/^https?:\/\/[^/]+\/parse$/.test(publicUrl)) {
     throw new Error('PUBLIC_URL must look like https://host/parse');
   }
+  if (env.OFFICIAL_ACCOUNT_EMAIL && !isAddress(env.OFFICIAL_ACCOUNT_EMAIL)) {
+    throw new Error('OFFICIAL_ACCOUNT_EMAIL must be a bare address');
+  }
   if (env.SUPPORT_EMAIL && !isAddress(env.SUPPORT_EMAIL)) {
     throw new Error('SUPPORT_EMAIL must be a bare address, such as support@example.org');
   }
@@ -58,5 +61,7 @@ export function readOptions(args, env) {
     trustProxy: Number(env.TRUST_PROXY ?? 0),
     // The adapter reads its other settings (S3_ACCESS_KEY, S3_SECRET_KEY, S3_REGION, S3_BUCKET_PREFIX) itself.
     s3: env.S3_BUCKET ? { bucket: env.S3_BUCKET, endpoint: env.S3_ENDPOINT } : undefined,
+    // The account whose meals every user has as a friend's; the app's settings of the same names must agree.
+    official: { id: env.OFFICIAL_ACCOUNT_ID || 'kindoraofficial', email: env.OFFICIAL_ACCOUNT_EMAIL || 'recipes@kindora.invalid' },
   };
 }

@@ -37,18 +37,19 @@ function toFood(row) {
   };
 }
 
-// A food that has not changed keeps its time stamps, so that devices neither fetch nor rewrite it.
-async function seedFoods(sql, foods, className = 'BaseFood') {
+// A food that has not changed keeps its time stamps, so that devices neither fetch nor rewrite it. `readers` is the
+// access list of readers in PostgreSQL's array form; empty, only the master key and the server's own rules read them.
+export async function seedFoods(sql, foods, className = 'BaseFood', readers = '{*}') {
   const columns = Object.keys(foods[0]).map((key) => `"${key}"`);
   const of = (table) => columns.map((column) => `${table}.${column}`).join();
   await sql.query(
     `INSERT INTO "${className}" AS stored (${columns}, "createdAt", "updatedAt", "LastSavedUTC", _rperm, _wperm)
-     SELECT ${columns}, now(), now(), date_trunc('second', now()), '{*}', '{}'
+     SELECT ${columns}, now(), now(), date_trunc('second', now()), $2, '{}'
      FROM jsonb_populate_recordset(NULL::"${className}", $1)
      ON CONFLICT ("objectId") DO UPDATE
      SET (${columns}, "updatedAt", "LastSavedUTC") = (${of('excluded')}, now(), excluded."LastSavedUTC")
      WHERE (${of('stored')}) IS DISTINCT FROM (${of('excluded')})`,
-    [JSON.stringify(foods)],
+    [JSON.stringify(foods), readers],
   );
 }
 

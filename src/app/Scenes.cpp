@@ -14,6 +14,7 @@
 #include "daylog/portions/PortionScreens.h"
 #include "engine/SceneManager.h"
 #include "foodgrid/FoodGridScreens.h"
+#include "friends/FriendManager.h"
 #include "friends/FriendsScreens.h"
 #include "goals/GoalScreens.h"
 #include "ildrun/IldrunScreens.h"
@@ -73,6 +74,8 @@ void RegisterScenes()
             Component::Create<FoodLogging>(scene);
             Component::Create<GridLink>(scene);
             Component::Create<ElasticDatabase>(scene);
+            // Made with the scene, so that an account's friends never outlast it.
+            Component::Create<FriendManager>(scene);
             Component::Create<Toolbar>(scene);
         });
     }

@@ -39,6 +39,9 @@ const std::map<std::string, Member> Members = {
     {"NutritionSourceAddress", &Deployment::NutritionSourceAddress},
     {"AnonymousFeedbackAddress", &Deployment::AnonymousFeedbackAddress},
 
+    {"OfficialAccountID", &Deployment::OfficialAccountID},
+    {"OfficialAccountEmail", &Deployment::OfficialAccountEmail},
+
     {"CipherFiller", &Deployment::CipherFiller},
     {"DevelopmentStorageProjectID", &Deployment::DevelopmentStorageProjectID},
     {"ProductionStorageProjectID", &Deployment::ProductionStorageProjectID},

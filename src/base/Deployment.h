@@ -39,6 +39,10 @@ struct Deployment {
     /// Stands as the reply address of anonymous feedback, which nobody answers.
     QString AnonymousFeedbackAddress;
 
+    // The account whose meals every user has as a friend's. The server's settings of the same names must agree.
+    QString OfficialAccountID = "kindoraofficial";
+    QString OfficialAccountEmail = "recipes@kindora.invalid";
+
     /// Fills a short cipher key. Stored pictures depend on it, so it never changes.
     QString CipherFiller = "#";
     /// File addresses that name the first storage project are read from the second.

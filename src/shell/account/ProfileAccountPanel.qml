@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Kindora.Ui
+import Kindora.Friends
 import Kindora.Shell
 
 // The profile screen of a signed-in user: their card, and the account's settings.
@@ -8,6 +9,7 @@ ColumnLayout {
     id: panel
 
     required property UserProfileWindow screen
+    required property Flickable flickable
     readonly property ProfileCard card: screen.card
 
     spacing: Theme.space
@@ -69,6 +71,11 @@ ColumnLayout {
             maximumLineCount: 2
             text: panel.card.email
         }
+    }
+    FriendsSection {
+        Layout.fillWidth: true
+        friends: panel.screen.friends
+        flickable: panel.flickable
     }
     ColumnLayout {
         objectName: "ProfileSettingsPanel"

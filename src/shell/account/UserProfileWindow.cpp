@@ -1,6 +1,8 @@
 #include "shell/account/UserProfileWindow.h"
 
+#include "backend/account/ConnectionMonitor.h"
 #include "model/user/LocalUser.h"
+#include "shell/startup/QuickStart.h"
 #include "ui/dialogs/choosers/IconPickerWindow.h"
 #include "ui/stack/UIManager.h"
 
@@ -14,6 +16,21 @@ void UserProfileWindow::Awake()
 {
     AccountSetup = Create<AccountHandler>(this, this);
     SetupProfileScreen();
+    Friends->OnRefreshRequested = [this] {
+        if (QuickStart::Instance)
+            QuickStart::Instance->Refresh(true);
+        Card->SetupUserProfile();
+    };
+    Friends->OnNameWanted = [this] { ChangeFullName(); };
+    if (m_signedIn) {
+        ConnectionMonitor::IsOnline() ? Friends->ShowOnlineFriendsDisplay() : Friends->ShowOfflineFriendsDisplay();
+        // A connection that comes while the screen is open brings the friends.
+        if (ConnectionMonitor::Instance)
+            connect(ConnectionMonitor::Instance, &ConnectionMonitor::statusChanged, Friends, [this](bool online) {
+                if (online && !Friends->IsShowingOnline())
+                    Friends->ShowOnlineFriendsDisplay();
+            });
+    }
     // E-mails are allowed by default in that region, so there is nothing to ask.
     if (LocalUser::IsInUSOrCanada())
         LocalUser::Instance->SetRecentAccountCreation(false);

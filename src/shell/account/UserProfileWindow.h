@@ -1,5 +1,6 @@
 #pragma once
 
+#include "friends/FriendsList.h"
 #include "shell/account/AccountHandler.h"
 #include "shell/account/ProfileCard.h"
 
@@ -14,9 +15,12 @@ class UserProfileWindow : public UIState {
     Q_PROPERTY(QString password MEMBER PasswordField NOTIFY changed)
     Q_PROPERTY(bool signedIn MEMBER m_signedIn NOTIFY changed)
     Q_PROPERTY(bool settingsShown MEMBER m_settingsShown NOTIFY changed)
+    Q_PROPERTY(FriendsList* friends MEMBER Friends CONSTANT)
 public:
     AccountHandler* AccountSetup = nullptr;
     ProfileCard* Card = new ProfileCard(this);
+    /// The friends of an e-mail account.
+    FriendsList* Friends = new FriendsList(this);
     QString EmailNameField;
     QString PasswordField;
 

@@ -20,7 +20,10 @@ ScreenFrame {
     }
 
     ScrollColumn {
+        id: scroll
         anchors.fill: parent
+        // The friends list refreshes when it is pulled down past its top and held.
+        boundsBehavior: view.screen.signedIn ? Flickable.DragOverBounds : Flickable.StopAtBounds
         maximumWidth: view.screen.signedIn ? Theme.contentWidth : Theme.dialogWidth
 
         Loader {
@@ -45,6 +48,7 @@ ScreenFrame {
 
         ProfileAccountPanel {
             screen: view.screen
+            flickable: scroll
         }
     }
     // qmllint enable unqualified

@@ -219,6 +219,22 @@ SettingSpec EmailsSetting()
     return spec;
 }
 
+/// Friends read it from the account, so it needs one.
+SettingSpec ShareWeightSetting()
+{
+    SettingSpec spec =
+        SwitchSetting("shareweight", "Share Weight", "ShareWeightWithFriends", "Your friends see it with your day");
+    spec.save = [save = spec.save](SettingRow& row, SettingsScreen& screen) {
+        if (FitnessUser::LoggedIntoAccount())
+            save(row, screen);
+        else
+            screen.Manager()->ShowMessage(
+                "To share your weight with friends, you'll need to create an account under Profile.", "OK",
+                "Please Sign In");
+    };
+    return spec;
+}
+
 } // namespace
 
 QString SettingsMenu::DaysFormat(float days)
@@ -270,6 +286,7 @@ SettingsTable SettingsMenu::Table() const
           SwitchSetting("snack", "Snack", "RemindSnack", "At 4 PM"),
           SwitchSetting("dinner", "Dinner", "RemindDinner", "At 9 PM")},
          "Changes apply from the next time you start the app."},
+        {"Friends", {ShareWeightSetting()}},
         {"Email", {EmailsSetting()}},
     };
 }

@@ -1,0 +1,251 @@
+// Friends: requests between two users, the status that friends see of each other, and their custom foods and meals,
+// which accepted friends may read although every upload makes them owner-only.
+import express from 'express';
+import Auth from 'parse-server/lib/Auth.js';
+import { sessionMissing } from './errors.js';
+import { officialFoods, officialMeals } from './official-recipes.js';
+import { seedFoods } from './seed.js';
+
+const REFUSED = 'error';
+const DONE = 'success';
+const SHARED_CLASSES = new Set(['CustomFood', 'Meal']);
+// The fields of the status line that every friend sees; the app writes no more than these.
+const STATUS_FIELDS = 15;
+
+const caller = (request) => {
+  if (!request.user) throw sessionMissing();
+  return request.user.id;
+};
+
+const text = (value) => (typeof value === 'string' ? value : '');
+
+/** One field of a list line: the separators of lines and fields cannot occur in it. */
+const field = (value) => text(value).replace(/[|\r\n]+/g, ' ').trim();
+
+const address = (row) => (row.email || row.username ? field(row.email || row.username).toLowerCase() : 'undefined');
+
+/** The relation between two users, if any. */
+async function relation(sql, a, b) {
+  const { rows } = await sql.query(
+    `SELECT * FROM "Friendship" WHERE ("Owner" = $1 AND "Friend" = $2) OR ("Owner" = $2 AND "Friend" = $1) LIMIT 1`,
+    [a, b],
+  );
+  return rows[0];
+}
+
+async function userById(sql, id) {
+  if (typeof id !== 'string' || id === '') return undefined;
+  const { rows } = await sql.query('SELECT "objectId", username, email, "FullName" FROM "_User" WHERE "objectId" = $1', [
+    id,
+  ]);
+  return rows[0];
+}
+
+/** The other side of each of the caller's relations in one of the states, with the caller's side of it. */
+async function others(sql, me, status) {
+  const { rows } = await sql.query(
+    `SELECT u."objectId", u.username, u.email, u."FullName", f."Owner" = $1 AS sent
+     FROM "Friendship" AS f JOIN "_User" AS u
+       ON u."objectId" = CASE WHEN f."Owner" = $1 THEN f."Friend" ELSE f."Owner" END
+     WHERE (f."Owner" = $1 OR f."Friend" = $1) AND f."Status" = $2
+     ORDER BY lower(coalesce(u.email, u.username)), u."objectId"`,
+    [me, status],
+  );
+  return rows;
+}
+
+const line = (row) => [field(row.objectId), address(row), field(row.FullName)].join('|');
+
+/** Whether the caller may read what the owner shares: the owner is an accepted friend, or the official account. */
+export async function maySeeSharedRecords(sql, official, me, owner) {
+  if (!me || typeof owner !== 'string' || owner === '') return false;
+  if (owner === official.id) return true;
+  const found = await relation(sql, me, owner);
+  return found?.Status === 'Friends';
+}
+
+async function getFriendRequests(sql, request) {
+  const me = caller(request);
+  const rows = await others(sql, me, 'Pending');
+  return rows.map((row) => `${line(row)}|${row.sent ? 'Sent' : 'Pending'}`).join('\n');
+}
+
+async function getAllFriends(sql, request) {
+  const rows = await others(sql, caller(request), 'Friends');
+  return rows.map(line).join('\n');
+}
+
+async function sendFriendRequest(sql, official, request) {
+  const me = caller(request);
+  const wanted = text(request.params.email).trim().toLowerCase();
+  if (!wanted) return REFUSED;
+  const { rows } = await sql.query(
+    `SELECT "objectId" FROM "_User" WHERE lower(email) = $1 OR lower(username) = $1 ORDER BY "objectId" LIMIT 1`,
+    [wanted],
+  );
+  const other = rows[0]?.objectId;
+  if (!other || other === me || other === official.id || (await relation(sql, me, other))) return REFUSED;
+  await sql.query(
+    `INSERT INTO "Friendship" ("objectId", "createdAt", "updatedAt", _rperm, _wperm, "Owner", "Friend", "Status")
+     VALUES (substr(md5(random()::text), 1, 10), now(), now(), '{}', '{}', $1, $2, 'Pending')`,
+    [me, other],
+  );
+  return DONE;
+}
+
+async function acceptFriendRequest(sql, request) {
+  const me = caller(request);
+  const { rowCount } = await sql.query(
+    `UPDATE "Friendship" SET "Status" = 'Friends', "updatedAt" = now()
+     WHERE "Owner" = $1 AND "Friend" = $2 AND "Status" = 'Pending'`,
+    [text(request.params.FriendID), me],
+  );
+  return rowCount > 0 ? DONE : REFUSED;
+}
+
+async function blockUser(sql, official, request) {
+  const me = caller(request);
+  const other = await userById(sql, request.params.FriendID);
+  if (!other || other.objectId === me || other.objectId === official.id) return REFUSED;
+  const found = await relation(sql, me, other.objectId);
+  // A block stays the blocker's: the one blocked cannot turn it into a friendship or a request.
+  if (found?.Status === 'Blocked') return found.Owner === me ? DONE : REFUSED;
+  if (found) {
+    await sql.query(
+      `UPDATE "Friendship" SET "Owner" = $1, "Friend" = $2, "Status" = 'Blocked', "updatedAt" = now()
+       WHERE "objectId" = $3`,
+      [me, other.objectId, found.objectId],
+    );
+  } else {
+    await sql.query(
+      `INSERT INTO "Friendship" ("objectId", "createdAt", "updatedAt", _rperm, _wperm, "Owner", "Friend", "Status")
+       VALUES (substr(md5(random()::text), 1, 10), now(), now(), '{}', '{}', $1, $2, 'Blocked')`,
+      [me, other.objectId],
+    );
+  }
+  return DONE;
+}
+
+/** Ends a friendship, withdraws a request sent or declines one received; a block is not undone here. */
+async function unfriendUser(sql, request) {
+  const me = caller(request);
+  const other = text(request.params.FriendID);
+  const { rowCount } = await sql.query(
+    `DELETE FROM "Friendship" WHERE (("Owner" = $1 AND "Friend" = $2) OR ("Owner" = $2 AND "Friend" = $1))
+     AND "Status" IN ('Friends', 'Pending')`,
+    [me, other],
+  );
+  return rowCount > 0 ? DONE : REFUSED;
+}
+
+async function getFriendStatus(sql, official, request) {
+  const me = caller(request);
+  const other = text(request.params.FriendID);
+  if (!(await maySeeSharedRecords(sql, official, me, other))) return REFUSED;
+  const { rows } = await sql.query(
+    `SELECT u."ProgressStatus", u."CurrentWeightInLbs", u."GoalWeight",
+       coalesce((SELECT bool_or(l."ShareWeightWithFriends") FROM "FitnessLibrary" AS l WHERE l."Owner" = u."objectId"),
+                false) AS "sharesWeight"
+     FROM "_User" AS u WHERE u."objectId" = $1`,
+    [other],
+  );
+  const row = rows[0];
+  if (!row) return REFUSED;
+  const status = text(row.ProgressStatus).replace(/[\r\n]/g, '').split('|').slice(0, STATUS_FIELDS);
+  if (status.length < STATUS_FIELDS || !row.sharesWeight) return status.join('|');
+  // Weight only from those who share it, after the fields that every friend sees.
+  const pounds = (value) => (Number.isFinite(value) ? String(value) : '');
+  return [...status, pounds(row.CurrentWeightInLbs), pounds(row.GoalWeight)].join('|');
+}
+
+/** Defines the friend functions. The caller is always the session's user, whatever the parameters say. */
+export function defineFriendFunctions(Parse, sql, official) {
+  Parse.Cloud.define('GetFriendRequests', (request) => getFriendRequests(sql, request));
+  Parse.Cloud.define('GetAllFriends', (request) => getAllFriends(sql, request));
+  Parse.Cloud.define('SendFriendRequest', (request) => sendFriendRequest(sql, official, request));
+  Parse.Cloud.define('AcceptFriendRequest', (request) => acceptFriendRequest(sql, request));
+  Parse.Cloud.define('BlockUser', (request) => blockUser(sql, official, request));
+  Parse.Cloud.define('UnfriendUser', (request) => unfriendUser(sql, request));
+  Parse.Cloud.define('GetFriendStatus', (request) => getFriendStatus(sql, official, request));
+}
+
+const isObject = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
+
+function parsedWhere(value) {
+  if (typeof value !== 'string') return value;
+  try {
+    return JSON.parse(value);
+  } catch {
+    return undefined;
+  }
+}
+
+/** The owner that a query names as its only condition, else undefined. */
+function ownerCondition(where) {
+  if (!isObject(where) || Object.keys(where).length !== 1) return undefined;
+  const { Owner: owner } = where;
+  const isPointer =
+    isObject(owner) && owner.__type === 'Pointer' && owner.className === '_User' && typeof owner.objectId === 'string';
+  return isPointer && Object.keys(owner).length === 3 ? owner.objectId : undefined;
+}
+
+const ORDERS = new Set(['createdAt', '-createdAt', 'updatedAt', '-updatedAt']);
+
+/**
+ * Lets a query of a friend's custom foods or meals by "Owner", or a read of one of them by id, run past the access
+ * list, which is the owner's alone. The rule is asked at every read, so an unfriend or a block takes effect at once.
+ * The request that runs then holds nothing but that condition, so that it can reach nothing else.
+ */
+export function friendReads(sql, official) {
+  // Express gives the query parameters through a getter, which cannot be assigned.
+  const replaceParameters = (request, query) => {
+    Object.defineProperty(request, 'query', { value: query, writable: true, configurable: true, enumerable: true });
+    request.body = {};
+  };
+  const rule = async (request, response, next) => {
+    try {
+      const { className, objectId } = request.params;
+      const me = request.auth?.user?.id;
+      if (request.auth?.isMaster || !me || !SHARED_CLASSES.has(className)) return next();
+      const asked = { ...(isObject(request.body) ? request.body : {}), ...request.query };
+      if (objectId === undefined) {
+        const owner = ownerCondition(parsedWhere(asked.where));
+        if (!owner || owner === me || !(await maySeeSharedRecords(sql, official, me, owner))) return next();
+        const kept = {
+          where: JSON.stringify({ Owner: { __type: 'Pointer', className: '_User', objectId: owner } }),
+        };
+        if (/^\d+$/.test(String(asked.limit ?? ''))) kept.limit = String(asked.limit);
+        if (/^\d+$/.test(String(asked.skip ?? ''))) kept.skip = String(asked.skip);
+        if (ORDERS.has(String(asked.order ?? ''))) kept.order = String(asked.order);
+        replaceParameters(request, kept);
+      } else {
+        const { rows } = await sql.query(`SELECT "Owner" FROM "${className}" WHERE "objectId" = $1`, [objectId]);
+        const owner = rows[0]?.Owner;
+        if (!owner || owner === me || !(await maySeeSharedRecords(sql, official, me, owner))) return next();
+        replaceParameters(request, {});
+      }
+      request.auth = Auth.master(request.config);
+      return next();
+    } catch (error) {
+      return next(error);
+    }
+  };
+  return express.Router().get(['/classes/:className', '/classes/:className/:objectId'], rule);
+}
+
+/**
+ * Makes the official account, whom every user has as a friend, with a handful of meals and the custom foods that they
+ * are made of. It cannot log in: it has no password.
+ */
+export async function seedOfficialAccount(sql, official) {
+  await sql.query(
+    `INSERT INTO "_User" ("objectId", "createdAt", "updatedAt", username, email, "FullName", _rperm, _wperm)
+     VALUES ($1, now(), now(), $2, $2, 'Kindora', '{}', '{}')
+     ON CONFLICT ("objectId") DO UPDATE SET username = excluded.username, email = excluded.email`,
+    [official.id, official.email],
+  );
+  const owned = (rows) => rows.map((row) => ({ ...row, Owner: official.id }));
+  // Readable by the rule in `friendReads` alone.
+  await seedFoods(sql, owned(officialFoods()), 'CustomFood', '{}');
+  await seedFoods(sql, owned(officialMeals()), 'Meal', '{}');
+}

@@ -1,0 +1,169 @@
+#pragma once
+
+#include "engine/Routine.h"
+#include "friends/FriendCard.h"
+#include "friends/FriendPicture.h"
+#include "friends/ObjectRows.h"
+
+#include <QPointer>
+#include <QtQml/qqml.h>
+
+class FriendsList;
+class UIState;
+class UIManager;
+
+/// One row of the friends list: a friend, the official account, or a request received or sent. A friend's row opens
+/// into the friend's shared day.
+class FriendCardButton : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(QString name MEMBER UserNameText NOTIFY changed)
+    Q_PROPERTY(QString info MEMBER UserInfoText NOTIFY changed)
+    Q_PROPERTY(QString email READ Email CONSTANT)
+    Q_PROPERTY(bool request READ IsRequest CONSTANT)
+    Q_PROPERTY(bool official READ IsOfficial CONSTANT)
+    Q_PROPERTY(bool expanded READ IsExpanded NOTIFY changed)
+    Q_PROPERTY(bool removable READ IsRemovable NOTIFY changed)
+    Q_PROPERTY(QUrl picture READ PictureUrl NOTIFY changed)
+    // The friend's day while the row is open.
+    Q_PROPERTY(QVariantList details MEMBER Details NOTIFY changed)
+    Q_PROPERTY(bool sharesFoods MEMBER SharesFoods NOTIFY changed)
+public:
+    FriendCardButton(FriendsList* list, FriendCardPtr card);
+
+    FriendCardPtr MyFriendCard;
+    QString UserNameText;
+    QString UserInfoText;
+    /// Each panel: "glyph", "value", "title" and "text".
+    QVariantList Details;
+    bool SharesFoods = false;
+    /// The number of detail panels that the row shows; 0 while it is closed.
+    int BackingSize = 0;
+
+    QString Email() const { return MyFriendCard->FriendEmail; }
+    bool IsRequest() const { return MyFriendCard->State != FriendCard::FriendState::Friends; }
+    bool IsOfficial() const { return !IsRequest() && MyFriendCard->IsOfficial(); }
+    bool IsExpanded() const { return BackingSize > 0; }
+    bool IsRemovable() const { return !IsOfficial() && !IsRequest(); }
+    QUrl PictureUrl() const { return m_picture.Url(); }
+
+    /// Fills the row for its card, and loads the friend's picture and shared foods.
+    void SetCardInformation();
+    /// Opens the row over so many detail panels, or closes it with 0.
+    void SetCardBacking(int backingSize);
+
+    /// The row's tap.
+    Q_INVOKABLE void ShowFriendInfo();
+    /// The row's remove control.
+    Q_INVOKABLE void RemoveFriendCard();
+    Q_INVOKABLE void ShowCustomFoodPicker();
+
+signals:
+    void changed();
+
+private:
+    void RequestResponse(int response);
+    void RequestUpdated(bool success);
+    void RemovalResponse(int response);
+    Routine HoldForIcons();
+    void SetUpFriendIcon();
+    UIManager* Manager() const;
+
+    QPointer<FriendsList> m_parentWindow;
+    QString m_friendName;
+    Sprite m_picture;
+    FriendPicture* m_icon = nullptr;
+};
+
+/// The friends part of the profile screen of an e-mail account: friends and open requests, a friend's shared day, the
+/// add, remove and block flows, and the pull-and-hold gesture that refreshes them.
+class FriendsList : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(ObjectRows* rows MEMBER m_rows CONSTANT)
+    Q_PROPERTY(bool loading READ IsLoadingItems NOTIFY changed)
+    Q_PROPERTY(bool addShown MEMBER m_addShown NOTIFY changed)
+    Q_PROPERTY(QString noFriendsText MEMBER m_noFriendsText NOTIFY changed)
+    Q_PROPERTY(bool noFriendsShown MEMBER m_noFriendsShown NOTIFY changed)
+    Q_PROPERTY(bool refreshShown READ RefreshShown NOTIFY refreshChanged)
+    Q_PROPERTY(bool refreshArmed MEMBER m_reachedHold NOTIFY refreshChanged)
+    Q_PROPERTY(double refreshProgress MEMBER m_refreshProgress NOTIFY refreshChanged)
+    Q_PROPERTY(double holdSeconds MEMBER m_minimumRefreshHoldTime CONSTANT)
+public:
+    using State = FriendCard::FriendState;
+
+    /// The list speaks to the user through the screen's stack.
+    explicit FriendsList(UIState* screen);
+
+    /// Called for a refresh that the user asked for: the app's data is refreshed and the profile redrawn.
+    std::function<void()> OnRefreshRequested;
+    /// Called when the user should add their name.
+    std::function<void()> OnNameWanted;
+
+    double m_minimumRefreshHoldTime = 0.75;
+    int m_secondsUntilUserCanRefreshAgain = 60;
+
+    void ShowOnlineFriendsDisplay();
+    void ShowOfflineFriendsDisplay();
+    void HandleFriendListDelegate(std::vector<FriendCardPtr> friendsList);
+    void HandleFriendRequestDelegate(std::vector<FriendCardPtr> requestList);
+    void RefreshFriendDisplay();
+    void ShowFriendCardInfo(const FriendCardPtr& card);
+    /// Fills the friend's detail texts; gives how many panels they take.
+    int IndividualCardInfo(FriendCardButton& row);
+
+    Q_INVOKABLE void AddFriend();
+    void AddRequestResponse(QString email);
+    void RemoveFriend(const FriendCardPtr& card, std::function<void(bool)> done);
+    void BlockFriend(const FriendCardPtr& card, std::function<void(bool)> done);
+    void RefreshFriendManager();
+    void ShowCustomFoodPicker(const FriendCardPtr& card);
+
+    /// The list's position as it is dragged: `pulled` is how far past its top, in rows (0 at rest); `rowStep` is the
+    /// share of the list that one row makes.
+    Q_INVOKABLE void CheckRefresh(double pulled);
+
+    const std::vector<FriendCardPtr>& FriendCards() const { return m_friendCards; }
+    const std::vector<FriendCardPtr>& FriendRequests() const { return m_friendRequests; }
+    FriendCardPtr SelectedFriendCard;
+    /// The rows shown, in order.
+    const std::vector<FriendCardButton*>& Rows() const { return m_friendButtons; }
+    UIState* Screen() const { return m_screen; }
+    bool IsLoadingItems() const { return m_friendButtons.empty() && !m_noFriendsShown; }
+    bool RefreshShown() const;
+    /// The lists were asked for since the offline notice was last shown.
+    bool IsShowingOnline() const { return m_addShown; }
+
+signals:
+    void changed();
+    void refreshChanged();
+    /// The list should go to its top.
+    void scrollReset();
+
+private:
+    Routine RefreshHold();
+    void SetRefreshDisplay(bool armed, double progress);
+    bool RefreshBlocked() const;
+
+    QPointer<UIState> m_screen;
+    ObjectRows* m_rows = new ObjectRows("row", this);
+    std::vector<FriendCardButton*> m_friendButtons;
+    std::vector<FriendCardPtr> m_friendCards;
+    std::vector<FriendCardPtr> m_friendRequests;
+    bool m_friendListDelegateFinished = false;
+    bool m_friendRequestDelegateFinished = false;
+    bool isRefreshing = false;
+    bool m_addShown = false;
+    bool m_noFriendsShown = false;
+    QString m_noFriendsText;
+    /// Seconds on the frame clock of the last refresh; negative before the first.
+    double m_lastRefreshTime = -1;
+    /// When the pull reached the arming depth and was held there; negative while it is not held.
+    double m_holdStart = -1;
+    double m_heldScrollTime = 0;
+    bool m_reachedHold = false;
+    double m_refreshProgress = 0;
+    Routine m_refreshing;
+};
