@@ -31,14 +31,6 @@ Rectangle {
             onClicked: bar.manager.PushVormackGridOrEditor()
         }
         ToolbarButtonView {
-            objectName: "CustomExercisesButton"
-            text: "My Exercises"
-            glyph: "person-standing"
-            accent: Theme.exercise
-            stateName: "CustomExerciseEditor"
-            onClicked: bar.manager.PushCustomExerciseEditor()
-        }
-        ToolbarButtonView {
             objectName: "HistoryButton"
             text: "History"
             glyph: "history"
@@ -59,7 +51,7 @@ Rectangle {
             text: "Menu"
             glyph: "menu"
             accent: Theme.exercise
-            stateName: "VormackMainMenu+VormackSettings+VormackCustomerSupport"
+            stateName: "VormackMainMenu+VormackSettings+VormackCustomerSupport+CustomExerciseEditor+CustomExerciseWizard"
             onClicked: bar.manager.PushMainMenu()
         }
     }
