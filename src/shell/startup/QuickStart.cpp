@@ -105,8 +105,9 @@ Routine QuickStart::NoAccountStartup()
     Log::Debug(Log::App, "no account startup");
     SetMessage({});
     if (SaveSystem::GetBool("ShowIntroTutorial", true)) {
-        // The exercise edition shows a tutorial of its own when its scene opens on the first run.
-        if (AppInfo::Current().ProductName != u"Vormack")
+        // The intro is about food: the exercise edition shows a tutorial of its own when its scene opens on the first
+        // run, and the fasting edition's screens explain themselves.
+        if (const QString& edition = AppInfo::Current().ProductName; edition != u"Vormack" && edition != u"Ildrun")
             m_ui->PushIntroTutorial();
         SaveSystem::SetBool("ShowIntroTutorial", false);
         co_await m_ui->UntilAllClosed();
