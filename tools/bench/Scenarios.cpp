@@ -304,8 +304,10 @@ void Browse(LiveApp& app)
     back();
     Report("open_my_foods", app.TimeOpening("@MyFoodsButton", "CustomFoodWindow"));
     back();
-    app.TimeOpening("@MyGoalsButton", "NutritionGoalViewerWindow");
+    app.TimeOpening("@MenuButton", "MainMenu");
+    app.TimeOpening("@NutritionGoalsButton", "NutritionGoalViewerWindow");
     Report("open_goal_editor", app.TimeOpening("@EditButton", "NutritionGoalEditor"));
+    back();
     back();
     back();
     Fling(app);
