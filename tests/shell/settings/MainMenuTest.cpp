@@ -5,11 +5,9 @@
 #include "model/diary/FoodLogManager.h"
 #include "model/user/LocalUser.h"
 #include "shell/navigation/Toolbar.h"
+#include "support/AppLinkServing.h"
 #include "support/FaultyProxy.h"
 #include "ui/dialogs/Popup.h"
-
-#include <QBuffer>
-#include <QImage>
 
 namespace {
 
@@ -101,16 +99,7 @@ TEST_F(DietMenu, OtherAppsAreAskedForUntilOneHasArrived)
     EXPECT_FALSE(driver.Sees("More from Us"));
     driver.Tap("Foods");
 
-    QImage icon(8, 8, QImage::Format_RGB32);
-    icon.fill(Qt::green);
-    QBuffer png;
-    icon.save(&png, "PNG");
-    const QByteArray link = R"({"objectId":"link1","ID":"Zolvi","Title":"Kindora Zolvi","AndroidLink":"zolvi",)"
-                            R"("updatedAt":"2026-01-01T00:00:00.000Z","Icon":{"__type":"File","name":"z.png","url":")"
-                            + m_proxy.Url().toUtf8() + R"(/files/z.png"}})";
-    m_proxy.Answer(200, R"({"results":[)" + link + "]}", {}, "classes/AppLink");
-    m_proxy.Answer(200, link, {}, "classes/AppLink/link1");
-    m_proxy.Answer(200, png.data(), {}, "files/z.png");
+    ServeOneAppLink(m_proxy);
     driver.Tap("Menu");
     driver.Tap("Zolvi");
     EXPECT_EQ(TheDevice().openedUrls.value(0), QUrl("https://store.example.com/store/apps/details?id=zolvi"));

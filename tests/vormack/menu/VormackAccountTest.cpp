@@ -27,28 +27,7 @@ protected:
     }
     static AccountSection& Account() { return *Settings().Account(); }
 
-    static void Fill(const QString& email, const QString& password)
-    {
-        Settings().Row("username")->StringResult(email);
-        Settings().Row("password")->StringResult(password);
-    }
-    static void Enter(const QString& text)
-    {
-        Top<StringPopup>().SetText(text);
-        Top<StringPopup>().ButtonPressed(1);
-        StepFrames(3);
-    }
-    /// Waits for a message with this title, and returns its text.
-    static QString AwaitDialog(const QString& title)
-    {
-        const auto shown = [&] {
-            const auto* popup = qobject_cast<Popup*>(Bar().CurrentState());
-            return popup && popup->Title() == title;
-        };
-        if (!RunUntil(shown, 30))
-            throw DriveError("No dialog titled " + title);
-        return Said().second;
-    }
+    static void Fill(const QString& email, const QString& password) { FillAccount(Settings(), email, password); }
 
     /// Closes the message whose button restarts the app, and goes through the start as a new device would, without an
     /// account, up to the exercise scene.

@@ -8,11 +8,9 @@
 #include "common/native/NotificationManager.h"
 #include "ildrun/navigation/IldrunToolbar.h"
 #include "shell/navigation/Toolbar.h"
+#include "support/AppLinkServing.h"
 #include "support/FaultyProxy.h"
 #include "vormack/session/VormackGrid.h"
-
-#include <QBuffer>
-#include <QImage>
 
 namespace {
 
@@ -224,16 +222,7 @@ TEST_F(VormackMainMenuTest, OtherAppsShowOnlyInAMenuOpenedOnline)
     m_serverUrl = m_proxy.Url();
     StartVormackOnline();
     Deployment::Current().AppStorePageAddress = "https://store.example.com";
-    QImage icon(8, 8, QImage::Format_RGB32);
-    icon.fill(Qt::green);
-    QBuffer png;
-    icon.save(&png, "PNG");
-    const QByteArray link = R"({"objectId":"link1","ID":"Zolvi","Title":"Kindora Zolvi","AndroidLink":"zolvi",)"
-                            R"("updatedAt":"2026-01-01T00:00:00.000Z","Icon":{"__type":"File","name":"z.png","url":")"
-                            + m_proxy.Url().toUtf8() + R"(/files/z.png"}})";
-    m_proxy.Answer(200, R"({"results":[)" + link + "]}", {}, "classes/AppLink");
-    m_proxy.Answer(200, link, {}, "classes/AppLink/link1");
-    m_proxy.Answer(200, png.data(), {}, "files/z.png");
+    ServeOneAppLink(m_proxy);
     QPointer<VormackMainMenu> menu = &OpenMenu();
     ASSERT_TRUE(RunUntil([&] { return menu && menu->ShownAppLinks().size() == 1; }, 30));
 
