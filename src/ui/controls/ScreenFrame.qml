@@ -41,8 +41,13 @@ Rectangle {
         Label {
             id: titleLabel
             objectName: "Title"
-            anchors.centerIn: parent
-            width: parent.width - 2 * Math.max(backButton.width, actionRow.width)
+            // Centred on the bar while it fits there, else in the room between the back button and the actions.
+            readonly property real leftEdge: backButton.visible ? backButton.width : Theme.spaceSmall
+            readonly property real centredWidth: parent.width - 2 * Math.max(leftEdge, actionRow.width)
+            readonly property bool centred: implicitWidth <= centredWidth
+            anchors.verticalCenter: parent.verticalCenter
+            x: centred ? (parent.width - width) / 2 : leftEdge
+            width: centred ? centredWidth : parent.width - actionRow.width - leftEdge
             size: Theme.textLarge
             weight: Font.Bold
             horizontalAlignment: Text.AlignHCenter
