@@ -1,21 +1,13 @@
 // Stands between Parse Server's session check and its routes, and holds requests without the master key
 // to the rules that class permissions cannot express. Writes of the configuration are checked for everyone.
 import express from 'express';
-import { classes } from '../schema.js';
+import { classes, mostBytes } from '../schema.js';
 import { guardMessageWrite } from './coaching.js';
 import { createOnce, uniqueValues } from './create-once.js';
 import { forbidden, invalidBody, sessionMissing, tooLarge } from './errors.js';
 import { asCreate, asUpdate, readFields, withUndeclared } from './fields.js';
 
 const CREDENTIALS = ['username', 'email', 'password'];
-/** The largest record, as JSON, of a class that only takes records, unless schema.js says `mostBytes`. */
-const MOST_BYTES_CREATED = 16 * 1024;
-
-/** The most bytes that a client's record of the class may hold as JSON, or Infinity. */
-function mostBytes({ access, mostBytes: declared }) {
-  return declared ?? (access === 'createOnly' ? MOST_BYTES_CREATED : Infinity);
-}
-
 function restoreUndeclaredKeys(request, response, next) {
   const json = response.json.bind(response);
   response.json = (body) =>
@@ -31,7 +23,7 @@ function checkClass(request, response, next) {
     access === 'private' || (request.method === 'POST' && ['shared', 'createOnly'].includes(access) && !withoutSession);
   // Parse Server would answer "object not found", on which the app deletes its own copy of the record.
   if (needsSession && !request.auth.user) throw sessionMissing();
-  const most = mostBytes(classes[className]);
+  const most = mostBytes(className);
   if (['POST', 'PUT'].includes(request.method) && Buffer.byteLength(JSON.stringify(request.body ?? {})) > most) {
     const { code, message } = tooLarge(`A record of ${className} may hold at most ${most.toLocaleString('en')} bytes.`);
     return response.status(413).json({ code, error: message });

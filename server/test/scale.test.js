@@ -31,6 +31,9 @@ async function startServers(t, count, env = {}) {
   return servers.map((server, index) => Object.assign(server, { url: urls[index], folder }));
 }
 
+// For the tests that send a user's requests as fast as they can, as the server under test is.
+const BUSY = { RATE_LIMIT_SCALE: '1000' };
+
 const temporaryFolder = (t) => {
   const folder = mkdtempSync(join(tmpdir(), 'kindora-scale-'));
   t.after(() => rmSync(folder, { recursive: true, force: true }));
@@ -39,11 +42,20 @@ const temporaryFolder = (t) => {
 
 const through = (client, server) => Object.assign(new Client(client.headers, server.url), { id: client.id });
 
+/** Runs a friend function with its parameters in the URL, as the app does; resolves to its result or error code. */
+async function call(client, name, parameters) {
+  const reply = await client.post(`functions/${name}?${new URLSearchParams(parameters)}`, {});
+  return reply.result ?? reply.code;
+}
+
+/** The relations that name the user, on either side. */
+const relationsOf = (user) => master().find('Friendship', { $or: [{ Owner: user.pointer }, { Friend: user.pointer }] });
+
 test('two servers on one database make one record of a repeated create, and keep nothing of a deleted account', {
   timeout: 300_000,
 }, async (t) => {
   if (!(await master().find('DatabaseCheck')).length) return t.skip('no server under test');
-  const [a, b] = await startServers(t, 2);
+  const [a, b] = await startServers(t, 2, BUSY);
   const ann = await signUp({}, a.url);
   const both = [through(ann, a), through(ann, b)];
 
@@ -64,18 +76,43 @@ test('two servers on one database make one record of a repeated create, and keep
     assert.deepEqual(new Set(answered), new Set([stored[0].objectId]));
   }
 
-  // Creates go on through one server while the other deletes the account, and a few come after.
+  // Ann has relations on both sides when her account goes: a friend, a request of hers and one to her, a block.
+  const others = await Promise.all(Array.from({ length: 8 }, () => signUp({}, b.url)));
+  const [friend, asked, asking, blocked] = others;
+  await call(both[0], 'SendFriendRequest', { email: friend.email });
+  await call(through(friend, b), 'AcceptFriendRequest', { FriendID: ann.id });
+  await call(both[1], 'SendFriendRequest', { email: asked.email });
+  await call(asking, 'SendFriendRequest', { email: ann.email });
+  await call(both[0], 'BlockUser', { FriendID: blocked.id });
+  assert.equal((await relationsOf(ann)).length, 4);
+
+  // Creates and friend requests, from her and to her, go on through one server while the other deletes the account,
+  // and a few come after.
   let deleted = false;
   const during = [];
   const after = [];
+  const requested = [];
   const create = async (client) => {
     while (!deleted && during.length < 20_000) {
       during.push(...(await Promise.all(owned.map((className) => client.post(`classes/${className}`, {})))));
     }
     for (const className of owned) after.push(await client.post(`classes/${className}`, { UniqueID: randomUUID() }));
   };
-  const creators = [create(both[1]), create(both[1])];
-  while (during.length < 100) await new Promise((resolve) => setTimeout(resolve, 10));
+  const request = async (other) => {
+    const theirs = through(other, b);
+    while (!deleted && requested.length < 20_000) {
+      requested.push(
+        ...(await Promise.all([
+          call(both[1], 'SendFriendRequest', { email: other.email }),
+          call(theirs, 'SendFriendRequest', { email: ann.email }),
+          call(theirs, 'AcceptFriendRequest', { FriendID: ann.id }),
+          call(both[1], 'UnfriendUser', { FriendID: other.id }),
+        ])),
+      );
+    }
+  };
+  const creators = [create(both[1]), create(both[1]), ...others.slice(4).map(request)];
+  while (during.length < 100 || requested.length < 40) await new Promise((resolve) => setTimeout(resolve, 10));
   assert.deepEqual(await both[0].delete(`users/${ann.id}`), {});
   deleted = true;
   await Promise.all(creators);
@@ -83,8 +120,68 @@ test('two servers on one database make one record of a repeated create, and keep
   for (const className of owned) {
     assert.deepEqual(await master().find(className, { Owner: ann.pointer }), [], className);
   }
+  assert.deepEqual(await relationsOf(ann), []);
   for (const reply of during) assert.ok(reply.objectId || reply.code === ACCOUNT_DELETED, JSON.stringify(reply));
   for (const reply of after) assert.equal(reply.code, ACCOUNT_DELETED, JSON.stringify(reply));
+  assert.ok(requested.every((reply) => ['success', 'error', ACCOUNT_DELETED].includes(reply)), String(requested));
+  assert.equal(await call(asking, 'SendFriendRequest', { email: ann.email }), 'error');
+  for (const server of [a, b]) assert.doesNotMatch(server.output, /failed|error/i);
+});
+
+test('two servers on one database leave one relation a pair, however its requests race', { timeout: 300_000 }, async (t) => {
+  const [a, b] = await startServers(t, 2, BUSY);
+  const PAIRS = 10;
+  // Each user has a client on each server.
+  const pair = async () => {
+    const [x, y] = await Promise.all([signUp({}, a.url), signUp({}, a.url)]);
+    const users = { x, y, xb: through(x, b), yb: through(y, b) };
+    // Each server has seen each session, so that neither looks one up in the race.
+    await Promise.all(Object.values(users).map((client) => call(client, 'GetAllFriends')));
+    return users;
+  };
+  const pairs = (count) => Promise.all(Array.from({ length: count }, pair));
+  const asked = async (count) => {
+    const list = await pairs(count);
+    for (const { x, y } of list) assert.equal(await call(x, 'SendFriendRequest', { email: y.email }), 'success');
+    return list;
+  };
+  const races = {
+    // The same request reaches both servers at once.
+    twice: [await pairs(PAIRS), ({ x, xb, y }) => [call(x, 'SendFriendRequest', { email: y.email }), call(xb, 'SendFriendRequest', { email: y.email })]],
+    // Each asks the other.
+    crossed: [await pairs(PAIRS), ({ x, y, yb }) => [call(x, 'SendFriendRequest', { email: y.email }), call(yb, 'SendFriendRequest', { email: x.email })]],
+    // The one asked accepts while the asker withdraws, or blocks.
+    withdrawn: [await asked(PAIRS), ({ x, y, xb }) => [call(y, 'AcceptFriendRequest', { FriendID: x.id }), call(xb, 'UnfriendUser', { FriendID: y.id })]],
+    blocked: [await asked(PAIRS), ({ x, y, xb }) => [call(y, 'AcceptFriendRequest', { FriendID: x.id }), call(xb, 'BlockUser', { FriendID: y.id })]],
+    // Each blocks the other.
+    feud: [await pairs(PAIRS), ({ x, y, yb }) => [call(x, 'BlockUser', { FriendID: y.id }), call(yb, 'BlockUser', { FriendID: x.id })]],
+  };
+  const results = {};
+  await Promise.all(
+    Object.entries(races).map(async ([name, [list, race]]) => {
+      results[name] = await Promise.all(list.map((users) => Promise.all(race(users))));
+    }),
+  );
+
+  for (const [name, [list]] of Object.entries(races)) {
+    for (const [index, { x, y }] of list.entries()) {
+      const [first, second] = results[name][index];
+      const relations = await relationsOf(x);
+      const what = `${name}: ${first}, ${second}, ${JSON.stringify(relations)}`;
+      assert.ok(relations.length <= 1, what);
+      const [relation] = relations;
+      const state = relation && [relation.Owner.objectId === x.id ? 'x' : 'y', relation.Status];
+      const expected = {
+        twice: [[first, second].sort().join() === 'error,success', ['x', 'Pending']],
+        crossed: [[first, second].sort().join() === 'error,success', [first === 'success' ? 'x' : 'y', 'Pending']],
+        withdrawn: [second === 'success', undefined],
+        blocked: [second === 'success', ['x', 'Blocked']],
+        feud: [[first, second].sort().join() === 'error,success', [first === 'success' ? 'x' : 'y', 'Blocked']],
+      }[name];
+      assert.deepEqual([expected[0], state], [true, expected[1]], what);
+      assert.equal((await relationsOf(y)).length, relations.length, what);
+    }
+  }
   for (const server of [a, b]) assert.doesNotMatch(server.output, /failed|error/i);
 });
 
