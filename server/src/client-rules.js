@@ -6,8 +6,18 @@ import { guardMessageWrite } from './coaching.js';
 import { createOnce, uniqueValues } from './create-once.js';
 import { forbidden, invalidBody, sessionMissing, tooLarge } from './errors.js';
 import { asCreate, asUpdate, readFields, withUndeclared } from './fields.js';
+import { checkQuery, readWhere } from './query-rules.js';
 
 const CREDENTIALS = ['username', 'email', 'password'];
+
+// Parse Server's routes that our clients never use. Some fail with an internal error when a client calls them, and a
+// write to the own session could add columns to its table.
+const UNUSED_ROUTES = [
+  ...['/aggregate', '/challenge', '/cloud_code', '/events', '/hooks', '/installations', '/jobs', '/loginAs', '/purge'],
+  ...['/push', '/push_audiences', '/roles', '/schemas', '/scriptlog', '/security', '/serverInfo', '/sessions'],
+  ...['/upgradeToRevocableSession', '/validate_purchase', '/verificationEmailRequest', '/verifyPassword'],
+];
+
 function restoreUndeclaredKeys(request, response, next) {
   const json = response.json.bind(response);
   response.json = (body) =>
@@ -41,6 +51,12 @@ function checkBatch(request, response, next) {
 
 const isObject = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
 
+// A find of records, by the query parameters or, sent as a POST with "_method", by the body.
+function findRecords(request, response, next) {
+  checkQuery(request.params.className ?? '_User', { ...(isObject(request.body) ? request.body : {}), ...request.query });
+  next();
+}
+
 // Deeper JSON would exhaust the stack of Parse Server's walks through a request, and no record of the app comes near.
 const DEEPEST = 64;
 
@@ -48,16 +64,6 @@ const deeperThan = (value, depth) =>
   typeof value === 'object' &&
   value !== null &&
   (depth === 0 || Object.values(value).some((item) => deeperThan(item, depth - 1)));
-
-// Parse Server would fail over a condition that is no object, such as a number, with an internal error.
-function readWhere(where) {
-  if (typeof where !== 'string') return where;
-  try {
-    return JSON.parse(where);
-  } catch {
-    throw invalidBody('"where" must be a JSON object.');
-  }
-}
 
 /** Refuses bodies and conditions of a shape that no client of ours sends, before anything walks through them. */
 function checkShape(request, response, next) {
@@ -136,9 +142,9 @@ export function clientRules(locks) {
     .use(checkShape)
     .put('/config', checkConfig)
     .use((request, response, next) => next(request.auth?.isMaster ? 'router' : undefined))
-    // The app uses none of these, and a write to the own session could add columns to its table.
-    .use(['/roles', '/installations', '/sessions'], (request, response, next) => next(forbidden()))
+    .use(UNUSED_ROUTES, (request, response, next) => next(forbidden()))
     .use('/classes/:className', checkClass)
+    .get(['/classes/:className', '/users'], findRecords)
     .post('/batch', checkBatch)
     .post('/users', signUp)
     .put('/users/:objectId', updateUser)

@@ -3,6 +3,7 @@
 import { randomUUID } from 'node:crypto';
 import { mkdirSync, renameSync, writeFileSync } from 'node:fs';
 import { invalidBody, sessionMissing } from './errors.js';
+import { define, text } from './function-parameters.js';
 import { log } from './log.js';
 
 const master = { useMasterKey: true };
@@ -177,9 +178,10 @@ export async function guardMessageWrite({ config }, objectId, columns) {
 
 /** Defines the coaching functions and the rules of the coaching classes. */
 export function defineCoaching(Parse, texter, serviceNumber) {
-  Parse.Cloud.define('IsPhoneValid', (request) => isPhoneValid(texter, request));
-  Parse.Cloud.define('GetCoachName', getCoachName);
-  Parse.Cloud.define('CoachingTextReceived', textReceived);
+  define(Parse, 'IsPhoneValid', { number: text() }, (request) => isPhoneValid(texter, request));
+  define(Parse, 'GetCoachName', {}, getCoachName);
+  // A reply may run to several texts.
+  define(Parse, 'CoachingTextReceived', { from: text(), body: text(10_000) }, textReceived);
 
   Parse.Cloud.beforeSave(Parse.User, ({ master: isMaster, object, original }) => {
     if (!isMaster) keepStaffKeys(object, original, ['VerifiedPhoneNumber'], { VerifiedPhoneNumber: '' });

@@ -4,6 +4,7 @@ import express from 'express';
 import Auth from 'parse-server/lib/Auth.js';
 import { newObjectId } from 'parse-server/lib/cryptoUtils.js';
 import { accountDeleted, sessionMissing } from './errors.js';
+import { define, text as textOf } from './function-parameters.js';
 import { officialFoods, officialMeals } from './official-recipes.js';
 import { seedFoods } from './seed.js';
 import { OWNER_DELETED } from './storage.js';
@@ -197,13 +198,16 @@ async function getFriendStatus(sql, official, request) {
 
 /** Defines the friend functions. The caller is always the session's user, whatever the parameters say. */
 export function defineFriendFunctions(Parse, sql, official) {
-  Parse.Cloud.define('GetFriendRequests', (request) => getFriendRequests(sql, request));
-  Parse.Cloud.define('GetAllFriends', (request) => getAllFriends(sql, request));
-  Parse.Cloud.define('SendFriendRequest', (request) => sendFriendRequest(sql, official, request));
-  Parse.Cloud.define('AcceptFriendRequest', (request) => acceptFriendRequest(sql, request));
-  Parse.Cloud.define('BlockUser', (request) => blockUser(sql, official, request));
-  Parse.Cloud.define('UnfriendUser', (request) => unfriendUser(sql, request));
-  Parse.Cloud.define('GetFriendStatus', (request) => getFriendStatus(sql, official, request));
+  // The app names the caller and the friend's address besides, which the functions do not need.
+  const friend = { FriendID: textOf() };
+  define(Parse, 'GetFriendRequests', { email: textOf() }, (request) => getFriendRequests(sql, request));
+  define(Parse, 'GetAllFriends', {}, (request) => getAllFriends(sql, request));
+  const asking = { user: textOf(), email: textOf() };
+  define(Parse, 'SendFriendRequest', asking, (request) => sendFriendRequest(sql, official, request));
+  define(Parse, 'AcceptFriendRequest', friend, (request) => acceptFriendRequest(sql, request));
+  define(Parse, 'BlockUser', friend, (request) => blockUser(sql, official, request));
+  define(Parse, 'UnfriendUser', { ...friend, FriendEmail: textOf() }, (request) => unfriendUser(sql, request));
+  define(Parse, 'GetFriendStatus', friend, (request) => getFriendStatus(sql, official, request));
 }
 
 const isObject = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
