@@ -12,6 +12,7 @@
 // values of a stored record updates that record instead. Private classes with a "UniqueID" have
 // ['Owner', 'UniqueID'] by default. The database holds to it, however many servers share it. `indexes` lists
 // further indexes as lists of columns; every class with an "Owner" has one by owner (and "UniqueID").
+// `startsAs` gives columns the values that a client's create gets, whatever it sends.
 // A class with an "Owner" column gets the caller there. A record goes when a user that it points to (its "Owner", or
 // any other pointer to a user) is deleted, except those that match `outlivesOwner`, and none can be given to a user
 // who is gone.
@@ -308,8 +309,12 @@ export const classes = {
   CustomFood: { access: 'private', fields: customFood },
   Meal: { access: 'private', fields: { ...customFood, FoodList: list, NumberOfServings: number } },
   BaseFood: { access: 'readOnly', fields: food },
-  // "Verified" and "Disputed" count confirmations, which a new food has none of, whatever its sender says.
-  BrandedFood: { access: 'shared', fields: { ...food, Brand: text, Verified: number, Disputed: number } },
+  // "Verified" and "Disputed" count confirmations, which a new food has none of, and rank the search's hits.
+  BrandedFood: {
+    access: 'shared',
+    startsAs: { Verified: 0, Disputed: 0 },
+    fields: { ...food, Brand: text, Verified: number, Disputed: number },
+  },
   NewBrandedFood: { access: 'createOnly', fields: customFood },
 
   // Mailed to the deployment's support address as it is created (src/support.js).

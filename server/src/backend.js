@@ -121,7 +121,7 @@ export async function createBackend(settings) {
       defineFriendFunctions(Parse, sql, settings.official);
       watchAccounts(Parse, sql, server.config);
       mailSupportMessages(Parse, mailer, settings.supportEmail);
-      defineCoaching(Parse, createTexter(settings.smsUrl, settings.smsToken), settings.coachingNumber);
+      defineCoaching(Parse, locks, createTexter(settings.smsUrl, settings.smsToken), settings.coachingNumber);
     },
   });
   // No request is served yet, and on a large database this work can take longer than a request may.

@@ -6,6 +6,7 @@ import { guardMessageWrite } from './coaching.js';
 import { createOnce, uniqueValues } from './create-once.js';
 import { forbidden, invalidBody, sessionMissing, tooLarge } from './errors.js';
 import { asCreate, asUpdate, readFields, withUndeclared } from './fields.js';
+import { log } from './log.js';
 import { checkQuery, readWhere } from './query-rules.js';
 
 const CREDENTIALS = ['username', 'email', 'password'];
@@ -27,7 +28,7 @@ function restoreUndeclaredKeys(request, response, next) {
 
 function checkClass(request, response, next) {
   const { className } = request.params;
-  if (!Object.hasOwn(classes, className)) throw forbidden();
+  if (!Object.hasOwn(classes, className) || classes[className].access === 'internal') throw forbidden();
   const { access, withoutSession } = classes[className];
   const needsSession =
     access === 'private' || (request.method === 'POST' && ['shared', 'createOnly'].includes(access) && !withoutSession);
@@ -106,14 +107,32 @@ function accessList(access, user) {
   return access === 'shared' ? { '*': { read: true } } : {};
 }
 
+/**
+ * Leaves out of a public record a picture that is neither its sender's own upload nor shown by a public record
+ * already: a picture of another user's, such as a friend's food, would be everyone's and outlive their account.
+ */
+async function keepOwnPictures({ config }, className, user, columns) {
+  for (const [key, { type }] of Object.entries(classes[className].fields)) {
+    const name = columns[key]?.name;
+    if (type !== 'File' || !name) continue;
+    const [upload] = await config.database.find('UploadedFile', { Name: name }, { limit: 1 });
+    if (upload?.Owner?.objectId === user.id) continue;
+    if ((await config.database.find(className, { [key]: name }, { limit: 1 })).length > 0) continue;
+    delete columns[key];
+    log(`${className}.${key} was not saved: the picture is another user's`);
+  }
+}
+
 const createRecord = (locks) => async (request, response, next) => {
   const { className } = request.params;
-  const { access, fields: declared } = classes[className];
+  const { access, fields: declared, startsAs } = classes[className];
   const { user } = request.auth;
   const fields = readFields(className, request.body);
+  Object.assign(fields.columns, startsAs);
   fields.columns.ACL = accessList(access, user);
   if (declared.Owner && user) fields.columns.Owner = user.toPointer();
   if (className === 'CoachingMessage') await guardMessageWrite(request, undefined, fields.columns);
+  if (access === 'shared') await keepOwnPictures(request, className, user, fields.columns);
 
   if (uniqueValues(className, fields.columns)) {
     response.status(201).json(await createOnce(request, locks, className, fields));

@@ -1,13 +1,12 @@
 // Several servers on one database, as behind a load balancer: they share the database of the server under test.
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
-import { copyFileSync, mkdtempSync, readdirSync, rmSync, symlinkSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import test from 'node:test';
 import S3rver from 's3rver';
 import { classes } from '../schema.js';
-import { Client, date, master, resetForm, serverDir, signUp, startServer } from './client.js';
+import { BUSY, Client, date, master, resetForm, serverDir, signUp, startServers, temporaryFolder, through } from './client.js';
 
 const ACCOUNT_DELETED = 209;
 // Users create neither uploaded files' records nor internal ones.
@@ -15,32 +14,6 @@ const owned = Object.keys(classes).filter(
   (name) => classes[name].fields.Owner && name !== 'UploadedFile' && classes[name].access !== 'internal',
 );
 
-/** Starts `count` servers at once on the database of the server under test, with one data folder and its keys. */
-async function startServers(t, count, env = {}) {
-  const folder = temporaryFolder(t);
-  // The search key is published in the shared configuration, which the server under test must keep. The uploads
-  // are shared too, as they must be: any server may finish the deletion of an account.
-  for (const key of ['master-key', 'search-key']) copyFileSync(join(serverDir, key), join(folder, key));
-  symlinkSync(join(serverDir, 'files'), join(folder, 'files'));
-  const databaseUrl = `postgresql://kindora@localhost/postgres?host=${join(serverDir, 'postgres')}`;
-  const servers = Array.from({ length: count }, () =>
-    startServer(t, ['--port', '0', '--data-dir', folder], { DATABASE_URL: databaseUrl, ...env }),
-  );
-  const urls = await Promise.all(servers.map((server) => server.ready));
-  for (const [index, url] of urls.entries()) assert.ok(url, servers[index].output);
-  return servers.map((server, index) => Object.assign(server, { url: urls[index], folder }));
-}
-
-// For the tests that send a user's requests as fast as they can, as the server under test is.
-const BUSY = { RATE_LIMIT_SCALE: '1000' };
-
-const temporaryFolder = (t) => {
-  const folder = mkdtempSync(join(tmpdir(), 'kindora-scale-'));
-  t.after(() => rmSync(folder, { recursive: true, force: true }));
-  return folder;
-};
-
-const through = (client, server) => Object.assign(new Client(client.headers, server.url), { id: client.id });
 
 /** Runs a friend function with its parameters in the URL, as the app does; resolves to its result or error code. */
 async function call(client, name, parameters) {
@@ -123,7 +96,7 @@ test('two servers on one database make one record of a repeated create, and keep
   assert.deepEqual(await relationsOf(ann), []);
   for (const reply of during) assert.ok(reply.objectId || reply.code === ACCOUNT_DELETED, JSON.stringify(reply));
   for (const reply of after) assert.equal(reply.code, ACCOUNT_DELETED, JSON.stringify(reply));
-  assert.ok(requested.every((reply) => ['success', 'error', ACCOUNT_DELETED].includes(reply)), String(requested));
+  assert.ok(requested.every((reply) => ['success', 'error', ACCOUNT_DELETED].includes(reply)), a.output + b.output);
   assert.equal(await call(asking, 'SendFriendRequest', { email: ann.email }), 'error');
   for (const server of [a, b]) assert.doesNotMatch(server.output, /failed|error/i);
 });
