@@ -54,7 +54,8 @@ const isObject = (value) => typeof value === 'object' && value !== null && !Arra
 
 // A find of records, by the query parameters or, sent as a POST with "_method", by the body.
 function findRecords(request, response, next) {
-  checkQuery(request.params.className ?? '_User', { ...(isObject(request.body) ? request.body : {}), ...request.query });
+  const parameters = { ...(isObject(request.body) ? request.body : {}), ...request.query };
+  checkQuery(request.params.className ?? '_User', parameters);
   next();
 }
 

@@ -75,7 +75,8 @@ async function relate(sql, me, statement, parameters) {
   }
 }
 
-const INSERT = `INSERT INTO "Friendship" ("objectId", "createdAt", "updatedAt", _rperm, _wperm, "Owner", "Friend", "Status")
+const INSERT = `INSERT INTO "Friendship"
+  ("objectId", "createdAt", "updatedAt", _rperm, _wperm, "Owner", "Friend", "Status")
   VALUES ($3, now(), now(), '{}', '{}', $1, $2, $4) ON CONFLICT (${PAIR})`;
 
 async function userById(sql, id) {
@@ -169,10 +170,10 @@ async function blockUser(sql, official, request) {
 /** Ends a friendship, withdraws a request sent or declines one received; a block is not undone here. */
 async function unfriendUser(sql, request) {
   const me = caller(request);
-  const { rowCount } = await sql.query(`DELETE FROM "Friendship" WHERE ${OF_PAIR} AND "Status" IN ('Friends', 'Pending')`, [
-    me,
-    text(request.params.FriendID),
-  ]);
+  const { rowCount } = await sql.query(
+    `DELETE FROM "Friendship" WHERE ${OF_PAIR} AND "Status" IN ('Friends', 'Pending')`,
+    [me, text(request.params.FriendID)],
+  );
   return rowCount > 0 ? DONE : REFUSED;
 }
 

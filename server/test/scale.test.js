@@ -6,7 +6,18 @@ import { join } from 'node:path';
 import test from 'node:test';
 import S3rver from 's3rver';
 import { classes } from '../schema.js';
-import { BUSY, Client, date, master, resetForm, serverDir, signUp, startServers, temporaryFolder, through } from './client.js';
+import {
+  BUSY,
+  Client,
+  date,
+  master,
+  resetForm,
+  serverDir,
+  signUp,
+  startServers,
+  temporaryFolder,
+  through,
+} from './client.js';
 
 const ACCOUNT_DELETED = 209;
 // Users create neither uploaded files' records nor internal ones.
@@ -101,57 +112,74 @@ test('two servers on one database make one record of a repeated create, and keep
   for (const server of [a, b]) assert.doesNotMatch(server.output, /failed|error/i);
 });
 
-test('two servers on one database leave one relation a pair, however its requests race', { timeout: 300_000 }, async (t) => {
+test('two servers on one database leave one relation a pair, however its requests race', {
+  timeout: 300_000,
+}, async (t) => {
   const [a, b] = await startServers(t, 2, BUSY);
   const PAIRS = 10;
-  // Each user has a client on each server.
+  const ask = (client, other) => call(client, 'SendFriendRequest', { email: other.email });
+  const act = (client, name, other) => call(client, name, { FriendID: other.id });
+  // Each of a pair has a client on each server, and each server has seen each session, so that neither looks one
+  // up in the race.
   const pair = async () => {
     const [x, y] = await Promise.all([signUp({}, a.url), signUp({}, a.url)]);
     const users = { x, y, xb: through(x, b), yb: through(y, b) };
-    // Each server has seen each session, so that neither looks one up in the race.
     await Promise.all(Object.values(users).map((client) => call(client, 'GetAllFriends')));
     return users;
   };
   const pairs = (count) => Promise.all(Array.from({ length: count }, pair));
   const asked = async (count) => {
     const list = await pairs(count);
-    for (const { x, y } of list) assert.equal(await call(x, 'SendFriendRequest', { email: y.email }), 'success');
+    for (const { x, y } of list) assert.equal(await ask(x, y), 'success');
     return list;
   };
+  const oneOf = (results) => results.toSorted().join() === 'error,success';
+  // By race: the pairs, the two requests of each, and whether the results and the relation left (whose and what) are
+  // those of the one order or the other.
   const races = {
     // The same request reaches both servers at once.
-    twice: [await pairs(PAIRS), ({ x, xb, y }) => [call(x, 'SendFriendRequest', { email: y.email }), call(xb, 'SendFriendRequest', { email: y.email })]],
+    twice: [
+      await pairs(PAIRS),
+      ({ x, xb, y }) => [ask(x, y), ask(xb, y)],
+      (results) => [oneOf(results), ['x', 'Pending']],
+    ],
     // Each asks the other.
-    crossed: [await pairs(PAIRS), ({ x, y, yb }) => [call(x, 'SendFriendRequest', { email: y.email }), call(yb, 'SendFriendRequest', { email: x.email })]],
+    crossed: [
+      await pairs(PAIRS),
+      ({ x, y, yb }) => [ask(x, y), ask(yb, x)],
+      (results) => [oneOf(results), [results[0] === 'success' ? 'x' : 'y', 'Pending']],
+    ],
     // The one asked accepts while the asker withdraws, or blocks.
-    withdrawn: [await asked(PAIRS), ({ x, y, xb }) => [call(y, 'AcceptFriendRequest', { FriendID: x.id }), call(xb, 'UnfriendUser', { FriendID: y.id })]],
-    blocked: [await asked(PAIRS), ({ x, y, xb }) => [call(y, 'AcceptFriendRequest', { FriendID: x.id }), call(xb, 'BlockUser', { FriendID: y.id })]],
+    withdrawn: [
+      await asked(PAIRS),
+      ({ x, y, xb }) => [act(y, 'AcceptFriendRequest', x), act(xb, 'UnfriendUser', y)],
+      ([, withdrawn]) => [withdrawn === 'success', undefined],
+    ],
+    blocked: [
+      await asked(PAIRS),
+      ({ x, y, xb }) => [act(y, 'AcceptFriendRequest', x), act(xb, 'BlockUser', y)],
+      ([, blocked]) => [blocked === 'success', ['x', 'Blocked']],
+    ],
     // Each blocks the other.
-    feud: [await pairs(PAIRS), ({ x, y, yb }) => [call(x, 'BlockUser', { FriendID: y.id }), call(yb, 'BlockUser', { FriendID: x.id })]],
+    feud: [
+      await pairs(PAIRS),
+      ({ x, y, yb }) => [act(x, 'BlockUser', y), act(yb, 'BlockUser', x)],
+      (results) => [oneOf(results), [results[0] === 'success' ? 'x' : 'y', 'Blocked']],
+    ],
   };
-  const results = {};
-  await Promise.all(
-    Object.entries(races).map(async ([name, [list, race]]) => {
-      results[name] = await Promise.all(list.map((users) => Promise.all(race(users))));
-    }),
+  const ran = await Promise.all(
+    Object.values(races).map(([list, race]) => Promise.all(list.map((users) => Promise.all(race(users))))),
   );
 
-  for (const [name, [list]] of Object.entries(races)) {
-    for (const [index, { x, y }] of list.entries()) {
-      const [first, second] = results[name][index];
+  for (const [index, [name, [list, , expected]]] of Object.entries(races).entries()) {
+    for (const [at, { x, y }] of list.entries()) {
+      const results = ran[index][at];
       const relations = await relationsOf(x);
-      const what = `${name}: ${first}, ${second}, ${JSON.stringify(relations)}`;
+      const what = `${name}: ${results}, ${JSON.stringify(relations)}`;
       assert.ok(relations.length <= 1, what);
       const [relation] = relations;
       const state = relation && [relation.Owner.objectId === x.id ? 'x' : 'y', relation.Status];
-      const expected = {
-        twice: [[first, second].sort().join() === 'error,success', ['x', 'Pending']],
-        crossed: [[first, second].sort().join() === 'error,success', [first === 'success' ? 'x' : 'y', 'Pending']],
-        withdrawn: [second === 'success', undefined],
-        blocked: [second === 'success', ['x', 'Blocked']],
-        feud: [[first, second].sort().join() === 'error,success', [first === 'success' ? 'x' : 'y', 'Blocked']],
-      }[name];
-      assert.deepEqual([expected[0], state], [true, expected[1]], what);
+      assert.deepEqual([true, state], expected(results), what);
       assert.equal((await relationsOf(y)).length, relations.length, what);
     }
   }
