@@ -62,8 +62,8 @@ async function relation(sql, a, b) {
 }
 
 /**
- * Runs a statement that gives the caller `me` a relation, which the database refuses when either user is gone:
- * resolves to false when the other is, and refuses the request as one of a deleted account when the caller is.
+ * Runs a statement that gives the caller `me` a relation, which the database refuses when either user is gone: it
+ * changes no row when the other is, and the request is refused as one of a deleted account when the caller is.
  */
 async function relate(sql, me, statement, parameters) {
   try {

@@ -172,6 +172,15 @@ test('the friend functions act for their caller alone, and grant reading to acce
   }
   assert.equal(await relations(), standing);
 
+  // A user name cannot catch the requests meant for the account whose address it is, though its id comes first.
+  let moved;
+  for (let tries = 0; tries < 30 && !(moved?.id > eve.id); ++tries) moved = await signUp({}, server.url);
+  const address = `moved-${randomUUID()}@example.org`;
+  assert.ok((await moved.put(`users/${moved.id}`, { email: address })).updatedAt);
+  assert.ok((await eve.put(`users/${eve.id}`, { username: address.toUpperCase() })).updatedAt);
+  assert.equal((await call(cy, 'SendFriendRequest', { email: address })).reply.result, 'success');
+  assert.equal((await master().find('Friendship', { Owner: cy.pointer, Friend: moved.pointer })).length, 1);
+
   // A request sent naming another as its sender is the caller's own, and gives no reading until it is accepted.
   assert.equal((await call(eve, 'SendFriendRequest', { email: ann.email, user: ann.id })).reply.result, 'success');
   const [asked] = await master().find('Friendship', { Friend: ann.pointer, Owner: eve.pointer });
