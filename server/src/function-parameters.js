@@ -1,6 +1,7 @@
-// Each cloud function names the parameters that it takes. The app sends them as texts in the address; a parameter
-// that the function does not take, or one of another type or a size that no client sends, is refused with a clear
-// error before the function runs.
+// Each cloud function names the parameters that it takes. The app sends them as texts in the address; one of another
+// type or a size that no client sends is refused with a clear error before the function runs. A parameter that the
+// function does not take is ignored, as long as it is a short text, a number or true or false: a later app may send
+// one that this server does not know yet.
 import { invalidBody } from './errors.js';
 
 const isObject = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
@@ -25,12 +26,16 @@ export const map = {
   fits: (value) => (isObject(value) || typeof value === 'string') && JSON.stringify(value).length <= MOST_MAP_BYTES,
 };
 
-/** Defines the cloud function `name`, which takes the `parameters` (by name, their kinds) and no others. */
+const unknown = {
+  what: `a text of at most ${(1000).toLocaleString('en')} characters, a number, or true or false`,
+  fits: (value) => ['number', 'boolean'].includes(typeof value) || text().fits(value),
+};
+
+/** Defines the cloud function `name`, which takes the `parameters` (by name, their kinds). */
 export function define(Parse, name, parameters, handler) {
   Parse.Cloud.define(name, (request) => {
     for (const [key, value] of Object.entries(request.params)) {
-      const kind = Object.hasOwn(parameters, key) ? parameters[key] : undefined;
-      if (!kind) throw invalidBody(`${name} takes no parameter "${key}".`);
+      const kind = Object.hasOwn(parameters, key) ? parameters[key] : unknown;
       if (!kind.fits(value)) throw invalidBody(`The parameter "${key}" of ${name} must be ${kind.what}.`);
     }
     return handler(request);
