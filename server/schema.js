@@ -7,13 +7,15 @@
 //   shared      read like readOnly, and create
 //   createOnly  create, nothing else; `withoutSession` lets anyone do so
 //   internal    nothing
-// `mostBytes` bounds the JSON of a record that a client sends, 16 KB by default for createOnly and no bound for
-// the others. `unique` names the columns of which no two records may hold the same values; a create with the
+// `mostBytes` bounds the JSON of a record that a client sends, 16 KB by default for createOnly and shared classes
+// and no bound for the others. `unique` names the columns of which no two records may hold the same values; a create with the
 // values of a stored record updates that record instead. Private classes with a "UniqueID" have
 // ['Owner', 'UniqueID'] by default. The database holds to it, however many servers share it. `indexes` lists
 // further indexes as lists of columns; every class with an "Owner" has one by owner (and "UniqueID").
-// A class with an "Owner" column gets the caller there, and its records go when that user is deleted,
-// except those that match `outlivesOwner`.
+// `startsAs` gives columns the values that a client's create gets, whatever it sends.
+// A class with an "Owner" column gets the caller there. A record goes when a user that it points to (its "Owner", or
+// any other pointer to a user) is deleted, except those that match `outlivesOwner`, and none can be given to a user
+// who is gone.
 
 const text = { type: 'String' };
 const number = { type: 'Number' };
@@ -307,7 +309,12 @@ export const classes = {
   CustomFood: { access: 'private', fields: customFood },
   Meal: { access: 'private', fields: { ...customFood, FoodList: list, NumberOfServings: number } },
   BaseFood: { access: 'readOnly', fields: food },
-  BrandedFood: { access: 'shared', fields: { ...food, Brand: text, Verified: number, Disputed: number } },
+  // "Verified" and "Disputed" count confirmations, which a new food has none of, and rank the search's hits.
+  BrandedFood: {
+    access: 'shared',
+    startsAs: { Verified: 0, Disputed: 0 },
+    fields: { ...food, Brand: text, Verified: number, Disputed: number },
+  },
   NewBrandedFood: { access: 'createOnly', fields: customFood },
 
   // Mailed to the deployment's support address as it is created (src/support.js).
@@ -352,6 +359,7 @@ export const classes = {
   },
   CoachingMessage: {
     access: 'private',
+    mostBytes: 64 * 1024,
     fields: {
       ...saveable,
       Owner: user,
@@ -367,6 +375,7 @@ export const classes = {
   },
   CoachingFeedback: {
     access: 'private',
+    mostBytes: 64 * 1024,
     fields: { ...saveable, Owner: user, Message: text, Status: text, SeenByStaff: bool },
   },
   CoachProfile: { access: 'readOnly', fields: { Name: text, CoachTitle: text, AboutMe: text, Introduction: text } },
@@ -415,9 +424,25 @@ export const classes = {
   DatabaseCheck: { access: 'readOnly', fields: {} },
 
   // Between two users: "Pending" (the owner asked the friend), "Friends", or "Blocked" (by the owner). Read and
-  // written by the friend functions alone (src/friends.js).
-  Friendship: { access: 'internal', fields: { Owner: user, Friend: user, Status: text } },
+  // written by the friend functions alone (src/friends.js). A pair of users has one at most, whichever way round,
+  // which a unique index of the database holds to.
+  Friendship: { access: 'internal', indexes: [['Friend']], fields: { Owner: user, Friend: user, Status: text } },
 
   // Who uploaded which file, so that an account's files can be deleted with it.
   UploadedFile: { access: 'internal', fields: { Owner: user, Name: text } },
 };
+
+/** The largest record of a class, as JSON, that the server will take from a client: 16 KB unless the class says. */
+export const MOST_BYTES_TAKEN = 16 * 1024;
+
+/** The most bytes that a client's record of the class may hold as JSON, or Infinity. */
+export function mostBytes(className) {
+  const { access, mostBytes: declared } = classes[className];
+  return declared ?? (['createOnly', 'shared'].includes(access) ? MOST_BYTES_TAKEN : Infinity);
+}
+
+/** The class's columns that point to a user. */
+export const userColumns = (className) =>
+  Object.entries(classes[className].fields)
+    .filter(([, { type, targetClass }]) => type === 'Pointer' && targetClass === '_User')
+    .map(([name]) => name);

@@ -1,4 +1,4 @@
-import { classes } from '../schema.js';
+import { classes, userColumns } from '../schema.js';
 import { accountDeleted } from './errors.js';
 
 /**
@@ -23,17 +23,20 @@ async function deleteSessions(sql, config, userId) {
   for (const { sessionToken } of rows) await config.cacheController.user.del(sessionToken);
 }
 
-// Every class with an owner but the one that notes the files, which go last.
+// Every record that points to a deleted user, as owner or otherwise (the friend of a friendship), but the notes of
+// the files, which go last.
 async function deleteRecords(sql, userId) {
   const slice = sliceFor(userId);
-  for (const [className, { fields, outlivesOwner }] of Object.entries(classes)) {
-    if (!fields.Owner || className === 'UploadedFile') continue;
-    const statement = `DELETE FROM "${className}" WHERE "objectId" IN (
-      SELECT "objectId" FROM "${className}" AS record WHERE ${ofDeletedUser('Owner')}
-      ${outlivesOwner ? 'AND NOT to_jsonb(record) @> $3' : ''} LIMIT $2)`;
-    const parameters = [userId, slice, ...(outlivesOwner ? [outlivesOwner] : [])];
-    // Slice by slice, until one comes back short.
-    while ((await sql.query(statement, parameters)).rowCount === slice);
+  for (const [className, { outlivesOwner }] of Object.entries(classes)) {
+    if (className === 'UploadedFile') continue;
+    for (const column of userColumns(className)) {
+      const statement = `DELETE FROM "${className}" WHERE "objectId" IN (
+        SELECT "objectId" FROM "${className}" AS record WHERE ${ofDeletedUser(column)}
+        ${outlivesOwner ? 'AND NOT to_jsonb(record) @> $3' : ''} LIMIT $2)`;
+      const parameters = [userId, slice, ...(outlivesOwner ? [outlivesOwner] : [])];
+      // Slice by slice, until one comes back short.
+      while ((await sql.query(statement, parameters)).rowCount === slice);
+    }
   }
 }
 

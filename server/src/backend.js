@@ -10,7 +10,7 @@ import { holdingLock } from './database-lock.js';
 import { FileStore } from './file-store.js';
 import { defineFunctions } from './functions.js';
 import { logRefusals, parseRateLimits, rateLimit } from './limits.js';
-import { defineFriendFunctions, friendReads, seedOfficialAccount } from './friends.js';
+import { defineFriendFunctions, friendReads, prepareFriendships, seedOfficialAccount } from './friends.js';
 import { HeadlineLogger, log } from './log.js';
 import { createMailer } from './mail.js';
 import { buildDocuments, prepareDocuments } from './search/documents.js';
@@ -121,7 +121,7 @@ export async function createBackend(settings) {
       defineFriendFunctions(Parse, sql, settings.official);
       watchAccounts(Parse, sql, server.config);
       mailSupportMessages(Parse, mailer, settings.supportEmail);
-      defineCoaching(Parse, createTexter(settings.smsUrl, settings.smsToken), settings.coachingNumber);
+      defineCoaching(Parse, locks, createTexter(settings.smsUrl, settings.smsToken), settings.coachingNumber);
     },
   });
   // No request is served yet, and on a large database this work can take longer than a request may.
@@ -131,6 +131,7 @@ export async function createBackend(settings) {
       // Parse Server's own start replaces functions and indexes too.
       await server.start();
       await applySchema(server.config.databaseController, setup);
+      await prepareFriendships(setup);
       await prepareDocuments(setup);
       await seed(setup);
       await seedOfficialAccount(setup, settings.official);

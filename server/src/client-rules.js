@@ -1,20 +1,23 @@
 // Stands between Parse Server's session check and its routes, and holds requests without the master key
 // to the rules that class permissions cannot express. Writes of the configuration are checked for everyone.
 import express from 'express';
-import { classes } from '../schema.js';
+import { classes, mostBytes } from '../schema.js';
 import { guardMessageWrite } from './coaching.js';
 import { createOnce, uniqueValues } from './create-once.js';
 import { forbidden, invalidBody, sessionMissing, tooLarge } from './errors.js';
 import { asCreate, asUpdate, readFields, withUndeclared } from './fields.js';
+import { log } from './log.js';
+import { checkQuery, readWhere } from './query-rules.js';
 
 const CREDENTIALS = ['username', 'email', 'password'];
-/** The largest record, as JSON, of a class that only takes records, unless schema.js says `mostBytes`. */
-const MOST_BYTES_CREATED = 16 * 1024;
 
-/** The most bytes that a client's record of the class may hold as JSON, or Infinity. */
-function mostBytes({ access, mostBytes: declared }) {
-  return declared ?? (access === 'createOnly' ? MOST_BYTES_CREATED : Infinity);
-}
+// Parse Server's routes that our clients never use. Some fail with an internal error when a client calls them, and a
+// write to the own session could add columns to its table.
+const UNUSED_ROUTES = [
+  ...['/aggregate', '/challenge', '/cloud_code', '/events', '/hooks', '/installations', '/jobs', '/loginAs', '/purge'],
+  ...['/push', '/push_audiences', '/roles', '/schemas', '/scriptlog', '/security', '/serverInfo', '/sessions'],
+  ...['/upgradeToRevocableSession', '/validate_purchase', '/verificationEmailRequest', '/verifyPassword'],
+];
 
 function restoreUndeclaredKeys(request, response, next) {
   const json = response.json.bind(response);
@@ -25,13 +28,13 @@ function restoreUndeclaredKeys(request, response, next) {
 
 function checkClass(request, response, next) {
   const { className } = request.params;
-  if (!Object.hasOwn(classes, className)) throw forbidden();
+  if (!Object.hasOwn(classes, className) || classes[className].access === 'internal') throw forbidden();
   const { access, withoutSession } = classes[className];
   const needsSession =
     access === 'private' || (request.method === 'POST' && ['shared', 'createOnly'].includes(access) && !withoutSession);
   // Parse Server would answer "object not found", on which the app deletes its own copy of the record.
   if (needsSession && !request.auth.user) throw sessionMissing();
-  const most = mostBytes(classes[className]);
+  const most = mostBytes(className);
   if (['POST', 'PUT'].includes(request.method) && Buffer.byteLength(JSON.stringify(request.body ?? {})) > most) {
     const { code, message } = tooLarge(`A record of ${className} may hold at most ${most.toLocaleString('en')} bytes.`);
     return response.status(413).json({ code, error: message });
@@ -49,6 +52,13 @@ function checkBatch(request, response, next) {
 
 const isObject = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
 
+// A find of records, by the query parameters or, sent as a POST with "_method", by the body.
+function findRecords(request, response, next) {
+  const parameters = { ...(isObject(request.body) ? request.body : {}), ...request.query };
+  checkQuery(request.params.className ?? '_User', parameters);
+  next();
+}
+
 // Deeper JSON would exhaust the stack of Parse Server's walks through a request, and no record of the app comes near.
 const DEEPEST = 64;
 
@@ -56,16 +66,6 @@ const deeperThan = (value, depth) =>
   typeof value === 'object' &&
   value !== null &&
   (depth === 0 || Object.values(value).some((item) => deeperThan(item, depth - 1)));
-
-// Parse Server would fail over a condition that is no object, such as a number, with an internal error.
-function readWhere(where) {
-  if (typeof where !== 'string') return where;
-  try {
-    return JSON.parse(where);
-  } catch {
-    throw invalidBody('"where" must be a JSON object.');
-  }
-}
 
 /** Refuses bodies and conditions of a shape that no client of ours sends, before anything walks through them. */
 function checkShape(request, response, next) {
@@ -108,14 +108,32 @@ function accessList(access, user) {
   return access === 'shared' ? { '*': { read: true } } : {};
 }
 
+/**
+ * Leaves out of a public record a picture that is neither its sender's own upload nor shown by a public record
+ * already: a picture of another user's, such as a friend's food, would be everyone's and outlive their account.
+ */
+async function keepOwnPictures({ config }, className, user, columns) {
+  for (const [key, { type }] of Object.entries(classes[className].fields)) {
+    const name = columns[key]?.name;
+    if (type !== 'File' || !name) continue;
+    const [upload] = await config.database.find('UploadedFile', { Name: name }, { limit: 1 });
+    if (upload?.Owner?.objectId === user.id) continue;
+    if ((await config.database.find(className, { [key]: name }, { limit: 1 })).length > 0) continue;
+    delete columns[key];
+    log(`${className}.${key} was not saved: the picture is another user's`);
+  }
+}
+
 const createRecord = (locks) => async (request, response, next) => {
   const { className } = request.params;
-  const { access, fields: declared } = classes[className];
+  const { access, fields: declared, startsAs } = classes[className];
   const { user } = request.auth;
   const fields = readFields(className, request.body);
+  Object.assign(fields.columns, startsAs);
   fields.columns.ACL = accessList(access, user);
   if (declared.Owner && user) fields.columns.Owner = user.toPointer();
   if (className === 'CoachingMessage') await guardMessageWrite(request, undefined, fields.columns);
+  if (access === 'shared') await keepOwnPictures(request, className, user, fields.columns);
 
   if (uniqueValues(className, fields.columns)) {
     response.status(201).json(await createOnce(request, locks, className, fields));
@@ -144,9 +162,9 @@ export function clientRules(locks) {
     .use(checkShape)
     .put('/config', checkConfig)
     .use((request, response, next) => next(request.auth?.isMaster ? 'router' : undefined))
-    // The app uses none of these, and a write to the own session could add columns to its table.
-    .use(['/roles', '/installations', '/sessions'], (request, response, next) => next(forbidden()))
+    .use(UNUSED_ROUTES, (request, response, next) => next(forbidden()))
     .use('/classes/:className', checkClass)
+    .get(['/classes/:className', '/users'], findRecords)
     .post('/batch', checkBatch)
     .post('/users', signUp)
     .put('/users/:objectId', updateUser)

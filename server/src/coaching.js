@@ -2,7 +2,9 @@
 // rules that keep what staff write (coaches, coach messages, verified numbers) out of the users' reach.
 import { randomUUID } from 'node:crypto';
 import { mkdirSync, renameSync, writeFileSync } from 'node:fs';
+import { inTurn } from './database-lock.js';
 import { invalidBody, sessionMissing } from './errors.js';
+import { define, text } from './function-parameters.js';
 import { log } from './log.js';
 
 const master = { useMasterKey: true };
@@ -78,18 +80,12 @@ async function verifiedElsewhere(number, user) {
   return (await query.first(master)) !== undefined;
 }
 
-/** The end of the last verification under way, by user, so that two requests at once send one text. */
-const sending = new Map();
-
-function inTurn(key, work) {
-  const result = (sending.get(key) ?? Promise.resolve()).then(work);
-  const end = result.catch(() => {}).then(() => sending.get(key) === end && sending.delete(key));
-  sending.set(key, end);
-  return result;
-}
-
-/** Texts the number a request to confirm it, unless one went there lately, and notes that its owner waits for it. */
-const sendVerification = (texter, user, number) => inTurn(user.id, () => textOnce(texter, user, number));
+/**
+ * Texts the number a request to confirm it, unless one went there lately, and notes that its owner waits for it. The
+ * requests of one user take turns on every server, so that two at once send one text.
+ */
+const sendVerification = (locks, texter, user, number) =>
+  inTurn(locks, `verification ${user.id}`, () => textOnce(texter, user, number));
 
 async function textOnce(texter, user, number) {
   let pending = await new Parse.Query('PhoneVerification').equalTo('Owner', user).first(master);
@@ -103,13 +99,13 @@ async function textOnce(texter, user, number) {
 }
 
 // Both functions answer a text, which the app finds under "result" of the reply.
-async function isPhoneValid(texter, { user, params }) {
+async function isPhoneValid(locks, texter, { user, params }) {
   if (!user) throw sessionMissing();
   const result = classifyNumber(params.number);
   if (!result) throw invalidBody('"number" must be "+" and the digits of a phone number.');
   if (result !== 'ok') return result;
   if (await verifiedElsewhere(params.number, user)) return 'duplicate';
-  await sendVerification(texter, user, params.number);
+  await sendVerification(locks, texter, user, params.number);
   const profile = await profileOf(user);
   if (profile && !profile.get('VerifyingPhone')) await profile.save({ VerifyingPhone: true }, master);
   return 'ok';
@@ -130,6 +126,12 @@ async function getCoachName({ user }) {
 export async function receiveText(from, body) {
   if (classifyNumber(from) !== 'ok' || typeof body !== 'string' || body.trim().toUpperCase() !== 'CONFIRM') return [];
   const waiting = await new Parse.Query('PhoneVerification').equalTo('Number', from).include('Owner').find(master);
+  // The reply cannot say which of several accounts that wait for the number it confirms: anyone may type another's
+  // number. None is verified then, and each has to ask again.
+  if (new Set(waiting.map((pending) => pending.get('Owner')?.id)).size > 1) {
+    await Parse.Object.destroyAll(waiting, master);
+    return [];
+  }
   const verified = [];
   for (const pending of waiting) {
     const user = pending.get('Owner');
@@ -176,10 +178,11 @@ export async function guardMessageWrite({ config }, objectId, columns) {
 }
 
 /** Defines the coaching functions and the rules of the coaching classes. */
-export function defineCoaching(Parse, texter, serviceNumber) {
-  Parse.Cloud.define('IsPhoneValid', (request) => isPhoneValid(texter, request));
-  Parse.Cloud.define('GetCoachName', getCoachName);
-  Parse.Cloud.define('CoachingTextReceived', textReceived);
+export function defineCoaching(Parse, locks, texter, serviceNumber) {
+  define(Parse, 'IsPhoneValid', { number: text() }, (request) => isPhoneValid(locks, texter, request));
+  define(Parse, 'GetCoachName', {}, getCoachName);
+  // A reply may run to several texts.
+  define(Parse, 'CoachingTextReceived', { from: text(), body: text(10_000) }, textReceived);
 
   Parse.Cloud.beforeSave(Parse.User, ({ master: isMaster, object, original }) => {
     if (!isMaster) keepStaffKeys(object, original, ['VerifiedPhoneNumber'], { VerifiedPhoneNumber: '' });
@@ -193,7 +196,7 @@ export function defineCoaching(Parse, texter, serviceNumber) {
     const unverified = number && user && number !== (await user.fetch(master)).get('VerifiedPhoneNumber');
     if (object.get('VerifyingPhone') === false && unverified && classifyNumber(number) === 'ok') {
       if (await verifiedElsewhere(number, user)) return;
-      await sendVerification(texter, user, number);
+      await sendVerification(locks, texter, user, number);
       object.set('VerifyingPhone', true);
     } else {
       object.set('VerifyingPhone', original?.get('VerifyingPhone') ?? false);

@@ -1,25 +1,7 @@
 import rest from 'parse-server/lib/rest.js';
 import { classes } from '../schema.js';
-import { holdingLock } from './database-lock.js';
+import { inTurn } from './database-lock.js';
 import { asCreate, asUpdate } from './fields.js';
-
-/** The end of the last create that is under way, by record. */
-const queues = new Map();
-
-/**
- * Runs `work` after all earlier work under the same key has ended, whether or not its client is still there, in this
- * process and in every other server on the database. Waiting here first spares the database's connections.
- */
-function inTurn(locks, key, work) {
-  const result = (queues.get(key) ?? Promise.resolve()).then(() => holdingLock(locks, key, work));
-  const end = result
-    .catch(() => {})
-    .then(() => {
-      if (queues.get(key) === end) queues.delete(key);
-    });
-  queues.set(key, end);
-  return result;
-}
 
 const savedAt = (record) => (record.LastSavedUTC ? Date.parse(record.LastSavedUTC.iso) : -Infinity);
 

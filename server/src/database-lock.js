@@ -22,3 +22,21 @@ export async function holdingLock(pool, key, work) {
     connection.release(fault);
   }
 }
+
+/** The end of the last work under way, by key, in this process. */
+const queues = new Map();
+
+/**
+ * Runs `work` after all earlier work under the same key has ended, whether or not its client is still there, in this
+ * process and in every other server on the database. Waiting here first spares the database's connections.
+ */
+export function inTurn(pool, key, work) {
+  const result = (queues.get(key) ?? Promise.resolve()).then(() => holdingLock(pool, key, work));
+  const end = result
+    .catch(() => {})
+    .then(() => {
+      if (queues.get(key) === end) queues.delete(key);
+    });
+  queues.set(key, end);
+  return result;
+}

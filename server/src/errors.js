@@ -10,3 +10,5 @@ export const accountDeleted = () =>
 export const invalidBody = (what) => new Parse.Error(Parse.Error.INVALID_JSON, what);
 
 export const tooLarge = (what) => new Parse.Error(Parse.Error.OBJECT_TOO_LARGE, what);
+
+export const invalidQuery = (what) => new Parse.Error(Parse.Error.INVALID_QUERY, what);

@@ -33,6 +33,8 @@ const converters = {
     const date = new Date(typeof iso === 'string' && /^\d{4}-\d\d-\d\d/.test(iso) ? iso : NaN);
     return date.getUTCFullYear() >= 1 ? { __type: 'Date', iso: date.toISOString() } : undefined;
   },
+  // The server sets the pointers to users; a client's pointer would name someone else.
+  Pointer: () => undefined,
   File(value) {
     if (value.__type !== 'File' || typeof value.name !== 'string' || !value.name) return undefined;
     // The app takes the name from the file's URL, where these two of the allowed characters are escaped.

@@ -2,9 +2,12 @@
 // which accepted friends may read although every upload makes them owner-only.
 import express from 'express';
 import Auth from 'parse-server/lib/Auth.js';
-import { sessionMissing } from './errors.js';
+import { newObjectId } from 'parse-server/lib/cryptoUtils.js';
+import { accountDeleted, sessionMissing } from './errors.js';
+import { define, text as textOf } from './function-parameters.js';
 import { officialFoods, officialMeals } from './official-recipes.js';
 import { seedFoods } from './seed.js';
+import { OWNER_DELETED } from './storage.js';
 
 const REFUSED = 'error';
 const DONE = 'success';
@@ -24,14 +27,57 @@ const field = (value) => text(value).replace(/[|\r\n]+/g, ' ').trim();
 
 const address = (row) => (row.email || row.username ? field(row.email || row.username).toLowerCase() : 'undefined');
 
+// A pair of users holds one relation at most, whichever of them is its owner: the database's unique index on the
+// pair refuses a second, so that two requests at once, on any servers, leave one relation and never two.
+const PAIR = '(least("Owner", "Friend")), (greatest("Owner", "Friend"))';
+const OF_PAIR = `least("Owner", "Friend") = least($1::text, $2::text)
+  AND greatest("Owner", "Friend") = greatest($1::text, $2::text)`;
+const RANK = `CASE "Status" WHEN 'Blocked' THEN 0 WHEN 'Friends' THEN 1 ELSE 2 END`;
+
+/**
+ * Makes the database hold to one relation a pair, between two users, in a known state. A database from before keeps
+ * of each pair's relations the strongest (a block, then a friendship) and the oldest.
+ */
+export async function prepareFriendships(sql) {
+  const { rows } = await sql.query(`SELECT to_regclass('"Friendship_by_pair"') IS NOT NULL AS ready`);
+  if (rows[0].ready) return;
+  await sql.query(`DELETE FROM "Friendship" WHERE "objectId" IN (
+    SELECT "objectId" FROM (
+      SELECT "objectId", "Owner", "Friend", "Status",
+        row_number() OVER (PARTITION BY ${PAIR} ORDER BY ${RANK}, "createdAt", "objectId") AS place
+      FROM "Friendship") AS ranked
+    WHERE place > 1 OR "Owner" IS NULL OR "Friend" IS NULL OR "Owner" = "Friend"
+      OR "Status" IS NULL OR "Status" NOT IN ('Pending', 'Friends', 'Blocked'))`);
+  await sql.query(`ALTER TABLE "Friendship" DROP CONSTRAINT IF EXISTS friendship_between_two;
+    ALTER TABLE "Friendship" ADD CONSTRAINT friendship_between_two CHECK (
+      "Owner" IS NOT NULL AND "Friend" IS NOT NULL AND "Owner" <> "Friend"
+      AND "Status" IN ('Pending', 'Friends', 'Blocked'));
+    CREATE UNIQUE INDEX "Friendship_by_pair" ON "Friendship" (${PAIR})`);
+}
+
 /** The relation between two users, if any. */
 async function relation(sql, a, b) {
-  const { rows } = await sql.query(
-    `SELECT * FROM "Friendship" WHERE ("Owner" = $1 AND "Friend" = $2) OR ("Owner" = $2 AND "Friend" = $1) LIMIT 1`,
-    [a, b],
-  );
+  const { rows } = await sql.query(`SELECT * FROM "Friendship" WHERE ${OF_PAIR}`, [a, b]);
   return rows[0];
 }
+
+/**
+ * Runs a statement that gives the caller `me` a relation, which the database refuses when either user is gone: it
+ * changes no row when the other is, and the request is refused as one of a deleted account when the caller is.
+ */
+async function relate(sql, me, statement, parameters) {
+  try {
+    return await sql.query(statement, parameters);
+  } catch (error) {
+    if (error.code !== OWNER_DELETED) throw error;
+    if (!(await userById(sql, me))) throw accountDeleted();
+    return { rowCount: 0 };
+  }
+}
+
+const INSERT = `INSERT INTO "Friendship"
+  ("objectId", "createdAt", "updatedAt", _rperm, _wperm, "Owner", "Friend", "Status")
+  VALUES ($3, now(), now(), '{}', '{}', $1, $2, $4) ON CONFLICT (${PAIR})`;
 
 async function userById(sql, id) {
   if (typeof id !== 'string' || id === '') return undefined;
@@ -79,18 +125,18 @@ async function sendFriendRequest(sql, official, request) {
   const me = caller(request);
   const wanted = text(request.params.email).trim().toLowerCase();
   if (!wanted) return REFUSED;
+  // An address is someone's e-mail before it is anyone's user name: a user cannot take a name that is another's
+  // address and so receive the requests meant for them.
   const { rows } = await sql.query(
-    `SELECT "objectId" FROM "_User" WHERE lower(email) = $1 OR lower(username) = $1 ORDER BY "objectId" LIMIT 1`,
+    `SELECT "objectId" FROM "_User" WHERE lower(email) = $1 OR lower(username) = $1
+     ORDER BY lower(email) = $1 DESC NULLS LAST, "objectId" LIMIT 1`,
     [wanted],
   );
   const other = rows[0]?.objectId;
-  if (!other || other === me || other === official.id || (await relation(sql, me, other))) return REFUSED;
-  await sql.query(
-    `INSERT INTO "Friendship" ("objectId", "createdAt", "updatedAt", _rperm, _wperm, "Owner", "Friend", "Status")
-     VALUES (substr(md5(random()::text), 1, 10), now(), now(), '{}', '{}', $1, $2, 'Pending')`,
-    [me, other],
-  );
-  return DONE;
+  if (!other || other === me || other === official.id) return REFUSED;
+  // A relation of the pair already there, whichever way round, is kept as it is.
+  const { rowCount } = await relate(sql, me, `${INSERT} DO NOTHING`, [me, other, newObjectId(), 'Pending']);
+  return rowCount > 0 ? DONE : REFUSED;
 }
 
 async function acceptFriendRequest(sql, request) {
@@ -107,33 +153,26 @@ async function blockUser(sql, official, request) {
   const me = caller(request);
   const other = await userById(sql, request.params.FriendID);
   if (!other || other.objectId === me || other.objectId === official.id) return REFUSED;
+  // A block stays the blocker's: the one blocked cannot turn it into a friendship, a request or a block of their own.
+  const { rowCount } = await relate(
+    sql,
+    me,
+    `${INSERT} DO UPDATE SET "Owner" = excluded."Owner", "Friend" = excluded."Friend", "Status" = excluded."Status",
+       "updatedAt" = now()
+     WHERE "Friendship"."Status" <> 'Blocked'`,
+    [me, other.objectId, newObjectId(), 'Blocked'],
+  );
+  if (rowCount > 0) return DONE;
   const found = await relation(sql, me, other.objectId);
-  // A block stays the blocker's: the one blocked cannot turn it into a friendship or a request.
-  if (found?.Status === 'Blocked') return found.Owner === me ? DONE : REFUSED;
-  if (found) {
-    await sql.query(
-      `UPDATE "Friendship" SET "Owner" = $1, "Friend" = $2, "Status" = 'Blocked', "updatedAt" = now()
-       WHERE "objectId" = $3`,
-      [me, other.objectId, found.objectId],
-    );
-  } else {
-    await sql.query(
-      `INSERT INTO "Friendship" ("objectId", "createdAt", "updatedAt", _rperm, _wperm, "Owner", "Friend", "Status")
-       VALUES (substr(md5(random()::text), 1, 10), now(), now(), '{}', '{}', $1, $2, 'Blocked')`,
-      [me, other.objectId],
-    );
-  }
-  return DONE;
+  return found?.Status === 'Blocked' && found.Owner === me ? DONE : REFUSED;
 }
 
 /** Ends a friendship, withdraws a request sent or declines one received; a block is not undone here. */
 async function unfriendUser(sql, request) {
   const me = caller(request);
-  const other = text(request.params.FriendID);
   const { rowCount } = await sql.query(
-    `DELETE FROM "Friendship" WHERE (("Owner" = $1 AND "Friend" = $2) OR ("Owner" = $2 AND "Friend" = $1))
-     AND "Status" IN ('Friends', 'Pending')`,
-    [me, other],
+    `DELETE FROM "Friendship" WHERE ${OF_PAIR} AND "Status" IN ('Friends', 'Pending')`,
+    [me, text(request.params.FriendID)],
   );
   return rowCount > 0 ? DONE : REFUSED;
 }
@@ -160,13 +199,16 @@ async function getFriendStatus(sql, official, request) {
 
 /** Defines the friend functions. The caller is always the session's user, whatever the parameters say. */
 export function defineFriendFunctions(Parse, sql, official) {
-  Parse.Cloud.define('GetFriendRequests', (request) => getFriendRequests(sql, request));
-  Parse.Cloud.define('GetAllFriends', (request) => getAllFriends(sql, request));
-  Parse.Cloud.define('SendFriendRequest', (request) => sendFriendRequest(sql, official, request));
-  Parse.Cloud.define('AcceptFriendRequest', (request) => acceptFriendRequest(sql, request));
-  Parse.Cloud.define('BlockUser', (request) => blockUser(sql, official, request));
-  Parse.Cloud.define('UnfriendUser', (request) => unfriendUser(sql, request));
-  Parse.Cloud.define('GetFriendStatus', (request) => getFriendStatus(sql, official, request));
+  // The app names the caller and the friend's address besides, which the functions do not need.
+  const friend = { FriendID: textOf() };
+  define(Parse, 'GetFriendRequests', { email: textOf() }, (request) => getFriendRequests(sql, request));
+  define(Parse, 'GetAllFriends', {}, (request) => getAllFriends(sql, request));
+  const asking = { user: textOf(), email: textOf() };
+  define(Parse, 'SendFriendRequest', asking, (request) => sendFriendRequest(sql, official, request));
+  define(Parse, 'AcceptFriendRequest', friend, (request) => acceptFriendRequest(sql, request));
+  define(Parse, 'BlockUser', friend, (request) => blockUser(sql, official, request));
+  define(Parse, 'UnfriendUser', { ...friend, FriendEmail: textOf() }, (request) => unfriendUser(sql, request));
+  define(Parse, 'GetFriendStatus', friend, (request) => getFriendStatus(sql, official, request));
 }
 
 const isObject = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);

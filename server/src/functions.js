@@ -1,4 +1,5 @@
 import { forbidden, invalidBody, sessionMissing } from './errors.js';
+import { define, map, text, whole } from './function-parameters.js';
 import { Refusal, search } from './search/service.js';
 
 const DEFAULT_HITS = 20;
@@ -73,8 +74,9 @@ async function findUPCCode(sql, searchSql, { params }) {
 
 /** Defines the cloud functions. The app sends all their parameters as text. */
 export function defineFunctions(Parse, sql, searchSql) {
-  Parse.Cloud.define('GetDay1Date', (request) => getDay1Date(sql, request));
-  Parse.Cloud.define('SearchFoods', (request) => searchFoods(sql, request));
-  Parse.Cloud.define('GetAvailableFoodBrands', () => getAvailableFoodBrands(sql));
-  Parse.Cloud.define('FindUPCCode', (request) => findUPCCode(sql, searchSql, request));
+  define(Parse, 'GetDay1Date', {}, (request) => getDay1Date(sql, request));
+  define(Parse, 'SearchFoods', { searchText: text(), limit: whole }, (request) => searchFoods(sql, request));
+  define(Parse, 'GetAvailableFoodBrands', {}, () => getAvailableFoodBrands(sql));
+  const barcode = { query: text(), page: map, search_fields: map };
+  define(Parse, 'FindUPCCode', barcode, (request) => findUPCCode(sql, searchSql, request));
 }

@@ -1,7 +1,16 @@
-// A refused request is the client's business.
-const REFUSAL = /^(Parse error|Permission denied|Insufficient auth|Error handling request)/;
-// So is a session that is no longer valid, such as that of an account that is being deleted.
-const INVALID_SESSION = 209;
+// A refused request is the client's business. Parse Server logs the reasons of its refusals as faults.
+const REFUSAL = new RegExp(
+  [
+    ...['Parse error', 'Permission denied', 'Insufficient auth', 'Error handling request', 'unauthorized'],
+    ...['master key is required', 'Master Key is required', 'read-only masterKey', 'This user is not allowed'],
+    ...["Clients aren't allowed", 'Cannot modify user', 'Cannot perform a write', 'Invalid application ID'],
+    ...['Invalid object ID', 'Invalid session token', 'Route not allowed', '\\$\\w+ must be an array'],
+  ].map((reason) => `^${reason}`).join('|'),
+);
+// So is an error that it answers with a code of a refusal, such as a cloud function's that refuses its parameters or
+// a save of an account that is being deleted. These codes (other cause, internal error, script failed) stand for
+// faults of the server.
+const FAULTS = new Set([-1, 1, 141]);
 
 /** Writes one line to the server's log. Never pass it a password, a token or a value from a request. */
 export function log(line) {
@@ -15,7 +24,7 @@ export class HeadlineLogger {
     if ((level !== 'error' && level !== 'warn') || REFUSAL.test(headline)) return;
     // A failed trigger hands its error inside the details.
     const cause = details.flatMap((detail) => [detail, detail?.error]).find((detail) => detail?.code ?? detail?.name);
-    if (cause?.code === INVALID_SESSION) return;
+    if (typeof cause?.code === 'number' && !FAULTS.has(cause.code)) return;
     log(cause ? `${headline} (${cause.code ?? cause.name})` : headline);
   }
 }

@@ -64,6 +64,8 @@ export class LocalPostgres {
       'log_min_error_statement=panic',
       'log_min_messages=fatal',
       'log_error_verbosity=terse',
+      // Each server opens up to 60 connections, and a few servers may share this database through its socket.
+      'max_connections=300',
     ];
     let running = true;
     this.#run('postgres', folder, settings.flatMap((setting) => ['-c', setting])).then(() => {

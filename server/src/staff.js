@@ -141,6 +141,10 @@ async function feedback(server) {
 
 const commands = { waiting, assign, message, confirm, feedback };
 
+// What users wrote reaches a terminal, which would obey the control characters in it (and show bidirectional
+// overrides as text that reads otherwise).
+const printable = (line) => line.replace(/[\0-\x08\x0a-\x1f\x7f-\x9f\u202a-\u202e\u2066-\u2069]/g, '?');
+
 async function main(argv, env) {
   const { values, positionals } = parseArgs({
     args: argv,
@@ -166,10 +170,10 @@ async function main(argv, env) {
     throw new StaffError(`cannot read the master key in ${dataDir} (${error.code})`);
   }
   const server = new Server(values.server || env.KINDORA_SERVER || 'http://127.0.0.1:1337/parse', masterKey);
-  for (const line of await commands[name](server, args, values)) console.log(line);
+  for (const line of await commands[name](server, args, values)) console.log(printable(line));
 }
 
 main(process.argv.slice(2), process.env).catch((error) => {
-  console.error(`kindora-staff: ${error instanceof StaffError ? error.message : error.message || error}`);
+  console.error(printable(`kindora-staff: ${error instanceof StaffError ? error.message : error.message || error}`));
   process.exit(1);
 });

@@ -103,7 +103,8 @@ test('a catalogue food, a proposed food, a search and a picture report stay as t
   assert.notEqual(twin.objectId, brandedId);
   assert.deepEqual(
     [(await master().get(branded)).Verified, (await master().get(branded)).DisplayName],
-    [food.Verified, food.DisplayName],
+    [0, food.DisplayName],
+    'a new food has no confirmations, whatever its sender says',
   );
 
   for (const path of [proposed, report, search]) {

@@ -3,7 +3,8 @@ import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { randomUUID } from 'node:crypto';
 import { once } from 'node:events';
-import { existsSync, readdirSync, readFileSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, symlinkSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import pg from 'pg';
@@ -99,6 +100,38 @@ export function startServer(t, args, env = {}) {
   });
   return server;
 }
+
+/** A folder of the test's own, removed when it ends. */
+export function temporaryFolder(t) {
+  const folder = mkdtempSync(join(tmpdir(), 'kindora-test-'));
+  t.after(() => rmSync(folder, { recursive: true, force: true }));
+  return folder;
+}
+
+/** The settings of a server that takes a test's requests as fast as they come, as the server under test does. */
+export const BUSY = { RATE_LIMIT_SCALE: '1000' };
+
+/**
+ * Starts `count` servers at once on the database of the server under test, as behind a load balancer, with one data
+ * folder and its keys. Each has its `url`, its `output` and the `folder`.
+ */
+export async function startServers(t, count, env = {}) {
+  const folder = temporaryFolder(t);
+  // The search key is published in the shared configuration, which the server under test must keep. The uploads
+  // are shared too, as they must be: any server may finish the deletion of an account.
+  for (const key of ['master-key', 'search-key']) copyFileSync(join(serverDir, key), join(folder, key));
+  symlinkSync(join(serverDir, 'files'), join(folder, 'files'));
+  const databaseUrl = `postgresql://kindora@localhost/postgres?host=${join(serverDir, 'postgres')}`;
+  const servers = Array.from({ length: count }, () =>
+    startServer(t, ['--port', '0', '--data-dir', folder], { DATABASE_URL: databaseUrl, ...env }),
+  );
+  const urls = await Promise.all(servers.map((server) => server.ready));
+  for (const [index, url] of urls.entries()) assert.ok(url, servers[index].output);
+  return servers.map((server, index) => Object.assign(server, { url: urls[index], folder }));
+}
+
+/** The user's client, with its `id`, sending to another server. */
+export const through = (client, server) => Object.assign(new Client(client.headers, server.url), { id: client.id });
 
 /** The address that the reset page of the mail in `folder` to `email` sends the new password to, and its token. */
 export async function resetForm(folder, email) {

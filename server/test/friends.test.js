@@ -118,7 +118,7 @@ test('a friend\'s foods and meals can be read while the friendship lasts, and no
   assert.equal(included.results[0].Owner.ProgressStatus, undefined);
   const widened = { $or: [{ Owner: pointer(ann.id) }, { Owner: pointer(eve.id) }] };
   assert.equal((await bob.find('CustomFood', widened)).length, 0);
-  const probing = { Owner: pointer(ann.id), Notes: { $select: { query: { className: 'DayLog' }, key: 'Notes' } } };
+  const probing = { Owner: pointer(ann.id), DisplayName: { $select: { query: { className: 'DayLog' }, key: 'Notes' } } };
   assert.equal((await bob.find('CustomFood', probing)).length, 0);
 
   // A stranger gets nothing, by query, by id or by function.

@@ -2,6 +2,7 @@
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
 import test from 'node:test';
+import { classes, mostBytes } from '../schema.js';
 import { Client, database, master, signUp } from './client.js';
 
 const INTERNAL_ERROR = 1;
@@ -9,6 +10,7 @@ const INVALID_QUERY = 102;
 const INVALID_JSON = 107;
 const OBJECT_TOO_LARGE = 116;
 const MOST_IN_BATCH = 1000;
+const SAVEABLE = ['UniqueID', 'LocalFilename', 'StoredServerID'];
 
 test('a batch holds at most 1,000 requests, and a larger one does nothing', async () => {
   const ann = await signUp();
@@ -68,22 +70,26 @@ test('a query that the database cannot read is the client\'s mistake: 400, never
 
 test('the classes that take reports, searches and messages take records of a sane size only', async () => {
   const ann = await signUp();
-  const sizes = [
-    ['ErrorReport', 'Error', 64 * 1024],
-    ['SearchRecord', 'SearchParam', 16 * 1024],
-    ['ActivityLog', 'Info', 16 * 1024],
-    ['SupportMessage', 'MessageBody', 64 * 1024],
-  ];
-  for (const [className, key, most] of sizes) {
+  const bounded = Object.keys(classes).filter((className) => Number.isFinite(mostBytes(className)));
+  const taking = ['ErrorReport', 'SearchRecord', 'ActivityLog', 'SupportMessage', 'CoachingMessage', 'CoachingFeedback'];
+  const creatable = Object.keys(classes).filter((name) => ['createOnly', 'shared'].includes(classes[name].access));
+  assert.deepEqual([...taking, ...creatable].filter((className) => !bounded.includes(className)), []);
+  for (const className of bounded) {
+    const { fields } = classes[className];
+    const key = Object.keys(fields).find((name) => fields[name].type === 'String' && !SAVEABLE.includes(name));
+    const most = mostBytes(className);
     const tag = randomUUID();
     // The rest of the record's JSON is {"": ""} and the tag.
     const fits = `${tag}${'x'.repeat(most - tag.length - key.length - 7)}`;
-    assert.ok((await ann.post(`classes/${className}`, { [key]: fits })).objectId, className);
+    const made = await ann.post(`classes/${className}`, { [key]: fits });
+    assert.ok(made.objectId, `${className}: ${JSON.stringify(made)}`);
     const { status, reply } = await ann.request('POST', `classes/${className}`, { [key]: `${fits}y` });
     assert.deepEqual([status, reply.code], [413, OBJECT_TOO_LARGE], className);
     assert.match(reply.error, new RegExp(`^A record of ${className} may hold at most`));
     const stored = await master().find(className, { [key]: { $regex: `^${tag}` } });
     assert.equal(stored.length, 1, className);
+    // The shared catalogue's search would hold it.
+    if (classes[className].access === 'shared') await master().delete(`classes/${className}/${made.objectId}`);
   }
 });
 

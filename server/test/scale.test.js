@@ -1,13 +1,23 @@
 // Several servers on one database, as behind a load balancer: they share the database of the server under test.
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
-import { copyFileSync, mkdtempSync, readdirSync, rmSync, symlinkSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import test from 'node:test';
 import S3rver from 's3rver';
 import { classes } from '../schema.js';
-import { Client, date, master, resetForm, serverDir, signUp, startServer } from './client.js';
+import {
+  BUSY,
+  Client,
+  date,
+  master,
+  resetForm,
+  serverDir,
+  signUp,
+  startServers,
+  temporaryFolder,
+  through,
+} from './client.js';
 
 const ACCOUNT_DELETED = 209;
 // Users create neither uploaded files' records nor internal ones.
@@ -15,35 +25,21 @@ const owned = Object.keys(classes).filter(
   (name) => classes[name].fields.Owner && name !== 'UploadedFile' && classes[name].access !== 'internal',
 );
 
-/** Starts `count` servers at once on the database of the server under test, with one data folder and its keys. */
-async function startServers(t, count, env = {}) {
-  const folder = temporaryFolder(t);
-  // The search key is published in the shared configuration, which the server under test must keep. The uploads
-  // are shared too, as they must be: any server may finish the deletion of an account.
-  for (const key of ['master-key', 'search-key']) copyFileSync(join(serverDir, key), join(folder, key));
-  symlinkSync(join(serverDir, 'files'), join(folder, 'files'));
-  const databaseUrl = `postgresql://kindora@localhost/postgres?host=${join(serverDir, 'postgres')}`;
-  const servers = Array.from({ length: count }, () =>
-    startServer(t, ['--port', '0', '--data-dir', folder], { DATABASE_URL: databaseUrl, ...env }),
-  );
-  const urls = await Promise.all(servers.map((server) => server.ready));
-  for (const [index, url] of urls.entries()) assert.ok(url, servers[index].output);
-  return servers.map((server, index) => Object.assign(server, { url: urls[index], folder }));
+
+/** Runs a friend function with its parameters in the URL, as the app does; resolves to its result or error code. */
+async function call(client, name, parameters) {
+  const reply = await client.post(`functions/${name}?${new URLSearchParams(parameters)}`, {});
+  return reply.result ?? reply.code;
 }
 
-const temporaryFolder = (t) => {
-  const folder = mkdtempSync(join(tmpdir(), 'kindora-scale-'));
-  t.after(() => rmSync(folder, { recursive: true, force: true }));
-  return folder;
-};
-
-const through = (client, server) => Object.assign(new Client(client.headers, server.url), { id: client.id });
+/** The relations that name the user, on either side. */
+const relationsOf = (user) => master().find('Friendship', { $or: [{ Owner: user.pointer }, { Friend: user.pointer }] });
 
 test('two servers on one database make one record of a repeated create, and keep nothing of a deleted account', {
   timeout: 300_000,
 }, async (t) => {
   if (!(await master().find('DatabaseCheck')).length) return t.skip('no server under test');
-  const [a, b] = await startServers(t, 2);
+  const [a, b] = await startServers(t, 2, BUSY);
   const ann = await signUp({}, a.url);
   const both = [through(ann, a), through(ann, b)];
 
@@ -64,18 +60,43 @@ test('two servers on one database make one record of a repeated create, and keep
     assert.deepEqual(new Set(answered), new Set([stored[0].objectId]));
   }
 
-  // Creates go on through one server while the other deletes the account, and a few come after.
+  // Ann has relations on both sides when her account goes: a friend, a request of hers and one to her, a block.
+  const others = await Promise.all(Array.from({ length: 8 }, () => signUp({}, b.url)));
+  const [friend, asked, asking, blocked] = others;
+  await call(both[0], 'SendFriendRequest', { email: friend.email });
+  await call(through(friend, b), 'AcceptFriendRequest', { FriendID: ann.id });
+  await call(both[1], 'SendFriendRequest', { email: asked.email });
+  await call(asking, 'SendFriendRequest', { email: ann.email });
+  await call(both[0], 'BlockUser', { FriendID: blocked.id });
+  assert.equal((await relationsOf(ann)).length, 4);
+
+  // Creates and friend requests, from her and to her, go on through one server while the other deletes the account,
+  // and a few come after.
   let deleted = false;
   const during = [];
   const after = [];
+  const requested = [];
   const create = async (client) => {
     while (!deleted && during.length < 20_000) {
       during.push(...(await Promise.all(owned.map((className) => client.post(`classes/${className}`, {})))));
     }
     for (const className of owned) after.push(await client.post(`classes/${className}`, { UniqueID: randomUUID() }));
   };
-  const creators = [create(both[1]), create(both[1])];
-  while (during.length < 100) await new Promise((resolve) => setTimeout(resolve, 10));
+  const request = async (other) => {
+    const theirs = through(other, b);
+    while (!deleted && requested.length < 20_000) {
+      requested.push(
+        ...(await Promise.all([
+          call(both[1], 'SendFriendRequest', { email: other.email }),
+          call(theirs, 'SendFriendRequest', { email: ann.email }),
+          call(theirs, 'AcceptFriendRequest', { FriendID: ann.id }),
+          call(both[1], 'UnfriendUser', { FriendID: other.id }),
+        ])),
+      );
+    }
+  };
+  const creators = [create(both[1]), create(both[1]), ...others.slice(4).map(request)];
+  while (during.length < 100 || requested.length < 40) await new Promise((resolve) => setTimeout(resolve, 10));
   assert.deepEqual(await both[0].delete(`users/${ann.id}`), {});
   deleted = true;
   await Promise.all(creators);
@@ -83,8 +104,85 @@ test('two servers on one database make one record of a repeated create, and keep
   for (const className of owned) {
     assert.deepEqual(await master().find(className, { Owner: ann.pointer }), [], className);
   }
+  assert.deepEqual(await relationsOf(ann), []);
   for (const reply of during) assert.ok(reply.objectId || reply.code === ACCOUNT_DELETED, JSON.stringify(reply));
   for (const reply of after) assert.equal(reply.code, ACCOUNT_DELETED, JSON.stringify(reply));
+  assert.ok(requested.every((reply) => ['success', 'error', ACCOUNT_DELETED].includes(reply)), a.output + b.output);
+  assert.equal(await call(asking, 'SendFriendRequest', { email: ann.email }), 'error');
+  for (const server of [a, b]) assert.doesNotMatch(server.output, /failed|error/i);
+});
+
+test('two servers on one database leave one relation a pair, however its requests race', {
+  timeout: 300_000,
+}, async (t) => {
+  const [a, b] = await startServers(t, 2, BUSY);
+  const PAIRS = 10;
+  const ask = (client, other) => call(client, 'SendFriendRequest', { email: other.email });
+  const act = (client, name, other) => call(client, name, { FriendID: other.id });
+  // Each of a pair has a client on each server, and each server has seen each session, so that neither looks one
+  // up in the race.
+  const pair = async () => {
+    const [x, y] = await Promise.all([signUp({}, a.url), signUp({}, a.url)]);
+    const users = { x, y, xb: through(x, b), yb: through(y, b) };
+    await Promise.all(Object.values(users).map((client) => call(client, 'GetAllFriends')));
+    return users;
+  };
+  const pairs = (count) => Promise.all(Array.from({ length: count }, pair));
+  const asked = async (count) => {
+    const list = await pairs(count);
+    for (const { x, y } of list) assert.equal(await ask(x, y), 'success');
+    return list;
+  };
+  const oneOf = (results) => results.toSorted().join() === 'error,success';
+  // By race: the pairs, the two requests of each, and whether the results and the relation left (whose and what) are
+  // those of the one order or the other.
+  const races = {
+    // The same request reaches both servers at once.
+    twice: [
+      await pairs(PAIRS),
+      ({ x, xb, y }) => [ask(x, y), ask(xb, y)],
+      (results) => [oneOf(results), ['x', 'Pending']],
+    ],
+    // Each asks the other.
+    crossed: [
+      await pairs(PAIRS),
+      ({ x, y, yb }) => [ask(x, y), ask(yb, x)],
+      (results) => [oneOf(results), [results[0] === 'success' ? 'x' : 'y', 'Pending']],
+    ],
+    // The one asked accepts while the asker withdraws, or blocks.
+    withdrawn: [
+      await asked(PAIRS),
+      ({ x, y, xb }) => [act(y, 'AcceptFriendRequest', x), act(xb, 'UnfriendUser', y)],
+      ([, withdrawn]) => [withdrawn === 'success', undefined],
+    ],
+    blocked: [
+      await asked(PAIRS),
+      ({ x, y, xb }) => [act(y, 'AcceptFriendRequest', x), act(xb, 'BlockUser', y)],
+      ([, blocked]) => [blocked === 'success', ['x', 'Blocked']],
+    ],
+    // Each blocks the other.
+    feud: [
+      await pairs(PAIRS),
+      ({ x, y, yb }) => [act(x, 'BlockUser', y), act(yb, 'BlockUser', x)],
+      (results) => [oneOf(results), [results[0] === 'success' ? 'x' : 'y', 'Blocked']],
+    ],
+  };
+  const ran = await Promise.all(
+    Object.values(races).map(([list, race]) => Promise.all(list.map((users) => Promise.all(race(users))))),
+  );
+
+  for (const [index, [name, [list, , expected]]] of Object.entries(races).entries()) {
+    for (const [at, { x, y }] of list.entries()) {
+      const results = ran[index][at];
+      const relations = await relationsOf(x);
+      const what = `${name}: ${results}, ${JSON.stringify(relations)}`;
+      assert.ok(relations.length <= 1, what);
+      const [relation] = relations;
+      const state = relation && [relation.Owner.objectId === x.id ? 'x' : 'y', relation.Status];
+      assert.deepEqual([true, state], expected(results), what);
+      assert.equal((await relationsOf(y)).length, relations.length, what);
+    }
+  }
   for (const server of [a, b]) assert.doesNotMatch(server.output, /failed|error/i);
 });
 
