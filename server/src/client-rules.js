@@ -6,7 +6,7 @@ import { guardMessageWrite } from './coaching.js';
 import { createOnce, uniqueValues } from './create-once.js';
 import { forbidden, invalidBody, sessionMissing, tooLarge } from './errors.js';
 import { asCreate, asUpdate, readFields, withUndeclared } from './fields.js';
-import { log } from './log.js';
+import { logOncePerMinute } from './log.js';
 import { checkQuery, readWhere } from './query-rules.js';
 
 const CREDENTIALS = ['username', 'email', 'password'];
@@ -120,7 +120,7 @@ async function keepOwnPictures({ config }, className, user, columns) {
     if (upload?.Owner?.objectId === user.id) continue;
     if ((await config.database.find(className, { [key]: name }, { limit: 1 })).length > 0) continue;
     delete columns[key];
-    log(`${className}.${key} was not saved: the picture is another user's`);
+    logOncePerMinute(`${className}.${key} was not saved: the picture is another user's`);
   }
 }
 

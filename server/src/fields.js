@@ -1,6 +1,6 @@
 // The app sends a whole record with every save, so one odd key must never make the save fail.
 import { classes } from '../schema.js';
-import { log } from './log.js';
+import { logOncePerMinute } from './log.js';
 
 /** The column that keeps, as JSON texts by key, whatever a client sent that the schema does not declare. */
 export const UNDECLARED = 'UndeclaredFields';
@@ -54,8 +54,11 @@ export function readFields(className, body) {
       continue;
     }
     const converted = value === null ? null : converters[fields[key].type](value);
-    if (converted === undefined) log(`${className}.${key} was not saved: the value is no ${fields[key].type}`);
-    else columns[key] = converted;
+    if (converted === undefined) {
+      logOncePerMinute(`${className}.${key} was not saved: the value is no ${fields[key].type}`);
+    } else {
+      columns[key] = converted;
+    }
   }
   return { columns, undeclared };
 }

@@ -17,6 +17,20 @@ export function log(line) {
   console.error(`kindora-server: ${line}`);
 }
 
+const MINUTE = 60_000;
+const lastLogged = new Map();
+
+/**
+ * Writes a line that a client can cause at will once a minute at the most, so that repeating the cause cannot fill
+ * the log. The line names a class and field, never a value from the request, so the lines to remember are few.
+ */
+export function logOncePerMinute(line, now = Date.now()) {
+  if (now - (lastLogged.get(line) ?? -Infinity) < MINUTE) return;
+  for (const [earlier, at] of lastLogged) if (now - at >= MINUTE) lastLogged.delete(earlier);
+  lastLogged.set(line, now);
+  log(`${line}; the same again this minute goes unlogged`);
+}
+
 /** Takes Parse Server's log lines, which may quote requests, and keeps only the headline and code of real faults. */
 export class HeadlineLogger {
   log(level, message, ...details) {

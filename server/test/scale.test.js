@@ -231,6 +231,13 @@ test('a flood of log-ins or searches is refused, and logged once a minute', { ti
   // The server under test, whose limits the tests raise, still answers this address.
   assert.equal((await new Client().get('classes/DatabaseCheck/probe')).objectId, 'probe');
   assert.equal(server.output.match(/refused/g)?.length, 1, server.output);
+
+  // A value of the wrong kind is left out of each save, and said once a minute however often it comes.
+  const ann = await signUp({}, server.url);
+  for (let save = 0; save < 5; ++save) {
+    assert.ok((await ann.post('classes/DayLog', { UniqueID: `wrong-${save}`, LogDate: 'yesterday' })).objectId);
+  }
+  assert.equal(server.output.match(/DayLog\.LogDate was not saved/g)?.length, 1, server.output);
 });
 
 test('with an S3 bucket, the servers keep the uploads there, and either finds and deletes them', async (t) => {
