@@ -4,6 +4,8 @@
 #include "vormack/plans/VormackExerciseButton.h"
 #include "vormack/session/SessionFixture.h"
 
+#include <QQuickItem>
+
 namespace {
 
 class ExerciseGoalWindowTest : public SessionFixture {
@@ -179,6 +181,22 @@ TEST_F(ExerciseGoalWindowTest, ThePlateCalculatorLoadsTheBarAndCancelGivesBackTh
     LocalUser::Instance->SetUsesMetric(true);
     window.OpenCalcWindow();
     EXPECT_EQ(window.PlateButtons().first().toMap().value("pair"), 40) << "Metric pairs";
+}
+
+TEST_F(ExerciseGoalWindowTest, ThePlateButtonsShareTheirRowEvenlyAtEveryWindowSize)
+{
+    Driver& app = OpenWindow({320, 480});
+    OpenGoals("Barbell Bench Press", 135);
+    app.Tap("@MainWeightValue");
+    ASSERT_TRUE(Top<ExerciseGoalWindow>().CalculatorOpen());
+    // Each new size must settle without a loop of layouts, with the five plates of one width, give or take the pixel
+    // that rounding puts somewhere.
+    for (const QSize size : {QSize(390, 844), QSize(820, 1180), QSize(360, 640), QSize(1180, 820), QSize(320, 480)}) {
+        app.Resize(size);
+        const QQuickItem* first = app.Reach("@AddPair90");
+        for (const char* pair : {"@AddPair70", "@AddPair50", "@AddPair20", "@AddPair10"})
+            EXPECT_NEAR(app.Reach(pair)->width(), first->width(), 1) << pair << " at " << size.width();
+    }
 }
 
 TEST_F(ExerciseGoalWindowTest, ASessionRowOpensTheGoalsOfItsEntryAndTakesThemBack)
