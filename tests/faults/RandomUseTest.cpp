@@ -2,6 +2,7 @@
 #include "base/Clock.h"
 #include "driver/Items.h"
 #include "driver/Previews.h"
+#include "engine/SceneManager.h"
 #include "faults/FaultSandbox.h"
 #include "support/ModelCheck.h"
 #include "ui/stack/UIManager.h"
@@ -15,11 +16,27 @@ namespace {
 struct RandomUseCase {
     const char* edition;
     enum { Offline, Online, FirstRun } start;
+    /// The person also takes the app's own ways between the diet, the fasting and the exercise screens.
+    bool switches = false;
 };
 
 void PrintTo(const RandomUseCase& use, std::ostream* out)
 {
-    *out << use.edition << std::array{"Offline", "Online", "FirstRun"}[use.start];
+    *out << use.edition << std::array{"Offline", "Online", "FirstRun"}[use.start] << (use.switches ? "Switching" : "");
+}
+
+/// The buttons and menu rows that lead to another edition's screens.
+const QSet<QString> EditionSwitches{"SwitchToIldrunButton", "SwitchToVormacksButton", "SwitchToDietsButton",
+                                    "DietsButton",          "IldrunSwitch",           "DietSwitch"};
+
+/// The diet, fasting or exercise family of a scene, whether its phone or its tablet form.
+QString FamilyOf(const QString& scene)
+{
+    for (const char* family : {"Diet", "Fast", "Vormack"}) {
+        if (scene.startsWith(family))
+            return family;
+    }
+    return scene;
 }
 
 /// An impatient person with no plan. For a hunt, KINDORA_STEPS sets the number of steps and prints each as it is taken,
@@ -30,8 +47,9 @@ protected:
     {
         AppInfo::Current().ProductName = GetParam().edition;
         // So that the cases do not all take the same way.
-        for (int skipped = GetParam().start + 3 * int(AppInfo::Editions().indexOf(GetParam().edition)); skipped > 0;
-             --skipped)
+        for (int skipped =
+                 GetParam().start + 3 * int(AppInfo::Editions().indexOf(GetParam().edition)) + 15 * GetParam().switches;
+             skipped > 0; --skipped)
             Below(2);
         if (GetParam().start == RandomUseCase::Offline)
             StartDiet();
@@ -40,13 +58,23 @@ protected:
         else
             Launch(true);
         m_app = &OpenWindow();
+        m_family = FamilyOf(SceneManager::Instance().ActiveSceneName());
+        m_sceneWatch = QObject::connect(&SceneManager::Instance(), &SceneManager::sceneLoaded,
+                                        &SceneManager::Instance(), [this](const QString& scene) {
+                                            if (FamilyOf(scene) != m_family)
+                                                m_crossings.append(std::exchange(m_family, FamilyOf(scene)));
+                                        });
     }
+
+    void TearDown() override { QObject::disconnect(m_sceneWatch); }
 
     void Step()
     {
         const QQuickItem* focus = m_app->Window().activeFocusItem();
         const int roll = Below(100);
-        if (focus && focus->flags().testFlag(QQuickItem::ItemAcceptsInputMethod) && Below(2))
+        if (GetParam().switches && Below(16) == 0)
+            SwitchEdition();
+        else if (focus && focus->flags().testFlag(QQuickItem::ItemAcceptsInputMethod) && Below(2))
             TypeSomething();
         else if (roll < 6)
             OpenUnreachedScreen();
@@ -128,6 +156,9 @@ protected:
     const int m_huntSteps = qEnvironmentVariableIntValue("KINDORA_STEPS");
     QStringList m_steps;
     QSet<QString> m_reached;
+    /// The scene families left so far, in order, and the one in use.
+    QStringList m_crossings;
+    QString m_family;
 
 private:
     static UIState* Top() { return UIManager::ManagerInstance ? UIManager::ManagerInstance->CurrentState() : nullptr; }
@@ -180,15 +211,48 @@ private:
         }
     }
 
-    /// Some screens lie too deep for chance to find.
+    /// Some screens lie too deep for chance to find. A person who switches keeps to the app's own ways, since a
+    /// start-up screen opened over the diet would hold them in its flow.
     void OpenUnreachedScreen()
     {
         const QStringList names = Unreached();
-        if (names.isEmpty() || TopName() != "FoodGrid")
+        if (names.isEmpty() || TopName() != "FoodGrid" || GetParam().switches)
             return;
         const QString name = names[Below(names.size())];
         Note("open " + name);
         PushPreview(name);
+    }
+
+    /// Takes a way to another edition's screens that shows, or the one that the bar's menu offers, or else goes back
+    /// to look for one.
+    void SwitchEdition()
+    {
+        if (TapSwitch())
+            return;
+        for (QQuickItem* control : Controls(true)) {
+            if (control->objectName() == u"MenuButton") {
+                Click(Items::RectangleOf(control).center().toPoint(), "@MenuButton");
+                m_app->Settle();
+                TapSwitch();
+                return;
+            }
+        }
+        Press("Esc");
+    }
+
+    bool TapSwitch()
+    {
+        QList<QQuickItem*> switches = Controls(false);
+        switches.removeIf([](const QQuickItem* control) { return !EditionSwitches.contains(control->objectName()); });
+        if (switches.isEmpty())
+            return false;
+        QQuickItem* chosen = switches[Below(switches.size())];
+        Items::ScrollIntoView(chosen);
+        if (!Items::IsPressable(chosen))
+            return false;
+        Click(Items::RectangleOf(chosen).center().toPoint(),
+              "switch @" + chosen->objectName() + ' ' + Items::AccessibleNameOf(chosen).left(40));
+        return true;
     }
 
     void Click(QPoint point, const QString& what)
@@ -281,6 +345,7 @@ private:
 
     Driver* m_app = nullptr;
     QHash<QString, int> m_uses;
+    QMetaObject::Connection m_sceneWatch;
 };
 
 TEST_P(RandomUse, NeverCrashesWarnsOrLocksUp)
@@ -296,14 +361,27 @@ TEST_P(RandomUse, NeverCrashesWarnsOrLocksUp)
     }
     if (m_huntSteps)
         std::cout << "Never reached: " << Unreached().join(u' ').toStdString() << std::endl;
+    // The ways between the editions are taken, each family of screens is reached and left again.
+    if (GetParam().switches) {
+        m_crossings.append(m_family);
+        if (m_huntSteps)
+            std::cout << "Scenes: " << m_crossings.join(" > ").toStdString() << std::endl;
+        for (const char* family : {"Diet", "Fast", "Vormack"})
+            EXPECT_GE(m_crossings.count(family), 2) << family;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Editions, RandomUse, testing::ValuesIn([] {
         std::vector<RandomUseCase> cases;
-        for (const char* edition : {"Zolvi", "Quandel", "Tressin", "Ildrun"}) {
+        for (const char* edition : {"Zolvi", "Quandel", "Tressin", "Ildrun", "Vormack"}) {
             for (const auto start : {RandomUseCase::Offline, RandomUseCase::Online, RandomUseCase::FirstRun})
                 cases.push_back({edition, start});
+        }
+        // The fasting and exercise editions offer no way out of their own screens.
+        for (const char* edition : {"Zolvi", "Quandel", "Tressin"}) {
+            for (const auto start : {RandomUseCase::Offline, RandomUseCase::Online, RandomUseCase::FirstRun})
+                cases.push_back({edition, start, true});
         }
         return cases;
     }()),

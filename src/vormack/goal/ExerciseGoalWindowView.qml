@@ -368,6 +368,8 @@ ScreenFrame {
                         required property var modelData
 
                         objectName: "AddPair" + modelData.pair
+                        // The label's width follows the button's, so the button's own width must not lead the layout.
+                        Layout.preferredWidth: Theme.touch
                         Layout.fillWidth: true
                         implicitHeight: Theme.picture + Theme.spaceLarge
                         color: Theme.exerciseSoft
