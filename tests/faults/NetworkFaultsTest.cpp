@@ -1,10 +1,14 @@
 #include "backend/account/ConnectionMonitor.h"
 #include "backend/account/FitnessUser.h"
+#include "backend/rest/ParseConnection.h"
 #include "backend/rest/ParseQuery.h"
 #include "backend/services/FitnessLibrary.h"
+#include "base/Files.h"
+#include "base/Json.h"
 #include "coaching/records/CoachingManagers.h"
 #include "coaching/thread/CoachingMessageWindow.h"
 #include "faults/FaultSandbox.h"
+#include "friends/FriendsFixture.h"
 #include "model/diary/FastLogManager.h"
 #include "model/exercise/ExerciseDatabase.h"
 #include "model/exercise/ExerciseLogManager.h"
@@ -19,13 +23,6 @@ namespace {
 
 class NetworkFaults : public FaultSandbox {
 protected:
-    /// Gives requests a moment to get somewhere, then lets the app's time run on whether they did or not.
-    static void Live(double seconds)
-    {
-        (void)RunUntil([] { return !OutsideWork::IsPending() && !FrameLoop::Instance().WantsFrame(); }, 0.05);
-        PassTime(seconds);
-    }
-
     void RestartThroughFaults()
     {
         Launch(true);
@@ -49,16 +46,6 @@ protected:
         Settle();
     }
 
-    /// A fault for the next few requests, of any method or of one.
-    void SpoilSome(FaultyProxy& proxy)
-    {
-        static const std::array faults{FaultyProxy::Refuse,  FaultyProxy::CutRequest, FaultyProxy::CutReply,
-                                       FaultyProxy::Hang,    FaultyProxy::HoldReply,  FaultyProxy::ServerError,
-                                       FaultyProxy::HtmlPage};
-        static const std::array methods{"", "POST", "PUT", "GET"};
-        proxy.Spoil(faults[Below(faults.size())], methods[Below(methods.size())], {}, 1 + Below(3));
-    }
-
     /// Then the app's own hazards: a restart, a lost network, or the held requests let go.
     void Disturb(FaultyProxy& proxy)
     {
@@ -79,14 +66,11 @@ TEST_F(NetworkFaults, DeviceServerAndASecondDeviceAgreeOnceTheNetworkHeals)
     StartDietOnline();
     const QString email = ConvertAccount();
 
-    const std::array faults{FaultyProxy::Refuse,    FaultyProxy::CutRequest,  FaultyProxy::CutReply, FaultyProxy::Hang,
-                            FaultyProxy::HoldReply, FaultyProxy::ServerError, FaultyProxy::HtmlPage};
-    const std::array methods{"", "POST", "PUT", "GET"};
     const std::array daysAgo{0, 0, 1, 2, 5, 9, 20, 45, 200};
     Diary expected;
     for (int step = 0; step < 60; ++step) {
         SCOPED_TRACE(step);
-        proxy.Spoil(faults[Below(faults.size())], methods[Below(methods.size())], {}, 1 + Below(3));
+        SpoilSome(proxy);
         const DayLogPtr log = EatOn(daysAgo[Below(daysAgo.size())]);
         QStringList& entries = expected[log->LogDate()];
         entries.append(log->FoodToday().back().InstanceID);
@@ -95,14 +79,7 @@ TEST_F(NetworkFaults, DeviceServerAndASecondDeviceAgreeOnceTheNetworkHeals)
             entries.removeFirst();
         }
         Live(Below(3) == 0 ? Below(40) : 0.1);
-
-        const int event = Below(10);
-        if (event == 0)
-            RestartThroughFaults();
-        else if (event == 1)
-            TheDevice().SetReachable(!TheDevice().IsReachable());
-        else if (event < 5)
-            proxy.Release();
+        ASSERT_NO_FATAL_FAILURE(Disturb(proxy));
         ASSERT_EQ(DiaryOnDevice(), expected);
     }
 
@@ -466,6 +443,91 @@ TEST_F(RecordFaults, FastsSessionsOwnFoodsMessagesAndPicturesAgreeOnceTheNetwork
     ExerciseDatabase::Instance->LoadAllFromServer(true);
     Settle();
     EXPECT_EQ(HeldOnDevice(), expected);
+}
+
+/// Two e-mail accounts that become friends and part again, each call through a fault.
+class FriendFaults : public FaultsOn<FriendsSandbox> {
+protected:
+    /// Calls again after each failure, as a person taps again, until the server agreed or the lists show that the
+    /// failure had reached it all the same. Each call meets a fault; the lists are read without one.
+    void Persist(FaultyProxy& proxy, const std::function<void(NetworkOperationResult)>& call,
+                 const std::function<bool()>& done)
+    {
+        for (int tries = 0;; ++tries) {
+            ASSERT_LT(tries, 10) << "the server never agreed";
+            SpoilSome(proxy);
+            std::optional<bool> agreed;
+            call({Scene(), [&agreed](bool success) { agreed = success; }});
+            for (int seconds = 0; !agreed; ++seconds) {
+                ASSERT_LT(seconds, 120) << "the call never ended";
+                Live(1);
+            }
+            proxy.Heal();
+            proxy.Release();
+            Settle();
+            if (*agreed || done())
+                return;
+        }
+    }
+
+    /// The states of the relations between the two that the server holds.
+    static QStringList Relations(const Account& one, const Account& other)
+    {
+        const auto user = [](const Account& account) {
+            return Json{{"__type", "Pointer"}, {"className", "_User"}, {"objectId", account.id.toStdString()}};
+        };
+        const Json where = {
+            {"$or",
+             {{{"Owner", user(one)}, {"Friend", user(other)}}, {{"Owner", user(other)}, {"Friend", user(one)}}}}};
+        HttpRequest request;
+        request.Url = "classes/Friendship?where=" + QUrl::toPercentEncoding(QString::fromStdString(where.dump()));
+        request.Headers.Set("X-Parse-Application-Id", "kindora");
+        request.Headers.Set("X-Parse-Master-Key", Files::Read(TestServerFolder() + "/master-key").value().trimmed());
+        const ResponsePromise found = ParseConnection::Send(request);
+        EXPECT_TRUE(RunUntil([&] { return found.IsCompleted(); }, 30));
+        QStringList states;
+        for (const Json& relation : JsonMember(found.Result().Body(), "results"))
+            states.append(QString::fromStdString(relation.value("Status", "")));
+        return states;
+    }
+};
+
+TEST_F(FriendFaults, RequestsAnswersAndPartingsThroughFaultsLeaveOneRelationThatBothSidesSee)
+{
+    FaultyProxy proxy;
+    m_serverUrl = proxy.Url();
+    const Account asking = NewAccount("first");
+    const Account asked = NewAccount("second");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Become(asking);
+        ASSERT_NO_FATAL_FAILURE(Persist(
+            proxy, [&](auto done) { Friends().SendFriendRequest(asked.email, done); },
+            [&] { return Request(asked.email) != nullptr; }));
+        EXPECT_EQ(Relations(asking, asked), QStringList{"Pending"});
+
+        Become(asked);
+        const FriendCardPtr request = Request(asking.email);
+        ASSERT_TRUE(request);
+        ASSERT_NO_FATAL_FAILURE(Persist(
+            proxy, [&](auto done) { Friends().ConfirmFriend(request, done); },
+            [&] { return Friend(asking.email) != nullptr; }));
+        EXPECT_EQ(Relations(asking, asked), QStringList{"Friends"});
+        EXPECT_TRUE(Friend(asking.email));
+
+        // Each side ends it once.
+        const Account& leaving = round == 0 ? asked : asking;
+        const Account& left = round == 0 ? asking : asked;
+        Become(leaving);
+        const FriendCardPtr card = Friend(left.email);
+        ASSERT_TRUE(card);
+        ASSERT_NO_FATAL_FAILURE(Persist(
+            proxy, [&](auto done) { Friends().RemoveFriend(card, done); }, [&] { return !Friend(left.email); }));
+        EXPECT_EQ(Relations(asking, asked), QStringList());
+        Become(left);
+        EXPECT_FALSE(Friend(leaving.email));
+        EXPECT_FALSE(Request(leaving.email));
+    }
 }
 
 } // namespace
