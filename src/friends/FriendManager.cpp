@@ -62,6 +62,8 @@ void FriendManager::FindRequests(FriendListDelegate callback)
     Call("GetFriendRequests", {{"email", CurrentUsername()}}, [this, callback](Reply result) {
         if (!result)
             return;
+        // A request that the server no longer lists was answered or withdrawn, also when the answer was lost.
+        ForgetCardsIn({State::Pending, State::Sent});
         if (result->size() > 2 && result->contains(u'|')) {
             for (const QString& line : result->split(u'\n')) {
                 Log::Debug(Log::Sync, "Friend Request Entry is: " + line);
@@ -81,8 +83,10 @@ void FriendManager::RefreshFriendList(FriendListDelegate callback)
         if (!result)
             return;
         Log::Debug(Log::Sync, "JSON was: " + *result);
-        // A refusal is no friend: it reads like an empty list.
+        // A refusal is no friend: it reads like an empty list. A friend whom the list leaves out has parted, also when
+        // the answer to a parting here was lost.
         if (*result != "error") {
+            ForgetCardsIn({State::Friends});
             for (const QString& line : result->split(u'\n')) {
                 if (line.size() > 2)
                     AddCardBasedOnEntry(line);
@@ -206,6 +210,17 @@ void FriendManager::AddCard(const FriendCardPtr& card)
         card->State = State::Blocked;
     Log::Debug(Log::Sync, "Adding '" + card->FriendEmail + "' with state of " + FriendCard::StateName(card->State));
     m_cards.Set(card->FriendEmail, card);
+}
+
+void FriendManager::ForgetCardsIn(std::initializer_list<State> states)
+{
+    QStringList forgotten;
+    for (const auto& [email, card] : m_cards) {
+        if (std::ranges::find(states, card->State) != states.end())
+            forgotten.append(email);
+    }
+    for (const QString& email : forgotten)
+        m_cards.Remove(email);
 }
 
 void FriendManager::AddCardBasedOnEntry(const QString& entry)

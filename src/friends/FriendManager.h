@@ -54,6 +54,8 @@ private:
     void ChangeRelation(const QString& function, const FriendCardPtr& card, std::function<void()> agreed,
                         NetworkOperationResult callback);
     void SetState(const FriendCardPtr& card, State state);
+    /// Drops the cards in these states, for a list from the server to take their place.
+    void ForgetCardsIn(std::initializer_list<State> states);
     Routine LoadFoods(FriendCardPtr card, FriendDelegate callback);
 
     OrderedMap<QString, FriendCardPtr> m_cards;

@@ -1,20 +1,28 @@
+#include "backend/account/ConnectionMonitor.h"
 #include "backend/account/FitnessUser.h"
+#include "backend/rest/ParseConnection.h"
 #include "backend/rest/ParseQuery.h"
+#include "backend/services/FitnessLibrary.h"
+#include "base/Files.h"
+#include "base/Json.h"
+#include "coaching/records/CoachingManagers.h"
+#include "coaching/thread/CoachingMessageWindow.h"
 #include "faults/FaultSandbox.h"
+#include "friends/FriendsFixture.h"
+#include "model/diary/FastLogManager.h"
+#include "model/exercise/ExerciseDatabase.h"
+#include "model/exercise/ExerciseLogManager.h"
+#include "model/food/FoodDatabase.h"
+#include "pictures/PictureTools.h"
 #include "shell/startup/QuickStart.h"
 #include "support/FaultyProxy.h"
+#include "ui/dialogs/Popup.h"
+#include "ui/dialogs/StringPopup.h"
 
 namespace {
 
 class NetworkFaults : public FaultSandbox {
 protected:
-    /// Gives requests a moment to get somewhere, then lets the app's time run on whether they did or not.
-    static void Live(double seconds)
-    {
-        (void)RunUntil([] { return !OutsideWork::IsPending() && !FrameLoop::Instance().WantsFrame(); }, 0.05);
-        PassTime(seconds);
-    }
-
     void RestartThroughFaults()
     {
         Launch(true);
@@ -37,6 +45,18 @@ protected:
         FoodLogManager::Instance->LoadExtendedDays();
         Settle();
     }
+
+    /// Then the app's own hazards: a restart, a lost network, or the held requests let go.
+    void Disturb(FaultyProxy& proxy)
+    {
+        const int event = Below(10);
+        if (event == 0)
+            RestartThroughFaults();
+        else if (event == 1)
+            TheDevice().SetReachable(!TheDevice().IsReachable());
+        else if (event < 5)
+            proxy.Release();
+    }
 };
 
 TEST_F(NetworkFaults, DeviceServerAndASecondDeviceAgreeOnceTheNetworkHeals)
@@ -46,14 +66,11 @@ TEST_F(NetworkFaults, DeviceServerAndASecondDeviceAgreeOnceTheNetworkHeals)
     StartDietOnline();
     const QString email = ConvertAccount();
 
-    const std::array faults{FaultyProxy::Refuse,    FaultyProxy::CutRequest,  FaultyProxy::CutReply, FaultyProxy::Hang,
-                            FaultyProxy::HoldReply, FaultyProxy::ServerError, FaultyProxy::HtmlPage};
-    const std::array methods{"", "POST", "PUT", "GET"};
     const std::array daysAgo{0, 0, 1, 2, 5, 9, 20, 45, 200};
     Diary expected;
     for (int step = 0; step < 60; ++step) {
         SCOPED_TRACE(step);
-        proxy.Spoil(faults[Below(faults.size())], methods[Below(methods.size())], {}, 1 + Below(3));
+        SpoilSome(proxy);
         const DayLogPtr log = EatOn(daysAgo[Below(daysAgo.size())]);
         QStringList& entries = expected[log->LogDate()];
         entries.append(log->FoodToday().back().InstanceID);
@@ -62,14 +79,7 @@ TEST_F(NetworkFaults, DeviceServerAndASecondDeviceAgreeOnceTheNetworkHeals)
             entries.removeFirst();
         }
         Live(Below(3) == 0 ? Below(40) : 0.1);
-
-        const int event = Below(10);
-        if (event == 0)
-            RestartThroughFaults();
-        else if (event == 1)
-            TheDevice().SetReachable(!TheDevice().IsReachable());
-        else if (event < 5)
-            proxy.Release();
+        ASSERT_NO_FATAL_FAILURE(Disturb(proxy));
         ASSERT_EQ(DiaryOnDevice(), expected);
     }
 
@@ -95,6 +105,429 @@ TEST_F(NetworkFaults, DeviceServerAndASecondDeviceAgreeOnceTheNetworkHeals)
     Relaunch(true, "second");
     LoadEveryDay();
     EXPECT_EQ(DiaryOnDevice(), expected);
+}
+
+/// What the device holds of each record class beyond the diary: a text of the fields that matter, by `UniqueID`.
+using Holdings = std::map<QString, std::map<QString, QString>>;
+
+/// A picture's width; the tests give each picture a width of its own.
+QString Width(const QImage& picture)
+{
+    return picture.isNull() ? "no picture" : QString::number(picture.width()) + " wide";
+}
+
+/// The fasts, the schedule, the plans, sessions and own exercises, the own foods and meals and the messages to the
+/// coach, with the pictures of fasts, sessions and foods. The pictures are asked for first.
+Holdings HeldOnDevice()
+{
+    std::vector<CloudFilePtr> pictures;
+    for (const FastLogPtr& fast : FastLogManager::Instance->GetAll())
+        pictures.push_back(fast->BeforeSelfie());
+    for (const ExerciseLogPtr& session : ExerciseLogManager::Instance->GetAll())
+        pictures.push_back(session->Selfie());
+    for (const CustomFoodPtr& food : FoodDatabase::Instance->CustomFoods())
+        pictures.push_back(food->Icon());
+    for (const CloudFilePtr& picture : pictures) {
+        if (picture->Status() == CloudFileReference::FileStatus::ServerOnly) {
+            if (picture->Filename != u"icon.png")
+                picture->FileType = CloudFileReference::SupportedType::ByteArray;
+            picture->Request();
+        }
+    }
+    (void)RunUntil(
+        [&] {
+            return std::ranges::none_of(pictures, [](const CloudFilePtr& picture) {
+                return picture->Status() == CloudFileReference::FileStatus::Transfering;
+            });
+        },
+        30);
+
+    Holdings held;
+    for (const FastLogPtr& fast : FastLogManager::Instance->GetAll())
+        held["FastLog"][fast->UniqueID()] = QString("%1 %2 %3 glasses, %4")
+                                                .arg(fast->StartDate().ToString(u"HH:mm:ss"))
+                                                .arg(fast->FastActive() ? "running" : "ended")
+                                                .arg(fast->WaterGlasses())
+                                                .arg(Width(fast->BeforeSelfieImage()));
+    held["FitnessLibrary"][FitnessLibrary::Instance->UniqueID()] = LocalUser::Instance->IldrunSchedule();
+    const ExerciseDatabase& exercises = *ExerciseDatabase::Instance;
+    for (const VormackBlueprintPtr& plan : exercises.Vormacks())
+        held["VormackBlueprint"][plan->UniqueID()] = plan->Name() + ": " + plan->ExerciseIDs().join(", ");
+    for (const ExerciseBlueprintPtr& entry : exercises.ExerciseBlueprints())
+        held["ExerciseBlueprint"][entry->UniqueID()] = entry->DisplayName();
+    for (const CustomExercisePtr& exercise : exercises.CustomExercises())
+        held["CustomExercise"][exercise->UniqueID()] = exercise->DisplayName();
+    for (const ExerciseInstancePtr& performed : exercises.ExerciseInstances())
+        held["ExerciseInstance"][performed->UniqueID()] = performed->DisplayName() + ' ' + performed->Reps().join(',');
+    for (const ExerciseLogPtr& session : ExerciseLogManager::Instance->GetAll())
+        held["ExerciseLog"][session->UniqueID()] = QString("%1 %2, %3")
+                                                       .arg(session->ExerciseInstanceIDs().join(", "))
+                                                       .arg(session->ExerciseLogActive() ? "running" : "ended")
+                                                       .arg(Width(session->SelfieImage()));
+    for (const CustomFoodPtr& food : FoodDatabase::Instance->CustomFoods())
+        held["CustomFood"][food->UniqueID()] = food->DisplayName() + ", " + Width(food->IconImage());
+    for (const MealPtr& meal : FoodDatabase::Instance->Meals())
+        held["Meal"][meal->UniqueID()] = meal->DisplayName() + ": " + meal->FoodList().join(", ");
+    for (const CoachingMessagePtr& message : CoachingMessageManager::Instance->GetAll())
+        held["CoachingMessage"][message->UniqueID()] = message->MessageBody();
+    return held;
+}
+
+/// The changes of one step, made as their screens make them.
+class RecordFaults : public NetworkFaults {
+public:
+    struct Change {
+        const char* name;
+        void (RecordFaults::*make)();
+    };
+
+    void StartFast()
+    {
+        auto fast = std::make_shared<FastLog>(DateTime::UtcNow(), 16, FastLog::NoWeight, false);
+        fast->SetDirty(true);
+        FastLogManager::Instance->AddObject(fast);
+    }
+    void EndFast()
+    {
+        if (const FastLogPtr fast = FastLogManager::Instance->LatestLog(); fast && fast->FastActive()) {
+            fast->SetEndDate(DateTime::UtcNow());
+            fast->SetFastActive(false);
+            fast->SetDirty(true);
+        }
+    }
+    void DrinkWater()
+    {
+        if (const FastLogPtr fast = FastLogManager::Instance->LatestLog()) {
+            fast->SetWaterGlasses(fast->WaterGlasses() + 0.5f);
+            fast->SetDirty(true);
+        }
+    }
+    void PictureTheFast()
+    {
+        if (const FastLogPtr fast = FastLogManager::Instance->LatestLog()) {
+            auto picture = std::make_shared<CloudFileReference>("before.jpg", Enciphered(fast->SelfieKey()));
+            picture->FileType = CloudFileReference::SupportedType::ByteArray;
+            fast->SetBeforeSelfie(picture);
+            fast->SetDirty(true);
+        }
+    }
+    void PlanTheWeek()
+    {
+        QStringList days;
+        for (int day = 0; day < 7; ++day)
+            days.append(Below(2) ? "---" : QString("%1,0,%2,Active").arg(6 + Below(12)).arg(12 + Below(12)));
+        LocalUser::Instance->SetIldrunSchedule(days.join(u'|'));
+        FitnessLibrary::Instance->SetDirty(true);
+    }
+    void MakePlan()
+    {
+        static const std::array names{"Push-Up", "Jogging", "Plank", "Barbell Bench Press"};
+        auto plan = std::make_shared<VormackBlueprint>();
+        plan->SetName("Plan " + QString::number(++m_made));
+        ExerciseDatabase::Instance->AddVormack(plan);
+        for (int count = 1 + Below(2); count > 0; --count) {
+            auto entry = std::make_shared<ExerciseBlueprint>(*ExerciseDatabase::Instance->GetByName(names[Below(4)]));
+            entry->SetExerciseOrderIndex(int(plan->Exercises.size()));
+            entry->SetDirty(true);
+            plan->Exercises.push_back(entry);
+        }
+        plan->SaveAllBlueprintIDs();
+    }
+    void StartSession()
+    {
+        const std::vector<VormackBlueprintPtr> plans = ExerciseDatabase::Instance->Vormacks();
+        if (plans.empty())
+            return MakePlan();
+        const VormackBlueprintPtr plan = plans[size_t(Below(qsizetype(plans.size())))];
+        plan->RestoreExerciseBlueprints();
+        auto session = std::make_shared<ExerciseLog>(*plan);
+        ExerciseLogManager::Instance->AddObject(session);
+        for (const ExerciseBlueprintPtr& entry : session->NewExerciseBlueprints) {
+            auto performed = std::make_shared<ExerciseInstance>(*entry);
+            performed->SetDirty(true);
+            session->NewExerciseInstances.push_back(performed);
+        }
+        session->UpdateInstanceIDs();
+        session->SetExerciseLogActive(true);
+        session->SetDirty(true);
+        ExerciseLogManager::Instance->SetLatestExerciseLogID(session->UniqueID());
+    }
+    void RecordASet()
+    {
+        const ExerciseLogPtr session = ExerciseLogManager::Instance->CurrentExerciseLog();
+        if (!session || session->ExerciseInstanceIDs().isEmpty())
+            return StartSession();
+        const QStringList ids = session->ExerciseInstanceIDs();
+        if (const ExerciseInstancePtr performed = ExerciseDatabase::Instance->GetInstance(ids[Below(ids.size())])) {
+            performed->SetReps(performed->Reps() << QString::number(1 + Below(20)));
+            performed->SetDirty(true);
+        }
+    }
+    void EndSession()
+    {
+        if (const ExerciseLogPtr session = ExerciseLogManager::Instance->CurrentExerciseLog()) {
+            session->SetExerciseLogActive(false);
+            session->SetDirty(true);
+        }
+    }
+    void PictureTheSession()
+    {
+        if (const ExerciseLogPtr session = ExerciseLogManager::Instance->LatestExerciseLog()) {
+            auto picture =
+                std::make_shared<CloudFileReference>(session->SelfieFileName(), Enciphered(session->SelfieKey()));
+            picture->FileType = CloudFileReference::SupportedType::ByteArray;
+            session->SetSelfie(picture);
+            session->SetDirty(true);
+        }
+    }
+    void MakeExercise()
+    {
+        auto exercise = std::make_shared<CustomExercise>("Own " + QString::number(++m_made), "Chest", false, true, 3,
+                                                         10, 0, 0, 0, 0, "", "");
+        ExerciseDatabase::Instance->AddObject(exercise);
+        exercise->SetDirty(true);
+    }
+    void MakeFood()
+    {
+        auto food = std::make_shared<CustomFood>();
+        food->SetDisplayName("Food " + QString::number(++m_made));
+        food->SetCalories(50 + Below(400));
+        if (Below(2))
+            food->SetIcon(std::make_shared<CloudFileReference>("icon.png", Picture()));
+        food->SetDirty(true);
+        FoodDatabase::Instance->AddObject(food);
+    }
+    void MakeMeal()
+    {
+        const std::vector<CustomFoodPtr> foods = FoodDatabase::Instance->CustomFoods();
+        if (foods.empty())
+            return MakeFood();
+        auto meal = std::make_shared<Meal>();
+        meal->SetDisplayName("Meal " + QString::number(++m_made));
+        meal->AddFood(EatenFood(foods[size_t(Below(qsizetype(foods.size())))]));
+        meal->SetDirty(true);
+        FoodDatabase::Instance->AddObject(meal);
+    }
+    /// Through the thread, as a person writes who waits for the network first, and sends a message that failed again
+    /// until it goes. The send itself meets a fault.
+    void WriteToTheCoach()
+    {
+        m_proxy->Heal();
+        m_proxy->Release();
+        ASSERT_NO_FATAL_FAILURE(AwaitOnline());
+        SpoilSome(*m_proxy);
+        if (m_unsentMessage.isEmpty())
+            m_unsentMessage = "Message " + QString::number(++m_made);
+        Toolbar::Instance->PushCoachMessaging();
+        StepFrames(2);
+        auto* window = Toolbar::Instance->FindOnStack<CoachingMessageWindow>();
+        ASSERT_TRUE(window);
+        window->Thread()->EnterNewMessageInfo();
+        StepFrames(2);
+        Top<StringPopup>().SetText(m_unsentMessage);
+        Top<StringPopup>().ButtonPressed(1);
+        // Time runs on while a reply is held, as it would for a person waiting.
+        for (int seconds = 0; window->Thread()->Sending(); ++seconds) {
+            ASSERT_LT(seconds, 120) << "the send never ended";
+            Live(1);
+        }
+        StepFrames(2);
+        if (const auto* failed = qobject_cast<Popup*>(Toolbar::Instance->CurrentState())) {
+            ASSERT_EQ(failed->Title(), "FAILED TO SEND");
+            Top<Popup>().ButtonPressed(1);
+        } else {
+            m_sentMessages.append(std::exchange(m_unsentMessage, {}));
+        }
+        Toolbar::Instance->PopToDefault();
+        StepFrames(2);
+    }
+
+protected:
+    /// Until the app has found the network again by itself.
+    void AwaitOnline()
+    {
+        TheDevice().SetReachable(true);
+        ASSERT_TRUE(RunUntil([] { return ConnectionMonitor::IsOnline(); }, 1800)) << "the app never came back online";
+    }
+
+    /// A picture known by its width.
+    QImage Picture()
+    {
+        QImage picture(16 + ++m_made, 8, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        return picture;
+    }
+    QByteArray Enciphered(const QString& key) { return PictureTools::Encipher(Picture(), key); }
+
+    FaultyProxy* m_proxy = nullptr;
+    int m_made = 0;
+    QString m_unsentMessage;
+    QStringList m_sentMessages;
+};
+
+TEST_F(RecordFaults, FastsSessionsOwnFoodsMessagesAndPicturesAgreeOnceTheNetworkHeals)
+{
+    FaultyProxy proxy;
+    m_proxy = &proxy;
+    m_serverUrl = proxy.Url();
+    StartDietOnline();
+    const QString email = ConvertAccount();
+
+    const Change changes[] = {
+        {"start a fast", &RecordFaults::StartFast},
+        {"end the fast", &RecordFaults::EndFast},
+        {"drink water", &RecordFaults::DrinkWater},
+        {"picture the fast", &RecordFaults::PictureTheFast},
+        {"plan the week's fasts", &RecordFaults::PlanTheWeek},
+        {"make a plan", &RecordFaults::MakePlan},
+        {"start a session", &RecordFaults::StartSession},
+        {"record a set", &RecordFaults::RecordASet},
+        {"end the session", &RecordFaults::EndSession},
+        {"picture the session", &RecordFaults::PictureTheSession},
+        {"make an exercise", &RecordFaults::MakeExercise},
+        {"make a food", &RecordFaults::MakeFood},
+        {"make a meal", &RecordFaults::MakeMeal},
+        {"write to the coach", &RecordFaults::WriteToTheCoach},
+    };
+    for (int step = 0; step < 50; ++step) {
+        const Change& change = changes[Below(std::size(changes))];
+        SCOPED_TRACE(QString("step %1: %2").arg(step).arg(change.name).toStdString());
+        SpoilSome(proxy);
+        ASSERT_NO_FATAL_FAILURE((this->*change.make)());
+        Live(Below(3) == 0 ? Below(40) : 0.1);
+        ASSERT_NO_FATAL_FAILURE(Disturb(proxy));
+    }
+    proxy.Heal();
+    proxy.Release();
+    // The app finds the network again by itself, and the last message that failed is sent at last.
+    ASSERT_NO_FATAL_FAILURE(AwaitOnline());
+    for (int tries = 0; !m_unsentMessage.isEmpty(); ++tries) {
+        ASSERT_LT(tries, 10);
+        ASSERT_NO_FATAL_FAILURE(WriteToTheCoach());
+    }
+    proxy.Heal();
+    proxy.Release();
+    Live(1);
+    Relaunch(true);
+    ExerciseDatabase::Instance->LoadAllFromServer(true);
+    Settle();
+    const Holdings expected = HeldOnDevice();
+
+    // Each change once on the server: a record under one id, and each message that the thread sent.
+    for (const QString className :
+         {"FastLog", "FitnessLibrary", "VormackBlueprint", "ExerciseBlueprint", "CustomExercise", "ExerciseInstance",
+          "ExerciseLog", "CustomFood", "Meal", "CoachingMessage"}) {
+        SCOPED_TRACE(className.toStdString());
+        const auto& records = expected.contains(className) ? expected.at(className) : std::map<QString, QString>();
+        QStringList ids;
+        QStringList texts;
+        for (const ParseObjectPtr& object : OnServer(className)) {
+            ids.append(object->Get<QString>("UniqueID"));
+            texts.append(object->Get<QString>("MessageBody"));
+        }
+        ids.sort();
+        QStringList held;
+        for (const auto& record : records)
+            held.append(record.first);
+        EXPECT_EQ(ids, held);
+        if (className == u"CoachingMessage") {
+            texts.sort();
+            m_sentMessages.sort();
+            EXPECT_EQ(texts, m_sentMessages);
+        }
+    }
+
+    Launch(true, "second");
+    SignIn(email);
+    Relaunch(true, "second");
+    ExerciseDatabase::Instance->LoadAllFromServer(true);
+    Settle();
+    EXPECT_EQ(HeldOnDevice(), expected);
+}
+
+/// Two e-mail accounts that become friends and part again, each call through a fault.
+class FriendFaults : public FaultsOn<FriendsSandbox> {
+protected:
+    /// Calls again after each failure, as a person taps again, until the server agreed or the lists show that the
+    /// failure had reached it all the same. Each call meets a fault; the lists are read without one.
+    void Persist(FaultyProxy& proxy, const std::function<void(NetworkOperationResult)>& call,
+                 const std::function<bool()>& done)
+    {
+        for (int tries = 0;; ++tries) {
+            ASSERT_LT(tries, 10) << "the server never agreed";
+            SpoilSome(proxy);
+            std::optional<bool> agreed;
+            call({Scene(), [&agreed](bool success) { agreed = success; }});
+            for (int seconds = 0; !agreed; ++seconds) {
+                ASSERT_LT(seconds, 120) << "the call never ended";
+                Live(1);
+            }
+            proxy.Heal();
+            proxy.Release();
+            Settle();
+            if (*agreed || done())
+                return;
+        }
+    }
+
+    /// The states of the relations between the two that the server holds.
+    static QStringList Relations(const Account& one, const Account& other)
+    {
+        const auto user = [](const Account& account) {
+            return Json{{"__type", "Pointer"}, {"className", "_User"}, {"objectId", account.id.toStdString()}};
+        };
+        const Json where = {
+            {"$or",
+             {{{"Owner", user(one)}, {"Friend", user(other)}}, {{"Owner", user(other)}, {"Friend", user(one)}}}}};
+        HttpRequest request;
+        request.Url = "classes/Friendship?where=" + QUrl::toPercentEncoding(QString::fromStdString(where.dump()));
+        request.Headers.Set("X-Parse-Application-Id", "kindora");
+        request.Headers.Set("X-Parse-Master-Key", Files::Read(TestServerFolder() + "/master-key").value().trimmed());
+        const ResponsePromise found = ParseConnection::Send(request);
+        EXPECT_TRUE(RunUntil([&] { return found.IsCompleted(); }, 30));
+        QStringList states;
+        for (const Json& relation : JsonMember(found.Result().Body(), "results"))
+            states.append(QString::fromStdString(relation.value("Status", "")));
+        return states;
+    }
+};
+
+TEST_F(FriendFaults, RequestsAnswersAndPartingsThroughFaultsLeaveOneRelationThatBothSidesSee)
+{
+    FaultyProxy proxy;
+    m_serverUrl = proxy.Url();
+    const Account asking = NewAccount("first");
+    const Account asked = NewAccount("second");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Become(asking);
+        ASSERT_NO_FATAL_FAILURE(Persist(
+            proxy, [&](auto done) { Friends().SendFriendRequest(asked.email, done); },
+            [&] { return Request(asked.email) != nullptr; }));
+        EXPECT_EQ(Relations(asking, asked), QStringList{"Pending"});
+
+        Become(asked);
+        const FriendCardPtr request = Request(asking.email);
+        ASSERT_TRUE(request);
+        ASSERT_NO_FATAL_FAILURE(Persist(
+            proxy, [&](auto done) { Friends().ConfirmFriend(request, done); },
+            [&] { return Friend(asking.email) != nullptr; }));
+        EXPECT_EQ(Relations(asking, asked), QStringList{"Friends"});
+        EXPECT_TRUE(Friend(asking.email));
+
+        // Each side ends it once.
+        const Account& leaving = round == 0 ? asked : asking;
+        const Account& left = round == 0 ? asking : asked;
+        Become(leaving);
+        const FriendCardPtr card = Friend(left.email);
+        ASSERT_TRUE(card);
+        ASSERT_NO_FATAL_FAILURE(Persist(
+            proxy, [&](auto done) { Friends().RemoveFriend(card, done); }, [&] { return !Friend(left.email); }));
+        EXPECT_EQ(Relations(asking, asked), QStringList());
+        Become(left);
+        EXPECT_FALSE(Friend(leaving.email));
+        EXPECT_FALSE(Request(leaving.email));
+    }
 }
 
 } // namespace

@@ -1,7 +1,25 @@
 #include "coaching/records/CoachingManagers.h"
 
+#include "backend/services/SaveSystem.h"
 #include "base/Log.h"
 #include "model/user/LocalUser.h"
+
+#include <QCryptographicHash>
+
+namespace {
+
+/// The id and content of the last message whose send failed.
+constexpr char UnconfirmedKey[] = "UnconfirmedCoachingMessage";
+
+QString ContentDigest(const CoachingMessage& message)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(message.MessageBody().toUtf8());
+    hash.addData(message.AttachedImage()->Bytes());
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+} // namespace
 
 void UserCoachingProfileManager::Awake()
 {
@@ -37,6 +55,30 @@ void CoachingMessageManager::Awake()
     if (!ClaimInstance(Instance, this))
         return;
     SaveableManager::Awake();
+}
+
+CoachingMessagePtr CoachingMessageManager::MessageToSend(const QString& text, const QImage& picture) const
+{
+    auto message = picture.isNull() ? std::make_shared<CoachingMessage>(text, MessageStatus::New)
+                                    : std::make_shared<CoachingMessage>(picture, MessageStatus::New);
+    const QStringList unconfirmed = SaveSystem::GetString(UnconfirmedKey).split(u' ');
+    if (unconfirmed.size() == 2 && unconfirmed[1] == ContentDigest(*message))
+        message->SetUniqueID(unconfirmed[0]);
+    return message;
+}
+
+void CoachingMessageManager::SendFailed(const CoachingMessagePtr& message)
+{
+    // Not sent by itself with a later load: the person was told that it failed.
+    RemoveObjectLocally(message);
+    SaveSystem::SetString(UnconfirmedKey, message->UniqueID() + u' ' + ContentDigest(*message));
+}
+
+void CoachingMessageManager::SendSucceeded(const CoachingMessage& message) const
+{
+    // The same words sent once more are a new message.
+    if (SaveSystem::GetString(UnconfirmedKey).startsWith(message.UniqueID() + u' '))
+        SaveSystem::SetString(UnconfirmedKey, {});
 }
 
 void CreateCoachingRecords(QObject* scene)

@@ -37,6 +37,13 @@ public:
     /// Counts the messages written in this run that have not reached the server yet too.
     int GetMessageCount() const { return Count(); }
 
+    /// A new message of this text or picture. It takes the id of the last one whose send failed, when that had the same
+    /// content: only the answer may have been lost, and under the same id the server takes it as the one it has.
+    CoachingMessagePtr MessageToSend(const QString& text, const QImage& picture) const;
+    /// Forgets a message whose send failed, and keeps its id for another send of it, also after a restart.
+    void SendFailed(const CoachingMessagePtr& message);
+    void SendSucceeded(const CoachingMessage& message) const;
+
 protected:
     void Awake() override;
 };

@@ -283,8 +283,7 @@ Routine MessageSystem::HoldToSendMessage()
     if (ConnectionMonitor::CheckingStatus())
         co_await ConnectionMonitor::UntilChecked();
     if (ConnectionMonitor::IsOnline() && CoachingMessageManager::Instance) {
-        message = picture.isNull() ? std::make_shared<CoachingMessage>(text, MessageStatus::New)
-                                   : std::make_shared<CoachingMessage>(picture, MessageStatus::New);
+        message = CoachingMessageManager::Instance->MessageToSend(text, picture);
         CoachingMessageManager::Instance->AddObject(message);
         if (!message->Registered() && !message->Syncing())
             message->Register();
@@ -292,6 +291,7 @@ Routine MessageSystem::HoldToSendMessage()
     }
 
     if (message && message->Registered()) {
+        CoachingMessageManager::Instance->SendSucceeded(*message);
         const int number = CoachingMessageManager::Instance->GetMessageCount() - 1;
         m_records.push_back(picture.isNull()
                                 ? MessageFactory->CreateMessage(number, "User", DateTime::UtcNow(), text)
@@ -302,9 +302,9 @@ Routine MessageSystem::HoldToSendMessage()
         ClearPicture();
         RefreshMessageVisuals(false, {});
     } else {
-        // The coach must not get it later through the next load, and twice after a retry.
+        // The coach must not get it later through the next load, and a retry must not give it twice.
         if (message && CoachingMessageManager::Instance)
-            CoachingMessageManager::Instance->RemoveObjectLocally(message);
+            CoachingMessageManager::Instance->SendFailed(message);
         RefreshMessageVisuals(false, {});
         m_window->Manager()->ShowMessage(
             "Your message to your coach failed to send, please check your connection and try again.", "OK",

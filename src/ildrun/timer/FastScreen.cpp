@@ -22,7 +22,6 @@ constexpr char Separator[] = "     ";
 constexpr float WaterStep = 0.5f;
 constexpr float FullGlass = 10;
 constexpr float FullShaker = 20;
-constexpr double SaveDelay = 0.5;
 constexpr double HoldCheckInterval = 0.1;
 constexpr int HoldChecks = 5;
 
@@ -297,10 +296,8 @@ void FastScreen::UpdateSaltWaterText(bool saveNow, bool jumpToFilled)
     }
     emit changed();
 
-    if (saveNow) {
-        m_waterSaltSave.Stop();
-        m_waterSaltSave = SaveWaterAndSalt();
-    }
+    if (saveNow)
+        SaveWaterAndSalt();
 }
 
 Routine FastScreen::FillLevels(float waterTarget, float saltTarget)
@@ -325,14 +322,14 @@ Routine FastScreen::FillLevels(float waterTarget, float saltTarget)
     emit changed();
 }
 
-Routine FastScreen::SaveWaterAndSalt()
+/// At each step, so that a count the screen shows is never lost with the app.
+void FastScreen::SaveWaterAndSalt()
 {
     const auto fast = ActiveFastLog();
     if (!fast)
-        co_return;
+        return;
     fast->SetSaltGrams(float(CurrentSaltLevel()));
     fast->SetWaterGlasses(CurrentWaterLevel());
-    co_await Seconds(SaveDelay);
     fast->SetDirty(true);
 }
 
@@ -360,9 +357,7 @@ Routine FastScreen::HoldCheck()
         if (!m_pointerDown)
             co_return;
     }
-    // Held at every check: the panel takes over, and saves when it closes. The pending save is stopped now, as it
-    // would be due at the very moment the panel opens.
-    m_waterSaltSave.Stop();
+    // Held at every check: the panel takes over.
     co_await Seconds(HoldCheckInterval);
     RevealOrHideWaterAndSalt();
 }
@@ -371,10 +366,6 @@ void FastScreen::RevealOrHideWaterAndSalt()
 {
     m_levelButtonsActive = !m_levelButtonsActive;
     emit changed();
-    if (!m_levelButtonsActive) {
-        m_waterSaltSave.Stop();
-        m_waterSaltSave = SaveWaterAndSalt();
-    }
 }
 
 void FastScreen::AdjustWaterLevel(bool add)
@@ -382,7 +373,7 @@ void FastScreen::AdjustWaterLevel(bool add)
     const float water = CurrentWaterLevel() + (add ? WaterStep : -WaterStep);
     if (water >= 0)
         SetCurrentWaterLevel(water);
-    UpdateSaltWaterText(!m_levelButtonsActive, false);
+    UpdateSaltWaterText(water >= 0, false);
 }
 
 void FastScreen::AdjustSaltLevel(bool add)
@@ -390,7 +381,7 @@ void FastScreen::AdjustSaltLevel(bool add)
     const int salt = CurrentSaltLevel() + (add ? 1 : -1);
     if (salt >= 0)
         SetCurrentSaltLevel(salt);
-    UpdateSaltWaterText(!m_levelButtonsActive, false);
+    UpdateSaltWaterText(salt >= 0, false);
 }
 
 void FastScreen::Refresh()

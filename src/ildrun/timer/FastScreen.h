@@ -127,7 +127,7 @@ private:
     static DateTime UnshiftedPick(DateTime picked);
     Routine SetUpSave();
     Routine FillLevels(float waterTarget, float saltTarget);
-    Routine SaveWaterAndSalt();
+    void SaveWaterAndSalt();
     Routine HoldCheck();
     Routine EndRoutine();
 
@@ -168,6 +168,5 @@ private:
 
     Routine m_ticking;
     Routine m_fill;
-    Routine m_waterSaltSave;
     Routine m_hold;
 };

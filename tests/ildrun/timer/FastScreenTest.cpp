@@ -40,6 +40,13 @@ protected:
         return fields[0].toInt() * 3600 + fields[1].toInt() * 60 + fields[2].toInt();
     }
     static Popup& Dialog() { return Top<Popup>(); }
+    /// The fast as its file holds it.
+    static FastLogPtr Stored(const FastLogPtr& fast)
+    {
+        if (FastLogPtr stored = SaveableSyncObject::CreateFromFile<FastLog>(fast->SavePath()))
+            return stored;
+        throw DriveError("The fast's file cannot be read");
+    }
     static int SavedWithTag(const QString& tag)
     {
         return int(User()
@@ -330,23 +337,20 @@ TEST_F(FastScreenTest, AnotherCurrentFastUnderTheSameTimerStartsAfresh)
     EXPECT_EQ(&Top<FastScreen>(), &timer);
 }
 
-TEST_F(FastScreenTest, WaterAndSaltStepAndAreStoredOnceAfterTheLastTap)
+TEST_F(FastScreenTest, WaterAndSaltStepAndEachStepIsStoredAtOnce)
 {
     const FastLogPtr fast = MakeFast(2, 16);
     FastScreen& timer = Show(fast);
     PassTime(1.1);
-    const DateTime setUp = fast->LastSavedUTC();
 
     for (int tap = 0; tap < 10; ++tap) {
         timer.TapWaterOrSalt(true);
         timer.ReleasePointer();
+        // On the disk before the next frame: the app may be ended at any moment after the screen showed it.
+        EXPECT_FLOAT_EQ(Stored(fast)->WaterGlasses(), 0.5f * float(tap + 1));
         PassTime(0.2);
     }
     EXPECT_EQ(timer.WaterLevelText(), "5.0 Glasses");
-    EXPECT_EQ(fast->LastSavedUTC(), setUp);
-    PassTime(0.4);
-    EXPECT_GT(fast->LastSavedUTC(), setUp);
-    EXPECT_FLOAT_EQ(fast->WaterGlasses(), 5);
     PassTime(3);
     EXPECT_FLOAT_EQ(timer.WaterFill(), 0.5f);
 
@@ -354,10 +358,10 @@ TEST_F(FastScreenTest, WaterAndSaltStepAndAreStoredOnceAfterTheLastTap)
         timer.TapWaterOrSalt(false);
         timer.ReleasePointer();
     }
+    EXPECT_EQ(Stored(fast)->SaltGrams(), 25);
     PassTime(3);
     EXPECT_EQ(timer.SaltLevelText(), "25 Pinches");
     EXPECT_FLOAT_EQ(timer.SaltFill(), 1);
-    EXPECT_EQ(fast->SaltGrams(), 25);
 
     // Nothing goes below 0.
     fast->SetWaterGlasses(0);
@@ -367,12 +371,11 @@ TEST_F(FastScreenTest, WaterAndSaltStepAndAreStoredOnceAfterTheLastTap)
     EXPECT_EQ(fast->WaterGlasses(), 0);
 }
 
-TEST_F(FastScreenTest, HoldingTheGlassOpensThePanelWhichSavesOnlyWhenItCloses)
+TEST_F(FastScreenTest, HoldingTheGlassOpensThePanelWhoseStepsAreStoredAtOnce)
 {
     const FastLogPtr fast = MakeFast(2, 16);
     FastScreen& timer = Show(fast);
     PassTime(1.1);
-    const DateTime setUp = fast->LastSavedUTC();
 
     // Let go early: one half glass, no panel.
     timer.TapWaterOrSalt(true);
@@ -380,9 +383,7 @@ TEST_F(FastScreenTest, HoldingTheGlassOpensThePanelWhichSavesOnlyWhenItCloses)
     timer.ReleasePointer();
     PassTime(0.5);
     EXPECT_FALSE(timer.LevelButtonsActive());
-    EXPECT_FLOAT_EQ(fast->WaterGlasses(), 0.5f);
-    const DateTime firstSave = fast->LastSavedUTC();
-    EXPECT_GT(firstSave, setUp);
+    EXPECT_FLOAT_EQ(Stored(fast)->WaterGlasses(), 0.5f);
 
     timer.TapWaterOrSalt(true);
     PassTime(0.55);
@@ -392,18 +393,16 @@ TEST_F(FastScreenTest, HoldingTheGlassOpensThePanelWhichSavesOnlyWhenItCloses)
     timer.AdjustWaterLevel(true);
     timer.AdjustWaterLevel(true);
     timer.AdjustWaterLevel(false);
+    EXPECT_FLOAT_EQ(Stored(fast)->WaterGlasses(), 1.5f);
     PassTime(2);
     EXPECT_EQ(timer.WaterLevelText(), "1.5 Glasses");
-    EXPECT_EQ(fast->LastSavedUTC(), firstSave);
 
-    // A tap on the glass only closes the panel, and the counts are stored.
+    // A tap on the glass only closes the panel.
     timer.TapWaterOrSalt(true);
     timer.ReleasePointer();
     EXPECT_FALSE(timer.LevelButtonsActive());
     EXPECT_EQ(timer.WaterLevelText(), "1.5 Glasses");
-    PassTime(0.6);
-    EXPECT_GT(fast->LastSavedUTC(), firstSave);
-    EXPECT_FLOAT_EQ(fast->WaterGlasses(), 1.5f);
+    EXPECT_FLOAT_EQ(Stored(fast)->WaterGlasses(), 1.5f);
 }
 
 TEST_F(FastScreenTest, HungrySendsEncouragementUnlessTheEndIsNear)
