@@ -32,6 +32,7 @@ FrameLoop::FrameLoop(Mode mode)
     Q_ASSERT(!theLoop);
     theLoop = this;
     m_elapsed.start();
+    m_frameStart.start();
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &FrameLoop::RunFrame);
@@ -53,6 +54,11 @@ FrameLoop& FrameLoop::Instance()
 {
     Q_ASSERT(theLoop);
     return *theLoop;
+}
+
+double FrameLoop::SecondsIntoFrame()
+{
+    return theLoop && theLoop->m_inFrame ? double(theLoop->m_frameStart.nsecsElapsed()) / 1e9 : 0;
 }
 
 DelayedCall FrameLoop::OnNextFrame(QObject* receiver, std::function<void()> call)
@@ -131,6 +137,7 @@ void FrameLoop::RunFrame()
     if (m_inFrame)
         return;
     m_inFrame = true;
+    m_frameStart.start();
     m_hurried = false;
     ++m_frameCount;
     const double now = Time();

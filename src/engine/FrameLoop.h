@@ -56,6 +56,9 @@ public:
     /// second.
     float DeltaTime() const { return m_deltaTime; }
     int64_t FrameCount() const { return m_frameCount; }
+    /// Real seconds since the running frame began; zero between frames, and without a loop. Long work that gives way
+    /// to the next frame counts what ran before it in the same frame, so that all of it together keeps to its time.
+    static double SecondsIntoFrame();
 
     /// Whether anything waits for the next frame. A still app does not.
     bool WantsFrame() const;
@@ -80,6 +83,7 @@ private:
 
     const Mode m_mode;
     QElapsedTimer m_elapsed;
+    QElapsedTimer m_frameStart;
     QTimer m_timer;
     double m_steppedTime = 0;
     double m_lastFrameTime = -1;

@@ -15,11 +15,19 @@ namespace {
 
 constexpr float MostOfAnEntry = 9999;
 
+/// A food with its display name, read once, so that sorting and searching read no record.
+template <class Food = BaseFood>
+using Named = std::pair<QString, std::shared_ptr<Food>>;
+
 template <class Food>
-void SortByName(std::vector<std::shared_ptr<Food>>& foods)
+std::vector<Named<Food>> SortedByName(const std::vector<std::shared_ptr<Food>>& foods)
 {
-    std::stable_sort(foods.begin(), foods.end(),
-                     [](const auto& a, const auto& b) { return CompareText(a->DisplayName(), b->DisplayName()) < 0; });
+    std::vector<Named<Food>> named;
+    named.reserve(foods.size());
+    for (const auto& food : foods)
+        named.emplace_back(food->DisplayName(), food);
+    std::ranges::stable_sort(named, [](const auto& a, const auto& b) { return CompareText(a.first, b.first) < 0; });
+    return named;
 }
 
 } // namespace
@@ -83,36 +91,33 @@ void CustomFoodWindow::RefreshUI()
     const FoodDatabase* database = FoodDatabase::Instance;
     if (!LocalUser::Instance || !database || Supressed())
         return;
-    std::vector<CustomFoodPtr> customs = database->CustomFoods();
-    std::vector<MealPtr> meals = database->Meals();
-    SortByName(customs);
-    SortByName(meals);
-
-    std::vector<FoodPtr> typed, scanned;
-    for (const CustomFoodPtr& food : customs)
-        (food->UPC().isEmpty() ? typed : scanned).push_back(food);
-    const std::vector<FoodPtr> mealFoods(meals.begin(), meals.end());
+    std::vector<Named<>> typed, scanned;
+    for (const auto& [name, food] : SortedByName(database->CustomFoods()))
+        (food->UPC().isEmpty() ? typed : scanned).emplace_back(name, food);
+    std::vector<Named<>> meals;
+    for (const auto& [name, meal] : SortedByName(database->Meals()))
+        meals.emplace_back(name, meal);
 
     const bool searching = !m_filter.isEmpty();
-    const auto matches = [&](const FoodPtr& food) {
-        return !searching || food->DisplayName().toLower().contains(m_filter);
-    };
     std::vector<MyFoodsList::Row> rows;
-    const auto addGroup = [&](MyFoodsGroup* group, const std::vector<FoodPtr>& members) {
+    const auto addGroup = [&](MyFoodsGroup* group, const std::vector<Named<>>& members) {
         std::vector<FoodPtr> shown;
-        std::copy_if(members.begin(), members.end(), std::back_inserter(shown), matches);
-        if (members.empty() || shown.empty())
+        for (const auto& [name, food] : members) {
+            if (!searching || name.toLower().contains(m_filter))
+                shown.push_back(food);
+        }
+        if (shown.empty())
             return;
         group->SetCount(int(shown.size()));
-        rows.push_back({group, nullptr, false});
+        rows.push_back({group, nullptr, false, false});
         if (group->IsExpanded() || searching) {
             for (const FoodPtr& food : shown)
-                rows.push_back({group, new CustomFoodEntry(this, food, food != shown.front()), false});
+                rows.push_back({group, food, food != shown.front(), false});
         }
         rows.back().closesCard = true;
     };
     addGroup(m_custom, typed);
-    addGroup(m_meals, mealFoods);
+    addGroup(m_meals, meals);
     addGroup(m_scanned, scanned);
     m_list->Replace(std::move(rows));
 

@@ -77,14 +77,18 @@ ScreenFrame {
             cardWidth: view.columnWidth
         }
     }
-    EmptyState {
-        objectName: "NoFoodMessage"
-        x: field.x
-        y: list.y
-        width: field.width
-        visible: view.screen.empty
-        picture: view.screen.searchText === "" ? "green-salad" : "magnifying-glass-tilted-left"
-        title: view.screen.emptyTitle
-        text: view.screen.emptyText
+    // Made only while it shows.
+    Repeater {
+        model: view.screen.empty ? 1 : 0
+
+        EmptyState {
+            objectName: "NoFoodMessage"
+            x: field.x
+            y: list.y
+            width: field.width
+            picture: view.screen.searchText === "" ? "green-salad" : "magnifying-glass-tilted-left"
+            title: view.screen.emptyTitle
+            text: view.screen.emptyText
+        }
     }
 }

@@ -38,15 +38,26 @@ Item {
             width: parent.width - 2 * Theme.margin
             visible: !line.opensCard && line.entry.divider
         }
-        MyFoodsHeader {
+        // Only the one that the line shows is made.
+        Loader {
             anchors.fill: parent
-            visible: line.opensCard
-            group: line.group
+            sourceComponent: line.opensCard ? header : food
         }
-        MyFoodsRow {
-            anchors.fill: parent
-            visible: !line.opensCard
-            entry: line.entry
+        Component {
+            id: header
+
+            MyFoodsHeader {
+                // qmllint disable unqualified
+                group: line.group
+            }
+        }
+        Component {
+            id: food
+
+            MyFoodsRow {
+                // qmllint disable unqualified
+                entry: line.entry
+            }
         }
     }
 }

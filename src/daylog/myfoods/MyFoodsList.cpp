@@ -1,5 +1,7 @@
 #include "daylog/myfoods/MyFoodsList.h"
 
+#include "daylog/myfoods/CustomFoodWindow.h"
+
 MyFoodsGroup::MyFoodsGroup(QObject* parent, QString title, QString label)
     : QObject(parent)
     , Title(std::move(title))
@@ -17,24 +19,41 @@ void MyFoodsGroup::SetCount(int count)
     emit changed();
 }
 
+MyFoodsList::MyFoodsList(CustomFoodWindow* window)
+    : QAbstractListModel(window)
+    , m_window(window)
+{
+}
+
 void MyFoodsList::Replace(std::vector<Row> rows)
 {
     beginResetModel();
-    std::vector<Row> old = std::exchange(m_rows, std::move(rows));
+    m_rows = std::move(rows);
+    std::vector<CustomFoodEntry*> old = std::exchange(m_entries, std::vector<CustomFoodEntry*>(m_rows.size()));
     endResetModel();
     // A row's own control may have asked for the rebuild, so its entry goes once the call is over.
-    for (const Row& row : old) {
-        if (row.entry)
-            row.entry->deleteLater();
+    for (CustomFoodEntry* entry : old) {
+        if (entry)
+            entry->deleteLater();
     }
+}
+
+CustomFoodEntry* MyFoodsList::EntryAt(size_t row) const
+{
+    if (row >= m_rows.size() || !m_rows[row].food)
+        return nullptr;
+    CustomFoodEntry*& entry = m_entries[row];
+    if (!entry)
+        entry = new CustomFoodEntry(m_window, m_rows[row].food, m_rows[row].divider);
+    return entry;
 }
 
 std::vector<CustomFoodEntry*> MyFoodsList::Entries() const
 {
     std::vector<CustomFoodEntry*> entries;
-    for (const Row& row : m_rows) {
-        if (row.entry)
-            entries.push_back(row.entry);
+    for (size_t row = 0; row < m_rows.size(); ++row) {
+        if (CustomFoodEntry* entry = EntryAt(row))
+            entries.push_back(entry);
     }
     return entries;
 }
@@ -48,7 +67,7 @@ QVariant MyFoodsList::data(const QModelIndex& index, int role) const
     case GroupRole:
         return QVariant::fromValue(row.group);
     case EntryRole:
-        return QVariant::fromValue(row.entry);
+        return QVariant::fromValue(EntryAt(size_t(index.row())));
     case ClosesCardRole:
         return row.closesCard;
     default:

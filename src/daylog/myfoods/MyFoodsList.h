@@ -36,23 +36,29 @@ private:
     QString m_figure;
 };
 
-/// "My Foods" as one flat list: each group's header, then its rows while it is open or searched.
+/// "My Foods" as one flat list: each group's header, then its rows while it is open or searched. A food's entry is
+/// made when its row is first asked for, so that a list of thousands opens as fast as the rows that it shows.
 class MyFoodsList : public QAbstractListModel {
     Q_OBJECT
     QML_ANONYMOUS
 public:
-    /// A header or a food; a run of them is drawn as a card.
+    /// A header (without a food) or a food; a run of them is drawn as a card.
     struct Row {
         MyFoodsGroup* group = nullptr;
-        CustomFoodEntry* entry = nullptr;
+        FoodPtr food;
+        /// A line above the food's row: all but the first of a group have one.
+        bool divider = false;
         bool closesCard = false;
     };
 
-    using QAbstractListModel::QAbstractListModel;
+    /// The entries belong to the window, whose controls they drive.
+    explicit MyFoodsList(CustomFoodWindow* window);
 
     /// Takes the rows, and destroys the entries of the rows before.
     void Replace(std::vector<Row> rows);
     const std::vector<Row>& Rows() const { return m_rows; }
+    /// The entry of a food's row; null for a header or outside the list.
+    CustomFoodEntry* EntryAt(size_t row) const;
     /// The entries in list order.
     std::vector<CustomFoodEntry*> Entries() const;
 
@@ -63,5 +69,8 @@ public:
 private:
     enum Role { GroupRole = Qt::UserRole, EntryRole, ClosesCardRole };
 
+    CustomFoodWindow* m_window;
     std::vector<Row> m_rows;
+    /// Beside the rows: each entry once made.
+    mutable std::vector<CustomFoodEntry*> m_entries;
 };

@@ -10,10 +10,10 @@ ScreenFrame {
     id: view
 
     required property StatsWindow screen
-    // The charts, the costliest parts to make, come on the frame after the first, so that the figures show at once.
-    // They are loaded, so this file is not bound: see kindora_lint_qml in cmake/Kindora.cmake.
-    property bool drawn: false
-    property bool framed: false
+    // The charts, the costliest parts to make, come on the frame after the first, so that the figures show at once;
+    // so do the cards below the first two. They are loaded, so this file is not bound: see kindora_lint_qml in
+    // cmake/Kindora.cmake.
+    readonly property bool framed: firstFrame.passed
     readonly property bool wide: width >= 2 * Theme.contentWidth * 0.75
 
     // A figure with its caption, as in the summary and weight cards.
@@ -111,17 +111,8 @@ ScreenFrame {
         onClicked: view.screen.PushSettingsWindow()
     }
 
-    Connections {
-        target: view.Window.window
-        enabled: !view.framed
-
-        function onFrameSwapped() {
-            view.drawn = true;
-            view.Window.window.update();
-        }
-        function onAfterAnimating() {
-            view.framed = view.drawn;
-        }
+    FirstFrame {
+        id: firstFrame
     }
     Binding {
         target: view.screen
@@ -158,30 +149,41 @@ ScreenFrame {
             // The screen numbers its ranges from the longest down, with today last.
             onActivated: index => view.screen.ToggleView(3 - index)
         }
-        RowLayout {
-            objectName: "OlderDays"
+        // The notes for a report that is not all there are made only while they show.
+        Loader {
             Layout.alignment: Qt.AlignHCenter
-            visible: view.screen.olderDaysText !== ""
-            spacing: Theme.spaceSmall
+            visible: active
+            active: view.screen.olderDaysText !== ""
 
-            Spinner {}
-            Label {
-                text: view.screen.olderDaysText
-                muted: true
+            // qmllint disable unqualified
+            sourceComponent: RowLayout {
+                objectName: "OlderDays"
+                spacing: Theme.spaceSmall
+
+                Spinner {}
+                Label {
+                    text: view.screen.olderDaysText
+                    muted: true
+                }
             }
         }
-        Card {
-            objectName: "Day1MessageHolder"
+        Loader {
             Layout.fillWidth: true
             Layout.maximumWidth: Theme.contentWidth
             Layout.alignment: Qt.AlignHCenter
-            visible: view.screen.empty
+            visible: active
+            active: view.screen.empty
 
-            EmptyState {
-                Layout.fillWidth: true
-                picture: "spiral-calendar"
-                title: "Your progress starts here"
-                text: view.screen.day1DateText
+            // qmllint disable unqualified
+            sourceComponent: Card {
+                objectName: "Day1MessageHolder"
+
+                EmptyState {
+                    Layout.fillWidth: true
+                    picture: "spiral-calendar"
+                    title: "Your progress starts here"
+                    text: view.screen.day1DateText
+                }
             }
         }
         GridLayout {
@@ -402,90 +404,100 @@ ScreenFrame {
                     onClicked: view.screen.PushBeforeAfter()
                 }
             }
-            Card {
-                objectName: "ChartCard"
+            Loader {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
+                visible: active
+                active: view.framed
 
-                SegmentedControl {
-                    objectName: "GraphButtonsHolder"
-                    Layout.fillWidth: true
-                    visible: view.screen.graphButtonsShown
-                    options: ["Weight", "Blood Sugar"]
-                    currentIndex: view.screen.weightChartChosen ? 0 : 1
-                    onActivated: index => index === 0 ? view.screen.SetUpWeightChart() : view.screen.SetUpBloodSugarChart()
-                }
-                Loader {
-                    objectName: "MainAreaChart"
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 2 * Theme.pictureHero
-                    Layout.bottomMargin: Theme.spaceLarge
-                    visible: view.screen.areaChartShown
-                    active: view.framed
+                // qmllint disable unqualified
+                sourceComponent: Card {
+                    objectName: "ChartCard"
 
-                    // qmllint disable unqualified
-                    sourceComponent: AreaChartView {
-                        areaChart: view.screen.areaChart
-                        clip: true
+                    SegmentedControl {
+                        objectName: "GraphButtonsHolder"
+                        Layout.fillWidth: true
+                        visible: view.screen.graphButtonsShown
+                        options: ["Weight", "Blood Sugar"]
+                        currentIndex: view.screen.weightChartChosen ? 0 : 1
+                        onActivated: index => index === 0 ? view.screen.SetUpWeightChart() : view.screen.SetUpBloodSugarChart()
                     }
-                }
-                Label {
-                    objectName: "AreaNote"
-                    Layout.fillWidth: true
-                    visible: view.screen.areaNote !== ""
-                    text: view.screen.areaNote
-                    wrap: true
-                    horizontalAlignment: Text.AlignHCenter
-                }
-                Label {
-                    objectName: "MainChartDisclaimer"
-                    Layout.fillWidth: true
-                    text: view.screen.mainChartDisclaimer
-                    muted: true
-                    wrap: true
-                    size: Theme.textSmall
-                    horizontalAlignment: Text.AlignHCenter
+                    Loader {
+                        objectName: "MainAreaChart"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 2 * Theme.pictureHero
+                        Layout.bottomMargin: Theme.spaceLarge
+                        visible: view.screen.areaChartShown
+
+                        sourceComponent: AreaChartView {
+                            areaChart: view.screen.areaChart
+                            clip: true
+                        }
+                    }
+                    Label {
+                        objectName: "AreaNote"
+                        Layout.fillWidth: true
+                        visible: view.screen.areaNote !== ""
+                        text: view.screen.areaNote
+                        wrap: true
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    Label {
+                        objectName: "MainChartDisclaimer"
+                        Layout.fillWidth: true
+                        text: view.screen.mainChartDisclaimer
+                        muted: true
+                        wrap: true
+                        size: Theme.textSmall
+                        horizontalAlignment: Text.AlignHCenter
+                    }
                 }
             }
-            Card {
-                objectName: "DaysCard"
+            Loader {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
+                visible: active
+                active: view.framed
 
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: Theme.margin
+                // qmllint disable unqualified
+                sourceComponent: Card {
+                    objectName: "DaysCard"
 
-                    Figure {
-                        objectName: "TotalDaysPassedText"
+                    RowLayout {
                         Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        value: view.screen.totalDaysPassedText
-                        caption: "Days Passed"
+                        spacing: Theme.margin
+
+                        Figure {
+                            objectName: "TotalDaysPassedText"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            value: view.screen.totalDaysPassedText
+                            caption: "Days Passed"
+                        }
+                        Figure {
+                            objectName: "MissedDaysText"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            value: view.screen.missedDaysText
+                            caption: "Missed Days"
+                        }
+                        IconButton {
+                            objectName: "HelpButton"
+                            text: "Missing log dates"
+                            glyph: "circle-question-mark"
+                            onClicked: view.screen.HelpButtonPressed()
+                        }
                     }
-                    Figure {
-                        objectName: "MissedDaysText"
+                    Label {
+                        objectName: "DisclaimerText"
                         Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        value: view.screen.missedDaysText
-                        caption: "Missed Days"
+                        text: view.screen.disclaimerText
+                        muted: true
+                        wrap: true
+                        size: Theme.textSmall
                     }
-                    IconButton {
-                        objectName: "HelpButton"
-                        text: "Missing log dates"
-                        glyph: "circle-question-mark"
-                        onClicked: view.screen.HelpButtonPressed()
-                    }
-                }
-                Label {
-                    objectName: "DisclaimerText"
-                    Layout.fillWidth: true
-                    text: view.screen.disclaimerText
-                    muted: true
-                    wrap: true
-                    size: Theme.textSmall
                 }
             }
         }

@@ -98,6 +98,10 @@ ScreenFrame {
     title: "History"
     backVisible: false
 
+    FirstFrame {
+        id: firstFrame
+    }
+
     // The average in a quiet colour, the shown fast in the edition's.
     Binding {
         target: view.screen
@@ -138,20 +142,25 @@ ScreenFrame {
         }
     ]
 
-    EmptyState {
+    // Made only while it shows.
+    Loader {
         anchors.centerIn: parent
         width: Math.min(parent.width - 2 * Theme.margin, Theme.contentWidth)
-        visible: !view.screen.hasFast
-        picture: "hourglass-done"
-        title: "No finished fasts yet"
-        text: "Finish a fast and it shows here, with its times, weights, water and salt, next to your average."
+        active: !view.screen.hasFast
 
-        Button {
-            objectName: "StartFastButton"
-            Layout.alignment: Qt.AlignHCenter
-            text: "Start a Fast"
-            glyph: "timer"
-            onClicked: view.screen.ActivateSelect()
+        sourceComponent: EmptyState {
+            picture: "hourglass-done"
+            title: "No finished fasts yet"
+            text: "Finish a fast and it shows here, with its times, weights, water and salt, next to your average."
+
+            Button {
+                objectName: "StartFastButton"
+                Layout.alignment: Qt.AlignHCenter
+                text: "Start a Fast"
+                glyph: "timer"
+                // qmllint disable unqualified
+                onClicked: view.screen.ActivateSelect()
+            }
         }
     }
 
@@ -345,92 +354,100 @@ ScreenFrame {
             }
         }
 
-        Card {
-            spacing: Theme.spaceSmall
+        // The charts come on the frame after the first, so that the figures above them show at once.
+        Loader {
+            Layout.fillWidth: true
+            visible: active
+            active: firstFrame.passed
 
-            Label {
-                Layout.fillWidth: true
-                text: "This Fast and Your Average"
-                weight: Font.DemiBold
-            }
-            RowLayout {
-                Layout.fillWidth: true
+            // qmllint disable unqualified
+            sourceComponent: Card {
                 spacing: Theme.spaceSmall
 
-                Repeater {
-                    model: [{
-                            "name": "FastTimeBarGraph",
-                            "caption": "Time (hrs)",
-                            "chart": view.screen.fastTimeBarGraph
-                        }, {
-                            "name": "WaterBarGraph",
-                            "caption": "Water (cups)",
-                            "chart": view.screen.waterBarGraph
-                        }, {
-                            "name": "SaltBarGraph",
-                            "caption": "Salt (pinches)",
-                            "chart": view.screen.saltBarGraph
-                        }]
+                Label {
+                    Layout.fillWidth: true
+                    text: "This Fast and Your Average"
+                    weight: Font.DemiBold
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.spaceSmall
 
-                    // A chart of the shown fast against the average.
-                    ColumnLayout {
-                        id: comparison
-                        required property var modelData
-                        objectName: modelData.name
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        spacing: 0
+                    Repeater {
+                        model: [{
+                                "name": "FastTimeBarGraph",
+                                "caption": "Time (hrs)",
+                                "chart": view.screen.fastTimeBarGraph
+                            }, {
+                                "name": "WaterBarGraph",
+                                "caption": "Water (cups)",
+                                "chart": view.screen.waterBarGraph
+                            }, {
+                                "name": "SaltBarGraph",
+                                "caption": "Salt (pinches)",
+                                "chart": view.screen.saltBarGraph
+                            }]
 
-                        Label {
+                        // A chart of the shown fast against the average.
+                        ColumnLayout {
+                            id: comparison
+                            required property var modelData
+                            objectName: modelData.name
                             Layout.fillWidth: true
-                            text: comparison.modelData.caption
-                            size: Theme.textSmall
-                            weight: Font.DemiBold
-                            horizontalAlignment: Text.AlignHCenter
-                        }
-                        // Made once it has its room: a chart laid out in no width cannot place its texts.
-                        Loader {
-                            Layout.fillWidth: true
-                            Layout.preferredHeight: Theme.pictureHero + Theme.spaceLarge * 2
-                            // qmllint disable unqualified
-                            active: view.screen.hasFast && width >= Theme.pictureHero / 2
+                            Layout.preferredWidth: 1
+                            spacing: 0
 
-                            sourceComponent: BarChartView {
-                                barChart: comparison.modelData.chart
+                            Label {
+                                Layout.fillWidth: true
+                                text: comparison.modelData.caption
+                                size: Theme.textSmall
+                                weight: Font.DemiBold
+                                horizontalAlignment: Text.AlignHCenter
+                            }
+                            // Made once it has its room: a chart laid out in no width cannot place its texts.
+                            Loader {
+                                Layout.fillWidth: true
+                                Layout.preferredHeight: Theme.pictureHero + Theme.spaceLarge * 2
+                                // qmllint disable unqualified
+                                active: view.screen.hasFast && width >= Theme.pictureHero / 2
+
+                                sourceComponent: BarChartView {
+                                    barChart: comparison.modelData.chart
+                                }
                             }
                         }
                     }
                 }
-            }
-            // Which bar is which, for all three charts.
-            RowLayout {
-                Layout.alignment: Qt.AlignHCenter
-                spacing: Theme.margin
+                // Which bar is which, for all three charts.
+                RowLayout {
+                    Layout.alignment: Qt.AlignHCenter
+                    spacing: Theme.margin
 
-                Repeater {
-                    model: [{
-                            "caption": "Average of all fasts",
-                            "color": Theme.faint
-                        }, {
-                            "caption": "This fast",
-                            "color": Theme.fasting
-                        }]
+                    Repeater {
+                        model: [{
+                                "caption": "Average of all fasts",
+                                "color": Theme.faint
+                            }, {
+                                "caption": "This fast",
+                                "color": Theme.fasting
+                            }]
 
-                    RowLayout {
-                        id: key
-                        required property var modelData
-                        spacing: Theme.unit
+                        RowLayout {
+                            id: key
+                            required property var modelData
+                            spacing: Theme.unit
 
-                        Rectangle {
-                            implicitWidth: Theme.space
-                            implicitHeight: Theme.space
-                            radius: Theme.unit
-                            color: key.modelData.color
-                        }
-                        Label {
-                            text: key.modelData.caption
-                            size: Theme.textSmall
-                            muted: true
+                            Rectangle {
+                                implicitWidth: Theme.space
+                                implicitHeight: Theme.space
+                                radius: Theme.unit
+                                color: key.modelData.color
+                            }
+                            Label {
+                                text: key.modelData.caption
+                                size: Theme.textSmall
+                                muted: true
+                            }
                         }
                     }
                 }

@@ -50,8 +50,15 @@ ExerciseLogPtr ExerciseLogManager::CurrentExerciseLog() const
 
 std::vector<ExerciseLogPtr> ExerciseLogManager::GetAllExerciseLogsByDate() const
 {
-    std::vector<Ptr> sessions = GetAll();
-    std::ranges::stable_sort(sessions, {}, &ExerciseLog::StartExerciseDate);
+    // Each date is read once: reading one parses it from the record.
+    std::vector<std::pair<DateTime, Ptr>> dated;
+    for (const Ptr& session : GetAll())
+        dated.emplace_back(session->StartExerciseDate(), session);
+    std::ranges::stable_sort(dated, {}, &std::pair<DateTime, Ptr>::first);
+    std::vector<Ptr> sessions;
+    sessions.reserve(dated.size());
+    for (auto& [date, session] : dated)
+        sessions.push_back(std::move(session));
     return sessions;
 }
 

@@ -16,6 +16,6 @@ Text {
     wrapMode: wrap ? Text.Wrap : Text.NoWrap
     elide: Text.ElideRight
     verticalAlignment: Text.AlignVCenter
-    Accessible.role: Accessible.StaticText
-    Accessible.name: text
+    // A text is read out as static text by its own words without an Accessible of its own, which would cost every
+    // label of a screen an object and two bindings.
 }

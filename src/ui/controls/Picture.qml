@@ -1,7 +1,9 @@
 import QtQuick
 import Kindora.Ui
 
-// A square colour picture: one of the app's own by `name`, or any other by `source`.
+// A square colour picture: one of the app's own by `name`, or any other by `source`. Its first picture is drawn beside
+// the window's thread, so that a screen full of them opens at once, and its square keeps the layout still until it
+// arrives; a later change is drawn at once, so that a recycled row or a changed choice does not blink.
 Item {
     id: picture
 
@@ -18,5 +20,6 @@ Item {
         sourceSize.width: picture.size
         sourceSize.height: picture.size
         fillMode: Image.PreserveAspectFit
+        asynchronous: status !== Image.Ready
     }
 }

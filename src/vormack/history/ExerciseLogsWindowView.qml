@@ -95,20 +95,24 @@ ScreenFrame {
         }
     ]
 
-    EmptyState {
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 2 * Theme.margin, Theme.contentWidth)
-        visible: !view.screen.hasLog
-        picture: "person-lifting-weights"
-        title: "No finished vormacks yet"
-        text: "Start a vormack from one of your plans and end it: it shows here with its exercises and the calories you burned."
+    // Made only while it shows, as is the note for a session without exercises.
+    Repeater {
+        model: view.screen.hasLog ? 0 : 1
 
-        Button {
-            objectName: "ChoosePlanButton"
-            Layout.alignment: Qt.AlignHCenter
-            text: "Choose a Plan"
-            glyph: "dumbbell"
-            onClicked: view.screen.ActivateSelect()
+        EmptyState {
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 2 * Theme.margin, Theme.contentWidth)
+            picture: "person-lifting-weights"
+            title: "No finished vormacks yet"
+            text: "Start a vormack from one of your plans and end it: it shows here with its exercises and the calories you burned."
+
+            Button {
+                objectName: "ChoosePlanButton"
+                Layout.alignment: Qt.AlignHCenter
+                text: "Choose a Plan"
+                glyph: "dumbbell"
+                onClicked: view.screen.ActivateSelect()
+            }
         }
     }
 
@@ -253,15 +257,18 @@ ScreenFrame {
             text: "Exercises"
         }
 
-        Card {
-            objectName: "NoExercisesObject"
-            visible: view.screen.noExercises
-            Label {
-                Layout.fillWidth: true
-                text: "No exercises are left in this vormack. Start a plan again to record new ones."
-                muted: true
-                wrap: true
-                horizontalAlignment: Text.AlignHCenter
+        Repeater {
+            model: view.screen.noExercises ? 1 : 0
+
+            Card {
+                objectName: "NoExercisesObject"
+                Label {
+                    Layout.fillWidth: true
+                    text: "No exercises are left in this vormack. Start a plan again to record new ones."
+                    muted: true
+                    wrap: true
+                    horizontalAlignment: Text.AlignHCenter
+                }
             }
         }
 

@@ -118,6 +118,8 @@ ScreenFrame {
             model: view.screen.rows
             clip: true
             reuseItems: true
+            // Rows are made as they come into view, none ahead, so that the picker opens with the rows that it shows.
+            cacheBuffer: 0
             boundsBehavior: Flickable.StopAtBounds
             activeFocusOnTab: true
             currentIndex: -1
@@ -200,7 +202,7 @@ ScreenFrame {
             x: parent.width - width - Theme.stroke
             y: grid.y
             height: grid.height - Theme.spaceSmall
-            visible: !empty.visible
+            visible: view.screen.rows.count !== 0
             bubbleVisible: false
             controller: view.screen.letters
         }
@@ -222,15 +224,18 @@ ScreenFrame {
                 color: Theme.textOnExercise
             }
         }
-        EmptyState {
-            id: empty
-            objectName: "NoExercises"
-            x: (parent.width - width) / 2
-            y: grid.y + Theme.spaceLarge
-            width: Math.min(parent.width - 2 * Theme.spaceLarge, Theme.dialogWidth)
-            visible: view.screen.rows.count === 0
-            title: "No exercises found"
-            text: view.screen.filter !== "" ? "Try another word, or clear the search to see every exercise." : "Choose another category, or All Categories to see every exercise."
+        // Made only while it shows.
+        Repeater {
+            model: view.screen.rows.count === 0 ? 1 : 0
+
+            EmptyState {
+                objectName: "NoExercises"
+                x: (parent.width - width) / 2
+                y: grid.y + Theme.spaceLarge
+                width: Math.min(parent.width - 2 * Theme.spaceLarge, Theme.dialogWidth)
+                title: "No exercises found"
+                text: view.screen.filter !== "" ? "Try another word, or clear the search to see every exercise." : "Choose another category, or All Categories to see every exercise."
+            }
         }
         Connections {
             target: view.screen

@@ -57,11 +57,12 @@ protected:
     static QStringList Described(const CustomFoodWindow& window)
     {
         QStringList rows;
-        for (const MyFoodsList::Row& row : window.List()->Rows()) {
-            if (!row.entry)
-                rows << '[' + row.group->Title + ']';
+        const MyFoodsList& list = *window.List();
+        for (size_t row = 0; row < list.Rows().size(); ++row) {
+            if (const CustomFoodEntry* entry = list.EntryAt(row))
+                rows << (entry->HasDivider() ? "|" : "") + entry->Name();
             else
-                rows << (row.entry->HasDivider() ? "|" : "") + row.entry->Name();
+                rows << '[' + list.Rows()[row].group->Title + ']';
         }
         return rows;
     }
@@ -117,6 +118,27 @@ TEST_F(MyFoods, GroupsShowWhatTheyHoldAndASearchReachesIntoClosedOnes)
     EXPECT_EQ(window.SearchText(), "");
     EXPECT_EQ(Described(window),
               (QStringList{"[Custom Foods]", "apple crumble", "|Chili", "[Meals]", "[Scanned Foods]"}));
+}
+
+TEST_F(MyFoods, AFoodsEntryIsMadeOnlyWhenItsRowIsAskedFor)
+{
+    StartDiet();
+    for (int number = 0; number < 40; ++number)
+        StoreFood(QString("Food %1").arg(number, 2, 10, QChar('0')));
+    CustomFoodWindow& window = Open();
+    const MyFoodsList& list = *window.List();
+    ASSERT_EQ(list.rowCount(), 41);
+    // Without a window, nothing has asked for a row yet.
+    EXPECT_TRUE(window.findChildren<CustomFoodEntry*>().isEmpty());
+
+    EXPECT_EQ(list.EntryAt(0), nullptr);
+    ASSERT_NE(list.EntryAt(40), nullptr);
+    EXPECT_EQ(list.EntryAt(40)->Name(), "Food 39");
+    EXPECT_EQ(list.EntryAt(40), list.EntryAt(40));
+    EXPECT_EQ(list.EntryAt(41), nullptr);
+    EXPECT_EQ(window.findChildren<CustomFoodEntry*>().size(), 1);
+    EXPECT_EQ(list.Entries().size(), 40U);
+    EXPECT_EQ(window.findChildren<CustomFoodEntry*>().size(), 40);
 }
 
 TEST_F(MyFoods, HidingBackDatesTheFoodPastTheWindowAndShowingStampsNow)

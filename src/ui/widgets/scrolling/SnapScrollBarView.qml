@@ -21,7 +21,9 @@ T.Control {
         id: slice
 
         property bool inBand: false
-        readonly property int reach: inBand ? 1 : Math.ceil(view.height / 2 / Theme.wheelRow)
+        // A wheel gets its height after its labels are made: counting on at least the five rows that a group asks for
+        // spares making them twice. A label beyond the slice is cut off.
+        readonly property int reach: inBand ? 1 : Math.ceil(Math.max(view.height, Theme.touch + 4 * Theme.wheelRow) / 2 / Theme.wheelRow)
 
         width: view.width
         clip: true
