@@ -13,6 +13,8 @@ QByteArray Write(const SyncObject::FieldMap& fields);
 /// Nothing when the text is not a record file. Bytes that are not UTF-8 are read as replacement characters, and then
 /// `repaired` is set.
 std::optional<SyncObject::FieldMap> Read(const QByteArray& text, bool* repaired = nullptr);
+/// The same through a JSON tree, which takes any layout of the text; `Read` reads the one of `Write` without it.
+std::optional<SyncObject::FieldMap> ReadJson(const QByteArray& text, bool* repaired = nullptr);
 /// The value of one tagged text; none when the text does not fit its tag.
 FieldValue ConvertFromString(const QString& text);
 
