@@ -76,13 +76,15 @@ Files::StoredFile Files::ReadStored(const QString& path, qint64 limit)
     } else if (file.size > limit) {
         file.refusal = "larger than " + QString::number(limit) + " bytes";
     } else {
-        // The file may grow while it is read, so the limit holds for what is read too.
-        QByteArray bytes(qsizetype(file.size), Qt::Uninitialized);
+        // The file may grow while it is read, so the limit holds for what is read too. A byte more than its size is
+        // asked for, so that a read which comes short has met the end and no second read is needed to find it.
+        QByteArray bytes(std::min<qsizetype>(qsizetype(file.size) + 1, qsizetype(limit) + 1), Qt::Uninitialized);
         qsizetype done = 0;
         for (;;) {
             if (done == bytes.size())
                 bytes.resize(std::min<qsizetype>(bytes.size() + 64 * 1024, qsizetype(limit) + 1));
-            const ssize_t got = ::read(handle, bytes.data() + done, size_t(bytes.size() - done));
+            const qsizetype asked = bytes.size() - done;
+            const ssize_t got = ::read(handle, bytes.data() + done, size_t(asked));
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0) {
@@ -90,13 +92,15 @@ Files::StoredFile Files::ReadStored(const QString& path, qint64 limit)
                 break;
             }
             done += got;
-            if (got == 0 || done > limit)
+            if (got == 0 || done > limit || (got < asked && done >= file.size))
                 break;
         }
-        if (done > limit)
+        if (done > limit) {
             file.refusal = "larger than " + QString::number(limit) + " bytes";
-        else if (file.refusal.isEmpty())
-            file.bytes = bytes.first(done);
+        } else if (file.refusal.isEmpty()) {
+            bytes.resize(done);
+            file.bytes = std::move(bytes);
+        }
     }
     ::close(handle);
     return file;

@@ -157,6 +157,11 @@ bool IsStrictUtf8(QByteArrayView bytes)
     return true;
 }
 
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 /// A field's name, which shares its text with the names read before it.
 QString FieldName(QByteArrayView bytes)
 {
@@ -175,11 +180,14 @@ QString FieldName(QByteArrayView bytes)
 /// time of a start with years of records. It gives the JSON reader's result, or nothing for a text that holds what
 /// `Write` never writes (an escaped code point, a raw control character, a number, a member beside "KeyClass", bytes
 /// that are not UTF-8); the JSON reader then takes that text.
+///
+/// For a draft it makes only texts and plain values, which any thread may do, and leaves the rest to `Finish`.
 class WrittenLayout {
 public:
-    explicit WrittenLayout(const QByteArray& text)
+    WrittenLayout(const QByteArray& text, RecordFile::Draft* draft)
         : m_at(text.cbegin())
         , m_end(text.cend())
+        , m_draft(draft)
     {
     }
 
@@ -194,7 +202,12 @@ public:
                 const std::optional<QByteArrayView> key = Text();
                 if (!key)
                     return std::nullopt;
-                FieldValue& field = fields[FieldName(*key)];
+                m_key = FieldName(*key);
+                // The last of two members of one name is the one that counts.
+                if (m_draft)
+                    std::erase_if(m_draft->later,
+                                  [this](const RecordFile::Draft::Later& later) { return later.key == m_key; });
+                FieldValue& field = fields[m_key];
                 if (!Take(':') || !Value(field))
                     return std::nullopt;
             } while (Take(','));
@@ -231,7 +244,8 @@ private:
             FieldValue::MixedArray elements;
             if (!Take(']')) {
                 do {
-                    if (!Element(elements.emplace_back()))
+                    const auto at = qsizetype(elements.size());
+                    if (!Element(elements.emplace_back(), at))
                         return false;
                 } while (Take(','));
                 if (!Take(']'))
@@ -240,10 +254,10 @@ private:
             field = std::move(elements);
             return true;
         }
-        return Element(field);
+        return Element(field, -1);
     }
 
-    bool Element(FieldValue& value)
+    bool Element(FieldValue& value, qsizetype element)
     {
         SkipSpace();
         if (m_end - m_at >= 4 && QByteArrayView(m_at, 4) == "null") {
@@ -256,13 +270,19 @@ private:
             return false;
         const qsizetype end = text->indexOf('>');
         const Tag tag = end > 0 ? TagOf(text->sliced(1, end - 1)) : Tag::Text;
-        // A text without a tag is logged as the JSON reader's path logs it.
-        if (end < 0)
+        const QByteArrayView content = end < 0 ? QByteArrayView() : text->sliced(end + 1);
+        // What the log is told of, objects, and what may depend on the time zone are made on the main thread. Only a
+        // date of the local kind does, and its number is negative.
+        const bool mainThreadOnly =
+            end < 0 || tag == Tag::CloudFile || (tag == Tag::DateTime && !std::ranges::all_of(content, IsDigit));
+        if (mainThreadOnly && m_draft)
+            m_draft->later.push_back({m_key, element, QString::fromUtf8(*text)});
+        else if (end < 0)
             value = RecordFile::ConvertFromString(QString::fromUtf8(*text));
         else if (tag == Tag::Text)
-            value = QString::fromUtf8(text->sliced(end + 1));
+            value = QString::fromUtf8(content);
         else
-            value = ConvertTagged(tag, QString::fromUtf8(text->sliced(end + 1)));
+            value = ConvertTagged(tag, QString::fromUtf8(content));
         return true;
     }
 
@@ -322,6 +342,8 @@ private:
 
     const char* m_at;
     const char* const m_end;
+    RecordFile::Draft* const m_draft;
+    QString m_key;
     QByteArray m_unescaped;
 };
 
@@ -344,9 +366,35 @@ QByteArray RecordFile::Write(const SyncObject::FieldMap& fields)
 
 std::optional<SyncObject::FieldMap> RecordFile::Read(const QByteArray& text, bool* repaired)
 {
-    if (std::optional<SyncObject::FieldMap> fields = WrittenLayout(text).Read())
+    if (std::optional<SyncObject::FieldMap> fields = WrittenLayout(text, nullptr).Read())
         return fields;
     return ReadJson(text, repaired);
+}
+
+std::optional<RecordFile::Draft> RecordFile::ReadDraft(const QByteArray& text)
+{
+    Draft draft;
+    std::optional<SyncObject::FieldMap> fields = WrittenLayout(text, &draft).Read();
+    if (!fields)
+        return std::nullopt;
+    draft.fields = *std::move(fields);
+    return draft;
+}
+
+SyncObject::FieldMap RecordFile::Finish(Draft draft)
+{
+    for (Draft::Later& later : draft.later) {
+        FieldValue& field = draft.fields[later.key];
+        FieldValue value = ConvertFromString(later.text);
+        if (later.element < 0) {
+            field = std::move(value);
+        } else if (const auto* elements = field.If<FieldValue::MixedArray>()) {
+            FieldValue::MixedArray finished = *elements;
+            finished[size_t(later.element)] = std::move(value);
+            field = std::move(finished);
+        }
+    }
+    return std::move(draft.fields);
 }
 
 std::optional<SyncObject::FieldMap> RecordFile::ReadJson(const QByteArray& text, bool* repaired)
