@@ -8,6 +8,7 @@
 #include <QFile>
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -129,21 +130,64 @@ bool Files::Remove(const QString& path)
 QStringList Files::List(const QString& folder, const QString& suffix)
 {
     QStringList paths;
-    for (QDirIterator entries(folder, QDir::Files); entries.hasNext();) {
-        const QString path = entries.next();
-        if (path.endsWith(suffix))
+    // Resources lie in no folder of the disk.
+    if (folder.startsWith(u':')) {
+        for (QDirIterator entries(folder, QDir::Files); entries.hasNext();) {
+            const QString path = entries.next();
+            if (path.endsWith(suffix))
+                paths.append(path);
+        }
+        return paths;
+    }
+    // What QDir::Files lists, without looking up each entry: a folder of records holds thousands.
+    DIR* const entries = ::opendir(QFile::encodeName(folder).constData());
+    if (!entries)
+        return paths;
+    const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
+    while (const dirent* entry = ::readdir(entries)) {
+        // Hidden files, "." and ".." among them.
+        if (entry->d_name[0] == '.')
+            continue;
+        const QString path = prefix + QFile::decodeName(entry->d_name);
+        if (!path.endsWith(suffix))
+            continue;
+        unsigned char type = entry->d_type;
+        struct stat status {};
+        if (type == DT_UNKNOWN)
+            type = ::fstatat(::dirfd(entries), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ? DT_UNKNOWN
+                   : S_ISLNK(status.st_mode)                                                     ? DT_LNK
+                   : S_ISREG(status.st_mode)                                                     ? DT_REG
+                                                                                                 : DT_UNKNOWN;
+        // A link counts unless it is broken or leads to a folder; a pipe, a socket or a device does not.
+        if (type == DT_REG
+            || (type == DT_LNK && ::fstatat(::dirfd(entries), entry->d_name, &status, 0) == 0
+                && !S_ISDIR(status.st_mode)))
             paths.append(path);
     }
+    ::closedir(entries);
     return paths;
 }
 
 QString Files::SafeName(const QString& text)
 {
+    const auto escaped = [&](qsizetype at) {
+        const char16_t c = text[at].unicode();
+        const bool steeringDot = c == '.' && (at == 0 || text[at - 1] == u'.' || text.mid(at + 1, 1) == ".");
+        return c < 0x20 || c == 0x7f || c == '/' || c == '\\' || c == '%' || steeringDot;
+    };
+    // A short name with nothing to escape, as every GUID is, stays the very same text. Each UTF-16 unit takes at most
+    // three bytes of UTF-8.
+    constexpr qsizetype surelyShortEnough = 200 / 3;
+    bool plain = text.size() <= surelyShortEnough;
+    for (qsizetype at = 0; plain && at < text.size(); ++at)
+        plain = !escaped(at);
+    if (plain)
+        return text;
+
     QString name;
     for (qsizetype at = 0; at < text.size(); ++at) {
         const char16_t c = text[at].unicode();
-        const bool steeringDot = c == '.' && (at == 0 || text[at - 1] == u'.' || text.mid(at + 1, 1) == ".");
-        if (c < 0x20 || c == 0x7f || c == '/' || c == '\\' || c == '%' || steeringDot)
+        if (escaped(at))
             name += u'%' + QString::number(c, 16).toUpper().rightJustified(2, u'0');
         else
             name += QChar(c);
