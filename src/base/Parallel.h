@@ -3,7 +3,11 @@
 #include <QtGlobal>
 #include <functional>
 
-/// Calls `work(at)` for every `at` below `count`, spread over the calling thread and up to three more when there are at
-/// least `leastEach` calls for each, and returns once every call has returned. The calls must write nothing that
-/// another one reads or writes, and any QObject that one makes must be moved to the thread that asked for the work.
-void ForEachInParallel(qsizetype count, qsizetype leastEach, const std::function<void(qsizetype at)>& work);
+/// Calls `make(at)` for every `at` below `count`, spread over the calling thread and up to a few more when there are at
+/// least `leastEach` calls for each, and `take(at)` on the calling thread, in order, as soon as that one is made. While
+/// the one that it is to take next is still being made elsewhere, the calling thread makes another, so that it waits
+/// only at the end. Returns once every one has been taken.
+///
+/// A `make` call must write nothing that another one reads or writes, and make no QObject: it runs on any thread.
+void MakeInParallel(qsizetype count, qsizetype leastEach, const std::function<void(qsizetype at)>& make,
+                    const std::function<void(qsizetype at)>& take);

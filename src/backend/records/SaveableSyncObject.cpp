@@ -398,12 +398,12 @@ std::vector<SaveablePtr> SaveableSyncObject::LoadAllFromDisk(const QString& clas
     constexpr qsizetype leastFilesAThread = 64;
     const QStringList paths = Files::List(AppInfo::DataPath(className), RecordExtension);
     std::vector<ReadRecord> reads(size_t(paths.size()));
-    ForEachInParallel(paths.size(), leastFilesAThread,
-                      [&](qsizetype at) { reads[size_t(at)] = ReadRecordFile(paths[at]); });
     std::vector<SaveablePtr> records;
-    for (qsizetype at = 0; at < paths.size(); ++at) {
-        if (SaveablePtr record = CreateFromRead(paths[at], std::move(reads[size_t(at)]), make))
-            records.push_back(std::move(record));
-    }
+    MakeInParallel(
+        paths.size(), leastFilesAThread, [&](qsizetype at) { reads[size_t(at)] = ReadRecordFile(paths[at]); },
+        [&](qsizetype at) {
+            if (SaveablePtr record = CreateFromRead(paths[at], std::exchange(reads[size_t(at)], {}), make))
+                records.push_back(std::move(record));
+        });
     return records;
 }

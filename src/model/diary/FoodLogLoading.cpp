@@ -63,16 +63,17 @@ void FoodLogManager::IndexFiles()
     constexpr qsizetype leastFilesAThread = 64;
     const QStringList paths = Files::List(AppInfo::DataPath(DayLog::ClassName()), ".json");
     std::vector<Peeked> peeks(size_t(paths.size()));
-    ForEachInParallel(paths.size(), leastFilesAThread, [&](qsizetype at) { peeks[size_t(at)] = Peek(paths[at]); });
-    for (qsizetype at = 0; at < paths.size(); ++at) {
-        const Peeked& peeked = peeks[size_t(at)];
-        if (const std::optional<DateTime> date = DateOfFile(paths[at], peeked)) {
-            Page& page = m_calendar[*date];
-            page.unopenedFiles << paths[at];
-            page.unsent |=
-                peeked.serverID.isEmpty() || OwedChanges::Updates.Contains({DayLog::ClassName(), peeked.serverID});
-        }
-    }
+    MakeInParallel(
+        paths.size(), leastFilesAThread, [&](qsizetype at) { peeks[size_t(at)] = Peek(paths[at]); },
+        [&](qsizetype at) {
+            const Peeked& peeked = peeks[size_t(at)];
+            if (const std::optional<DateTime> date = DateOfFile(paths[at], peeked)) {
+                Page& page = m_calendar[*date];
+                page.unopenedFiles << paths[at];
+                page.unsent |=
+                    peeked.serverID.isEmpty() || OwedChanges::Updates.Contains({DayLog::ClassName(), peeked.serverID});
+            }
+        });
     DataLoaded = true;
 }
 
