@@ -11,7 +11,7 @@
 Application::Application(QSize size)
 {
     RegisterScreens();
-    RegisterScenes();
+    RegisterScenes(&m_engine);
     Device::Instance().SetScreenSize(size);
 
     InstallArtwork(m_engine);

@@ -29,6 +29,7 @@
 #include "shell/wizard/WizardScreens.h"
 #include "support/SupportScreens.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/stack/ViewHost.h"
 #include "vormack/VormackScreens.h"
 #include "vormack/navigation/VormackToolbar.h"
 
@@ -64,23 +65,39 @@ void BuildStartScene(QObject* scene)
     Component::Create<QuickStart>(scene);
 }
 
-void RegisterScenes()
+void RegisterScenes(QQmlEngine* engine)
 {
     SceneManager& scenes = SceneManager::Instance();
     scenes.Register("Startup", BuildStartScene);
+    // While the start reads the diary, the engine's own thread compiles the first views of the edition's scene.
+    const auto preload = [engine](QList<QUrl> (*views)()) -> SceneManager::Preparation {
+        if (!engine)
+            return {};
+        return [engine, views] {
+            for (const QUrl& view : views())
+                ViewHost::Preload(*engine, view);
+        };
+    };
     // The views fit themselves to the window, so phones and tablets get the same components.
     for (const char* name : {"DietMain", "DietTablet"}) {
-        scenes.Register(name, [](QObject* scene) {
-            Component::Create<FoodLogging>(scene);
-            Component::Create<GridLink>(scene);
-            Component::Create<ElasticDatabase>(scene);
-            // Made with the scene, so that an account's friends never outlast it.
-            Component::Create<FriendManager>(scene);
-            Component::Create<Toolbar>(scene);
-        });
+        scenes.Register(
+            name,
+            [](QObject* scene) {
+                Component::Create<FoodLogging>(scene);
+                Component::Create<GridLink>(scene);
+                Component::Create<ElasticDatabase>(scene);
+                // Made with the scene, so that an account's friends never outlast it.
+                Component::Create<FriendManager>(scene);
+                Component::Create<Toolbar>(scene);
+            },
+            preload(Toolbar::OpeningViews));
     }
     for (const char* name : {"FastMain", "FastTablet"})
-        scenes.Register(name, [](QObject* scene) { Component::Create<IldrunToolbar>(scene); });
+        scenes.Register(
+            name, [](QObject* scene) { Component::Create<IldrunToolbar>(scene); },
+            preload(IldrunToolbar::OpeningViews));
     for (const char* name : {"VormackMain", "VormackTablet"})
-        scenes.Register(name, [](QObject* scene) { Component::Create<VormackToolbar>(scene); });
+        scenes.Register(
+            name, [](QObject* scene) { Component::Create<VormackToolbar>(scene); },
+            preload(VormackToolbar::OpeningViews));
 }

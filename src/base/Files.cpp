@@ -8,6 +8,7 @@
 #include <QFile>
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,13 +77,15 @@ Files::StoredFile Files::ReadStored(const QString& path, qint64 limit)
     } else if (file.size > limit) {
         file.refusal = "larger than " + QString::number(limit) + " bytes";
     } else {
-        // The file may grow while it is read, so the limit holds for what is read too.
-        QByteArray bytes(qsizetype(file.size), Qt::Uninitialized);
+        // The file may grow while it is read, so the limit holds for what is read too. A byte more than its size is
+        // asked for, so that a read which comes short has met the end and no second read is needed to find it.
+        QByteArray bytes(std::min<qsizetype>(qsizetype(file.size) + 1, qsizetype(limit) + 1), Qt::Uninitialized);
         qsizetype done = 0;
         for (;;) {
             if (done == bytes.size())
                 bytes.resize(std::min<qsizetype>(bytes.size() + 64 * 1024, qsizetype(limit) + 1));
-            const ssize_t got = ::read(handle, bytes.data() + done, size_t(bytes.size() - done));
+            const qsizetype asked = bytes.size() - done;
+            const ssize_t got = ::read(handle, bytes.data() + done, size_t(asked));
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0) {
@@ -90,13 +93,15 @@ Files::StoredFile Files::ReadStored(const QString& path, qint64 limit)
                 break;
             }
             done += got;
-            if (got == 0 || done > limit)
+            if (got == 0 || done > limit || (got < asked && done >= file.size))
                 break;
         }
-        if (done > limit)
+        if (done > limit) {
             file.refusal = "larger than " + QString::number(limit) + " bytes";
-        else if (file.refusal.isEmpty())
-            file.bytes = bytes.first(done);
+        } else if (file.refusal.isEmpty()) {
+            bytes.resize(done);
+            file.bytes = std::move(bytes);
+        }
     }
     ::close(handle);
     return file;
@@ -125,21 +130,64 @@ bool Files::Remove(const QString& path)
 QStringList Files::List(const QString& folder, const QString& suffix)
 {
     QStringList paths;
-    for (QDirIterator entries(folder, QDir::Files); entries.hasNext();) {
-        const QString path = entries.next();
-        if (path.endsWith(suffix))
+    // Resources lie in no folder of the disk.
+    if (folder.startsWith(u':')) {
+        for (QDirIterator entries(folder, QDir::Files); entries.hasNext();) {
+            const QString path = entries.next();
+            if (path.endsWith(suffix))
+                paths.append(path);
+        }
+        return paths;
+    }
+    // What QDir::Files lists, without looking up each entry: a folder of records holds thousands.
+    DIR* const entries = ::opendir(QFile::encodeName(folder).constData());
+    if (!entries)
+        return paths;
+    const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
+    while (const dirent* entry = ::readdir(entries)) {
+        // Hidden files, "." and ".." among them.
+        if (entry->d_name[0] == '.')
+            continue;
+        const QString path = prefix + QFile::decodeName(entry->d_name);
+        if (!path.endsWith(suffix))
+            continue;
+        unsigned char type = entry->d_type;
+        struct stat status {};
+        if (type == DT_UNKNOWN)
+            type = ::fstatat(::dirfd(entries), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ? DT_UNKNOWN
+                   : S_ISLNK(status.st_mode)                                                     ? DT_LNK
+                   : S_ISREG(status.st_mode)                                                     ? DT_REG
+                                                                                                 : DT_UNKNOWN;
+        // A link counts unless it is broken or leads to a folder; a pipe, a socket or a device does not.
+        if (type == DT_REG
+            || (type == DT_LNK && ::fstatat(::dirfd(entries), entry->d_name, &status, 0) == 0
+                && !S_ISDIR(status.st_mode)))
             paths.append(path);
     }
+    ::closedir(entries);
     return paths;
 }
 
 QString Files::SafeName(const QString& text)
 {
+    const auto escaped = [&](qsizetype at) {
+        const char16_t c = text[at].unicode();
+        const bool steeringDot = c == '.' && (at == 0 || text[at - 1] == u'.' || text.mid(at + 1, 1) == ".");
+        return c < 0x20 || c == 0x7f || c == '/' || c == '\\' || c == '%' || steeringDot;
+    };
+    // A short name with nothing to escape, as every GUID is, stays the very same text. Each UTF-16 unit takes at most
+    // three bytes of UTF-8.
+    constexpr qsizetype surelyShortEnough = 200 / 3;
+    bool plain = text.size() <= surelyShortEnough;
+    for (qsizetype at = 0; plain && at < text.size(); ++at)
+        plain = !escaped(at);
+    if (plain)
+        return text;
+
     QString name;
     for (qsizetype at = 0; at < text.size(); ++at) {
         const char16_t c = text[at].unicode();
-        const bool steeringDot = c == '.' && (at == 0 || text[at - 1] == u'.' || text.mid(at + 1, 1) == ".");
-        if (c < 0x20 || c == 0x7f || c == '/' || c == '\\' || c == '%' || steeringDot)
+        if (escaped(at))
             name += u'%' + QString::number(c, 16).toUpper().rightJustified(2, u'0');
         else
             name += QChar(c);

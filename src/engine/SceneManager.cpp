@@ -26,11 +26,21 @@ SceneManager& SceneManager::Instance()
     return *theScenes;
 }
 
-void SceneManager::Register(const QString& name, Builder builder)
+void SceneManager::Register(const QString& name, Builder builder, Preparation warmUp)
 {
     if (m_builders.isEmpty())
         m_startScene = name;
     m_builders.insert(name, std::move(builder));
+    if (warmUp)
+        m_warmUps.insert(name, std::move(warmUp));
+    else
+        m_warmUps.remove(name);
+}
+
+void SceneManager::WarmUp(const QString& name) const
+{
+    if (const auto warmUp = m_warmUps.find(name); warmUp != m_warmUps.end())
+        (*warmUp)();
 }
 
 bool SceneManager::LoadScene(const QString& name)

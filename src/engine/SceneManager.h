@@ -10,14 +10,18 @@ class SceneManager : public QObject {
 public:
     /// Creates a scene's components under the given parent.
     using Builder = std::function<void(QObject* scene)>;
+    /// Starts what a scene needs and can be made in the background before it loads, such as its views.
+    using Preparation = std::function<void()>;
 
     SceneManager();
     ~SceneManager() override;
     static SceneManager& Instance();
 
     /// The first scene registered is the start scene.
-    void Register(const QString& name, Builder builder);
+    void Register(const QString& name, Builder builder, Preparation warmUp = {});
     bool HasScene(const QString& name) const { return m_builders.contains(name); }
+    /// Lets the scene's warm-up begin, well before `LoadScene`; nothing for a scene without one.
+    void WarmUp(const QString& name) const;
 
     /// At the end of the frame, destroys the loaded scene and builds this one. False when there is no such scene.
     bool LoadScene(const QString& name);
@@ -42,6 +46,7 @@ private:
     void Empty(QObject*& group);
 
     QHash<QString, Builder> m_builders;
+    QHash<QString, Preparation> m_warmUps;
     QString m_startScene;
     QString m_requested;
     bool m_rebooting = false;

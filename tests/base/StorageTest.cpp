@@ -6,8 +6,10 @@
 #include "base/Text.h"
 #include "support/Sandbox.h"
 
+#include <QDirIterator>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -51,6 +53,37 @@ TEST_F(Storage, AnyTextGetsAFileOfItsOwnInsideTheFolder)
     for (const QString& text : texts)
         EXPECT_TRUE(Files::WriteAtomically(AppInfo::DataPath("Folder/" + Files::SafeName(text)), "x"));
     EXPECT_EQ(Files::List(AppInfo::DataPath("Folder")).size(), texts.size());
+}
+
+TEST_F(Storage, AFolderListsTheFilesThatQtListsAsFiles)
+{
+    const QString folder = AppInfo::DataPath("Folder");
+    const auto place = [&](const char* name) { return folder + u'/' + name; };
+    ASSERT_TRUE(Files::WriteAtomically(place("a.json"), "x"));
+    ASSERT_TRUE(Files::WriteAtomically(place(".hidden.json"), "x"));
+    ASSERT_TRUE(Files::WriteAtomically(place("other.txt"), "x"));
+    ASSERT_TRUE(Files::WriteAtomically(place("é ü.json"), "x"));
+    ASSERT_TRUE(QDir().mkpath(place("folder.json")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(place("pipe.json")).constData(), 0600), 0);
+    const std::pair<const char*, QString> links[] = {{"file.json", place("a.json")},
+                                                     {"folder-link.json", place("folder.json")},
+                                                     {"device.json", "/dev/null"},
+                                                     {"pipe-link.json", place("pipe.json")},
+                                                     {"broken.json", place("gone.json")}};
+    for (const auto& [name, target] : links)
+        ASSERT_TRUE(QFile::link(target, place(name))) << name;
+
+    for (const QString& listed : {folder, folder + u'/'}) {
+        QStringList byQt;
+        for (QDirIterator entries(listed, QDir::Files); entries.hasNext();) {
+            if (const QString path = entries.next(); path.endsWith(".json"))
+                byQt << path;
+        }
+        EXPECT_EQ(Files::List(listed, ".json"), byQt);
+        EXPECT_EQ(Files::List(listed).size(), byQt.size() + 1);
+    }
+    EXPECT_EQ(Files::List(place("missing")), QStringList());
+    EXPECT_EQ(Files::List(":/exercises", ".json").size(), QDir(":/exercises").entryList(QDir::Files).size());
 }
 
 TEST_F(Storage, JsonKeepsItsOrderAndRefusesWhatWouldOverflowTheStack)

@@ -13,6 +13,27 @@ QByteArray Write(const SyncObject::FieldMap& fields);
 /// Nothing when the text is not a record file. Bytes that are not UTF-8 are read as replacement characters, and then
 /// `repaired` is set.
 std::optional<SyncObject::FieldMap> Read(const QByteArray& text, bool* repaired = nullptr);
+/// The same through a JSON tree, which takes any layout of the text; `Read` reads the one of `Write` without it.
+std::optional<SyncObject::FieldMap> ReadJson(const QByteArray& text, bool* repaired = nullptr);
+
+/// A record file read on another thread than the main one, which `Finish` completes on the main thread.
+struct Draft {
+    SyncObject::FieldMap fields;
+    /// A value that only the main thread makes, as its tagged text: a file reference is an object of that thread, a
+    /// date of the local kind depends on the time zone, and a text without a tag is told to the log.
+    struct Later {
+        QString key;
+        /// The place in an array, or -1 for the field itself.
+        qsizetype element;
+        QString text;
+    };
+    std::vector<Later> later;
+};
+/// Makes no object, reads no setting and logs nothing. Nothing when the text is not laid out as `Write` lays it out:
+/// `Read` then takes the text on the main thread.
+std::optional<Draft> ReadDraft(const QByteArray& text);
+/// What `Read` would have given for the draft's text.
+SyncObject::FieldMap Finish(Draft draft);
 /// The value of one tagged text; none when the text does not fit its tag.
 FieldValue ConvertFromString(const QString& text);
 

@@ -8,6 +8,7 @@
 #include "base/AppInfo.h"
 #include "base/Files.h"
 #include "base/Log.h"
+#include "base/Parallel.h"
 #include "base/Text.h"
 
 #include <QFile>
@@ -159,7 +160,7 @@ bool SaveableSyncObject::LoadText(const QByteArray& text)
     std::optional<FieldMap> fields = ParseFile(text, m_filename);
     if (!fields)
         return false;
-    SyncData() = *std::move(fields);
+    LoadFields(*std::move(fields));
     return true;
 }
 
@@ -352,16 +353,38 @@ void SaveableSyncObject::ReportProblem(const QString& text) const
 
 SaveablePtr SaveableSyncObject::CreateFromFile(const QString& path, const Factory& make)
 {
+    return CreateFromRead(path, {Files::ReadStored(path, RecordFile::MaxSize)}, make);
+}
+
+SaveableSyncObject::ReadRecord SaveableSyncObject::ReadRecordFile(const QString& path)
+{
+    ReadRecord read{Files::ReadStored(path, RecordFile::MaxSize)};
+    if (read.file.bytes && (read.draft = RecordFile::ReadDraft(*read.file.bytes))) {
+        // The size is all that is told of the text from here on.
+        read.file.size = read.file.bytes->size();
+        read.file.bytes = QByteArray();
+    }
+    return read;
+}
+
+SaveablePtr SaveableSyncObject::CreateFromRead(const QString& path, ReadRecord read, const Factory& make)
+{
     const SaveablePtr record = make();
-    const auto text = record->ReadFile(path);
-    if (!text) {
+    const QString name = path.sliced(path.lastIndexOf(u'/') + 1);
+    // What is refused stays on the disk: it may be something the person can still recover.
+    if (!read.file.refusal.isEmpty())
+        record->LogInvalid(name, read.file.size, read.file.refusal);
+    if (!read.file.bytes) {
         if (const QFileInfo found(path); !found.exists() && !found.isSymLink())
             Log::Warning(Log::Storage, path + " doesn't exist!!");
         return nullptr;
     }
-    record->m_filename = path.sliced(path.lastIndexOf(u'/') + 1);
-    if (!record->LoadText(*text))
+    record->m_filename = name;
+    std::optional<FieldMap> fields =
+        read.draft ? RecordFile::Finish(*std::move(read.draft)) : record->ParseFile(*read.file.bytes, name);
+    if (!fields)
         return nullptr;
+    record->LoadFields(*std::move(fields));
     // Not through the property, whose read would add the key to a file that lacks it.
     const QString serverID = record->SyncData().Get(QStringLiteral("StoredServerID")).ToText();
     record->m_unsent =
@@ -371,10 +394,16 @@ SaveablePtr SaveableSyncObject::CreateFromFile(const QString& path, const Factor
 
 std::vector<SaveablePtr> SaveableSyncObject::LoadAllFromDisk(const QString& className, const Factory& make)
 {
+    // Below this many files a thread of its own would cost more than it saves.
+    constexpr qsizetype leastFilesAThread = 64;
+    const QStringList paths = Files::List(AppInfo::DataPath(className), RecordExtension);
+    std::vector<ReadRecord> reads(size_t(paths.size()));
     std::vector<SaveablePtr> records;
-    for (const QString& path : Files::List(AppInfo::DataPath(className), RecordExtension)) {
-        if (SaveablePtr record = CreateFromFile(path, make))
-            records.push_back(std::move(record));
-    }
+    MakeInParallel(
+        paths.size(), leastFilesAThread, [&](qsizetype at) { reads[size_t(at)] = ReadRecordFile(paths[at]); },
+        [&](qsizetype at) {
+            if (SaveablePtr record = CreateFromRead(paths[at], std::exchange(reads[size_t(at)], {}), make))
+                records.push_back(std::move(record));
+        });
     return records;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "backend/records/SyncObject.h"
+#include "backend/records/RecordFile.h"
+#include "base/Files.h"
 
 /// A record that also lives on the device as one file, written whenever the record is marked dirty.
 class SaveableSyncObject : public SyncObject {
@@ -34,7 +35,7 @@ public:
     /// Reads the file at `SavePath`; false when it is missing, empty or damaged.
     bool Load();
     /// Replaces the fields by a record file's content. False, with the fields untouched, when it is damaged.
-    virtual bool LoadText(const QByteArray& text);
+    bool LoadText(const QByteArray& text);
 
     void DeleteFileOnly();
     /// Deletes the file, then the backend object.
@@ -51,7 +52,8 @@ public:
         return std::static_pointer_cast<T>(CreateFromFile(path, std::make_shared<T>));
     }
 
-    /// One record for each readable file of the class folder.
+    /// One record for each readable file of the class folder, in the order of `Files::List`. The files of a large
+    /// folder are read and parsed on a few threads at once.
     static std::vector<SaveablePtr> LoadAllFromDisk(const QString& className, const Factory& make);
     template <class T>
     static std::vector<std::shared_ptr<T>> LoadAllFromDisk(const QString& className = T::ClassName())
@@ -66,6 +68,8 @@ public:
     bool UsingLocalData = false;
 
 protected:
+    /// Takes the fields of a record file that has been read; a class that derives more from them does so here.
+    virtual void LoadFields(FieldMap fields) { SyncData() = std::move(fields); }
     /// Whether a merge that finds the two copies apart sends an `ErrorReport`; day logs do.
     virtual bool ReportsSyncProblems() const { return false; }
 
@@ -75,6 +79,15 @@ protected:
     void ForgetServerID() override;
 
 private:
+    /// A record file read on any thread, and parsed there as far as `RecordFile::ReadDraft` goes, which a record takes
+    /// in on the main thread.
+    struct ReadRecord {
+        Files::StoredFile file;
+        std::optional<RecordFile::Draft> draft;
+    };
+    static ReadRecord ReadRecordFile(const QString& path);
+    static SaveablePtr CreateFromRead(const QString& path, ReadRecord read, const Factory& make);
+
     void MoveFile(const QString& filename);
     void HandleMissingObject();
     void Merge(std::optional<FieldMap> local);

@@ -32,6 +32,15 @@ FastLogPtr RunningLatestFast()
 
 } // namespace
 
+QList<QUrl> IldrunToolbar::OpeningViews()
+{
+    QList<QUrl> views{ScreenRegistry::ViewUrl("Kindora.Ildrun", "IldrunBar")};
+    for (const char* screen : {"SelectScreen", "FastScreen"})
+        if (const ScreenTemplate* found = ScreenRegistry::Instance().Find(screen))
+            views.append(found->view);
+    return views;
+}
+
 void IldrunToolbar::Awake()
 {
     if (!ClaimInstance(Instance, this))
@@ -42,7 +51,7 @@ void IldrunToolbar::Awake()
     } else {
         DefaultState = "SelectScreen";
     }
-    Chrome = ScreenRegistry::ViewUrl("Kindora.Ildrun", "IldrunBar");
+    Chrome = OpeningViews().front();
     m_shownIcons = ToolbarIcons;
 
     if (SaveSystem::GetBool(OfflineKey, false))

@@ -13,6 +13,8 @@ class IldrunToolbar : public UIManager {
     Q_PROPERTY(bool ownEdition READ IsOwnEdition CONSTANT)
 public:
     static inline QPointer<IldrunToolbar> Instance;
+    /// The views that the fasting scenes open with: the bar, and the fast's timer or the choice of a fast.
+    static QList<QUrl> OpeningViews();
     /// The bar's buttons, which the icon routine switches on one after another.
     static constexpr int ToolbarIcons = 4;
 

@@ -11,6 +11,7 @@
 #include "base/Json.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
+#include "base/Parallel.h"
 #include "model/diary/FoodLogManager.h"
 #include "model/user/LocalUser.h"
 
@@ -30,10 +31,25 @@ QString PeekMember(const QByteArray& file, QByteArrayView nameAndTag)
     return end < 0 ? QString() : QString::fromUtf8(file.mid(start, end - start));
 }
 
-std::optional<DateTime> DateOfFile(const QString& path, const QByteArray& file)
+/// What the calendar needs of a day log's file, found without reading the whole record. The date is read from it on
+/// the main thread, which may consult the time zone.
+struct Peeked {
+    std::optional<int64_t> date;
+    QString serverID;
+};
+
+Peeked Peek(const QString& path)
 {
-    if (const auto binary = ParseInt64(PeekMember(file, R"("LogDate":"<System.DateTime>)")))
-        if (const auto date = DateTime::FromBinary(*binary))
+    // A file that is refused here is named in the log when the day log reads it.
+    const QByteArray file = Files::ReadStored(path, RecordFile::MaxSize).bytes.value_or(QByteArray());
+    return {ParseInt64(PeekMember(file, R"("LogDate":"<System.DateTime>)")),
+            PeekMember(file, R"("StoredServerID":"<System.String>)")};
+}
+
+std::optional<DateTime> DateOfFile(const QString& path, const Peeked& peeked)
+{
+    if (peeked.date)
+        if (const auto date = DateTime::FromBinary(*peeked.date))
             return date->CalendarDate();
     // The file may still be sound, only laid out in another way.
     const auto log = DayLog::FromFile(path);
@@ -44,16 +60,20 @@ std::optional<DateTime> DateOfFile(const QString& path, const QByteArray& file)
 
 void FoodLogManager::IndexFiles()
 {
-    for (const QString& path : Files::List(AppInfo::DataPath(DayLog::ClassName()), ".json")) {
-        // A file that is refused here is named in the log when the day log reads it.
-        const QByteArray file = Files::ReadStored(path, RecordFile::MaxSize).bytes.value_or(QByteArray());
-        if (const std::optional<DateTime> date = DateOfFile(path, file)) {
-            Page& page = m_calendar[*date];
-            page.unopenedFiles << path;
-            const QString serverID = PeekMember(file, R"("StoredServerID":"<System.String>)");
-            page.unsent |= serverID.isEmpty() || OwedChanges::Updates.Contains({DayLog::ClassName(), serverID});
-        }
-    }
+    constexpr qsizetype leastFilesAThread = 64;
+    const QStringList paths = Files::List(AppInfo::DataPath(DayLog::ClassName()), ".json");
+    std::vector<Peeked> peeks(size_t(paths.size()));
+    MakeInParallel(
+        paths.size(), leastFilesAThread, [&](qsizetype at) { peeks[size_t(at)] = Peek(paths[at]); },
+        [&](qsizetype at) {
+            const Peeked& peeked = peeks[size_t(at)];
+            if (const std::optional<DateTime> date = DateOfFile(paths[at], peeked)) {
+                Page& page = m_calendar[*date];
+                page.unopenedFiles << paths[at];
+                page.unsent |=
+                    peeked.serverID.isEmpty() || OwedChanges::Updates.Contains({DayLog::ClassName(), peeked.serverID});
+            }
+        });
     DataLoaded = true;
 }
 

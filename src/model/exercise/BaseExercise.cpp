@@ -216,13 +216,12 @@ void BaseExercise::NotifyRegistrationComplete(SyncOutcome outcome)
     LoadIcon();
 }
 
-bool BaseExercise::LoadText(const QByteArray& text)
+void BaseExercise::LoadFields(FieldMap fields)
 {
-    const bool loaded = SaveableSyncObject::LoadText(text);
+    SaveableSyncObject::LoadFields(std::move(fields));
     // A record read again may have another name or group, and with it another icon.
-    if (loaded && !m_icon.IsNull())
+    if (!m_icon.IsNull())
         LoadIcon();
-    return loaded;
 }
 
 void BaseExercise::SaveIfNew()

@@ -94,7 +94,7 @@ public:
     /// A library exercise is never made on the backend by the app: only one that is already there is fetched.
     void Register(NetworkCallback callback = {}) override;
     void NotifyRegistrationComplete(SyncOutcome outcome) override;
-    bool LoadText(const QByteArray& text) override;
+    void LoadFields(FieldMap fields) override;
 
     /// Marks a record dirty that has never been written, so that a plan or session never lists an id without a record.
     void SaveIfNew();

@@ -131,10 +131,9 @@ void ExerciseLog::Register(NetworkCallback callback)
     SaveableSyncObject::Register(std::move(callback));
 }
 
-bool ExerciseLog::LoadText(const QByteArray& text)
+void ExerciseLog::LoadFields(FieldMap fields)
 {
-    const bool loaded = SaveableSyncObject::LoadText(text);
-    if (loaded && ProgressPicture::RemovalsPending())
+    SaveableSyncObject::LoadFields(std::move(fields));
+    if (ProgressPicture::RemovalsPending())
         Picture().RestoreRemoval();
-    return loaded;
 }

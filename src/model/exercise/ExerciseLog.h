@@ -59,7 +59,7 @@ public:
 
     void Register(NetworkCallback callback = {}) override;
     /// A picture deleted before a restart still goes from the backend with the next upload.
-    bool LoadText(const QByteArray& text) override;
+    void LoadFields(FieldMap fields) override;
 
 private:
     /// A picture of an early version is read under the session's number, which a later session may be given again.

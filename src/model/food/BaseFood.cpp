@@ -248,12 +248,10 @@ void BaseFood::SetDirty(bool dirty)
         emit updated();
 }
 
-bool BaseFood::LoadText(const QByteArray& text)
+void BaseFood::LoadFields(FieldMap fields)
 {
-    if (!SaveableSyncObject::LoadText(text))
-        return false;
+    SaveableSyncObject::LoadFields(std::move(fields));
     RequestIcon();
-    return true;
 }
 
 void BaseFood::RefreshDataFromServer(NetworkCallback callback)

@@ -72,7 +72,7 @@ public:
     virtual int Compare(const SyncObject* x, const SyncObject* y) const;
 
     void SetDirty(bool dirty) override;
-    bool LoadText(const QByteArray& text) override;
+    void LoadFields(FieldMap fields) override;
     void RefreshDataFromServer(NetworkCallback callback = {}) override;
     void NotifyRegistrationComplete(SyncOutcome outcome) override;
 

@@ -139,15 +139,13 @@ bool CustomFood::Save()
     return true;
 }
 
-bool CustomFood::LoadText(const QByteArray& text)
+void CustomFood::LoadFields(FieldMap fields)
 {
-    if (!BaseFood::LoadText(text))
-        return false;
+    BaseFood::LoadFields(std::move(fields));
     if (const QString path = UnsentIconPath(); Icon()->URL().isEmpty() && QFile::exists(path)) {
         m_unsentIconFile = path;
         SetIcon(std::make_shared<CloudFileReference>("icon", QImage(path)));
     }
-    return true;
 }
 
 void CustomFood::Delete()

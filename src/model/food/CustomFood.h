@@ -48,7 +48,7 @@ public:
 
     void SetDirty(bool dirty) override;
     bool Save() override;
-    bool LoadText(const QByteArray& text) override;
+    void LoadFields(FieldMap fields) override;
     /// Refuses: a custom food is removed with `SetIsDeleted`.
     void Delete() override;
     void NotifyRegistrationComplete(SyncOutcome outcome) override;

@@ -29,12 +29,18 @@ void StopEveryRoutine(QObject* tree)
 
 } // namespace
 
+QList<QUrl> Toolbar::OpeningViews()
+{
+    const ScreenTemplate* grid = ScreenRegistry::Instance().Find(HomeGridName());
+    return {ScreenRegistry::ViewUrl("Kindora.Shell", "BottomBar"), grid ? grid->view : QUrl()};
+}
+
 void Toolbar::Awake()
 {
     if (!ClaimInstance(Instance, this))
         return;
     DefaultState = "FoodGrid";
-    Chrome = ScreenRegistry::ViewUrl("Kindora.Shell", "BottomBar");
+    Chrome = OpeningViews().front();
 }
 
 void Toolbar::Start()

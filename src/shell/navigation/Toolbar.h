@@ -14,6 +14,8 @@ class Toolbar : public UIManager {
     Q_PROPERTY(QPointF dayLogsButtonCentre MEMBER DayLogsButtonCentre NOTIFY dayLogsButtonMoved)
 public:
     static inline QPointer<Toolbar> Instance;
+    /// The views that the diet scene opens with: its bar and the food grid.
+    static QList<QUrl> OpeningViews();
 
     /// In the window's coordinates; the bar keeps it up to date. Logged foods fly there.
     QPointF DayLogsButtonCentre;

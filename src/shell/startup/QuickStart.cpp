@@ -31,8 +31,15 @@ constexpr double SecondsBeforeReboot = 0.1;
 constexpr double SecondsForSceneManager = 1;
 constexpr char AskForAccountKey[] = "AskForAccount";
 
-QString DietSceneName()
+/// The scene that the edition opens with.
+QString EditionScene()
 {
+    const QString& edition = AppInfo::Current().ProductName;
+    // Here the test is the short side over the long one, so that a square screen is a phone.
+    if (edition == u"Ildrun")
+        return OrientationDetector::IsTablet() ? "FastTablet" : "FastMain";
+    if (edition == u"Vormack")
+        return OrientationDetector::IsTablet() ? "VormackTablet" : "VormackMain";
     return UIManager::IsPhoneShaped() ? "DietMain" : "DietTablet";
 }
 
@@ -76,8 +83,9 @@ void QuickStart::ShowOpening(bool online)
 
 Routine QuickStart::Boot()
 {
-    // The check is on its way while the disk is read.
+    // The check is on its way while the disk is read, and so are the edition's first views.
     ConnectionMonitor::Instance->CheckStatus();
+    SceneManager::Instance().WarmUp(EditionScene());
     co_await NextFrameSoon();
     for (SaveableManagerBase* manager : SaveableManagerBase::Managers())
         manager->LoadAllFromDisk();
@@ -269,7 +277,7 @@ Routine QuickStart::DietStartup()
     NutritionProfileConversionOnce();
     // A question that the model has asked meanwhile would go with the scene, unanswered.
     co_await m_ui->UntilAllClosed();
-    SceneManager::Instance().LoadScene(DietSceneName());
+    SceneManager::Instance().LoadScene(EditionScene());
     co_await Signal(&SceneManager::Instance(), &SceneManager::sceneLoaded);
 
     user.SetLastSeen(DateTime::UtcNow());
@@ -285,8 +293,7 @@ Routine QuickStart::IldrunStartup()
     co_await NextFrame();
     co_await m_ui->UntilAllClosed();
     user.SetLastSeen(DateTime::UtcNow());
-    // Here the test is the short side over the long one, so that a square screen is a phone.
-    SceneManager::Instance().LoadScene(OrientationDetector::IsTablet() ? "FastTablet" : "FastMain");
+    SceneManager::Instance().LoadScene(EditionScene());
     co_await Signal(&SceneManager::Instance(), &SceneManager::sceneLoaded);
     // This edition plans no meal reminders.
     FinishStartup(firstRun, false);
@@ -297,7 +304,7 @@ Routine QuickStart::VormackStartup()
     const bool firstRun = LocalUser::Instance->Virgin();
     co_await NextFrame();
     co_await m_ui->UntilAllClosed();
-    SceneManager::Instance().LoadScene(OrientationDetector::IsTablet() ? "VormackTablet" : "VormackMain");
+    SceneManager::Instance().LoadScene(EditionScene());
     co_await Signal(&SceneManager::Instance(), &SceneManager::sceneLoaded);
     if (firstRun) {
         // The scene's manager puts its home screen on the stack a frame after it is made.

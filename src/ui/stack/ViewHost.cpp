@@ -31,14 +31,21 @@ protected:
     void hoverMoveEvent(QHoverEvent* event) override { event->accept(); }
 };
 
+QQmlComponent* KeptView(QQmlEngine* engine, const QUrl& url)
+{
+    return engine->findChild<QQmlComponent*>(url.toString(), Qt::FindDirectChildrenOnly);
+}
+
 /// Each view is compiled once, and kept with the engine.
 QQmlComponent* CompiledView(QQmlEngine* engine, const QUrl& url)
 {
-    auto* component = engine->findChild<QQmlComponent*>(url.toString(), Qt::FindDirectChildrenOnly);
-    if (!component) {
-        component = new QQmlComponent(engine, url, engine);
-        component->setObjectName(url.toString());
-    }
+    QQmlComponent* kept = KeptView(engine, url);
+    if (kept && !kept->isLoading())
+        return kept;
+    // A component made for the URL of a preload that is still under way waits for it to end.
+    auto* component = new QQmlComponent(engine, url, engine);
+    component->setObjectName(url.toString());
+    delete kept;
     return component;
 }
 
@@ -78,6 +85,14 @@ ViewHost::ViewHost(QQuickItem* stack, const QUrl& url, const QString& property, 
 ViewHost::~ViewHost()
 {
     delete m_view;
+}
+
+void ViewHost::Preload(QQmlEngine& engine, const QUrl& url)
+{
+    if (url.isEmpty() || KeptView(&engine, url))
+        return;
+    auto* component = new QQmlComponent(&engine, url, QQmlComponent::Asynchronous, &engine);
+    component->setObjectName(url.toString());
 }
 
 void ViewHost::SetSwipe(SwipeTransition* swipe)

@@ -13,6 +13,10 @@ public:
     ViewHost(QQuickItem* stack, const QUrl& url, const QString& property, QObject* subject);
     ~ViewHost() override;
 
+    /// Has the engine's loader thread compile the view and what it uses, while this thread goes on; a host that is
+    /// made later takes the result, and waits for it only if it has not come yet.
+    static void Preload(QQmlEngine& engine, const QUrl& url);
+
     /// Null when the view failed to load.
     QQuickItem* View() const { return m_view; }
     void SetSwipe(SwipeTransition* swipe);

@@ -16,12 +16,21 @@ constexpr char ReminderTag[] = "VORMACKREMINDER";
 
 } // namespace
 
+QList<QUrl> VormackToolbar::OpeningViews()
+{
+    QList<QUrl> views{ScreenRegistry::ViewUrl("Kindora.Vormack", "VormackBar")};
+    for (const char* screen : {"VormackSelectEditor", "VormackGrid"})
+        if (const ScreenTemplate* found = ScreenRegistry::Instance().Find(screen))
+            views.append(found->view);
+    return views;
+}
+
 void VormackToolbar::Awake()
 {
     if (!ClaimInstance(Instance, this))
         return;
     DefaultState = "VormackSelectEditor";
-    Chrome = ScreenRegistry::ViewUrl("Kindora.Vormack", "VormackBar");
+    Chrome = OpeningViews().front();
 }
 
 void VormackToolbar::Start()

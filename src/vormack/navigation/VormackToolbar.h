@@ -18,6 +18,8 @@ class VormackToolbar : public UIManager {
     Q_PROPERTY(bool ownEdition READ IsOwnEdition CONSTANT)
 public:
     static inline QPointer<VormackToolbar> Instance;
+    /// The views that the exercise scenes open with: the bar, and the plans or the running session.
+    static QList<QUrl> OpeningViews();
 
     /// The session that the progress picture and the notes popup work on.
     QString SelectedExLogID;

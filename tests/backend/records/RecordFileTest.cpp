@@ -6,6 +6,7 @@
 #include "base/Files.h"
 
 #include <QFileInfo>
+#include <QThread>
 #include <sys/stat.h>
 
 using RecordFileTest = NoteSandbox;
@@ -186,4 +187,139 @@ TEST_F(RecordFileTest, AByteThatIsNotUtf8CostsOnlyItself)
     EXPECT_TRUE(log.Contains("DayLog file day.json, " + QString::number(sound.size() - 1)
                              + " bytes: bytes that are not UTF-8 were read as replacement characters"));
     EXPECT_FALSE(log.Contains("with Ann") || log.Contains("INVALID"));
+}
+
+namespace {
+
+/// Every field with its type and text, in order, arrays element by element.
+QString Described(const std::optional<SyncObject::FieldMap>& fields)
+{
+    if (!fields)
+        return "nothing";
+    const std::function<QString(const FieldValue&)> describe = [&](const FieldValue& value) {
+        QString text = value.TypeName() + u'(';
+        if (const auto elements = value.Elements())
+            for (const FieldValue& element : *elements)
+                text += describe(element) + u' ';
+        else
+            text += value.ToText();
+        return text + u')';
+    };
+    QString text;
+    for (const auto& [key, value] : *fields)
+        text += key + u'=' + describe(value) + u';';
+    return text;
+}
+
+} // namespace
+
+TEST_F(RecordFileTest, TheWrittenLayoutReadsAsAnyJsonDoes)
+{
+    const LogCapture log;
+    Note note;
+    note.SetUniqueID("id");
+    note.Set("Note", QString::fromUtf8("a > \"b\"\\/\n\t\r\b\f é ■ 🍎"));
+    note.Set("Counts", QList<int>{1, 2});
+    note.Set("Empty", QStringList());
+    note.Set("When", DateTime(2024, 1, 15, 8, 30, 0, DateTimeKind::Utc));
+    note.Set("Local", DateTime(2024, 3, 31, 2, 30, 0, DateTimeKind::Local));
+    note.SetSelfie(std::make_shared<CloudFileReference>("https://example.com/a.png"));
+    const QByteArray written = RecordFile::Write(note.SyncData());
+    const QByteArray member = "{\"KeyClass\":{\"A\":%1}}";
+
+    const QByteArray texts[] = {
+        written,
+        " \r\n\t{ \"KeyClass\" :\n{ \"A\" : [ ] , \"B\" :[\"<System.Int32[]>1\"] } }\n",
+        "{\"KeyClass\":{}}",
+        "{\"KeyClass\":{\"A\":\"<System.String>1\", \"B\":\"<System.Int32>2\", \"A\":[\"<System.Int32[]>3\"]}}",
+        QByteArray(member).replace("%1", "null"),
+        QByteArray(member).replace("%1", "[null, \"<System.Single[]>2.5\", null]"),
+        QByteArray(member).replace("%1", "[[\"<System.String>a\"], 5]"),
+        QByteArray(member).replace("%1", "5"),
+        QByteArray(member).replace("%1", "true"),
+        QByteArray(member).replace("%1", "{\"x\":1}"),
+        QByteArray(member).replace("%1", "\"untagged\""),
+        QByteArray(member).replace("%1", "\">tag-less\""),
+        QByteArray(member).replace("%1", "\"<>empty tag\""),
+        QByteArray(member).replace("%1", "\"<System.Boolean>true\""),
+        QByteArray(member).replace("%1", "\"<System.Boolean>yes\""),
+        QByteArray(member).replace("%1", "\"<System.Single>abc\""),
+        QByteArray(member).replace("%1", "\"<System.Int64> 12\""),
+        QByteArray(member).replace("%1", "\"<System.DateTime>garbage\""),
+        QByteArray(member).replace("%1", "\"<CloudFile>http://example.com/b.png\""),
+        QByteArray(member).replace("%1", "[\"<CloudFile>https://example.com/c.png\", \"untagged\"]"),
+        QByteArray(member).replace("%1", "\"<System.DateTime> -5\""),
+        "{\"KeyClass\":{\"A\":\"<CloudFile>https://example.com/c.png\", \"A\":\"<System.Int32>1\"}}",
+        QByteArray(member).replace("%1", "\"<System.String>caf\\u00e9 \\ud83c\\udf4e\""),
+        QByteArray(member).replace("%1", "\"<System.String>\\/ \\b\\f\\n\\r\\t \\\" \\\\\""),
+        QByteArray(member).replace("%1", "\"<System.String>bad \\x escape\""),
+        QByteArray(member).replace("%1", "\"<System.String>raw \x01 control\""),
+        QByteArray(member).replace("%1", "\"<System.String>caf\xe9\""),
+        QByteArray(member).replace("%1", "\"<System.String>overlong \xc0\xaf\""),
+        QByteArray(member).replace("%1", "\"<System.String>surrogate \xed\xa0\x80\""),
+        QByteArray(member).replace("%1", "\"<System.String>past the last \xf4\x90\x80\x80\""),
+        QByteArray(member).replace("%1", "\"<System.String>cut \xe2\x96\""),
+        QByteArray(member).replace("%1", "\"<System.String>ends in \\"),
+        "\xef\xbb\xbf{\"KeyClass\":{\"A\":\"<System.String>after a mark\"}}",
+        "{\"KeyClass\":{\"A\":\"<System.String>x\"}}}",
+        "{\"KeyClass\":{\"A\":\"<System.String>x\"},}",
+        "{\"KeyClass\":{\"A\":\"<System.String>x\",}}",
+        "{\"KeyClass\":{\"A\":\"<System.String>x\"}, \"Other\":1}",
+        "{\"Other\":1, \"KeyClass\":{\"A\":\"<System.String>x\"}}",
+        "{\"KeyClass\":{\"A\":\"<Sys",
+        "{\"KeyClass\":3}",
+        "{\"KeyClass\":{\"A\" \"<System.String>x\"}}",
+        "[]",
+        "",
+    };
+    for (const QByteArray& text : texts) {
+        bool repaired = false;
+        bool repairedAsJson = false;
+        const std::optional<SyncObject::FieldMap> read = RecordFile::Read(text, &repaired);
+        EXPECT_EQ(Described(read), Described(RecordFile::ReadJson(text, &repairedAsJson))) << text.toStdString();
+        EXPECT_EQ(repaired, repairedAsJson) << text.toStdString();
+        // Another thread reads as far as it may, and the main one finishes the draft to the same fields.
+        if (const std::optional<RecordFile::Draft> draft = RecordFile::ReadDraft(text)) {
+            EXPECT_EQ(Described(RecordFile::Finish(*draft)), Described(read)) << text.toStdString();
+        }
+    }
+    EXPECT_EQ(Described(RecordFile::Read(written)).count(u'='), note.SyncData().Size());
+    EXPECT_EQ(RecordFile::ReadDraft(written)->later.size(), 2);
+}
+
+TEST_F(RecordFileTest, AFolderOfManyRecordsLoadsAsEachOfItsFilesDoes)
+{
+    const LogCapture log;
+    constexpr int notes = 300;
+    for (int number = 0; number < notes; ++number) {
+        Note note;
+        note.SetUniqueID(QString::number(number));
+        note.Set("When",
+                 DateTime(2024, 1, 1 + number % 28, 8, 0, 0, number % 2 ? DateTimeKind::Local : DateTimeKind::Utc));
+        if (number % 3 == 0)
+            note.SetSelfie(std::make_shared<CloudFileReference>("https://example.com/" + QString::number(number)));
+        note.Write(QString::fromUtf8("café ") + QString::number(number));
+    }
+    const auto place = [](const char* name) { return AppInfo::DataPath(QString("DayLog/%1.json").arg(name)); };
+    ASSERT_TRUE(Files::WriteAtomically(place("damaged"), "{\"KeyClass\":{\"Notes\":\"<Sys"));
+    ASSERT_TRUE(Files::WriteAtomically(place("untagged"), "{\"KeyClass\":{\"UniqueID\":\"untagged\"}}"));
+    ASSERT_TRUE(Files::WriteAtomically(place("latin"), "{\"KeyClass\":{\"Notes\":\"<System.String>caf\xe9\"}}"));
+
+    const auto loaded = SaveableSyncObject::LoadAllFromDisk<Note>();
+    const QStringList paths = Files::List(AppInfo::DataPath("DayLog"), ".json");
+    ASSERT_EQ(loaded.size(), notes + 2);
+    for (size_t at = 0, read = 0; at < size_t(paths.size()); ++at) {
+        const auto alone = SaveableSyncObject::CreateFromFile<Note>(paths[qsizetype(at)]);
+        if (!alone)
+            continue;
+        ASSERT_LT(read, loaded.size());
+        EXPECT_EQ(Described(loaded[read]->SyncData()), Described(alone->SyncData()))
+            << paths[qsizetype(at)].toStdString();
+        EXPECT_EQ(loaded[read]->Selfie()->thread(), QThread::currentThread());
+        ++read;
+    }
+    EXPECT_TRUE(log.Contains("INVALID DayLog DATA!  damaged.json"));
+    EXPECT_TRUE(log.Contains("doesn't contain type info"));
+    EXPECT_TRUE(log.Contains("latin.json, " + QString::number(QFileInfo(place("latin")).size())
+                             + " bytes: bytes that are not UTF-8"));
 }

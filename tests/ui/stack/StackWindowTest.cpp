@@ -4,7 +4,10 @@
 #include "support/Sandbox.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/stack/ScreenStackItem.h"
+#include "ui/stack/ViewHost.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QtTest/QTest>
 
@@ -76,6 +79,30 @@ TEST_F(StackWindow, PagesEndAboveTheBarAndHideWhatTheyCover)
     m_driver.Key("Escape");
     m_driver.Tap("Bar");
     EXPECT_TRUE(home->isVisible());
+}
+
+TEST_F(StackWindow, AViewThatIsStillBeingPreloadedIsWaitedForAndCompiledOnce)
+{
+    const LogCapture log;
+    const QUrl slow = WriteView("Slow", R"(Column {
+        required property UIState screen
+        Repeater { model: 3; Button { text: "Row " + index } }
+    })");
+    ScreenRegistry::Instance().AddAs<UIState>("Slow", slow);
+    QQmlEngine& engine = *qmlEngine(&Stack());
+    const auto kept = [&] { return engine.findChildren<QQmlComponent*>(slow.toString(), Qt::FindDirectChildrenOnly); };
+    ViewHost::Preload(engine, slow);
+    ASSERT_EQ(kept().size(), 1);
+    EXPECT_TRUE(kept().front()->isLoading());
+    QQuickItem* view = Open("Slow");
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(m_driver.Sees("Row 2"));
+    ViewHost::Preload(engine, slow);
+    m_manager->Pop();
+    m_driver.Settle();
+    EXPECT_NE(Open("Slow"), nullptr);
+    EXPECT_EQ(kept().size(), 1);
+    EXPECT_FALSE(log.Contains("Could not show"));
 }
 
 TEST_F(StackWindow, ADialogKeepsPointerAndKeyboardToItself)
