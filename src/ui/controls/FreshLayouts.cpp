@@ -5,7 +5,7 @@ namespace {
 void TakeInChildren(const QQuickLayout& layout)
 {
     if (layout.isReady())
-        layout.ensureLayoutItemsUpdated(QQuickLayout::ApplySizeHints | QQuickLayout::Recursive);
+        layout.ensureLayoutItemsUpdated(QQuickLayout::Recursive);
 }
 
 } // namespace
