@@ -132,7 +132,7 @@ Routine CustomFoodPickerWindow::DownloadSelected()
             continue;
         // One at a time: a meal's parts must be in place before the next looks for them.
         co_await Until(button.data(), &SharedFoodButton::changed,
-                       [button] { return !button || !button->IsDownloading; });
+                       [&button] { return !button || !button->IsDownloading; });
         ++count;
     }
     SetIsLoading(false);

@@ -124,7 +124,7 @@ Routine CoachingMessageWindow::AwaitOlderImage(CoachingMessagePtr message)
     file->Request();
     if (!outcome->has_value())
         co_await Until(
-            this, &CoachingMessageWindow::fetchEnded, [outcome] { return outcome->has_value(); }, FetchSeconds);
+            this, &CoachingMessageWindow::fetchEnded, [&outcome] { return outcome->has_value(); }, FetchSeconds);
     QObject::disconnect(ready);
     QObject::disconnect(failed);
     if (outcome->value_or(false))
@@ -151,7 +151,7 @@ Routine CoachingMessageWindow::UpdateForNewMessage()
     co_await Seconds(1);
     if (!*ended)
         co_await Until(
-            manager, &SaveableManagerBase::serverLoadEnded, [ended] { return *ended; }, FetchSeconds);
+            manager, &SaveableManagerBase::serverLoadEnded, [&ended] { return *ended; }, FetchSeconds);
     QObject::disconnect(loaded);
     m_updateChecked = true;
     if (int(m_messages.size()) < manager->GetMessageCount()) {
