@@ -7,6 +7,7 @@
 
 #include <QIcon>
 #include <QQmlComponent>
+#include <private/qquickwindow_p.h>
 
 Application::Application(QSize size)
 {
@@ -21,6 +22,7 @@ Application::Application(QSize size)
     if (!m_window)
         qFatal("%s", qPrintable(main.errorString()));
 
+    m_window->installEventFilter(this);
     m_window->setIcon(QIcon(":/pictures/mark-" + AppInfo::Current().ProductName.toLower() + ".svg"));
     m_window->resize(size);
     m_window->show();
@@ -36,6 +38,16 @@ Application::~Application()
     // The views go before the screens that they show.
     m_window.reset();
     SceneManager::Instance().Unload();
+}
+
+bool Application::eventFilter(QObject* window, QEvent* event)
+{
+    // Qt 6.4's layouts arrange themselves as soon as their size changes, over the children that they knew at their
+    // last polish; one that was removed and deleted since would be read after its end. So the polish that the next
+    // frame would do comes before a new window size.
+    if (event->type() == QEvent::Resize && window == m_window.get())
+        QQuickWindowPrivate::get(m_window.get())->polishItems();
+    return false;
 }
 
 void Application::Boot()

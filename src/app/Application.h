@@ -18,6 +18,9 @@ public:
 
     QQuickWindow& Window() const { return *m_window; }
 
+protected:
+    bool eventFilter(QObject* window, QEvent* event) override;
+
 private:
     QQmlEngine m_engine;
     std::unique_ptr<QQuickWindow> m_window;

@@ -143,6 +143,20 @@ TEST_F(SharedFoods, SavingTheSelectionCopiesEachUnderItsIdAndKeepsThemOffline)
     EXPECT_EQ(Own("m-lunch")->Calories(), 450);
 }
 
+TEST_F(SharedFoods, TheSavedButtonsAreLetGoOfOnceWhenTheRedrawAfterSavingDeletesThem)
+{
+    auto& picker = Picker(Friend({Food("f-soup", "Soup", 200), Food("f-tea", "Tea", 2)}, {}));
+    Button(picker, "Soup").Tapped();
+    Button(picker, "Tea").Tapped();
+    // The saving waits on each button; a watcher must see the button go, as the redraw deletes it, and read nothing
+    // that went with it.
+    const QPointer<SharedFoodButton> soup = &Button(picker, "Soup");
+    SaveAll(picker);
+    StepFrames(2);
+    EXPECT_TRUE(soup.isNull());
+    EXPECT_TRUE(Own("f-soup") && Own("f-tea"));
+}
+
 TEST_F(SharedFoods, ASelectionThatARedrawDestroyedDownloadsNothing)
 {
     auto& picker = Picker(Friend({Food("f-soup", "Soup", 200)}, {}));
