@@ -16,8 +16,9 @@ public:
     /// A scheduled fast that has not begun.
     FastLog(DateTime start, int hours);
 
-    // Universal times; a local one is converted as it is stored.
-    RECORD_PROPERTY(DateTime, StartDate, DateTime::UtcNow())
+    // Universal times; a local one is converted as it is stored. A start that cannot be read is the earliest of all, so
+    // that a damaged fast never passes for the latest and ends the one that runs.
+    RECORD_PROPERTY(DateTime, StartDate, {})
     /// The planned end while the fast runs.
     RECORD_PROPERTY(DateTime, EndDate, DateTime::UtcNow())
     /// The end that was planned at the start.
