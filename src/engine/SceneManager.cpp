@@ -60,6 +60,17 @@ void SceneManager::Reboot()
     Request(m_startScene);
 }
 
+bool SceneManager::IsLeaving(const QObject* component) const
+{
+    if (!m_load.IsPending())
+        return false;
+    for (const QObject* owner = component; owner; owner = owner->parent()) {
+        if (owner == m_scene || (m_rebooting && owner == m_survivors))
+            return true;
+    }
+    return false;
+}
+
 void SceneManager::Unload()
 {
     Empty(m_scene);

@@ -34,6 +34,9 @@ public:
     /// Moves the object out of its scene: it now lasts until the next reboot.
     void KeepAcrossScenes(QObject* object) { object->setParent(m_survivors); }
 
+    /// The component belongs to a scene that goes at the end of this frame, which a reboot or a load has asked for.
+    bool IsLeaving(const QObject* component) const;
+
     /// The parent of the loaded scene's components; never null.
     QObject* ActiveScene() const { return m_scene; }
     QString ActiveSceneName() const { return m_scene->objectName(); }

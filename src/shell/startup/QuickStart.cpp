@@ -55,6 +55,8 @@ void QuickStart::Awake()
     if (!ClaimInstance(Instance, this))
         return;
     SceneManager::Instance().KeepAcrossScenes(this);
+    // The edition's first views compile in the background from now on, while the start reads the disk.
+    SceneManager::Instance().WarmUp(EditionScene());
     m_fasts = Create<ScheduledFasts>(this);
     m_reminders = Create<MealReminders>(this);
     m_session = Create<SessionKeeper>(this, m_fasts, m_reminders);
@@ -83,9 +85,8 @@ void QuickStart::ShowOpening(bool online)
 
 Routine QuickStart::Boot()
 {
-    // The check is on its way while the disk is read, and so are the edition's first views.
+    // The check is on its way while the disk is read.
     ConnectionMonitor::Instance->CheckStatus();
-    SceneManager::Instance().WarmUp(EditionScene());
     co_await NextFrameSoon();
     for (SaveableManagerBase* manager : SaveableManagerBase::Managers())
         manager->LoadAllFromDisk();

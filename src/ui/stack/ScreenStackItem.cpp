@@ -1,5 +1,6 @@
 #include "ui/stack/ScreenStackItem.h"
 
+#include "engine/SceneManager.h"
 #include "ui/stack/DestructionWatch.h"
 #include "ui/stack/SwipeTransition.h"
 #include "ui/stack/Transitions.h"
@@ -66,7 +67,8 @@ QList<QQuickItem*> ScreenStackItem::ActiveViews() const
 
 void ScreenStackItem::CreateViews()
 {
-    if (!m_manager)
+    // The start scene's screen, for one, is not worth building when the edition's scene takes its place at once.
+    if (!m_manager || SceneManager::Instance().IsLeaving(m_manager))
         return;
     if (!m_chrome && !m_manager->Chrome.isEmpty()) {
         m_chrome = new ViewHost(this, m_manager->Chrome, "manager", m_manager);

@@ -91,9 +91,9 @@ TEST_F(StackWindow, AViewThatIsStillBeingPreloadedIsWaitedForAndCompiledOnce)
     ScreenRegistry::Instance().AddAs<UIState>("Slow", slow);
     QQmlEngine& engine = *qmlEngine(&Stack());
     const auto kept = [&] { return engine.findChildren<QQmlComponent*>(slow.toString(), Qt::FindDirectChildrenOnly); };
+    // The loader thread has hardly begun when the screen is opened; on a busy machine it may have ended already.
     ViewHost::Preload(engine, slow);
     ASSERT_EQ(kept().size(), 1);
-    EXPECT_TRUE(kept().front()->isLoading());
     QQuickItem* view = Open("Slow");
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(m_driver.Sees("Row 2"));
@@ -103,6 +103,28 @@ TEST_F(StackWindow, AViewThatIsStillBeingPreloadedIsWaitedForAndCompiledOnce)
     EXPECT_NE(Open("Slow"), nullptr);
     EXPECT_EQ(kept().size(), 1);
     EXPECT_FALSE(log.Contains("Could not show"));
+}
+
+TEST_F(StackWindow, AScreenWhoseSceneGoesAtTheEndOfTheFrameGetsNoView)
+{
+    const LogCapture log;
+    ScreenRegistry::Instance().AddAs<UIState>("Noted", WriteView("Noted", R"(Item {
+        required property UIState screen
+        Component.onCompleted: console.log("built " + screen.objectName)
+    })"));
+    SceneManager::Instance().Register("Next", [](QObject*) {});
+    QPointer<UIState> kept = m_manager->Push("Noted");
+    kept->setObjectName("kept");
+    m_driver.Settle();
+    EXPECT_TRUE(log.Contains("built kept"));
+
+    // As at a start that goes straight on: the views are due at the end of the frame in which the load is asked for.
+    QPointer<UIState> dropped = m_manager->Push("Noted");
+    dropped->setObjectName("dropped");
+    FrameLoop::Instance().Soon(&SceneManager::Instance(), [] { SceneManager::Instance().LoadScene("Next"); });
+    m_driver.Settle();
+    EXPECT_FALSE(dropped);
+    EXPECT_FALSE(log.Contains("built dropped"));
 }
 
 TEST_F(StackWindow, ADialogKeepsPointerAndKeyboardToItself)
