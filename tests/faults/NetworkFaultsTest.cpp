@@ -107,7 +107,8 @@ TEST_F(NetworkFaults, DeviceServerAndASecondDeviceAgreeOnceTheNetworkHeals)
     EXPECT_EQ(DiaryOnDevice(), expected);
 }
 
-/// The changes of one step, made as their screens make them.
+/// The fasting, exercise, own-food and coaching records and their pictures under network faults. Each change is made
+/// as its screen makes it.
 class RecordFaults : public NetworkFaults {
 public:
     struct Change {
