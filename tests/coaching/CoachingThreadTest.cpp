@@ -180,6 +180,29 @@ TEST_F(CoachingThread, AFailedSendIsForgottenShownAsFailedAndKeepsWhatWasTyped)
     EXPECT_EQ(CoachingMessageManager::Instance->GetMessageCount(), 1);
 }
 
+TEST_F(CoachingThread, ASendWhoseAnswerWasLostAndIsRepeatedAfterARestartReachesTheCoachOnce)
+{
+    StartDietOnline();
+    Open();
+    m_proxy.Spoil(FaultyProxy::CutReply, "POST", "classes/CoachingMessage", 1);
+    Write("Are you there?");
+    EXPECT_EQ(Top<Popup>().Title(), "FAILED TO SEND");
+    Top<Popup>().ButtonPressed(1);
+    StepFrames(2);
+
+    Relaunch(true);
+    Open();
+    Write("Are you there?");
+    Write("Are you there?");
+    const Json where = {
+        {"Owner",
+         {{"__type", "Pointer"}, {"className", "_User"}, {"objectId", FitnessUser::ServerID().toStdString()}}}};
+    const Json sent = Send(
+        "GET", "classes/CoachingMessage?where=" + QUrl::toPercentEncoding(QString::fromStdString(where.dump())), {});
+    // The lost one and the one sent after it; a send that worked leaves nothing to repeat.
+    EXPECT_EQ(sent.value("results", Json::array()).size(), 2u) << sent.dump();
+}
+
 TEST_F(CoachingThread, OfflineTheThreadSaysSoAndASendFailsAtOnce)
 {
     StartDiet();

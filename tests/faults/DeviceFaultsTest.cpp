@@ -243,7 +243,9 @@ TEST_P(KillFaults, WhatTheScreenShowedOutlivesAKillAtAnyMoment)
                 lastChange.invalidate();
             else if (!lastChange.isValid())
                 lastChange.start();
-            ASSERT_TRUE(app.waitForReadyRead(120'000)) << app.readAllStandardError().toStdString();
+            ASSERT_TRUE(app.waitForReadyRead(120'000))
+                << app.errorString().toStdString() << ", exit " << app.exitCode() << '\n'
+                << output.toStdString() << app.readAllStandardError().toStdString();
         }
         app.waitForFinished(Below(lastChange.isValid() ? lastChange.elapsed() + 1 : 50));
         app.kill();

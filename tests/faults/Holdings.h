@@ -20,7 +20,7 @@ inline QString Width(const QImage& picture)
 }
 
 /// The fasts, the schedule, the plans, sessions and own exercises, the own foods and meals, the diet goals and what the
-/// coaching holds, with the pictures of fasts, sessions and foods. The pictures are asked for first.
+/// coaching holds, with the pictures of fasts, sessions, foods and today. The pictures are asked for first.
 inline Holdings HeldOnDevice()
 {
     std::vector<CloudFilePtr> pictures;
@@ -30,6 +30,9 @@ inline Holdings HeldOnDevice()
         pictures.push_back(session->Selfie());
     for (const CustomFoodPtr& food : FoodDatabase::Instance->CustomFoods())
         pictures.push_back(food->Icon());
+    const DayLogPtr today = LocalUser::Instance->CurrentLog();
+    if (today)
+        pictures.push_back(today->Selfie());
     for (const CloudFilePtr& picture : pictures) {
         if (picture->Status() == CloudFileReference::FileStatus::ServerOnly) {
             if (picture->Filename != u"icon.png")
@@ -76,6 +79,8 @@ inline Holdings HeldOnDevice()
         held["CoachingMessage"][message->UniqueID()] = message->MessageBody();
     for (const auto& profile : UserCoachingProfileManager::Instance->GetAll())
         held["UserCoachingProfile"][profile->UniqueID()] = profile->UserProvidedPhoneNumber();
+    if (today && today->HasSelfie())
+        held["DayLog"][today->UniqueID()] = Width(today->SelfieImage());
     for (const NutritionGoalPtr& goal : NutritionGoalManager::Instance->GetAll())
         held["NutritionGoal"][goal->UniqueID()] = goal->DisplayName() + ' ' + QString::number(goal->CalorieGoal());
     return held;

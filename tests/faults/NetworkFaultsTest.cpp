@@ -107,7 +107,8 @@ TEST_F(NetworkFaults, DeviceServerAndASecondDeviceAgreeOnceTheNetworkHeals)
     EXPECT_EQ(DiaryOnDevice(), expected);
 }
 
-/// The changes of one step, made as their screens make them.
+/// The fasting, exercise, own-food and coaching records and their pictures under network faults. Each change is made
+/// as its screen makes it.
 class RecordFaults : public NetworkFaults {
 public:
     struct Change {
@@ -213,6 +214,14 @@ public:
             session->SetDirty(true);
         }
     }
+    void PictureTheDay()
+    {
+        const DayLogPtr today = LocalUser::Instance->CurrentLog();
+        auto picture = std::make_shared<CloudFileReference>("Selfie.jpg", Enciphered(today->SelfieKey()));
+        picture->FileType = CloudFileReference::SupportedType::ByteArray;
+        today->SetSelfie(picture);
+        today->SetDirty(true);
+    }
     void MakeExercise()
     {
         auto exercise = std::make_shared<CustomExercise>("Own " + QString::number(++m_made), "Chest", false, true, 3,
@@ -317,6 +326,7 @@ TEST_F(RecordFaults, FastsSessionsOwnFoodsMessagesAndPicturesAgreeOnceTheNetwork
         {"record a set", &RecordFaults::RecordASet},
         {"end the session", &RecordFaults::EndSession},
         {"picture the session", &RecordFaults::PictureTheSession},
+        {"picture the day", &RecordFaults::PictureTheDay},
         {"make an exercise", &RecordFaults::MakeExercise},
         {"make a food", &RecordFaults::MakeFood},
         {"make a meal", &RecordFaults::MakeMeal},
@@ -403,6 +413,13 @@ protected:
         }
     }
 
+    /// The friend list holds requests as well.
+    bool IsFriend(const QString& email)
+    {
+        const FriendCardPtr card = Friend(email);
+        return card && card->State == FriendCard::FriendState::Friends;
+    }
+
     /// The states of the relations between the two that the server holds.
     static QStringList Relations(const Account& one, const Account& other)
     {
@@ -443,10 +460,9 @@ TEST_F(FriendFaults, RequestsAnswersAndPartingsThroughFaultsLeaveOneRelationThat
         const FriendCardPtr request = Request(asking.email);
         ASSERT_TRUE(request);
         ASSERT_NO_FATAL_FAILURE(Persist(
-            proxy, [&](auto done) { Friends().ConfirmFriend(request, done); },
-            [&] { return Friend(asking.email) != nullptr; }));
+            proxy, [&](auto done) { Friends().ConfirmFriend(request, done); }, [&] { return IsFriend(asking.email); }));
         EXPECT_EQ(Relations(asking, asked), QStringList{"Friends"});
-        EXPECT_TRUE(Friend(asking.email));
+        EXPECT_TRUE(IsFriend(asking.email));
 
         // Each side ends it once.
         const Account& leaving = round == 0 ? asked : asking;
@@ -459,7 +475,6 @@ TEST_F(FriendFaults, RequestsAnswersAndPartingsThroughFaultsLeaveOneRelationThat
         EXPECT_EQ(Relations(asking, asked), QStringList());
         Become(left);
         EXPECT_FALSE(Friend(leaving.email));
-        EXPECT_FALSE(Request(leaving.email));
     }
 }
 

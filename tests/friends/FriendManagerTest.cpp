@@ -5,6 +5,7 @@
 #include "friends/FriendFoods.h"
 #include "friends/FriendsFixture.h"
 #include "model/user/LocalUser.h"
+#include "support/FaultyProxy.h"
 
 #include <QDirIterator>
 
@@ -146,6 +147,36 @@ TEST_F(FriendRelations, ARefusedOrFailedChangeLeavesTheCardAsItWas)
     TheDevice().SetReachable(false);
     EXPECT_FALSE(run(&FriendManager::ConfirmFriend));
     EXPECT_EQ(stranger->State, State::Pending);
+}
+
+TEST_F(FriendRelations, AChangeWhoseAnswerWasLostShowsInTheNextLists)
+{
+    FaultyProxy proxy;
+    m_serverUrl = proxy.Url();
+    const Account ann = NewAccount("ann");
+    const Account bob = NewAccount("bob");
+    Become(ann);
+    ASSERT_EQ(Send(bob.email), true);
+    Become(bob);
+    const FriendCardPtr request = Request(ann.email);
+    ASSERT_TRUE(request);
+    const auto lost = [&](const QByteArray& function, auto operation, const FriendCardPtr& card) {
+        proxy.Spoil(FaultyProxy::CutReply, "POST", "functions/" + function, 1);
+        std::optional<bool> result;
+        (Friends().*operation)(card, NetworkOperationResult{Scene(), [&](bool success) { result = success; }});
+        EXPECT_TRUE(RunUntil([&] { return result.has_value(); }, 30));
+        EXPECT_EQ(result, false);
+    };
+
+    // The server took both changes; only their answers were lost.
+    lost("AcceptFriendRequest", &FriendManager::ConfirmFriend, request);
+    EXPECT_EQ(request->State, State::Pending);
+    EXPECT_FALSE(Request(ann.email));
+    const FriendCardPtr friendCard = Friend(ann.email);
+    ASSERT_TRUE(friendCard);
+    EXPECT_EQ(friendCard->State, State::Friends);
+    lost("UnfriendUser", &FriendManager::RemoveFriend, friendCard);
+    EXPECT_FALSE(Friend(ann.email));
 }
 
 TEST_F(FriendRelations, AFriendsFoodsAreCopiedUnderTheirIdWhateverItHolds)

@@ -1,4 +1,5 @@
 #include "base/Clock.h"
+#include "base/Files.h"
 #include "support/ModelSandbox.h"
 
 class FastLogTest : public ModelSandbox {
@@ -45,6 +46,21 @@ TEST_F(FastLogTest, OnlyTheLatestFastKeepsRunningAndItCountsUpToNow)
     EXPECT_EQ(Fasts().CalculateFastedHoursForDay(DateTime(2026, 3, 6)), 6);
     EXPECT_EQ(Fasts().CalculateFastedHoursForDay(DateTime(2026, 3, 7)), 10);
     EXPECT_EQ(Fasts().FindTotalLogsInDateSpan(DateTime(2026, 3, 1, 8), DateTime(2026, 3, 6)), 1);
+}
+
+TEST_F(FastLogTest, AFastWhoseStartCannotBeReadNeverPassesForTheLatest)
+{
+    StartOffline();
+    const FastLogPtr running = StoreFast(DateTime::Now().AddHours(-2), 16, true);
+    const FastLogPtr damaged = StoreFast(DateTime::Now().AddHours(-30), 16);
+    QByteArray text = *Files::Read(damaged->SavePath());
+    text.replace(text.indexOf("\"StartDate\":\""), 13, "\"StartDate\":-1, \"Gone\":\"");
+    ASSERT_TRUE(Files::WriteAtomically(damaged->SavePath(), text));
+
+    StartOffline();
+    EXPECT_EQ(Fasts().LatestLog()->UniqueID(), running->UniqueID());
+    Fasts().ClearActiveFasts();
+    EXPECT_TRUE(Fasts().LatestLog()->FastActive());
 }
 
 TEST_F(FastLogTest, AFastKeepsItsTimesOnAnotherDevice)
