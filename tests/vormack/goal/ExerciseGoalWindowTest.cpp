@@ -1,4 +1,5 @@
 #include "vormack/goal/ExerciseGoalWindow.h"
+#include "driver/Items.h"
 #include "vormack/goal/PlateCalculator.h"
 #include "vormack/plans/VormackChangeEditor.h"
 #include "vormack/plans/VormackExerciseButton.h"
@@ -183,19 +184,27 @@ TEST_F(ExerciseGoalWindowTest, ThePlateCalculatorLoadsTheBarAndCancelGivesBackTh
     EXPECT_EQ(window.PlateButtons().first().toMap().value("pair"), 40) << "Metric pairs";
 }
 
-TEST_F(ExerciseGoalWindowTest, ThePlateButtonsShareTheirRowEvenlyAtEveryWindowSize)
+TEST_F(ExerciseGoalWindowTest, ThePlateCalculatorIsLaidOutWithoutOverlapsOrLoopsAtEveryWindowSize)
 {
     Driver& app = OpenWindow({320, 480});
     OpenGoals("Barbell Bench Press", 135);
     app.Tap("@MainWeightValue");
     ASSERT_TRUE(Top<ExerciseGoalWindow>().CalculatorOpen());
-    // Each new size must settle without a loop of layouts, with the five plates of one width, give or take the pixel
-    // that rounding puts somewhere.
-    for (const QSize size : {QSize(390, 844), QSize(820, 1180), QSize(360, 640), QSize(1180, 820), QSize(320, 480)}) {
+    ASSERT_TRUE(Top<ExerciseGoalWindow>().UndoShown()) << "The plates of 135 lbs can be taken off";
+    const auto rectangle = [&](const QString& target) {
+        const QList<QQuickItem*> items = Items::Matching(app.Window(), target, false);
+        return items.isEmpty() ? QRectF() : Items::RectangleOf(items.first());
+    };
+    // Each size must settle without a loop of layouts, the first as the calculator opened. The undo button, shown as
+    // it opens, stands beside the weight; the five plates have one width, give or take the pixel that rounding puts
+    // somewhere.
+    for (const QSize size : {QSize(320, 480), QSize(390, 844), QSize(820, 1180), QSize(360, 640), QSize(1180, 820)}) {
         app.Resize(size);
-        const QQuickItem* first = app.Reach("@AddPair90");
+        EXPECT_GE(rectangle("@CalculatorUndoButton").left(), rectangle("@CalculatorWeightText").right())
+            << size.width();
+        const qreal plate = rectangle("@AddPair90").width();
         for (const char* pair : {"@AddPair70", "@AddPair50", "@AddPair20", "@AddPair10"})
-            EXPECT_NEAR(app.Reach(pair)->width(), first->width(), 1) << pair << " at " << size.width();
+            EXPECT_NEAR(rectangle(pair).width(), plate, 1) << pair << " at " << size.width();
     }
 }
 
