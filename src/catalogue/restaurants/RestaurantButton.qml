@@ -2,28 +2,29 @@ import QtQuick
 import Kindora.Ui
 import Kindora.Catalogue
 
-// A brand, the title card of an open brand, or one of its menu items with its quick-add button.
+// A brand, the title card of an open brand, or one of its menu items with its quick-add button. A rebuild deletes the
+// buttons, and a row can outlast its own by a moment: it then shows nothing.
 Pressable {
     id: control
 
     required property RestaurantPickerButton button
-    readonly property bool item: button.menuItem
+    readonly property bool item: button?.menuItem ?? false
 
     implicitHeight: Math.max(Theme.rowHeight, info.implicitHeight + 2 * Theme.space)
-    text: button.name
+    text: button?.name ?? ""
     radius: Theme.radius
-    color: button.titleCard ? Theme.accentSoft : Theme.card
-    Accessible.description: button.detail
+    color: button?.titleCard ? Theme.accentSoft : Theme.card
+    Accessible.description: button?.detail ?? ""
     ListView.onPooled: visible = false
     ListView.onReused: visible = true
-    onClicked: button.NutritionTapped()
+    onClicked: button?.NutritionTapped()
 
     Glyph {
         id: mark
         x: Theme.margin
         anchors.verticalCenter: parent.verticalCenter
         visible: !control.item
-        name: control.button.titleCard ? "chevron-left" : "store"
+        name: control.button?.titleCard ? "chevron-left" : "store"
         color: Theme.accent
     }
     Picture {
@@ -31,9 +32,9 @@ Pressable {
         x: Theme.margin
         anchors.verticalCenter: parent.verticalCenter
         visible: control.item
-        source: control.button.picture
+        source: control.button?.picture ?? ""
         size: Theme.pictureSmall
-        opacity: control.button.owned ? 0.5 : 1
+        opacity: control.button?.owned ? 0.5 : 1
     }
     Column {
         id: info
@@ -46,9 +47,9 @@ Pressable {
             objectName: "NameText"
             width: parent.width
             text: control.text
-            weight: control.button.titleCard ? Font.Bold : Font.Medium
-            size: control.button.titleCard ? Theme.textLarge : Theme.textBody
-            opacity: control.button.owned ? 0.5 : 1
+            weight: control.button?.titleCard ? Font.Bold : Font.Medium
+            size: control.button?.titleCard ? Theme.textLarge : Theme.textBody
+            opacity: control.button?.owned ? 0.5 : 1
             wrap: true
             maximumLineCount: 2
         }
@@ -56,7 +57,7 @@ Pressable {
             id: detail
             width: parent.width
             visible: text !== ""
-            text: control.button.detail
+            text: control.button?.detail ?? ""
             size: Theme.textSmall
             muted: true
         }
@@ -65,9 +66,9 @@ Pressable {
         id: chevron
         x: control.width - width - Theme.space
         anchors.verticalCenter: parent.verticalCenter
-        visible: !control.item && !control.button.titleCard
+        visible: !control.item && !control.button?.titleCard
         name: "chevron-right"
-        color: control.button.marked ? Theme.accent : Theme.faint
+        color: control.button?.marked ? Theme.accent : Theme.faint
     }
     IconButton {
         id: add
@@ -78,6 +79,6 @@ Pressable {
         text: "Add " + control.text
         glyph: "circle-plus"
         glyphColor: Theme.accent
-        onClicked: control.button.QuickAddTapped()
+        onClicked: control.button?.QuickAddTapped()
     }
 }

@@ -271,12 +271,21 @@ ScreenFrame {
                     text: view.screen.weightLabel
                     muted: true
                 }
-                IconButton {
-                    objectName: "CalculatorUndoButton"
-                    visible: view.screen.undoShown
-                    text: "Undo"
-                    glyph: "undo-2"
-                    onClicked: view.screen.UndoWeight()
+                // Its place stays in the row: shown in the same change as the calculator, the button itself would be
+                // left where the row found it hidden, over the weight.
+                Item {
+                    implicitWidth: undo.implicitWidth
+                    implicitHeight: undo.implicitHeight
+
+                    IconButton {
+                        id: undo
+                        objectName: "CalculatorUndoButton"
+                        anchors.fill: parent
+                        visible: view.screen.undoShown
+                        text: "Undo"
+                        glyph: "undo-2"
+                        onClicked: view.screen.UndoWeight()
+                    }
                 }
                 IconButton {
                     objectName: "TypeWeightButton"

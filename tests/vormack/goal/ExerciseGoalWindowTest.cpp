@@ -195,8 +195,9 @@ TEST_F(ExerciseGoalWindowTest, ThePlateCalculatorIsLaidOutWithoutOverlapsOrLoops
         const QList<QQuickItem*> items = Items::Matching(app.Window(), target, false);
         return items.isEmpty() ? QRectF() : Items::RectangleOf(items.first());
     };
-    // Each new size must settle without a loop of layouts. The undo button, shown as the calculator opens, stands
-    // beside the weight; the five plates have one width, give or take the pixel that rounding puts somewhere.
+    // Each size must settle without a loop of layouts, the first as the calculator opened. The undo button, shown as
+    // it opens, stands beside the weight; the five plates have one width, give or take the pixel that rounding puts
+    // somewhere.
     for (const QSize size : {QSize(320, 480), QSize(390, 844), QSize(820, 1180), QSize(360, 640), QSize(1180, 820)}) {
         app.Resize(size);
         EXPECT_GE(rectangle("@CalculatorUndoButton").left(), rectangle("@CalculatorWeightText").right())
