@@ -61,7 +61,7 @@ void Benchmark::Run(const QStringList& words)
          }},
         {"start_five_years", "ms",
          [&] {
-             return std::pair{StartTime("five-years"), 8 * floor("ready")};
+             return std::pair{StartTime("five-years"), 6 * floor("ready")};
          }},
         {"start_ildrun", "ms",
          [&] {

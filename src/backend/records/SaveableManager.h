@@ -11,10 +11,11 @@ public:
     /// The record that one of the manager's signals carries.
     static Ptr Cast(const SaveablePtr& record) { return std::static_pointer_cast<T>(record); }
 
-    Ptr GetObject(const QString& uniqueID) const { return Cast(m_uidTable.Get(uniqueID)); }
+    Ptr GetObject(const QString& uniqueID) const { return Cast(Held(uniqueID)); }
     /// In the order in which they were added.
     std::vector<Ptr> GetAll() const
     {
+        OpenLaterFiles();
         std::vector<Ptr> records;
         records.reserve(size_t(m_uidTable.Size()));
         for (const auto& entry : m_uidTable)
@@ -41,6 +42,11 @@ public:
     void LoadAllSubClassFromDisk()
     {
         LoadKindFromDisk(Kind::Of<S>());
+    }
+    template <class S>
+    void LoadAllSubClassLater()
+    {
+        LoadKindLater(Kind::Of<S>());
     }
     template <class S>
     void LoadAllSubclassFromServer(bool isPublicClass, const QString& className = {})

@@ -10,6 +10,7 @@
 #include "engine/SceneManager.h"
 
 #include <QDir>
+#include <limits>
 
 namespace {
 
@@ -62,6 +63,8 @@ void SaveableManagerBase::Index(const SaveablePtr& record, bool registerWhenDue)
 {
     if (!record)
         return;
+    // What is still on the disk comes first, as it would have at the start.
+    OpenLaterFiles();
     record->m_discarded = false;
     if (const QString serverID = record->StoredServerID(); !serverID.isEmpty())
         m_serverIDTable.insert(serverID, record);
@@ -114,7 +117,7 @@ void SaveableManagerBase::LogUnknownID(const QString& uniqueID) const
 
 void SaveableManagerBase::RunItemAdded(const QString& uniqueID)
 {
-    if (const SaveablePtr record = m_uidTable.Get(uniqueID)) {
+    if (const SaveablePtr record = Held(uniqueID)) {
         Log::Debug(Log::Sync, "ADDED FOOD " + uniqueID);
         emit itemAdded(record);
     }
@@ -137,13 +140,80 @@ void SaveableManagerBase::LoadKindFromDisk(const Kind& kind)
 
 int SaveableManagerBase::LoadFolder(const QString& folder, const Kind& kind)
 {
+    OpenLaterFiles();
     const std::vector<SaveablePtr> records = SaveableSyncObject::LoadAllFromDisk(folder, kind.make);
+    AddLoaded(records);
+    return int(records.size());
+}
+
+void SaveableManagerBase::AddLoaded(const std::vector<SaveablePtr>& records)
+{
     for (const SaveablePtr& record : records) {
         // Two objects over one file would undo each other's changes, and screens hold the one that is here already.
         const SaveablePtr held = m_uidTable.Get(record->UniqueID());
         AddRecord(held && held->SavePath() == record->SavePath() ? held : record);
     }
-    return int(records.size());
+}
+
+void SaveableManagerBase::LoadKindLater(const Kind& kind)
+{
+    AddKind(kind);
+    if (QStringList paths = Files::List(AppInfo::DataPath(kind.className), ".json"); !paths.isEmpty())
+        m_later.emplace_back(kind, std::move(paths));
+    if (!m_later.empty() && !m_openingLater.IsRunning())
+        m_openingLater = OpenLaterInTime();
+}
+
+SaveablePtr SaveableManagerBase::Held(const QString& uniqueID) const
+{
+    if (SaveablePtr record = m_uidTable.Get(uniqueID); record || m_later.empty())
+        return record;
+    OpenLaterFiles();
+    return m_uidTable.Get(uniqueID);
+}
+
+void SaveableManagerBase::OpenLaterFiles() const
+{
+    // The records are the same whenever their files are read; only the time of reading differs.
+    if (!m_later.empty() && !m_opening)
+        const_cast<SaveableManagerBase*>(this)->OpenLater(std::numeric_limits<qsizetype>::max());
+}
+
+void SaveableManagerBase::OpenLater(qsizetype most)
+{
+    m_opening = true;
+    while (most > 0 && !m_later.empty()) {
+        auto& [kind, paths] = m_later.front();
+        const QStringList taken = paths.first(std::min(most, paths.size()));
+        const Kind opened = kind;
+        paths.remove(0, taken.size());
+        if (paths.isEmpty())
+            m_later.erase(m_later.begin());
+        most -= taken.size();
+        AddLoaded(SaveableSyncObject::LoadAll(taken, opened.make));
+    }
+    m_opening = false;
+}
+
+Routine SaveableManagerBase::OpenLaterInTime()
+{
+    co_await Signal(&SceneManager::Instance(), &SceneManager::sceneLoaded);
+    co_await OpenLaterInSlices();
+}
+
+Routine SaveableManagerBase::OpenLaterInSlices()
+{
+    // So many records that a frame goes on to take a few milliseconds.
+    constexpr qsizetype filesAFrame = 256;
+    if (m_later.empty())
+        co_return;
+    // A new scene's first screen is built at the end of the frame after its load, and drawn then.
+    co_await NextFrame();
+    co_await NextFrame();
+    while (!m_later.empty()) {
+        OpenLater(filesAFrame);
+        co_await NextFrame();
+    }
 }
 
 void SaveableManagerBase::LoadSeeds()
@@ -261,6 +331,10 @@ Routine SaveableManagerBase::TakeIn(Kind kind, QStringList ids, bool failed)
         if (ids.isEmpty())
             NoServerResultsFound();
         co_await NextFrameSoon();
+        // A found object is matched with the record of its file, and a subclass's records are matched with what was
+        // found; those records must be held by then.
+        if (!ids.isEmpty() || isSubclass)
+            OpenLaterFiles();
 
         // Each new record is written to the disk and synced there, which takes as long as the device likes.
         TimeSlice slice;
@@ -364,6 +438,9 @@ bool SaveableManagerBase::AwaitsAnswer(const SaveableSyncObject& record) const
 
 Routine SaveableManagerBase::RegisterLocalRecords()
 {
+    // What is still to be read may hold records that were made offline.
+    const Routine opening = OpenLaterInSlices();
+    co_await opening;
     const std::vector<SaveablePtr> records = m_uidTable.Values();
     const int generation = m_generation;
     TimeSlice slice;
@@ -385,6 +462,7 @@ Routine SaveableManagerBase::RegisterLocalRecords()
 
 bool SaveableManagerBase::HoldsUnsentRecords() const
 {
+    OpenLaterFiles();
     return std::ranges::any_of(m_uidTable.Values(), [](const SaveablePtr& saveable) {
         const SyncObject& record = *saveable;
         return record.m_unsent || (!record.PublicRead && !record.PublicWrite && record.KnownServerID().isEmpty());
@@ -411,6 +489,8 @@ void SaveableManagerBase::ClearLocalDataForAllManagers()
 void SaveableManagerBase::ClearAllLocalData()
 {
     ++m_generation;
+    // Their files go with the folders.
+    m_later.clear();
     for (const Kind& kind : m_kinds)
         EraseFolder(kind.className);
     // Records of further classes may have been added by hand.
@@ -422,6 +502,7 @@ void SaveableManagerBase::ClearAllLocalData()
 
 void SaveableManagerBase::ClearKind(const Kind& kind)
 {
+    std::erase_if(m_later, [&](const auto& later) { return later.first.type == kind.type; });
     EraseFolder(kind.className);
     const auto isOfKind = [&](const SaveablePtr& record) { return record->ServerClassName() == kind.className; };
     m_serverIDTable.removeIf([&](const auto& entry) { return isOfKind(entry.value()); });
@@ -446,6 +527,7 @@ void SaveableManagerBase::EraseFolder(const QString& className)
 
 void SaveableManagerBase::DeleteAllData(NetworkOperationResult callback)
 {
+    OpenLaterFiles();
     if (Server::Instance)
         DeleteEveryRecord(std::move(callback));
     else

@@ -48,8 +48,12 @@ public:
     /// false.
     virtual void DeleteAllData(NetworkOperationResult callback);
 
-    bool HasObject(const QString& uniqueID) const { return m_uidTable.Contains(uniqueID); }
-    int Count() const { return int(m_uidTable.Size()); }
+    bool HasObject(const QString& uniqueID) const { return Held(uniqueID) != nullptr; }
+    int Count() const
+    {
+        OpenLaterFiles();
+        return int(m_uidTable.Size());
+    }
     /// Raises `itemAdded` again for a known record.
     void RunItemAdded(const QString& uniqueID);
     /// A server load is under way: from its query until `serverLoadEnded`.
@@ -111,6 +115,14 @@ protected:
     void DeleteRecord(const SaveablePtr& record);
     void LogUnknownID(const QString& uniqueID) const;
     void LoadKindFromDisk(const Kind& kind);
+    /// Lists the kind's folder now and reads its files later: over the frames that follow the load of the next scene,
+    /// so that the first screen does not wait for them, or at once when the manager is asked about its records first.
+    void LoadKindLater(const Kind& kind);
+    /// Reads at once whatever `LoadKindLater` left. Every look at the records, but for one that finds the record it
+    /// asks for, does this first; a look at `m_uidTable` in a derived class must too.
+    void OpenLaterFiles() const;
+    /// The record by `UniqueID`, held or still to be read; null when there is none.
+    SaveablePtr Held(const QString& uniqueID) const;
     Routine LoadKindFromServer(Kind kind, bool isPublicClass, QString className);
     void ClearKind(const Kind& kind);
 
@@ -123,6 +135,12 @@ private:
     static inline QList<SaveableManagerBase*> s_managers;
 
     int LoadFolder(const QString& folder, const Kind& kind);
+    void AddLoaded(const std::vector<SaveablePtr>& records);
+    /// Reads up to so many of the files that `LoadKindLater` left, in the order of their folders.
+    void OpenLater(qsizetype most);
+    Routine OpenLaterInTime();
+    /// Reads what `LoadKindLater` left a slice a frame, from the second frame on.
+    Routine OpenLaterInSlices();
     void LoadSeeds();
     void BeginLoad();
     Routine LoadClass(bool isPublicClass, QString className);
@@ -146,4 +164,8 @@ private:
     QSet<QString> m_askedSubclasses;
     /// Moves on when the local data is cleared, which ends the loads under way.
     int m_generation = 0;
+    /// The files of each kind that `LoadKindLater` has listed and not read yet.
+    std::vector<std::pair<Kind, QStringList>> m_later;
+    Routine m_openingLater;
+    bool m_opening = false;
 };

@@ -394,9 +394,13 @@ SaveablePtr SaveableSyncObject::CreateFromRead(const QString& path, ReadRecord r
 
 std::vector<SaveablePtr> SaveableSyncObject::LoadAllFromDisk(const QString& className, const Factory& make)
 {
+    return LoadAll(Files::List(AppInfo::DataPath(className), RecordExtension), make);
+}
+
+std::vector<SaveablePtr> SaveableSyncObject::LoadAll(const QStringList& paths, const Factory& make)
+{
     // Below this many files a thread of its own would cost more than it saves.
     constexpr qsizetype leastFilesAThread = 64;
-    const QStringList paths = Files::List(AppInfo::DataPath(className), RecordExtension);
     std::vector<ReadRecord> reads(size_t(paths.size()));
     std::vector<SaveablePtr> records;
     MakeInParallel(

@@ -55,6 +55,8 @@ public:
     /// One record for each readable file of the class folder, in the order of `Files::List`. The files of a large
     /// folder are read and parsed on a few threads at once.
     static std::vector<SaveablePtr> LoadAllFromDisk(const QString& className, const Factory& make);
+    /// The same for these files of a class folder.
+    static std::vector<SaveablePtr> LoadAll(const QStringList& paths, const Factory& make);
     template <class T>
     static std::vector<std::shared_ptr<T>> LoadAllFromDisk(const QString& className = T::ClassName())
     {

@@ -24,8 +24,10 @@ void ExerciseDatabase::LoadAllFromDisk(const QString& /*alternateClassName*/)
 {
     SaveableManager::LoadAllFromDisk();
     LoadAllSubClassFromDisk<ExerciseBlueprint>();
-    LoadAllSubClassFromDisk<ExerciseInstance>();
-    LoadAllSubClassFromDisk<CustomExercise>();
+    // Years of performed exercises are for the history and the reports, which open later than the plans. The user's
+    // own exercises follow them, as they always have.
+    LoadAllSubClassLater<ExerciseInstance>();
+    LoadAllSubClassLater<CustomExercise>();
     if (m_vormackManager)
         m_vormackManager->LoadAllFromDisk();
 }
@@ -77,6 +79,7 @@ bool ExerciseDatabase::HasObject(const QString& id) const
 template <class T>
 std::vector<std::shared_ptr<T>> ExerciseDatabase::OfClass() const
 {
+    OpenLaterFiles();
     std::vector<std::shared_ptr<T>> records;
     for (const auto& entry : m_uidTable)
         if (typeid(*entry.second) == typeid(T))
@@ -86,6 +89,7 @@ std::vector<std::shared_ptr<T>> ExerciseDatabase::OfClass() const
 
 ExerciseBlueprintPtr ExerciseDatabase::GetBlueprint(const QString& id) const
 {
+    // The plans' entries are read at the start.
     const SaveablePtr record = m_uidTable.Get(id);
     return record && typeid(*record) == typeid(ExerciseBlueprint) ? std::static_pointer_cast<ExerciseBlueprint>(record)
                                                                   : nullptr;
@@ -93,17 +97,22 @@ ExerciseBlueprintPtr ExerciseDatabase::GetBlueprint(const QString& id) const
 
 ExerciseInstancePtr ExerciseDatabase::GetInstance(const QString& id) const
 {
-    const SaveablePtr record = m_uidTable.Get(id);
+    const SaveablePtr record = Held(id);
     return record && typeid(*record) == typeid(ExerciseInstance) ? std::static_pointer_cast<ExerciseInstance>(record)
                                                                  : nullptr;
 }
 
 BaseExercisePtr ExerciseDatabase::GetByName(const QString& name) const
 {
-    for (const auto& entry : m_uidTable)
-        if (const Ptr exercise = Cast(entry.second); exercise->DisplayName() == name)
-            return exercise;
-    return nullptr;
+    // What is still on the disk would come after all that is held, so a match among these is the first anyway.
+    for (bool opened = false;; opened = true) {
+        for (const auto& entry : m_uidTable)
+            if (const Ptr exercise = Cast(entry.second); exercise->DisplayName() == name)
+                return exercise;
+        if (opened)
+            return nullptr;
+        OpenLaterFiles();
+    }
 }
 
 std::vector<BaseExercisePtr> ExerciseDatabase::Exercises() const

@@ -6,7 +6,9 @@
 #include "base/AppInfo.h"
 #include "base/Clock.h"
 #include "base/Files.h"
+#include "engine/SceneManager.h"
 #include "model/exercise/ExerciseSandbox.h"
+#include "support/Stepping.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -244,4 +246,60 @@ TEST_F(ExerciseSessionTest, APictureDeletedOfflineGoesFromTheServerAfterARestart
     EXPECT_FALSE(Sessions().GetExerciseLog(session->UniqueID())->HasSelfie());
     StartOnline();
     EXPECT_FALSE(OwnedOnServer("ExerciseLog").front()->HasValue("Selfie"));
+}
+
+TEST_F(ExerciseSessionTest, TheHistoryReadLaterHoldsEverySessionsExercisesInTheOrderOfAStart)
+{
+    StartOffline();
+    const VormackBlueprintPtr plan = StorePlan("Legs", {StoreLibraryExercise("Squat"), StoreLibraryExercise("Lunge")});
+    QStringList performed;
+    for (int day = 0; day < 40; ++day) {
+        const ExerciseLogPtr session = StoreSession(*plan, DateTime(2025, 1, 1).AddDays(day));
+        session->SetExerciseLogActive(false);
+        session->SetDirty(true);
+        performed << session->ExerciseInstanceIDs();
+    }
+    auto own = std::make_shared<CustomExercise>();
+    own->SetDisplayName("Lunge");
+    own->SetDirty(true);
+    Exercises().AddObject(own);
+    // A start reads the folders in this order, each as it is listed.
+    QStringList order;
+    for (const char* folder : {"ExerciseBlueprint", "ExerciseInstance", "CustomExercise"})
+        for (const QString& path : Files::List(AppInfo::DataPath(folder), ".json"))
+            order << SaveableSyncObject::CreateFromFile<BaseExercise>(path)->UniqueID();
+
+    QStringList unread;
+    const auto restart = [&] {
+        StartOffline();
+        unread = performed;
+        QObject::connect(&Exercises(), &ExerciseDatabase::itemAdded, &Exercises(), [&](const SaveablePtr& record) {
+            if (dynamic_cast<const ExerciseInstance*>(record.get()))
+                unread.removeOne(record->UniqueID());
+        });
+    };
+    // A name that the plans hold is found among them; asked for a performed exercise, the database reads them all.
+    restart();
+    EXPECT_EQ(Exercises().GetByName("Lunge")->UniqueID(), plan->Exercises[1]->UniqueID());
+    EXPECT_EQ(unread.size(), 80);
+    const QStringList firstSession = Sessions().GetAllExerciseLogsByDate().front()->ExerciseInstanceIDs();
+    ASSERT_NE(Exercises().GetInstance(firstSession.front()), nullptr);
+    EXPECT_TRUE(unread.isEmpty());
+    QStringList held;
+    for (const BaseExercisePtr& exercise : Exercises().GetAll())
+        held << exercise->UniqueID();
+    EXPECT_EQ(held, order);
+    EXPECT_EQ(Exercises().CustomExercises().size(), 1u);
+
+    // Left alone, it reads them over the frames after the next scene has loaded.
+    restart();
+    emit SceneManager::Instance().sceneLoaded("Plans");
+    StepFrames(10);
+    EXPECT_TRUE(unread.isEmpty());
+
+    // One that is still on the disk can be deleted.
+    restart();
+    Exercises().DeleteObjectByID(firstSession.back());
+    EXPECT_EQ(Exercises().ExerciseInstances().size(), 79u);
+    EXPECT_EQ(RecordFiles("ExerciseInstance").size(), 79);
 }
