@@ -118,9 +118,8 @@ function(kindora_qml_module target uri sources links)
     if(NOT KINDORA_PRECOMPILE_QML)
         set(no_cachegen NO_CACHEGEN)
     endif()
-    # The modules below this one, and the layouts that Kindora.Ui's own stand on, so that qmllint can resolve the types
-    # that this one's C++ classes name.
-    set(dependencies QtQuick QtQuick.Layouts)
+    # The modules below this one, so that qmllint can resolve the types that this one's C++ classes name.
+    set(dependencies QtQuick)
     foreach(linked IN LISTS links)
         if(TARGET ${linked})
             get_target_property(linked_uri ${linked} KINDORA_QML_URI)

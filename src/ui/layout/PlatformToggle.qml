@@ -1,5 +1,4 @@
 import QtQuick.Layouts
-import Kindora.Ui
 
 // Children that are shown unless they are switched off for the platform that the app follows.
 ColumnLayout {
