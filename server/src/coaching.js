@@ -151,10 +151,13 @@ async function textReceived({ master: isMaster, params }) {
   return { verified: await receiveText(params.from, params.body) };
 }
 
-/** Puts back, on a user's save, the keys that only staff write. */
+/**
+ * Leaves out of a user's save the keys that only staff write. An update drops them from what it writes, rather than
+ * writing back the copy read before the save: staff may change them meanwhile, and that change must stand.
+ */
 function keepStaffKeys(object, original, keys, defaults = {}) {
   for (const key of keys) {
-    if (original) object.set(key, original.get(key));
+    if (original) object.revert(key);
     else if (key in defaults) object.set(key, defaults[key]);
     else object.unset(key);
   }
@@ -198,8 +201,10 @@ export function defineCoaching(Parse, locks, texter, serviceNumber) {
       if (await verifiedElsewhere(number, user)) return;
       await sendVerification(locks, texter, user, number);
       object.set('VerifyingPhone', true);
+    } else if (original) {
+      object.revert('VerifyingPhone');
     } else {
-      object.set('VerifyingPhone', original?.get('VerifyingPhone') ?? false);
+      object.set('VerifyingPhone', false);
     }
   });
 

@@ -126,6 +126,21 @@ test('staff assign a coach, whom no stale upload replaces, and GetCoachName name
   assert.deepEqual([(await user.get(created)).AssignedCoachID, (await user.get(created)).CoachPhoneNumber], ['', '+15555550100']);
 });
 
+test("a change of coach by staff stands against the user's saves that cross it", async () => {
+  const { user, number, profile } = await signedUp();
+  await staff('confirm', number);
+  const coach = (await master().create('CoachProfile', { Name: 'Dana Coach' })).split('/').pop();
+  // The app uploads the whole profile as it last read it: with no coach and the service's number.
+  const stale = { AssignedCoachID: '', CoachPhoneNumber: '+15555550100', UserProvidedPhoneNumber: number, CountryID: 'US' };
+  const saves = Array.from({ length: 20 }, () => user.put(profile, stale));
+  await master().put(profile, { AssignedCoachID: coach, CoachPhoneNumber: '+15557654321', VerifyingPhone: true });
+  await Promise.all(saves);
+  await user.put(profile, stale);
+  const stored = await user.get(profile);
+  assert.deepEqual([stored.AssignedCoachID, stored.CoachPhoneNumber], [coach, '+15557654321']);
+  assert.deepEqual(await user.post('functions/GetCoachName'), { result: 'Dana Coach' });
+});
+
 test('coach messages reach only their user, who cannot write as the coach nor change them', async () => {
   const [{ user }, bob] = await Promise.all([signedUp(), signUp()]);
   await staff('assign', user.id, '--name', 'Cora Coach', '--phone', '+15557654321');

@@ -79,8 +79,11 @@ protected:
     /// Staff's assignment, through the master key.
     static void AssignCoach(const QString& name, const QString& number)
     {
-        const Json coach = Master("POST", "classes/CoachProfile", {{"Name", name.toStdString()}});
         const auto profile = UserCoachingProfileManager::Instance->UserProfile;
+        // Staff assign a coach to a profile the server holds; an upload still running would keep the device's copy.
+        ASSERT_TRUE(RunUntil([profile] { return !profile->Syncing() && !profile->ServerID().isEmpty(); }, 30));
+        ASSERT_TRUE(RunUntilIdle(30));
+        const Json coach = Master("POST", "classes/CoachProfile", {{"Name", name.toStdString()}});
         Master("PUT", "classes/UserCoachingProfile/" + profile->ServerID(),
                {{"AssignedCoachID", coach.value("objectId", "")}, {"CoachPhoneNumber", number.toStdString()}});
         profile->RefreshDataFromServer();
