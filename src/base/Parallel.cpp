@@ -32,9 +32,9 @@ void MakeInParallel(qsizetype count, qsizetype leastEach, const std::function<vo
         made[size_t(at)].notify_one();
         return true;
     };
-    std::vector<std::jthread> helpers;
-    for (qsizetype helper = 1; helper < threads; ++helper)
-        helpers.emplace_back([&] {
+    std::vector<std::jthread> others;
+    for (qsizetype other = 1; other < threads; ++other)
+        others.emplace_back([&] {
             while (makeNext()) {}
         });
     for (qsizetype at = 0; at < count; ++at) {
