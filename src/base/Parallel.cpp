@@ -9,7 +9,7 @@
 void MakeInParallel(qsizetype count, qsizetype leastEach, const std::function<void(qsizetype at)>& make,
                     const std::function<void(qsizetype at)>& take)
 {
-    constexpr qsizetype mostThreads = 4;
+    constexpr qsizetype mostThreads = 8;
     const qsizetype cores = std::max<qsizetype>(std::thread::hardware_concurrency(), 1);
     const qsizetype threads =
         std::clamp<qsizetype>(count / std::max<qsizetype>(leastEach, 1), 1, std::min(mostThreads, cores));
