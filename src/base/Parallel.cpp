@@ -9,7 +9,7 @@
 void MakeInParallel(qsizetype count, qsizetype leastEach, const std::function<void(qsizetype at)>& make,
                     const std::function<void(qsizetype at)>& take)
 {
-    constexpr qsizetype mostThreads = 4;
+    constexpr qsizetype mostThreads = 8;
     const qsizetype cores = std::max<qsizetype>(std::thread::hardware_concurrency(), 1);
     const qsizetype threads =
         std::clamp<qsizetype>(count / std::max<qsizetype>(leastEach, 1), 1, std::min(mostThreads, cores));
@@ -32,9 +32,9 @@ void MakeInParallel(qsizetype count, qsizetype leastEach, const std::function<vo
         made[size_t(at)].notify_one();
         return true;
     };
-    std::vector<std::jthread> helpers;
-    for (qsizetype helper = 1; helper < threads; ++helper)
-        helpers.emplace_back([&] {
+    std::vector<std::jthread> others;
+    for (qsizetype other = 1; other < threads; ++other)
+        others.emplace_back([&] {
             while (makeNext()) {}
         });
     for (qsizetype at = 0; at < count; ++at) {

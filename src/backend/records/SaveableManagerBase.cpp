@@ -141,7 +141,7 @@ void SaveableManagerBase::LoadKindFromDisk(const Kind& kind)
 int SaveableManagerBase::LoadFolder(const QString& folder, const Kind& kind)
 {
     OpenLaterFiles();
-    const std::vector<SaveablePtr> records = SaveableSyncObject::LoadAllFromDisk(folder, kind.make);
+    const std::vector<SaveablePtr> records = SaveableSyncObject::LoadAllFromDisk(folder, kind.load);
     AddLoaded(records);
     return int(records.size());
 }
@@ -190,7 +190,7 @@ void SaveableManagerBase::OpenLater(qsizetype most)
         if (paths.isEmpty())
             m_later.erase(m_later.begin());
         most -= taken.size();
-        AddLoaded(SaveableSyncObject::LoadAll(taken, opened.make));
+        AddLoaded(SaveableSyncObject::LoadAll(taken, opened.load));
     }
     m_opening = false;
 }

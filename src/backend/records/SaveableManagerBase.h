@@ -18,11 +18,16 @@ public:
         QString className;
         SaveableSyncObject::Factory make;
         std::type_index type;
+        /// Makes the records that take their fields from a file; a class with thousands of them may skip its defaults.
+        SaveableSyncObject::Factory load;
 
         template <class S>
         static Kind Of()
         {
-            return {S::ClassName(), std::make_shared<S>, typeid(S)};
+            SaveableSyncObject::Factory load = std::make_shared<S>;
+            if constexpr (std::is_constructible_v<S, SaveableSyncObject::ForLoading>)
+                load = [] { return std::make_shared<S>(SaveableSyncObject::ForLoading{}); };
+            return {S::ClassName(), std::make_shared<S>, typeid(S), std::move(load)};
         }
     };
 

@@ -9,6 +9,9 @@ public:
     using Factory = std::function<SaveablePtr()>;
 
     SaveableSyncObject();
+    /// Chooses the constructor of a record that takes all its fields from its file at once, and so writes no defaults.
+    struct ForLoading {};
+    explicit SaveableSyncObject(ForLoading) {}
 
     /// The local id; the first read makes one.
     virtual QString UniqueID() const;

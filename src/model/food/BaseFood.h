@@ -10,6 +10,10 @@ public:
     RECORD_CLASS("BaseFood")
 
     BaseFood();
+    explicit BaseFood(ForLoading loading)
+        : SaveableSyncObject(loading)
+    {
+    }
 
     QString ID() const { return UniqueID(); }
     void SetID(const QString& id) { SetUniqueID(id); }

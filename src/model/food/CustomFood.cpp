@@ -22,6 +22,13 @@ CustomFood::CustomFood()
     Set(QStringLiteral("ID"), QString());
 }
 
+CustomFood::CustomFood(ForLoading loading)
+    : BaseFood(loading)
+{
+    PublicRead = false;
+    PublicWrite = false;
+}
+
 CustomFood::CustomFood(const FoodPtr& source)
     : CustomFood()
 {

@@ -8,6 +8,8 @@ public:
     RECORD_CLASS("CustomFood")
 
     CustomFood();
+    /// Is private, as a new one is.
+    explicit CustomFood(ForLoading loading);
     /// A copy under an id of its own; a caller that wants the source's id sets it afterwards.
     explicit CustomFood(const FoodPtr& source);
 

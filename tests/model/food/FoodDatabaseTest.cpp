@@ -1,3 +1,4 @@
+#include "backend/records/RecordFile.h"
 #include "backend/records/Server.h"
 #include "backend/rest/ParseObject.h"
 #include "base/Clock.h"
@@ -173,6 +174,34 @@ TEST_F(FoodDatabaseTest, FoodsAndMealsMadeOfflineReachASecondDeviceAndChangesCom
     GoOnline();
     EXPECT_EQ(OwnedOnServer("CustomFood").size(), 1u);
     EXPECT_EQ(OwnedOnServer("Meal").size(), 1u);
+}
+
+TEST_F(FoodDatabaseTest, AFoodReadAtTheStartIsWhatItsFileMakesOfANewFood)
+{
+    StartOffline();
+    const CustomFoodPtr plain = StoreFood("Plain", 120);
+    const CustomFoodPtr coded = StoreFood("Coded", 80, 2);
+    coded->SetUPC("4006381333931");
+    coded->SetIconName("red-apple");
+    coded->SetDirty(true);
+    StoreMeal("Lunch", {plain, coded});
+
+    // The start makes its foods without a new food's defaults, which the file's fields replace anyway.
+    const auto kind = SaveableManagerBase::Kind::Of<CustomFood>();
+    for (const CustomFoodPtr& food : {plain, coded}) {
+        const auto made =
+            std::static_pointer_cast<CustomFood>(SaveableSyncObject::CreateFromFile(food->SavePath(), kind.make));
+        const auto loaded =
+            std::static_pointer_cast<CustomFood>(SaveableSyncObject::CreateFromFile(food->SavePath(), kind.load));
+        ASSERT_TRUE(made && loaded);
+        EXPECT_EQ(RecordFile::Write(loaded->SyncData()), RecordFile::Write(made->SyncData()));
+        EXPECT_EQ(std::tuple(loaded->PublicRead, loaded->PublicWrite), std::tuple(made->PublicRead, made->PublicWrite));
+    }
+    StartOffline();
+    EXPECT_EQ(Foods().CustomFoods().size(), 2u);
+    EXPECT_EQ(Foods().FindUPC("4006381333931")->DisplayName(), "Coded");
+    EXPECT_TRUE(Foods().GetObject(plain->ID())->IsPrivate());
+    EXPECT_EQ(Foods().Meals().size(), 1u);
 }
 
 TEST_F(FoodDatabaseTest, APictureChosenOfflineSurvivesARestartAndReachesASecondDevice)
