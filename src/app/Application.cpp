@@ -5,6 +5,7 @@
 #include "device/Device.h"
 #include "ui/theme/Artwork.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QQmlComponent>
 #include <private/qquickwindow_p.h>
@@ -35,8 +36,10 @@ Application::Application(QSize size)
 
 Application::~Application()
 {
-    // The views go before the screens that they show.
+    // The views go before the screens that they show, and with them the delegates that their lists let go of
+    // later: those would otherwise still read their screen's objects as the screens are destroyed.
     m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     SceneManager::Instance().Unload();
 }
 

@@ -385,6 +385,12 @@ void Driver::Await(const std::function<bool()>& condition, double seconds, const
     Settle();
 }
 
+void Driver::Close()
+{
+    m_application.reset();
+    CheckWarnings();
+}
+
 void Driver::Polish() const
 {
     QQuickWindowPrivate::get(&Window())->polishItems();

@@ -49,6 +49,8 @@ public:
     void PutBarcodePicture(const QString& kindAndText);
     void Resize(QSize size);
     void Settle();
+    /// Closes the app as it quits, and throws if QML warned meanwhile; nothing may be used afterwards.
+    void Close();
 
     bool Sees(const QString& text) const;
     QStringList VisibleTexts() const;

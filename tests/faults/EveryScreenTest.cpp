@@ -30,6 +30,7 @@ TEST_F(EveryScreen, OpensAtEverySizeWithoutAWarningAndNamesItsControls)
                         << " has no name";
                 }
             }
+            app.Close();
         } catch (const DriveError& error) {
             ADD_FAILURE() << error.what();
         }

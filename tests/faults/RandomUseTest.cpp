@@ -153,6 +153,13 @@ protected:
         return names;
     }
 
+    /// The app quits as it would at the end of a day's use.
+    void Quit()
+    {
+        Note("quit");
+        m_app->Close();
+    }
+
     const int m_huntSteps = qEnvironmentVariableIntValue("KINDORA_STEPS");
     QStringList m_steps;
     QSet<QString> m_reached;
@@ -356,6 +363,7 @@ TEST_P(RandomUse, NeverCrashesWarnsOrLocksUp)
             if (step % 25 == 0)
                 ExpectUsable(step % 100 == 0);
         }
+        Quit();
     } catch (const DriveError& error) {
         FAIL() << error.what() << "\nafter:\n" << (m_huntSteps ? "the above" : m_steps.join(u'\n').toStdString());
     }
