@@ -139,6 +139,7 @@ QString Driver::Run(const QString& line)
     };
     const std::map<QString, std::function<void()>> withArgument = {
         {"tap", [&] { Tap(argument); }},
+        {"scroll-to", [&] { ScrollTo(argument); }},
         {"drag",
          [&] {
              Drag(argument.section(u' ', 0, -3),
@@ -233,6 +234,12 @@ void Driver::Tap(const QString& target)
     // A finger leaves no hover behind.
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&Window(), &leave);
+    Settle();
+}
+
+void Driver::ScrollTo(const QString& target)
+{
+    (void)Reach(target);
     Settle();
 }
 

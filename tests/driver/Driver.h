@@ -34,6 +34,9 @@ public:
     QString Run(const QString& line);
 
     void Tap(const QString& target);
+    /// Scrolls as a finger would, dragging the view that holds the target until the target shows and is free to be
+    /// pressed; a script says it as "scroll-to TARGET".
+    void ScrollTo(const QString& target);
     enum class DragKind { Rest, Fling, Hold };
     /// The pointer rests before it lets go, unless it is a fling; a hold first presses for half a second in place.
     void Drag(const QString& target, QPoint distance, DragKind kind = DragKind::Rest);
