@@ -1,4 +1,5 @@
 #include "ildrun/history/LogsScreen.h"
+#include "driver/Items.h"
 #include "ildrun/history/HistorySandbox.h"
 #include "model/diary/FastLogManager.h"
 #include "model/user/LocalUser.h"
@@ -309,6 +310,42 @@ TEST_F(LogsScreenTest, AnEmptyHistorySaysWhatToDo)
     app.Tap("History");
     app.See("No finished fasts yet");
     app.See("Start a Fast");
+}
+
+TEST_F(LogsScreenTest, TheComparisonStandsBelowTheFiguresOnTheFirstFrameThatShowsIt)
+{
+    StartIldrun();
+    MakeEndedFast(60, 16);
+    MakeEndedFast(30, 18);
+    Driver& app = OpenWindow();
+    QStringList faults;
+    bool shown = false;
+    // What each frame draws, as it is about to draw it.
+    const auto look = [&] {
+        const QList<QQuickItem*> items = Items::Visible(app.Window());
+        const auto rectangle = [&](const QString& name) {
+            const auto found = std::ranges::find(items, name, &QObject::objectName);
+            return found == items.end() ? QRectF() : Items::RectangleOf(*found);
+        };
+        const QRectF card = rectangle("ComparisonCard");
+        if (shown || card.isEmpty())
+            return;
+        shown = true;
+        for (const QString figure : {"FastTimeText", "StartTimeText", "EndTimeText", "WaterText", "SaltText"}) {
+            if (rectangle(figure).intersects(card))
+                faults << figure + " lies under the comparison";
+        }
+        for (const QString chart : {"FastTimeBarGraph", "WaterBarGraph", "SaltBarGraph"}) {
+            if (rectangle(chart).isEmpty() || !card.contains(rectangle(chart)))
+                faults << chart + " is not drawn in the comparison";
+        }
+    };
+    QObject::connect(&app.Window(), &QQuickWindow::afterSynchronizing, &app.Window(), look, Qt::DirectConnection);
+    app.Tap("History");
+    for (int frame = 0; frame < 3; ++frame)
+        (void)app.Window().grabWindow();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(faults, QStringList());
 }
 
 } // namespace
