@@ -1,8 +1,8 @@
 #include "ildrun/history/LogsScreen.h"
-#include "driver/Items.h"
 #include "ildrun/history/HistorySandbox.h"
 #include "model/diary/FastLogManager.h"
 #include "model/user/LocalUser.h"
+#include "support/DrawnFrame.h"
 #include "ui/dialogs/numbers/DateTimePicker.h"
 #include "ui/dialogs/numbers/NumberPopupText.h"
 
@@ -318,34 +318,16 @@ TEST_F(LogsScreenTest, TheComparisonStandsBelowTheFiguresOnTheFirstFrameThatShow
     MakeEndedFast(60, 16);
     MakeEndedFast(30, 18);
     Driver& app = OpenWindow();
-    QStringList faults;
-    bool shown = false;
-    // What each frame draws, as it is about to draw it.
-    const auto look = [&] {
-        const QList<QQuickItem*> items = Items::Visible(app.Window());
-        const auto rectangle = [&](const QString& name) {
-            const auto found = std::ranges::find(items, name, &QObject::objectName);
-            return found == items.end() ? QRectF() : Items::RectangleOf(*found);
-        };
-        const QRectF card = rectangle("ComparisonCard");
-        if (shown || card.isEmpty())
-            return;
-        shown = true;
-        for (const QString figure : {"FastTimeText", "StartTimeText", "EndTimeText", "WaterText", "SaltText"}) {
-            if (rectangle(figure).intersects(card))
-                faults << figure + " lies under the comparison";
-        }
-        for (const QString chart : {"FastTimeBarGraph", "WaterBarGraph", "SaltBarGraph"}) {
-            if (rectangle(chart).isEmpty() || !card.contains(rectangle(chart)))
-                faults << chart + " is not drawn in the comparison";
-        }
-    };
-    QObject::connect(&app.Window(), &QQuickWindow::afterSynchronizing, &app.Window(), look, Qt::DirectConnection);
+    DrawnFrame frame(app.Window(), [](const DrawnFrame& drawn) { return !drawn["ComparisonCard"].isEmpty(); });
     app.Tap("History");
-    for (int frame = 0; frame < 3; ++frame)
-        (void)app.Window().grabWindow();
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(faults, QStringList());
+    ASSERT_TRUE(frame.Draw(app.Window()));
+    EXPECT_EQ(
+        frame.Overlaps({"ComparisonCard", "FastTimeText", "StartTimeText", "EndTimeText", "WaterText", "SaltText"}),
+        QStringList());
+    for (const QString chart : {"FastTimeBarGraph", "WaterBarGraph", "SaltBarGraph"}) {
+        EXPECT_FALSE(frame[chart].isEmpty()) << chart.toStdString();
+        EXPECT_TRUE(frame["ComparisonCard"].contains(frame[chart])) << chart.toStdString();
+    }
 }
 
 } // namespace
