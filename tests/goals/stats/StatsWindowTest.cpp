@@ -531,6 +531,23 @@ TEST_F(StatsScreen, ItsCardsStandApartOnTheFirstFrameThatShowsThemInTwoColumns)
     EXPECT_TRUE(frame["ChartCard"].contains(frame["MainAreaChart"]));
 }
 
+TEST_F(StatsScreen, ItsCardsStandApartOnTheFirstFrameAfterTheWeightChangedInTheSettings)
+{
+    Driver& app = OpenDiet();
+    SeedSampleDiary();
+    app.Tap("Progress");
+    app.Tap("@SettingsButton");
+    app.Tap("@weight");
+    app.Key("Ctrl+A");
+    app.Type("180");
+    app.Tap("Done");
+    DrawnFrame frame(app.Window(), [](const DrawnFrame& drawn) { return !drawn["ChartCard"].isEmpty(); });
+    app.Tap("Progress");
+    ASSERT_TRUE(frame.Draw(app.Window()));
+    EXPECT_EQ(frame.Overlaps({"SummaryCard", "GoalsInfoHolder", "ChartCard", "DaysCard"}), QStringList());
+    EXPECT_TRUE(frame["SummaryCard"].contains(frame["TressinPieChart"]));
+}
+
 TEST_F(StatsScreen, FetchesTheOlderDaysForNinetyDays)
 {
     StartDietOnline();
