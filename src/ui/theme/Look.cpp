@@ -24,8 +24,8 @@ QString Look::SceneEdition() const
 {
     const QString scene = SceneManager::Instance().ActiveSceneName();
     if (scene.startsWith("Fast"))
-        return "Ildrun";
+        return AppInfo::Fasting;
     if (scene.startsWith("Vormack"))
-        return "Vormack";
+        return AppInfo::Exercise;
     return Edition();
 }
