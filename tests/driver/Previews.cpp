@@ -99,8 +99,9 @@ void LoadSceneFor(const QString& name)
         return;
     }
     const QString view = ScreenRegistry::Instance().Find(name)->view.path();
+    // The height popup begins at the user's height, so it needs the user that the preview scene makes.
     if ((!view.contains("/Kindora/Driver/") && !view.contains("/Kindora/Ui/") && !view.contains("/Kindora/Charts/"))
-        || NeedsTheDietScene(name) || !EditionSceneOf(name).isEmpty())
+        || NeedsTheDietScene(name) || !EditionSceneOf(name).isEmpty() || name == "HeightPopup")
         return LoadPreviewScene();
     SceneManager::Instance().Register("Gallery", [](QObject* scene) {
         Component::Create<IconManager>(scene);

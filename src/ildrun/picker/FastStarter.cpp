@@ -8,6 +8,7 @@
 #include "model/food/BodyUnits.h"
 #include "model/user/LocalUser.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/Popup.h"
 
 FastStarter::FastStarter(UIState& screen, Rules rules)
     : QObject(&screen)
@@ -25,10 +26,9 @@ void FastStarter::Begin(int hours)
     // A weight entered for an earlier attempt belongs to that one.
     m_startingWeight = FastLog::NoWeight;
     m_replaced = nullptr;
-    if (hours <= 0)
-        return;
+    // A length that starts nothing asks nothing of the running fast; its weight question is still asked first.
     const FastLogPtr running = LocalUser::Instance->CurrentFast;
-    if (running && running->FastActive()) {
+    if (hours > 0 && running && running->FastActive()) {
         manager->ShowYesNoDialog("You are in the middle of a fast. Starting a new one ends it now.\n\nDo you want to "
                                  "end your current fast and start this one?",
                                  {this, &FastStarter::ReplaceAnswered}, "End Current Fast?");
@@ -39,9 +39,8 @@ void FastStarter::Begin(int hours)
 
 void FastStarter::ReplaceAnswered(int choice)
 {
-    constexpr int Yes = 2;
     const FastLogPtr running = LocalUser::Instance ? LocalUser::Instance->CurrentFast : nullptr;
-    if (choice != Yes || !running || !running->FastActive())
+    if (choice != Popup::Yes || !running || !running->FastActive())
         return;
     m_replaced = running;
     AskWeight();
