@@ -3,13 +3,14 @@ import express from 'express';
 import { ParseServer } from 'parse-server';
 import pg from 'pg';
 import { deleteOrphans, watchAccounts } from './account-deletion.js';
+import { forgetPastDays, prepareAllowances } from './allowance.js';
 import { applySchema } from './apply-schema.js';
 import { clientRules } from './client-rules.js';
 import { createTexter, defineCoaching } from './coaching.js';
 import { holdingLock } from './database-lock.js';
 import { FileStore } from './file-store.js';
 import { defineFunctions } from './functions.js';
-import { logRefusals, parseRateLimits, rateLimit } from './limits.js';
+import { accountLimits, logRefusals, parseRateLimits, rateLimit } from './limits.js';
 import { defineFriendFunctions, friendReads, prepareFriendships, seedOfficialAccount } from './friends.js';
 import { HeadlineLogger, log } from './log.js';
 import { createMailer } from './mail.js';
@@ -34,6 +35,7 @@ async function filesAdapter(s3) {
 }
 
 function parseOptions({ url, publicUrl, masterKey, database, rateLimitScale, official }, mailer, files, locks, sql) {
+  const rules = [accountLimits(rateLimitScale), clientRules(locks), friendReads(sql, official)];
   return {
     appId: 'kindora',
     appName: 'Kindora',
@@ -46,7 +48,7 @@ function parseOptions({ url, publicUrl, masterKey, database, rateLimitScale, off
     emailAdapter: mailer,
     loggerAdapter: new HeadlineLogger(),
     logLevels: { cloudFunctionSuccess: 'silent', triggerAfter: 'silent', triggerBeforeSuccess: 'silent' },
-    requestContextMiddleware: express.Router().use(clientRules(locks), friendReads(sql, official)),
+    requestContextMiddleware: express.Router().use(...rules),
     rateLimit: parseRateLimits(rateLimitScale),
 
     allowClientClassCreation: false,
@@ -120,8 +122,8 @@ export async function createBackend(settings) {
       defineFunctions(Parse, sql, searchSql);
       defineFriendFunctions(Parse, sql, settings.official);
       watchAccounts(Parse, sql, server.config);
-      mailSupportMessages(Parse, mailer, settings.supportEmail);
-      defineCoaching(Parse, locks, createTexter(settings.smsUrl, settings.smsToken), settings.coachingNumber);
+      mailSupportMessages(Parse, sql, mailer, settings.supportEmail, settings.rateLimitScale);
+      defineCoaching(Parse, locks, sql, createTexter(settings.smsUrl, settings.smsToken), settings.coachingNumber);
     },
   });
   // No request is served yet, and on a large database this work can take longer than a request may.
@@ -132,6 +134,7 @@ export async function createBackend(settings) {
       await server.start();
       await applySchema(server.config.databaseController, setup);
       await prepareFriendships(setup);
+      await prepareAllowances(setup);
       await prepareDocuments(setup);
       await seed(setup);
       await seedOfficialAccount(setup, settings.official);
@@ -143,6 +146,7 @@ export async function createBackend(settings) {
     await setup.end();
   }
 
+  forgetPastDays(sql);
   const app = express().disable('x-powered-by').set('trust proxy', settings.trustProxy);
   server.app.set('trust proxy', settings.trustProxy);
   app.use(logRefusals());

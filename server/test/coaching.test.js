@@ -50,6 +50,37 @@ test('IsPhoneValid accepts "+1" and ten digits, texts them, and refuses what can
   assert.equal(await isPhoneValid(ann, number), 'ok', 'the own verified number is no duplicate');
 });
 
+const TOO_MANY = 155;
+
+test('verification texts are a few a day per account and per number, whichever way they are asked for', async () => {
+  const ask = (client, number) => client.post('functions/IsPhoneValid', { number });
+  const [ann, bob, cy, dee, eve] = await Promise.all([signUp(), signUp(), signUp(), signUp(), signUp()]);
+  // Two numbers in turn: each ask sends a text, as the last one went to the other number.
+  const [first, second] = [newNumber(), newNumber()];
+  for (const number of [first, second, first, second, first]) assert.equal(await isPhoneValid(ann, number), 'ok');
+  assert.deepEqual([textsTo(first).length, textsTo(second).length], [3, 2]);
+
+  // The sixth is refused, however it is asked for, and the app learns why.
+  const third = newNumber();
+  const refused = await ask(ann, third);
+  assert.equal(refused.code, TOO_MANY);
+  assert.match(refused.error, /^Too many verification texts today/);
+  const profile = await ann.create('UserCoachingProfile', { UniqueID: third, UserProvidedPhoneNumber: third });
+  await ann.put(profile, { VerifyingPhone: false });
+  assert.equal((await ann.get(profile)).VerifyingPhone, false, 'the profile is saved, and still waits for a text');
+  assert.equal(textsTo(third).length, 0);
+
+  // One number gets three a day, whoever asks, also through a profile's upload.
+  const number = newNumber();
+  for (const user of [bob, cy]) assert.equal(await isPhoneValid(user, number), 'ok');
+  const deesProfile = await dee.create('UserCoachingProfile', { UniqueID: number, UserProvidedPhoneNumber: number });
+  await dee.put(deesProfile, { VerifyingPhone: false });
+  assert.equal((await dee.get(deesProfile)).VerifyingPhone, true);
+  assert.equal((await ask(eve, number)).code, TOO_MANY);
+  assert.equal(textsTo(number).length, 3);
+  assert.equal(await isPhoneValid(eve, newNumber()), 'ok', 'another number is still texted');
+});
+
 /** A user who has signed up with a fresh number, and the path of their profile. */
 async function signedUp() {
   const user = await signUp({ FullName: 'Ann Example' });
