@@ -18,6 +18,7 @@ import { buildDocuments, prepareDocuments } from './search/documents.js';
 import { SIMILARITY, searchService } from './search/service.js';
 import { seed } from './seed.js';
 import { Storage } from './storage.js';
+import { ALLOWED_EXTENSIONS } from './uploads.js';
 import { mailSupportMessages } from './support.js';
 
 const RESET_LINK_SECONDS = 24 * 60 * 60;
@@ -70,8 +71,8 @@ function parseOptions({ url, publicUrl, masterKey, database, rateLimitScale, off
       graphQLFields: 200,
     },
 
-    // Parse Server warns at every start unless these are spelt out.
-    fileUpload: { allowedFileUrlDomains: [] },
+    // Parse Server warns at every start unless these are spelt out. Users upload the app's pictures alone.
+    fileUpload: { allowedFileUrlDomains: [], fileExtensions: ALLOWED_EXTENSIONS },
     pages: { encodePageParamHeaders: true },
     readOnlyMasterKeyIps: ['127.0.0.1', '::1'],
     protectedFieldsOwnerExempt: true,
@@ -121,7 +122,7 @@ export async function createBackend(settings) {
     cloud: (Parse) => {
       defineFunctions(Parse, sql, searchSql);
       defineFriendFunctions(Parse, sql, settings.official);
-      watchAccounts(Parse, sql, server.config);
+      watchAccounts(Parse, sql, server.config, settings.rateLimitScale);
       mailSupportMessages(Parse, sql, mailer, settings.supportEmail, settings.rateLimitScale);
       defineCoaching(Parse, locks, sql, createTexter(settings.smsUrl, settings.smsToken), settings.coachingNumber);
     },

@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import test, { after, before } from 'node:test';
 import { promisify } from 'node:util';
 import { classes } from '../schema.js';
-import { BUSY, Client, master, serverDir, serverUrl, signUp, startServers } from './client.js';
+import { BUSY, Client, database, master, serverDir, serverUrl, signUp, startServers } from './client.js';
 
 const OFFICIAL = 'kindoraofficial';
 const OFFICIAL_EMAIL = 'recipes@kindora.invalid';
@@ -272,6 +272,53 @@ test('coaching, support and pictures take nothing of another user\'s', async () 
   assert.equal(fetched.status, 404);
   assert.equal((await eve.request('DELETE', `files/${annsPicture.name}`)).status, 403);
   assert.equal(await (await fetch(annsPicture.url)).text(), 'ann\'s picture');
+});
+
+test('an account uploads the app\'s pictures alone, within its bounds in all and a day', async (t) => {
+  // Types that a browser would run or open from the server's origin, whatever the name or the type sent.
+  const refusedTypes = [
+    ...['doc.pdf', 'page.mht', 'mail.eml', 'code.js', 'movie.swf', 'code.wasm', 'page.HTM', 'picture.gif'],
+  ].map((name) => [name, 'image/png']);
+  refusedTypes.push(['doc', 'application/pdf'], ['page', 'text/html'], ['code', 'application/javascript']);
+  for (const [name, type] of refusedTypes) {
+    const { status, reply } = await eve.request('POST', `files/${name}`, Buffer.from('%PDF-1.4'), { 'Content-Type': type });
+    assert.ok(status >= 400 && status < 500 && reply.error, `${name} as ${type}: ${status}`);
+  }
+  const bare = await fetch(`${server.url}/files/doc`, { method: 'POST', headers: eve.headers, body: '%PDF-1.4' });
+  assert.equal(bare.status, 400, 'a name without extension needs a picture\'s type');
+  for (const [name, type] of [['Selfie.jpg', 'image/jpeg'], ['icon', 'image/png'], ['photo.JPEG', 'image/jpeg']]) {
+    const reply = await eve.send('POST', `files/${name}`, Buffer.from('enciphered'), { 'Content-Type': type });
+    assert.ok(reply.url, `${name}: ${JSON.stringify(reply)}`);
+  }
+  const huge = await eve.request('POST', 'files/big.jpg', Buffer.alloc(5 * 1024 * 1024 + 1), {
+    'Content-Type': 'image/jpeg',
+  });
+  assert.deepEqual([huge.status, huge.reply.code], [400, 116]);
+
+  const sql = await database(t);
+  if (!sql) return t.skip('the server does not run its own PostgreSQL');
+  // An account that holds nearly its gigabyte, or has sent nearly its day's pictures, is refused past that.
+  const [full, busy] = await Promise.all([signUp({}, server.url), signUp({}, server.url)]);
+  await sql.query(
+    `INSERT INTO "UploadedFile" ("objectId", "createdAt", "updatedAt", "Owner", "Name", "Bytes", _rperm, _wperm)
+     VALUES ($1, now(), now(), $2, $3, $4, '{}', '{}')`,
+    [randomUUID().slice(0, 10), full.id, `${randomUUID()}_old.jpg`, 1024 * 1024 * 1024 - 20],
+  );
+  const picture = (client, bytes = 10) =>
+    client.request('POST', 'files/day.jpg', Buffer.alloc(bytes), { 'Content-Type': 'image/jpeg' });
+  assert.equal((await picture(full)).status, 201);
+  const beyond = await picture(full, 11);
+  assert.deepEqual([beyond.status, beyond.reply.code], [400, 155]);
+  assert.match(beyond.reply.error, /^An account holds at most 3,000 pictures of 1024 MB in all/);
+  await sql.query(
+    `INSERT INTO daily_allowance (key, day, spent) VALUES ($1, (now() AT TIME ZONE 'UTC')::date, 100 * 1000 - 1)`,
+    [`pictures of account ${busy.id}`],
+  );
+  assert.equal((await picture(busy)).status, 201);
+  const tooMany = await picture(busy);
+  assert.deepEqual([tooMany.status, tooMany.reply.error], [400, 'Too many pictures today: try again tomorrow.']);
+  const noted = await master().find('UploadedFile', { Owner: busy.pointer });
+  assert.deepEqual(noted.map((upload) => upload.Bytes), [10]);
 });
 
 test('requests of a shape or size that no client sends get a clear 400-class error', async () => {
