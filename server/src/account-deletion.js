@@ -1,5 +1,6 @@
 import { classes, userColumns } from '../schema.js';
 import { accountDeleted } from './errors.js';
+import { deleteOutgoing } from './outgoing.js';
 import { checkUpload } from './uploads.js';
 
 /**
@@ -59,13 +60,14 @@ async function deleteFiles(sql, config, userId) {
 }
 
 /**
- * Deletes the sessions, records and files of one deleted user, or of all of them.
- * The latter runs at every start and finishes a deletion that was interrupted.
+ * Deletes the sessions, records and files of one deleted user, or of all of them, and the texts and mails to them
+ * that wait in the data folder. The latter runs at every start and finishes a deletion that was interrupted.
  */
 export async function deleteOrphans(sql, config, userId = null) {
   await deleteSessions(sql, config, userId);
   await deleteRecords(sql, userId);
   await deleteFiles(sql, config, userId);
+  await deleteOutgoing(sql, userId);
 }
 
 async function storedUploads(sql, userId) {

@@ -16,6 +16,7 @@ import { HeadlineLogger, log } from './log.js';
 import { createMailer } from './mail.js';
 import { buildDocuments, prepareDocuments } from './search/documents.js';
 import { SIMILARITY, searchService } from './search/service.js';
+import { noteOutgoing, prepareOutgoing } from './outgoing.js';
 import { seed } from './seed.js';
 import { Storage } from './storage.js';
 import { ALLOWED_EXTENSIONS } from './uploads.js';
@@ -116,7 +117,7 @@ export async function createBackend(settings) {
   const searchSql = await connect(searching(settings.database));
   // Each create of a record with unique columns holds one while it looks for the stored record.
   const locks = await connect({ ...limited(settings.database), max: 20 });
-  const mailer = createMailer(settings.smtpUrl, settings.mailFrom);
+  const mailer = createMailer(settings.smtpUrl, settings.mailFrom, noteOutgoing(sql));
   const server = new ParseServer({
     ...parseOptions(settings, mailer, await filesAdapter(settings.s3), locks, sql),
     cloud: (Parse) => {
@@ -124,7 +125,8 @@ export async function createBackend(settings) {
       defineFriendFunctions(Parse, sql, settings.official);
       watchAccounts(Parse, sql, server.config, settings.rateLimitScale);
       mailSupportMessages(Parse, sql, mailer, settings.supportEmail, settings.rateLimitScale);
-      defineCoaching(Parse, locks, sql, createTexter(settings.smsUrl, settings.smsToken), settings.coachingNumber);
+      const texter = createTexter(settings.smsUrl, settings.smsToken, noteOutgoing(sql));
+      defineCoaching(Parse, locks, sql, texter, settings.coachingNumber);
     },
   });
   // No request is served yet, and on a large database this work can take longer than a request may.
@@ -136,6 +138,7 @@ export async function createBackend(settings) {
       await applySchema(server.config.databaseController, setup);
       await prepareFriendships(setup);
       await prepareAllowances(setup);
+      await prepareOutgoing(setup);
       await prepareDocuments(setup);
       await seed(setup);
       await seedOfficialAccount(setup, settings.official);

@@ -20,7 +20,8 @@ export const RESEND_MS = 60_000;
 export const TEXTS_PER_ACCOUNT = 5;
 export const TEXTS_PER_NUMBER = 3;
 
-export const TOO_MANY_TEXTS = 'Too many verification texts today: try again tomorrow, or reach out to us via our contact form.';
+export const TOO_MANY_TEXTS =
+  'Too many verification texts today: try again tomorrow, or reach out to us via our contact form.';
 
 /** What staff write on a profile; a user's upload never changes these. */
 const STAFF_PROFILE_KEYS = [
@@ -49,6 +50,7 @@ function writeToFolder({ to, text }) {
   mkdirSync('texts', { recursive: true });
   writeFileSync(path, `To: ${to}\nDate: ${new Date().toUTCString()}\n\n${text}\n`);
   renameSync(path, `${path}.txt`);
+  return `${path}.txt`;
 }
 
 /**
@@ -67,12 +69,16 @@ async function sendByProvider(url, token, text) {
   if (!response.ok) throw Object.assign(new Error('provider refused'), { code: response.status });
 }
 
-/** The text adapter: the provider when configured, else one file a text in the data folder's "texts". */
-export function createTexter(smsUrl, smsToken) {
+/**
+ * The text adapter: the provider when configured, else one file a text in the data folder's "texts", noted with
+ * `noteOutgoing(path, owner)` as one of the account that asked for it.
+ */
+export function createTexter(smsUrl, smsToken, noteOutgoing = async () => {}) {
   return {
-    async sendText({ to, text }) {
+    async sendText({ to, text, owner }) {
       try {
-        await (smsUrl ? sendByProvider(smsUrl, smsToken, { to, text }) : writeToFolder({ to, text }));
+        if (smsUrl) await sendByProvider(smsUrl, smsToken, { to, text });
+        else await noteOutgoing(writeToFolder({ to, text }), owner);
         return true;
       } catch (error) {
         log(`a text could not be sent (${error.code ?? error.name})`);
@@ -108,7 +114,7 @@ async function textOnce(sql, texter, user, number) {
   ];
   if (await spend(sql, allowances)) return false;
   pending ??= new Parse.Object('PhoneVerification', { Owner: user });
-  if (!(await texter.sendText({ to: number, text: CONFIRM_TEXT }))) return true;
+  if (!(await texter.sendText({ to: number, text: CONFIRM_TEXT, owner: user.id }))) return true;
   pending.set({ Number: number, SentAt: new Date() });
   pending.setACL(new Parse.ACL());
   await pending.save(null, master);

@@ -59,7 +59,7 @@ export function mailSupportMessages(Parse, sql, mailer, supportEmail, scale) {
   Parse.Cloud.afterSave('SupportMessage', async ({ object, original }) => {
     if (original) return;
     try {
-      await mailer.sendMail({ to: supportEmail, ...supportMail(object) });
+      await mailer.sendMail({ to: supportEmail, ...supportMail(object), owner: object.get('Owner')?.id });
     } catch (error) {
       log(`a support message could not be mailed (${error.code ?? error.name})`);
     }
