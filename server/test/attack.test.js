@@ -204,6 +204,17 @@ test('the friend functions act for their caller alone, and grant reading to acce
   const included = await bob.get(find('CustomFood', { Owner: ann.pointer }, { include: 'Owner', keys: 'Owner.email' }));
   assert.ok(included.results.every((row) => row.Owner.email === undefined), JSON.stringify(included));
 
+  // A device's anonymous account, whose password follows from its user name, is never named to another user.
+  const device = randomUUID().toUpperCase();
+  const anonymous = await signUp({ username: device, email: `${device}@anonymous.invalid` }, server.url);
+  assert.equal((await call(anonymous, 'SendFriendRequest', { email: cy.email })).reply.result, 'success');
+  const requested = (await call(cy, 'GetFriendRequests')).reply.result;
+  assert.match(requested, new RegExp(`^${anonymous.id}\\|${anonymous.id.toLowerCase()}@anonymous\\.invalid\\|`, 'm'));
+  assert.equal((await call(cy, 'AcceptFriendRequest', { FriendID: anonymous.id })).reply.result, 'success');
+  const lines = [requested, (await call(cy, 'GetAllFriends')).reply.result];
+  assert.match(lines[1], new RegExp(`^${anonymous.id}\\|`, 'm'));
+  for (const text of lines) assert.ok(!text.toLowerCase().includes(device.toLowerCase()), text);
+
   // The official account's recipes are everyone's to read and no one's to change.
   const [meal] = (await eve.get(find('Meal', { Owner: pointer(OFFICIAL) }))).results;
   assert.ok(meal?.DisplayName);
