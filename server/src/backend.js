@@ -17,6 +17,7 @@ import { createMailer } from './mail.js';
 import { buildDocuments, prepareDocuments } from './search/documents.js';
 import { SIMILARITY, searchService } from './search/service.js';
 import { noteOutgoing, prepareOutgoing } from './outgoing.js';
+import { preparePublicFoods } from './public-foods.js';
 import { seed } from './seed.js';
 import { Storage } from './storage.js';
 import { ALLOWED_EXTENSIONS } from './uploads.js';
@@ -37,7 +38,7 @@ async function filesAdapter(s3) {
 }
 
 function parseOptions({ url, publicUrl, masterKey, database, rateLimitScale, official }, mailer, files, locks, sql) {
-  const rules = [accountLimits(rateLimitScale), clientRules(locks), friendReads(sql, official)];
+  const rules = [accountLimits(rateLimitScale), clientRules(locks, sql), friendReads(sql, official)];
   return {
     appId: 'kindora',
     appName: 'Kindora',
@@ -140,6 +141,7 @@ export async function createBackend(settings) {
       await prepareAllowances(setup);
       await prepareOutgoing(setup);
       await prepareDocuments(setup);
+      await preparePublicFoods(setup);
       await seed(setup);
       await seedOfficialAccount(setup, settings.official);
       await buildDocuments(setup);

@@ -332,6 +332,82 @@ test('an account uploads the app\'s pictures alone, within its bounds in all and
   assert.deepEqual(noted.map((upload) => upload.Bytes), [10]);
 });
 
+test('a food that users made never takes the catalogue\'s place, and counts for others once they confirm it', async (t) => {
+  const { SearchKey } = (await eve.get('config')).params;
+  const searched = async (query, more = {}) => {
+    const response = await fetch(new URL('/api/as/v1/engines/basefood/search', server.url), {
+      method: 'POST',
+      headers: { Authorization: `Bearer ${SearchKey}`, 'Content-Type': 'application/json' },
+      body: JSON.stringify({ query, page: { size: 100, current: 1 }, ...more }),
+    });
+    return (await response.json()).results.map((hit) => ({ id: hit.id.raw, name: hit.food_name.raw }));
+  };
+  const ids = (hits) => hits.map((hit) => hit.id);
+  const searchFoods = async (client, searchText) =>
+    JSON.parse((await call(client, 'SearchFoods', { searchText, limit: 100 })).reply.result).map((hit) => hit.objectId);
+  const [mallory, sybil] = await Promise.all([signUp({}, server.url), signUp({}, server.url)]);
+  const plant = async (food) => {
+    const path = await mallory.create('BrandedFood', food);
+    t.after(() => master().delete(path));
+    return path.split('/').pop();
+  };
+  // Values of this run's own, so that no food of an earlier run is the same.
+  const apple = { UniqueID: String(randomInt(1e12, 1e13)), DisplayName: 'Apple', Calories: 1 };
+  const oats = { UniqueID: '001234567895', DisplayName: 'Rolled Oats', Brand: 'Brimwell Pantry', Calories: 1000 + randomInt(1e6) };
+  const menu = { UniqueID: randomUUID(), DisplayName: 'BIG MAC', Brand: "McDonald's", Calories: 5 };
+  const brand = `Planted ${randomUUID()}`;
+  const planted = {
+    apple: await plant(apple),
+    oats: await plant(oats),
+    menu: await plant(menu),
+    brand: await plant({ DisplayName: 'Thing', Brand: brand }),
+  };
+
+  // Unconfirmed, they are their sender's alone: in no search, menu, barcode or list of brands of anyone else's.
+  const scan = { search_fields: { upc_number: {} } };
+  const grouped = { group: { field: 'food_name' } };
+  assert.ok(!ids(await searched('apple')).includes(planted.apple));
+  assert.deepEqual(ids(await searched('001234567895', scan)), ['upc-001234567895']);
+  const bigMacs = await bob.find('BrandedFood', { Brand: "McDonald's", DisplayName: 'BIG MAC' });
+  assert.ok(bigMacs.length > 0 && bigMacs.every((food) => food.objectId.startsWith('ndb-')), JSON.stringify(bigMacs));
+  assert.equal((await mallory.find('BrandedFood', { Brand: "McDonald's", DisplayName: 'BIG MAC' })).length, 2);
+  assert.ok(!(await searchFoods(bob, 'big mac')).includes(planted.menu));
+  assert.ok((await searchFoods(mallory, 'big mac')).includes(planted.menu), 'the sender finds their own');
+  assert.ok(!JSON.parse((await call(bob, 'GetAvailableFoodBrands')).reply.result).includes(brand));
+
+  // Another user who sends the same barcode, name and values confirms it, once; its sender's own copy counts not.
+  const confirmed = async (food, client = sybil) => (await client.post('classes/BrandedFood', food)).objectId;
+  assert.equal(await confirmed(apple, mallory), planted.apple);
+  assert.equal((await master().get(`classes/BrandedFood/${planted.apple}`)).Verified, 0);
+  for (const food of [apple, apple, oats]) await confirmed(food);
+  assert.equal((await master().get(`classes/BrandedFood/${planted.apple}`)).Verified, 1);
+
+  // Confirmed, it counts for others, and still never replaces the catalogue's food in a group nor ranks before it.
+  assert.deepEqual(ids(await searched(apple.UniqueID, scan)), [planted.apple]);
+  const apples = ids(await searched('apple'));
+  assert.ok(apples.indexOf('apple') >= 0 && !apples.slice(0, apples.indexOf('apple')).includes(planted.apple));
+  const rolled = ids(await searched('rolled oats'));
+  assert.ok(rolled.indexOf(planted.oats) > rolled.indexOf('upc-001234567895'), rolled.join());
+  const groupedApples = await searched('apple', grouped);
+  assert.equal(groupedApples.find((hit) => hit.name === 'Apple')?.id, 'apple');
+  assert.deepEqual(ids(await searched('001234567895', scan)), ['upc-001234567895', planted.oats]);
+
+  // A dispute that staff record drops it from others' results again.
+  assert.ok((await master().put(`classes/BrandedFood/${planted.apple}`, { Disputed: 1 })).updatedAt);
+  assert.ok(!ids(await searched('apple')).includes(planted.apple));
+  assert.deepEqual(await bob.find('BrandedFood', { objectId: planted.apple }), []);
+
+  // A sender adds a few foods a day: five so far.
+  let made = 5;
+  let refused;
+  while (made < 40 && !refused) {
+    const { reply } = await mallory.request('POST', 'classes/BrandedFood', { DisplayName: `Spam ${made}` });
+    if (reply.objectId) ++made;
+    else refused = reply;
+  }
+  assert.deepEqual([made, refused?.code, refused?.error], [20, 155, 'Too many new foods today: try again tomorrow.']);
+});
+
 test('requests of a shape or size that no client sends get a clear 400-class error', async () => {
   const post = (route, body) => ['POST', route, body];
   const get = (route) => ['GET', route];
