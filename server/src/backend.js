@@ -127,7 +127,7 @@ export async function createBackend(settings) {
       watchAccounts(Parse, sql, server.config, settings.rateLimitScale);
       mailSupportMessages(Parse, sql, mailer, settings.supportEmail, settings.rateLimitScale);
       const texter = createTexter(settings.smsUrl, settings.smsToken, noteOutgoing(sql));
-      defineCoaching(Parse, locks, sql, texter, settings.coachingNumber);
+      defineCoaching(Parse, { locks, sql, texter, scale: settings.rateLimitScale }, settings.coachingNumber);
     },
   });
   // No request is served yet, and on a large database this work can take longer than a request may.

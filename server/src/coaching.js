@@ -15,7 +15,8 @@ export const RESEND_MS = 60_000;
 
 /**
  * Verification texts a day, whichever way they are asked for: to one account (a few tries at a number typed wrongly)
- * and to one number (whichever accounts ask).
+ * and to one number (whichever accounts ask). The tests' server, whose users share a few numbers, has RATE_LIMIT_SCALE
+ * times more.
  */
 export const TEXTS_PER_ACCOUNT = 5;
 export const TEXTS_PER_NUMBER = 3;
@@ -101,16 +102,16 @@ async function verifiedElsewhere(number, user) {
  * requests of one user take turns on every server, so that two at once send one text. Resolves to false when the
  * day's allowance of the account or the number is spent, and no text went.
  */
-const sendVerification = ({ locks, sql, texter }, user, number) =>
-  inTurn(locks, `verification ${user.id}`, () => textOnce(sql, texter, user, number));
+const sendVerification = ({ locks, sql, texter, scale }, user, number) =>
+  inTurn(locks, `verification ${user.id}`, () => textOnce(sql, texter, scale, user, number));
 
-async function textOnce(sql, texter, user, number) {
+async function textOnce(sql, texter, scale, user, number) {
   let pending = await new Parse.Query('PhoneVerification').equalTo('Owner', user).first(master);
   const sentAt = pending?.get('Number') === number ? pending.get('SentAt') : undefined;
   if (sentAt && Date.now() - sentAt.getTime() < RESEND_MS) return true;
   const allowances = [
-    { key: `text to account ${user.id}`, most: TEXTS_PER_ACCOUNT },
-    { key: `text to number ${number}`, most: TEXTS_PER_NUMBER },
+    { key: `text to account ${user.id}`, most: TEXTS_PER_ACCOUNT * scale },
+    { key: `text to number ${number}`, most: TEXTS_PER_NUMBER * scale },
   ];
   if (await spend(sql, allowances)) return false;
   pending ??= new Parse.Object('PhoneVerification', { Owner: user });
@@ -205,10 +206,10 @@ export async function guardMessageWrite({ config }, objectId, columns) {
 
 /**
  * Defines the coaching functions and the rules of the coaching classes. `locks` holds the database's locks, `sql`
- * is for everything else.
+ * is for everything else; `scale` raises the day's allowances of texts.
  */
-export function defineCoaching(Parse, locks, sql, texter, serviceNumber) {
-  const service = { locks, sql, texter };
+export function defineCoaching(Parse, { locks, sql, texter, scale }, serviceNumber) {
+  const service = { locks, sql, texter, scale };
   define(Parse, 'IsPhoneValid', { number: text() }, (request) => isPhoneValid(service, request));
   define(Parse, 'GetCoachName', {}, getCoachName);
   // A reply may run to several texts.

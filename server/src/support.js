@@ -5,8 +5,8 @@ import { log } from './log.js';
 import { isAddress } from './options.js';
 
 /**
- * New support messages a day, of one account and from one address (of which the tests' server, whose callers share
- * one address, has RATE_LIMIT_SCALE times more). A message of the app is a person's own writing: a few a day is much.
+ * New support messages a day, of one account and from one address (the tests' server, whose callers share one
+ * address and a few accounts, has RATE_LIMIT_SCALE times more of both). A message of the app is a person's own writing: a few a day is much.
  */
 export const MESSAGES_PER_ACCOUNT = 10;
 export const MESSAGES_PER_ADDRESS = 50;
@@ -49,7 +49,7 @@ export function mailSupportMessages(Parse, sql, mailer, supportEmail, scale) {
   Parse.Cloud.beforeSave('SupportMessage', async ({ master: isMaster, original, user, ip }) => {
     if (isMaster || original) return;
     const allowances = [
-      { key: `support from account ${user?.id}`, most: MESSAGES_PER_ACCOUNT },
+      { key: `support from account ${user?.id}`, most: MESSAGES_PER_ACCOUNT * scale },
       { key: `support from address ${ip}`, most: MESSAGES_PER_ADDRESS * scale },
     ];
     if (await spend(sql, allowances)) {

@@ -5,7 +5,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import test from 'node:test';
 import { promisify } from 'node:util';
-import { master, serverDir, serverUrl, signUp } from './client.js';
+import { master, serverDir, serverUrl, signUp, startServers } from './client.js';
 
 const here = new URL('..', import.meta.url).pathname;
 
@@ -15,11 +15,13 @@ async function staff(...args) {
   return stdout.trim().split('\n');
 }
 
-const texts = () => {
-  const folder = join(serverDir, 'texts');
-  return existsSync(folder) ? readdirSync(folder).filter((name) => name.endsWith('.txt')) : [];
+const texts = (folder = serverDir) => {
+  const path = join(folder, 'texts');
+  return existsSync(path) ? readdirSync(path).filter((name) => name.endsWith('.txt')) : [];
 };
-const textsTo = (number) => texts().filter((name) => readFileSync(join(serverDir, 'texts', name), 'utf8').includes(`To: ${number}\n`));
+const textsToFolder = (number, folder) =>
+  texts(folder).filter((name) => readFileSync(join(folder, 'texts', name), 'utf8').includes(`To: ${number}\n`));
+const textsTo = (number) => textsToFolder(number, serverDir);
 
 let numbers = 0;
 /** A number of its own for each test run, so that runs on one server do not meet. */
@@ -52,9 +54,12 @@ test('IsPhoneValid accepts "+1" and ten digits, texts them, and refuses what can
 
 const TOO_MANY = 155;
 
-test('verification texts are a few a day per account and per number, whichever way they are asked for', async () => {
+test('verification texts are a few a day per account and per number, whichever way they are asked for', async (t) => {
+  // A server of the test's own, with a deployment's allowances.
+  const [server] = await startServers(t, 1, { RATE_LIMIT_SCALE: '1' });
+  const textsTo = (number) => textsToFolder(number, server.folder);
   const ask = (client, number) => client.post('functions/IsPhoneValid', { number });
-  const [ann, bob, cy, dee, eve] = await Promise.all([signUp(), signUp(), signUp(), signUp(), signUp()]);
+  const [ann, bob, cy, dee, eve] = await Promise.all(Array.from({ length: 5 }, () => signUp({}, server.url)));
   // Two numbers in turn: each ask sends a text, as the last one went to the other number.
   const [first, second] = [newNumber(), newNumber()];
   for (const number of [first, second, first, second, first]) assert.equal(await isPhoneValid(ann, number), 'ok');
