@@ -17,7 +17,7 @@ async function getDay1Date(sql, { user }) {
 // Words this long have trigrams, which the index of labels finds; shorter ones only narrow what those found.
 const INDEXED_WORD = 3;
 // The work of a search that matches most foods is bounded: it ranks this many matches.
-const MOST_CANDIDATES = 1000;
+const MOST_CANDIDATES = 300;
 
 const likePattern = (word) => `%${word.replace(/[\\%_]/g, (character) => `\\${character}`)}%`;
 
@@ -38,13 +38,15 @@ async function searchFoods(sql, { params, user }) {
     parameters.push(indexed ? likePattern(word) : word);
     return indexed ? `${LABEL} LIKE $${parameters.length}` : `strpos(${LABEL}, $${parameters.length}) > 0`;
   });
+  // Whether a candidate was made by a user is looked up for the candidates alone, each by its key.
   const { rows } = await sql.query(
-    `SELECT "objectId", score FROM (
-       SELECT "objectId", "Verified", least(1, $1::float8 / length(${LABEL})) AS score,
-              EXISTS (SELECT 1 FROM public_food_origin WHERE food = "objectId") AS made
+    `SELECT found."objectId", score FROM (
+       SELECT "objectId", "Verified", least(1, $1::float8 / length(${LABEL})) AS score
        FROM "BrandedFood" AS b WHERE ${conditions.join(' AND ')} AND (${readByAll('b')} OR $3 = ANY(b._rperm))
        LIMIT ${MOST_CANDIDATES}) AS found
-     ORDER BY made, score DESC, "Verified" DESC NULLS LAST, "objectId" LIMIT $2`,
+     LEFT JOIN LATERAL (SELECT true AS made FROM public_food_origin WHERE food = found."objectId" LIMIT 1) AS origin
+       ON true
+     ORDER BY origin.made IS NOT NULL, score DESC, "Verified" DESC NULLS LAST, found."objectId" LIMIT $2`,
     parameters,
   );
   return JSON.stringify(rows);
