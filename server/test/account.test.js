@@ -9,6 +9,7 @@ import { Client, database, master, resetForm, serverDir, signUp } from './client
 test('deleting a user deletes their records, files and sessions, and no one else\'s', async () => {
   // Internal classes are written by the server alone.
   const owned = Object.keys(classes).filter((name) => classes[name].fields.Owner && classes[name].access !== 'internal');
+  /** @type {any[]} */
   const [ann, bob] = await Promise.all([signUp(), signUp()]);
   for (const user of [ann, bob]) {
     // A support mail, a reset mail and a text wait in the data folder, with the user's address and number.

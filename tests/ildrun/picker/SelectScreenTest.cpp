@@ -47,6 +47,14 @@ TEST_F(SelectScreenTest, TheNineLastOfTwelveFavoritesAreShownAndTheHeadingComesB
     EXPECT_EQ(User().TotalFavoriteFasts(), 10);
 }
 
+TEST_F(SelectScreenTest, TheFreePlacesCountDownToOne)
+{
+    EXPECT_EQ(Top<SelectScreen>().FreePlacesText(), "9 places left for favorites");
+    for (int fast = 0; fast < 8; ++fast)
+        Ended(200 - fast * 10, 30 + fast, true);
+    EXPECT_EQ(Uncover().FreePlacesText(), "1 place left for favorites");
+}
+
 TEST_F(SelectScreenTest, TheLastCustomLengthSkipsSixteenAndTwentyFourHours)
 {
     struct Case {
