@@ -74,7 +74,7 @@ async function sendByProvider(url, token, text) {
  * The text adapter: the provider when configured, else one file a text in the data folder's "texts", noted with
  * `noteOutgoing(path, owner)` as one of the account that asked for it.
  */
-export function createTexter(smsUrl, smsToken, noteOutgoing = async () => {}) {
+export function createTexter(smsUrl, smsToken, noteOutgoing = async (_path, _owner) => {}) {
   return {
     async sendText({ to, text, owner }) {
       try {

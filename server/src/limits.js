@@ -45,6 +45,12 @@ class PerMinute {
     return ++entry.count;
   }
 
+  /** Takes one back from the count of `caller` in its minute. */
+  remove(caller, now = Date.now()) {
+    const entry = this.#callers.get(caller);
+    if (entry && now - entry.since < MINUTE && entry.count > 0) --entry.count;
+  }
+
   /** The count of `caller` in its minute. */
   count(caller, now = Date.now()) {
     const entry = this.#callers.get(caller);
@@ -75,6 +81,9 @@ const SIGN_UPS_PER_MINUTE = 20;
 const FAILED_LOG_INS_PER_ACCOUNT = 10;
 const FAILED_LOG_INS_PER_ADDRESS = 20;
 
+// Parse Server adds what the request's keys allow.
+const isMaster = (request) => /** @type {any} */ (request).auth?.isMaster === true;
+
 const refuse = (response, what) =>
   // As Parse Server answers its own rate limits.
   response.status(429).json({ code: Parse.Error.CONNECTION_FAILED, error: refusedMessage(what) });
@@ -91,6 +100,8 @@ export function accountLimits(scale) {
     const named = [body?.username, body?.email, query?.username, query?.email];
     return named.find((value) => typeof value === 'string')?.trim().toLowerCase().slice(0, 1000) ?? '';
   };
+  // Each log-in counts as failed from its start, so that many at once are counted as they come; one that succeeds is
+  // taken back.
   const logIn = (request, response, next) => {
     const account = accountOf(request);
     if (failedByAccount.count(account) >= FAILED_LOG_INS_PER_ACCOUNT * scale) {
@@ -99,10 +110,12 @@ export function accountLimits(scale) {
     if (failedByAddress.count(request.ip) >= FAILED_LOG_INS_PER_ADDRESS * scale) {
       return refuse(response, 'failed log-ins');
     }
+    failedByAccount.add(account);
+    failedByAddress.add(request.ip);
     response.once('finish', () => {
-      if (response.statusCode < 400) return;
-      failedByAccount.add(account);
-      failedByAddress.add(request.ip);
+      if (response.statusCode >= 400) return;
+      failedByAccount.remove(account);
+      failedByAddress.remove(request.ip);
     });
     next();
   };
@@ -112,9 +125,9 @@ export function accountLimits(scale) {
   };
   return express
     .Router()
-    .use('/login', (request, response, next) => (request.auth?.isMaster ? next() : logIn(request, response, next)))
+    .use('/login', (request, response, next) => (isMaster(request) ? next() : logIn(request, response, next)))
     .post(['/users', '/classes/_User'], (request, response, next) =>
-      request.auth?.isMaster ? next() : signUp(request, response, next),
+      isMaster(request) ? next() : signUp(request, response, next),
     );
 }
 

@@ -34,7 +34,7 @@ async function sendBySmtp(smtpUrl, mail) {
  * the folder "mail", each noted with `noteOutgoing(path, owner)` as one of the account that it concerns, if any.
  * A reply goes to `replyTo` when it is given.
  */
-export function createMailer(smtpUrl, from, noteOutgoing = async () => {}) {
+export function createMailer(smtpUrl, from, noteOutgoing = async (_path, _owner) => {}) {
   const mailer = {
     // Parse Server does not wait for the result, so a failure can only be logged.
     async sendMail({ to, replyTo, subject, text, owner }) {
@@ -49,7 +49,7 @@ export function createMailer(smtpUrl, from, noteOutgoing = async () => {}) {
     sendPasswordResetEmail({ link, appName, user }) {
       const text = `Hi,\n\nYou asked to reset your password for ${appName}.\n\nClick here to reset it:\n${link}`;
       const to = user.get('email') || user.get('username');
-      return mailer.sendMail({ to, subject: `Password Reset for ${appName}`, text, owner: user.id });
+      return mailer.sendMail({ to, replyTo: undefined, subject: `Password Reset for ${appName}`, text, owner: user.id });
     },
   };
   return mailer;

@@ -5,7 +5,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import test from 'node:test';
 import { promisify } from 'node:util';
-import { master, serverDir, serverUrl, signUp, startServers } from './client.js';
+import { master, serverDir, serverUrl, signUp, startServers, through } from './client.js';
 
 const here = new URL('..', import.meta.url).pathname;
 
@@ -55,11 +55,19 @@ test('IsPhoneValid accepts "+1" and ten digits, texts them, and refuses what can
 const TOO_MANY = 155;
 
 test('verification texts are a few a day per account and per number, whichever way they are asked for', async (t) => {
-  // A server of the test's own, with a deployment's allowances.
-  const [server] = await startServers(t, 1, { RATE_LIMIT_SCALE: '1' });
+  // Two servers of the test's own on one database, with a deployment's allowances.
+  const [server, other] = await startServers(t, 2, { RATE_LIMIT_SCALE: '1' });
   const textsTo = (number) => textsToFolder(number, server.folder);
   const ask = (client, number) => client.post('functions/IsPhoneValid', { number });
-  const [ann, bob, cy, dee, eve] = await Promise.all(Array.from({ length: 5 }, () => signUp({}, server.url)));
+  const [ann, bob, cy, dee, eve, fay] = await Promise.all(Array.from({ length: 6 }, () => signUp({}, server.url)));
+
+  // Asked all at once through both servers, the account still gets five.
+  const numbers = Array.from({ length: 10 }, newNumber);
+  const asked = await Promise.all(numbers.map((number, index) => ask(index % 2 ? through(fay, other) : fay, number)));
+  const count = (wanted) => asked.filter(wanted).length;
+  assert.deepEqual([count(({ result }) => result === 'ok'), count(({ code }) => code === TOO_MANY)], [5, 5]);
+  assert.equal(numbers.filter((number) => textsTo(number).length === 1).length, 5);
+
   // Two numbers in turn: each ask sends a text, as the last one went to the other number.
   const [first, second] = [newNumber(), newNumber()];
   for (const number of [first, second, first, second, first]) assert.equal(await isPhoneValid(ann, number), 'ok');
