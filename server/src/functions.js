@@ -16,8 +16,10 @@ async function getDay1Date(sql, { user }) {
 
 // Words this long have trigrams, which the index of labels finds; shorter ones only narrow what those found.
 const INDEXED_WORD = 3;
-// The work of a search that matches most foods is bounded: it ranks this many matches.
-const MOST_CANDIDATES = 300;
+// The work of a search that matches most foods is bounded: it ranks this many matches for each hit asked for, and a
+// hundred at least.
+const CANDIDATES_PER_HIT = 3;
+const FEWEST_CANDIDATES = 100;
 
 const likePattern = (word) => `%${word.replace(/[\\%_]/g, (character) => `\\${character}`)}%`;
 
@@ -32,7 +34,9 @@ async function searchFoods(sql, { params, user }) {
   const words = [...new Set(text.toLowerCase().split(/\s+/).filter(Boolean))].slice(0, MOST_WORDS);
   if (words.length === 0) return '[]';
   const asked = Number.parseInt(params.limit);
-  const parameters = [words.join(' ').length, asked > 0 ? Math.min(asked, MOST_HITS) : DEFAULT_HITS, user?.id ?? '*'];
+  const hits = asked > 0 ? Math.min(asked, MOST_HITS) : DEFAULT_HITS;
+  const candidates = Math.max(FEWEST_CANDIDATES, CANDIDATES_PER_HIT * hits);
+  const parameters = [words.join(' ').length, hits, user?.id ?? '*', candidates];
   const conditions = words.map((word) => {
     const indexed = word.length >= INDEXED_WORD;
     parameters.push(indexed ? likePattern(word) : word);
@@ -43,7 +47,7 @@ async function searchFoods(sql, { params, user }) {
     `SELECT found."objectId", score FROM (
        SELECT "objectId", "Verified", least(1, $1::float8 / length(${LABEL})) AS score
        FROM "BrandedFood" AS b WHERE ${conditions.join(' AND ')} AND (${readByAll('b')} OR $3 = ANY(b._rperm))
-       LIMIT ${MOST_CANDIDATES}) AS found
+       LIMIT $4) AS found
      LEFT JOIN LATERAL (SELECT true AS made FROM public_food_origin WHERE food = found."objectId" LIMIT 1) AS origin
        ON true
      ORDER BY origin.made IS NOT NULL, score DESC, "Verified" DESC NULLS LAST, found."objectId" LIMIT $2`,
