@@ -1,12 +1,17 @@
-// One abusive account runs every costly request at once against a running server while another user reads their own
-// day logs; prints "reads_under_abuse MILLISECONDS", the 99th percentile of those reads, and details on standard error.
-//   KINDORA_TEST_SERVER=URL KINDORA_TEST_SERVER_DIR=DIR node server/bench/abuse.js
+// One abusive account runs every costly request at once while another user reads their own day logs, on a server of
+// its own with a deployment's limits on the database of a running server. Prints "reads_under_abuse MILLISECONDS", the
+// 99th percentile of those reads, and details on standard error.
+//   KINDORA_TEST_SERVER=URL KINDORA_TEST_SERVER_DIR=DIR node server/bench/abuse.js [ABUSE...]
+// Named abuses (texts, mails, ...) run alone.
 import { randomInt, randomUUID } from 'node:crypto';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { serverDir, startServers } from '../test/client.js';
 
-const { KINDORA_TEST_SERVER: serverUrl, KINDORA_TEST_SERVER_DIR: serverDir } = process.env;
-const SECONDS = 20;
+const cleanups = [];
+const [server] = await startServers({ after: (cleanup) => cleanups.push(cleanup) }, 1, { RATE_LIMIT_SCALE: '1' });
+const serverUrl = server.url;
+const SECONDS = Number(process.env.ABUSE_SECONDS ?? 20);
 // Each kind of abuse keeps this many requests under way.
 const AT_ONCE = 4;
 const headers = { 'X-Parse-Application-Id': 'kindora', 'Content-Type': 'application/json' };
@@ -41,7 +46,10 @@ const search = (query) =>
     method: 'POST',
     headers: { Authorization: `Bearer ${readFileSync(join(serverDir, 'search-key'), 'utf8').trim()}` },
     body: JSON.stringify({ query, page: { size: 1000, current: 1 }, group: { field: 'food_name' } }),
-  }).then((response) => response.arrayBuffer());
+  }).then(async (response) => {
+    await response.arrayBuffer();
+    return response.status;
+  });
 
 const attacker = await signedUp();
 const victim = await signedUp();
@@ -75,7 +83,8 @@ const keepGoing = async (name, abuse) => {
     answered[name][status] = (answered[name][status] ?? 0) + 1;
   }
 };
-const running = Object.entries(abuses).flatMap(([name, abuse]) => Array.from({ length: AT_ONCE }, () => keepGoing(name, abuse)));
+const chosen = Object.entries(abuses).filter(([name]) => process.argv.length <= 2 || process.argv.includes(name));
+const running = chosen.flatMap(([name, abuse]) => Array.from({ length: AT_ONCE }, () => keepGoing(name, abuse)));
 
 const timings = [];
 while (Date.now() < until) {
@@ -87,6 +96,8 @@ while (Date.now() < until) {
 await Promise.all(running);
 await send('DELETE', `users/${attacker.id}`, undefined, as);
 await send('DELETE', `users/${victim.id}`, undefined, victim.session);
+
+for (const cleanup of cleanups) await cleanup();
 
 timings.sort((a, b) => a - b);
 const at = (share) => timings[Math.ceil(share * timings.length) - 1];
