@@ -19,7 +19,8 @@ function isAddressOrSubnet(text) {
  * reaches the server directly is none. Every other sender of the header is taken for the caller itself.
  */
 function readProxies(text) {
-  if (!text) return [];
+  // "0" said "no proxy" when the setting took a count.
+  if (!text || text === '0') return [];
   const proxies = text.split(',').map((entry) => entry.trim());
   if (!proxies.every(isAddressOrSubnet)) {
     throw new Error('TRUST_PROXY takes the addresses or subnets of the proxies, such as 10.0.0.5,10.1.0.0/16');

@@ -3,6 +3,7 @@ import assert from 'node:assert/strict';
 import { randomInt, randomUUID } from 'node:crypto';
 import test from 'node:test';
 import { classes, mostBytes } from '../schema.js';
+import { readOptions } from '../src/options.js';
 import { Client, database, master, sendFrom, signUp, startServers } from './client.js';
 
 const INTERNAL_ERROR = 1;
@@ -161,4 +162,15 @@ test('log-ins slow by account and by address, sign-ups count as one, and only th
   }
   const { status } = await direct('POST', 'login', { username: other.email, password: other.password }, forged());
   assert.equal(status, 429);
+});
+
+test('TRUST_PROXY takes the proxies\' addresses and subnets, and nothing that would trust every sender', () => {
+  const proxies = (TRUST_PROXY) => readOptions([], { TRUST_PROXY }).trustProxy;
+  assert.equal(proxies(undefined), false);
+  assert.equal(proxies(''), false);
+  assert.equal(proxies('0'), false);
+  assert.deepEqual(proxies('10.0.0.5, 10.1.0.0/16,fd00::/8,::1'), ['10.0.0.5', '10.1.0.0/16', 'fd00::/8', '::1']);
+  for (const refused of ['1', '2', 'true', 'loopback', '10.0.0.0/33', '10.0.0.300', '10.0.0.1/8/8', '10.0.0.1,,']) {
+    assert.throws(() => proxies(refused), /^Error: TRUST_PROXY takes the addresses or subnets/, refused);
+  }
 });
