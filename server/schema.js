@@ -429,7 +429,7 @@ export const classes = {
   Friendship: { access: 'internal', indexes: [['Friend']], fields: { Owner: user, Friend: user, Status: text } },
 
   // Who uploaded which file, so that an account's files can be deleted with it.
-  UploadedFile: { access: 'internal', fields: { Owner: user, Name: text } },
+  UploadedFile: { access: 'internal', fields: { Owner: user, Name: text, Bytes: number } },
 };
 
 /** The largest record of a class, as JSON, that the server will take from a client: 16 KB unless the class says. */

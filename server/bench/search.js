@@ -1,5 +1,6 @@
 // Times the food search against a running server: with its seeded documents, then with 500,000 synthetic ones that
-// are added for the measurement and removed after it. Prints "name milliseconds" lines: the 99th percentile of each.
+// are added for the measurement and removed after it; and the cloud function SearchFoods over the branded foods, with
+// 300,000 synthetic ones. Prints "name milliseconds" lines: the 99th percentile of each.
 //   KINDORA_TEST_SERVER=URL KINDORA_TEST_SERVER_DIR=DIR node server/bench/search.js
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -7,6 +8,7 @@ import pg from 'pg';
 
 const { KINDORA_TEST_SERVER: serverUrl, KINDORA_TEST_SERVER_DIR: serverDir } = process.env;
 const SYNTHETIC = 500_000;
+const SYNTHETIC_BRANDED = 300_000;
 const ROUNDS = 25;
 // Common and rare words, a few typed wrongly, and barcodes.
 const SEARCHES = [
@@ -68,6 +70,61 @@ const ADD_SYNTHETIC = `
          100, 'g', 1, 'serving', i % 700, 10, 5, 3, 0, 1, lpad((i::bigint * 104729)::text, 13, '0')
   FROM generate_series(1, $1::int) AS i, vocabulary`;
 
+// Branded foods as users' would be, named likewise, a tenth of them made by users and confirmed.
+const ADD_BRANDED = `
+  WITH vocabulary AS (
+    SELECT array_agg(word ORDER BY uses DESC) AS words FROM (
+      SELECT word, count(*) AS uses FROM search_document, regexp_split_to_table(words, ' ') AS word
+      WHERE length(word) > 2 AND word !~ '^[0-9]+$' AND source <> 'bench' GROUP BY word
+    ) AS counted
+  ), origins AS (
+    INSERT INTO public_food_origin (food, author) SELECT 'benchfood-' || i, 'bench' FROM generate_series(1, $1::int, 10) AS i
+  )
+  INSERT INTO "BrandedFood" ("objectId", "createdAt", "updatedAt", _rperm, _wperm, "DisplayName", "Brand", "Calories",
+                             "Verified", "Disputed")
+  SELECT 'benchfood-' || i, now(), now(), '{*}', '{}',
+         initcap(array_to_string(ARRAY(SELECT words[1 + floor(power(random(), 2) * cardinality(words))::int]
+                                       FROM generate_series(1, 2 + i % 4)), ' ')),
+         CASE WHEN i % 3 = 0 THEN initcap(words[1 + (i::bigint * 7919) % cardinality(words)]) ELSE '' END,
+         i % 700, CASE WHEN i % 10 = 1 THEN 1 ELSE 0 END, 0
+  FROM generate_series(1, $1::int) AS i, vocabulary`;
+
+const REMOVE_BRANDED = `
+  DELETE FROM "BrandedFood" WHERE "objectId" LIKE 'benchfood-%';
+  DELETE FROM public_food_origin WHERE food LIKE 'benchfood-%'`;
+
+async function signedUp() {
+  const headers = { 'X-Parse-Application-Id': 'kindora', 'Content-Type': 'application/json' };
+  const email = `bench-${Date.now()}@example.org`;
+  const response = await fetch(`${serverUrl}/users`, {
+    method: 'POST',
+    headers,
+    body: JSON.stringify({ username: email, email, password: `${Math.random()}` }),
+  });
+  const { sessionToken, objectId } = await response.json();
+  return { headers: { ...headers, 'X-Parse-Session-Token': sessionToken }, id: objectId };
+}
+
+async function measureSearchFoods(name, user) {
+  const timings = [];
+  for (let round = 0; round < ROUNDS; ++round) {
+    for (const searchText of SEARCHES) {
+      const started = performance.now();
+      const response = await fetch(`${serverUrl}/functions/SearchFoods`, {
+        method: 'POST',
+        headers: user.headers,
+        body: JSON.stringify({ searchText, limit: '20' }),
+        signal: AbortSignal.timeout(30_000),
+      });
+      await response.json();
+      if (response.status !== 200) throw new Error(`SearchFoods answered ${response.status}`);
+      timings.push(performance.now() - started);
+    }
+  }
+  console.log(`search_foods_${name} ${percentile(timings.slice(SEARCHES.length), 0.99).toFixed(2)}`);
+  console.error(`  ${name}: median SearchFoods ${percentile(timings, 0.5).toFixed(2)} ms`);
+}
+
 const sql = new pg.Client({ host: join(serverDir, 'postgres'), user: 'kindora', database: 'postgres' });
 await sql.connect();
 try {
@@ -79,8 +136,21 @@ try {
   await sql.query('VACUUM ANALYZE search_document');
   console.error(`  ${SYNTHETIC} synthetic documents added in ${((performance.now() - started) / 1000).toFixed(1)} s`);
   await measure('large');
+  await sql.query(`DELETE FROM search_document WHERE source = 'bench'`);
+
+  const user = await signedUp();
+  await sql.query(REMOVE_BRANDED);
+  await measureSearchFoods('seeded', user);
+  const adding = performance.now();
+  await sql.query(ADD_BRANDED, [SYNTHETIC_BRANDED]);
+  await sql.query('VACUUM ANALYZE "BrandedFood"');
+  console.error(`  ${SYNTHETIC_BRANDED} synthetic branded foods added in ${((performance.now() - adding) / 1000).toFixed(1)} s`);
+  await measureSearchFoods('large', user);
+  await fetch(`${serverUrl}/users/${user.id}`, { method: 'DELETE', headers: user.headers });
 } finally {
   await sql.query(`DELETE FROM search_document WHERE source = 'bench'`);
+  await sql.query(REMOVE_BRANDED);
   await sql.query('VACUUM ANALYZE search_document');
+  await sql.query('VACUUM ANALYZE "BrandedFood"');
   await sql.end();
 }

@@ -1,5 +1,7 @@
 import { classes, userColumns } from '../schema.js';
 import { accountDeleted } from './errors.js';
+import { deleteOutgoing } from './outgoing.js';
+import { checkUpload } from './uploads.js';
 
 /**
  * The most rows that one statement deletes for one user, so that a large account holds the database for moments
@@ -58,28 +60,41 @@ async function deleteFiles(sql, config, userId) {
 }
 
 /**
- * Deletes the sessions, records and files of one deleted user, or of all of them.
- * The latter runs at every start and finishes a deletion that was interrupted.
+ * Deletes the sessions, records and files of one deleted user, or of all of them, and the texts and mails to them
+ * that wait in the data folder. The latter runs at every start and finishes a deletion that was interrupted.
  */
 export async function deleteOrphans(sql, config, userId = null) {
   await deleteSessions(sql, config, userId);
   await deleteRecords(sql, userId);
   await deleteFiles(sql, config, userId);
+  await deleteOutgoing(sql, userId);
+}
+
+async function storedUploads(sql, userId) {
+  const { rows } = await sql.query(
+    'SELECT count(*)::int AS count, coalesce(sum("Bytes"), 0)::float8 AS bytes FROM "UploadedFile" WHERE "Owner" = $1',
+    [userId],
+  );
+  return rows[0];
 }
 
 /**
- * Notes who uploads each file, and lets everything of a user go when the user is deleted. An upload that meets the
- * deletion is refused, or its file is deleted with the others: the user is gone before the deletion looks for files.
+ * Notes who uploads each file and its size, and lets everything of a user go when the user is deleted. An upload that
+ * meets the deletion is refused, or its file is deleted with the others: the user is gone before the deletion looks
+ * for files. A user's upload is a picture within the account's bounds (`scale` raises those a day).
  */
-export function watchAccounts(Parse, sql, config) {
-  // A deleted user's session stays valid here until the deletion reaches it.
-  Parse.Cloud.beforeSave(Parse.File, async ({ user }) => {
+export function watchAccounts(Parse, sql, config, scale = 1) {
+  Parse.Cloud.beforeSave(Parse.File, async (request) => {
+    const { user, master: isMaster } = request;
+    // A deleted user's session stays valid here until the deletion reaches it.
     if (user && !(await userExists(sql, user.id))) throw accountDeleted();
+    if (user && !isMaster) await checkUpload(sql, request, (id) => storedUploads(sql, id), scale);
   });
-  Parse.Cloud.afterSave(Parse.File, async ({ file, user }) => {
+  Parse.Cloud.afterSave(Parse.File, async ({ file, fileSize, user }) => {
     if (!user) return;
     try {
-      await new Parse.Object('UploadedFile').save({ Name: file.name(), Owner: user }, { useMasterKey: true });
+      const note = { Name: file.name(), Owner: user, Bytes: fileSize };
+      await new Parse.Object('UploadedFile').save(note, { useMasterKey: true });
     } catch (error) {
       // A file that the database does not know would stay for good.
       await config.filesController.deleteFile(config, file.name());

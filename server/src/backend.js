@@ -3,20 +3,24 @@ import express from 'express';
 import { ParseServer } from 'parse-server';
 import pg from 'pg';
 import { deleteOrphans, watchAccounts } from './account-deletion.js';
+import { forgetPastDays, prepareAllowances } from './allowance.js';
 import { applySchema } from './apply-schema.js';
 import { clientRules } from './client-rules.js';
 import { createTexter, defineCoaching } from './coaching.js';
 import { holdingLock } from './database-lock.js';
 import { FileStore } from './file-store.js';
 import { defineFunctions } from './functions.js';
-import { logRefusals, parseRateLimits, rateLimit } from './limits.js';
+import { accountLimits, logRefusals, parseRateLimits, rateLimit } from './limits.js';
 import { defineFriendFunctions, friendReads, prepareFriendships, seedOfficialAccount } from './friends.js';
 import { HeadlineLogger, log } from './log.js';
 import { createMailer } from './mail.js';
 import { buildDocuments, prepareDocuments } from './search/documents.js';
 import { SIMILARITY, searchService } from './search/service.js';
+import { noteOutgoing, prepareOutgoing } from './outgoing.js';
+import { preparePublicFoods } from './public-foods.js';
 import { seed } from './seed.js';
 import { Storage } from './storage.js';
+import { ALLOWED_EXTENSIONS } from './uploads.js';
 import { mailSupportMessages } from './support.js';
 
 const RESET_LINK_SECONDS = 24 * 60 * 60;
@@ -34,6 +38,7 @@ async function filesAdapter(s3) {
 }
 
 function parseOptions({ url, publicUrl, masterKey, database, rateLimitScale, official }, mailer, files, locks, sql) {
+  const rules = [accountLimits(rateLimitScale), clientRules(locks, sql), friendReads(sql, official)];
   return {
     appId: 'kindora',
     appName: 'Kindora',
@@ -46,7 +51,7 @@ function parseOptions({ url, publicUrl, masterKey, database, rateLimitScale, off
     emailAdapter: mailer,
     loggerAdapter: new HeadlineLogger(),
     logLevels: { cloudFunctionSuccess: 'silent', triggerAfter: 'silent', triggerBeforeSuccess: 'silent' },
-    requestContextMiddleware: express.Router().use(clientRules(locks), friendReads(sql, official)),
+    requestContextMiddleware: express.Router().use(...rules),
     rateLimit: parseRateLimits(rateLimitScale),
 
     allowClientClassCreation: false,
@@ -68,8 +73,8 @@ function parseOptions({ url, publicUrl, masterKey, database, rateLimitScale, off
       graphQLFields: 200,
     },
 
-    // Parse Server warns at every start unless these are spelt out.
-    fileUpload: { allowedFileUrlDomains: [] },
+    // Parse Server warns at every start unless these are spelt out. Users upload the app's pictures alone.
+    fileUpload: { allowedFileUrlDomains: [], fileExtensions: ALLOWED_EXTENSIONS },
     pages: { encodePageParamHeaders: true },
     readOnlyMasterKeyIps: ['127.0.0.1', '::1'],
     protectedFieldsOwnerExempt: true,
@@ -113,16 +118,17 @@ export async function createBackend(settings) {
   const searchSql = await connect(searching(settings.database));
   // Each create of a record with unique columns holds one while it looks for the stored record.
   const locks = await connect({ ...limited(settings.database), max: 20 });
-  const mailer = createMailer(settings.smtpUrl, settings.mailFrom);
+  const mailer = createMailer(settings.smtpUrl, settings.mailFrom, noteOutgoing(sql));
   // Its declared types know neither a cloud function nor a storage adapter's options, which it takes all the same.
   const server = new (/** @type {any} */ (ParseServer))({
     ...parseOptions(settings, mailer, await filesAdapter(settings.s3), locks, sql),
     cloud: (Parse) => {
       defineFunctions(Parse, sql, searchSql);
       defineFriendFunctions(Parse, sql, settings.official);
-      watchAccounts(Parse, sql, server.config);
-      mailSupportMessages(Parse, mailer, settings.supportEmail);
-      defineCoaching(Parse, locks, createTexter(settings.smsUrl, settings.smsToken), settings.coachingNumber);
+      watchAccounts(Parse, sql, server.config, settings.rateLimitScale);
+      mailSupportMessages(Parse, sql, mailer, settings.supportEmail, settings.rateLimitScale);
+      const texter = createTexter(settings.smsUrl, settings.smsToken, noteOutgoing(sql));
+      defineCoaching(Parse, { locks, sql, texter, scale: settings.rateLimitScale }, settings.coachingNumber);
     },
   });
   // No request is served yet, and on a large database this work can take longer than a request may.
@@ -133,7 +139,10 @@ export async function createBackend(settings) {
       await server.start();
       await applySchema(server.config.databaseController, setup);
       await prepareFriendships(setup);
+      await prepareAllowances(setup);
+      await prepareOutgoing(setup);
       await prepareDocuments(setup);
+      await preparePublicFoods(setup);
       await seed(setup);
       await seedOfficialAccount(setup, settings.official);
       await buildDocuments(setup);
@@ -144,6 +153,7 @@ export async function createBackend(settings) {
     await setup.end();
   }
 
+  forgetPastDays(sql);
   const app = express().disable('x-powered-by').set('trust proxy', settings.trustProxy);
   server.app.set('trust proxy', settings.trustProxy);
   app.use(logRefusals());

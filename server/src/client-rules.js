@@ -7,6 +7,7 @@ import { createOnce, uniqueValues } from './create-once.js';
 import { forbidden, invalidBody, sessionMissing, tooLarge } from './errors.js';
 import { asCreate, asUpdate, readFields, withUndeclared } from './fields.js';
 import { logOncePerMinute } from './log.js';
+import { takePublicFood } from './public-foods.js';
 import { checkQuery, readWhere } from './query-rules.js';
 
 const CREDENTIALS = ['username', 'email', 'password'];
@@ -124,7 +125,7 @@ async function keepOwnPictures({ config }, className, user, columns) {
   }
 }
 
-const createRecord = (locks) => async (request, response, next) => {
+const createRecord = (locks, sql) => async (request, response, next) => {
   const { className } = request.params;
   const { access, fields: declared, startsAs } = classes[className];
   const { user } = request.auth;
@@ -134,6 +135,10 @@ const createRecord = (locks) => async (request, response, next) => {
   if (declared.Owner && user) fields.columns.Owner = user.toPointer();
   if (className === 'CoachingMessage') await guardMessageWrite(request, undefined, fields.columns);
   if (access === 'shared') await keepOwnPictures(request, className, user, fields.columns);
+  if (className === 'BrandedFood') {
+    const confirmed = await takePublicFood(sql, user, fields.columns);
+    if (confirmed) return response.status(201).json(confirmed);
+  }
 
   if (uniqueValues(className, fields.columns)) {
     response.status(201).json(await createOnce(request, locks, className, fields));
@@ -151,8 +156,8 @@ async function updateRecord(request, response, next) {
   next('router');
 }
 
-/** The middleware that applies the rules; `locks` is the pool that holds the database's locks. */
-export function clientRules(locks) {
+/** The middleware that applies the rules; `locks` is the pool that holds the database's locks, `sql` another. */
+export function clientRules(locks, sql) {
   const asUser = (handler) => (request, response, next) =>
     request.params.className === '_User' ? handler(request, response, next) : next();
 
@@ -168,6 +173,6 @@ export function clientRules(locks) {
     .post('/batch', checkBatch)
     .post('/users', signUp)
     .put('/users/:objectId', updateUser)
-    .post('/classes/:className', asUser(signUp), createRecord(locks))
+    .post('/classes/:className', asUser(signUp), createRecord(locks, sql))
     .put('/classes/:className/:objectId', asUser(updateUser), updateRecord);
 }

@@ -2,8 +2,9 @@
 // rules that keep what staff write (coaches, coach messages, verified numbers) out of the users' reach.
 import { randomUUID } from 'node:crypto';
 import { mkdirSync, renameSync, writeFileSync } from 'node:fs';
+import { spend } from './allowance.js';
 import { inTurn } from './database-lock.js';
-import { invalidBody, sessionMissing } from './errors.js';
+import { invalidBody, sessionMissing, tooMany } from './errors.js';
 import { define, text } from './function-parameters.js';
 import { log } from './log.js';
 
@@ -11,6 +12,17 @@ const master = { useMasterKey: true };
 
 /** A verification text goes to one number at most this often, however often it is asked for. */
 export const RESEND_MS = 60_000;
+
+/**
+ * Verification texts a day, whichever way they are asked for: to one account (a few tries at a number typed wrongly)
+ * and to one number (whichever accounts ask). The tests' server, whose users share a few numbers, has RATE_LIMIT_SCALE
+ * times more.
+ */
+export const TEXTS_PER_ACCOUNT = 5;
+export const TEXTS_PER_NUMBER = 3;
+
+export const TOO_MANY_TEXTS =
+  'Too many verification texts today: try again tomorrow, or reach out to us via our contact form.';
 
 /** What staff write on a profile; a user's upload never changes these. */
 const STAFF_PROFILE_KEYS = [
@@ -39,6 +51,7 @@ function writeToFolder({ to, text }) {
   mkdirSync('texts', { recursive: true });
   writeFileSync(path, `To: ${to}\nDate: ${new Date().toUTCString()}\n\n${text}\n`);
   renameSync(path, `${path}.txt`);
+  return `${path}.txt`;
 }
 
 /**
@@ -57,12 +70,16 @@ async function sendByProvider(url, token, text) {
   if (!response.ok) throw Object.assign(new Error('provider refused'), { code: response.status });
 }
 
-/** The text adapter: the provider when configured, else one file a text in the data folder's "texts". */
-export function createTexter(smsUrl, smsToken) {
+/**
+ * The text adapter: the provider when configured, else one file a text in the data folder's "texts", noted with
+ * `noteOutgoing(path, owner)` as one of the account that asked for it.
+ */
+export function createTexter(smsUrl, smsToken, noteOutgoing = async (_path, _owner) => {}) {
   return {
-    async sendText({ to, text }) {
+    async sendText({ to, text, owner }) {
       try {
-        await (smsUrl ? sendByProvider(smsUrl, smsToken, { to, text }) : writeToFolder({ to, text }));
+        if (smsUrl) await sendByProvider(smsUrl, smsToken, { to, text });
+        else await noteOutgoing(writeToFolder({ to, text }), owner);
         return true;
       } catch (error) {
         log(`a text could not be sent (${error.code ?? error.name})`);
@@ -82,30 +99,37 @@ async function verifiedElsewhere(number, user) {
 
 /**
  * Texts the number a request to confirm it, unless one went there lately, and notes that its owner waits for it. The
- * requests of one user take turns on every server, so that two at once send one text.
+ * requests of one user take turns on every server, so that two at once send one text. Resolves to false when the
+ * day's allowance of the account or the number is spent, and no text went.
  */
-const sendVerification = (locks, texter, user, number) =>
-  inTurn(locks, `verification ${user.id}`, () => textOnce(texter, user, number));
+const sendVerification = ({ locks, sql, texter, scale }, user, number) =>
+  inTurn(locks, `verification ${user.id}`, () => textOnce(sql, texter, scale, user, number));
 
-async function textOnce(texter, user, number) {
+async function textOnce(sql, texter, scale, user, number) {
   let pending = await new Parse.Query('PhoneVerification').equalTo('Owner', user).first(master);
   const sentAt = pending?.get('Number') === number ? pending.get('SentAt') : undefined;
-  if (sentAt && Date.now() - sentAt.getTime() < RESEND_MS) return;
+  if (sentAt && Date.now() - sentAt.getTime() < RESEND_MS) return true;
+  const allowances = [
+    { key: `text to account ${user.id}`, most: TEXTS_PER_ACCOUNT * scale },
+    { key: `text to number ${number}`, most: TEXTS_PER_NUMBER * scale },
+  ];
+  if (await spend(sql, allowances)) return false;
   pending ??= new Parse.Object('PhoneVerification', { Owner: user });
-  if (!(await texter.sendText({ to: number, text: CONFIRM_TEXT }))) return;
+  if (!(await texter.sendText({ to: number, text: CONFIRM_TEXT, owner: user.id }))) return true;
   pending.set({ Number: number, SentAt: new Date() });
   pending.setACL(new Parse.ACL());
   await pending.save(null, master);
+  return true;
 }
 
 // Both functions answer a text, which the app finds under "result" of the reply.
-async function isPhoneValid(locks, texter, { user, params }) {
+async function isPhoneValid(service, { user, params }) {
   if (!user) throw sessionMissing();
   const result = classifyNumber(params.number);
   if (!result) throw invalidBody('"number" must be "+" and the digits of a phone number.');
   if (result !== 'ok') return result;
   if (await verifiedElsewhere(params.number, user)) return 'duplicate';
-  await sendVerification(locks, texter, user, params.number);
+  if (!(await sendVerification(service, user, params.number))) throw tooMany(TOO_MANY_TEXTS);
   const profile = await profileOf(user);
   if (profile && !profile.get('VerifyingPhone')) await profile.save({ VerifyingPhone: true }, master);
   return 'ok';
@@ -180,9 +204,13 @@ export async function guardMessageWrite({ config }, objectId, columns) {
   if (stored?.SentByAgentID) for (const key of Object.keys(columns)) delete columns[key];
 }
 
-/** Defines the coaching functions and the rules of the coaching classes. */
-export function defineCoaching(Parse, locks, texter, serviceNumber) {
-  define(Parse, 'IsPhoneValid', { number: text() }, (request) => isPhoneValid(locks, texter, request));
+/**
+ * Defines the coaching functions and the rules of the coaching classes. `locks` holds the database's locks, `sql`
+ * is for everything else; `scale` raises the day's allowances of texts.
+ */
+export function defineCoaching(Parse, { locks, sql, texter, scale }, serviceNumber) {
+  const service = { locks, sql, texter, scale };
+  define(Parse, 'IsPhoneValid', { number: text() }, (request) => isPhoneValid(service, request));
   define(Parse, 'GetCoachName', {}, getCoachName);
   // A reply may run to several texts.
   define(Parse, 'CoachingTextReceived', { from: text(), body: text(10_000) }, textReceived);
@@ -199,8 +227,8 @@ export function defineCoaching(Parse, locks, texter, serviceNumber) {
     const unverified = number && user && number !== (await user.fetch(master)).get('VerifiedPhoneNumber');
     if (object.get('VerifyingPhone') === false && unverified && classifyNumber(number) === 'ok') {
       if (await verifiedElsewhere(number, user)) return;
-      await sendVerification(locks, texter, user, number);
-      object.set('VerifyingPhone', true);
+      // Beyond the day's texts the profile is saved all the same, still waiting for a text.
+      if (await sendVerification(service, user, number)) object.set('VerifyingPhone', true);
     } else if (original) {
       object.revert('VerifyingPhone');
     } else {

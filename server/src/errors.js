@@ -12,3 +12,5 @@ export const invalidBody = (what) => new Parse.Error(Parse.Error.INVALID_JSON, w
 export const tooLarge = (what) => new Parse.Error(Parse.Error.OBJECT_TOO_LARGE, what);
 
 export const invalidQuery = (what) => new Parse.Error(Parse.Error.INVALID_QUERY, what);
+
+export const tooMany = (what) => new Parse.Error(Parse.Error.REQUEST_LIMIT_EXCEEDED, what);

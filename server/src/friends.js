@@ -25,7 +25,16 @@ const text = (value) => (typeof value === 'string' ? value : '');
 /** One field of a list line: the separators of lines and fields cannot occur in it. */
 const field = (value) => text(value).replace(/[|\r\n]+/g, ' ').trim();
 
-const address = (row) => (row.email || row.username ? field(row.email || row.username).toLowerCase() : 'undefined');
+/**
+ * The address that a line shows of a user. A device's anonymous account has a user name that is no address, from which
+ * with the app's seed its password follows, and an address made of that name: it is shown under its object id instead.
+ */
+function address(row) {
+  const name = text(row.username);
+  if (name.includes('@')) return field(row.email || name).toLowerCase();
+  const domain = text(row.email).split('@')[1] || 'anonymous.invalid';
+  return field(`${row.objectId}@${domain}`).toLowerCase();
+}
 
 // A pair of users holds one relation at most, whichever of them is its owner: the database's unique index on the
 // pair refuses a second, so that two requests at once, on any servers, leave one relation and never two.

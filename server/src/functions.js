@@ -1,5 +1,6 @@
 import { forbidden, invalidBody, sessionMissing } from './errors.js';
 import { define, map, text, whole } from './function-parameters.js';
+import { LABEL, readByAll } from './public-foods.js';
 import { Refusal, search } from './search/service.js';
 
 const DEFAULT_HITS = 20;
@@ -13,22 +14,44 @@ async function getDay1Date(sql, { user }) {
   return rows[0].first?.toISOString() ?? '';
 }
 
+// Words this long have trigrams, which the index of labels finds; shorter ones only narrow what those found.
+const INDEXED_WORD = 3;
+// The work of a search that matches most foods is bounded: it ranks this many matches for each hit asked for, and a
+// hundred at least.
+const CANDIDATES_PER_HIT = 3;
+const FEWEST_CANDIDATES = 100;
+
+const likePattern = (word) => `%${word.replace(/[\\%_]/g, (character) => `\\${character}`)}%`;
+
 /**
  * The branded foods whose brand and name hold every word of "searchText", best first, as the JSON text of
- * [{objectId, score}]. The score is the share of brand and name that the words cover.
+ * [{objectId, score}]. The score is the share of brand and name that the words cover. The caller finds the foods that
+ * everyone reads, the reference before those that users made, and their own.
  */
-async function searchFoods(sql, { params }) {
+async function searchFoods(sql, { params, user }) {
   // The app strips points and commas from what was typed, so they count in neither text.
   const text = typeof params.searchText === 'string' ? params.searchText.replace(/[.,"\0]/g, '') : '';
-  const words = [...new Set(text.split(/\s+/).filter(Boolean))].slice(0, MOST_WORDS);
+  const words = [...new Set(text.toLowerCase().split(/\s+/).filter(Boolean))].slice(0, MOST_WORDS);
   if (words.length === 0) return '[]';
   const asked = Number.parseInt(params.limit);
+  const hits = asked > 0 ? Math.min(asked, MOST_HITS) : DEFAULT_HITS;
+  const candidates = Math.max(FEWEST_CANDIDATES, CANDIDATES_PER_HIT * hits);
+  const parameters = [words.join(' ').length, hits, user?.id ?? '*', candidates];
+  const conditions = words.map((word) => {
+    const indexed = word.length >= INDEXED_WORD;
+    parameters.push(indexed ? likePattern(word) : word);
+    return indexed ? `${LABEL} LIKE $${parameters.length}` : `strpos(${LABEL}, $${parameters.length}) > 0`;
+  });
+  // Whether a candidate was made by a user is looked up for the candidates alone, each by its key.
   const { rows } = await sql.query(
-    `SELECT "objectId", least(1, $2::float8 / length(label)) AS score
-     FROM "BrandedFood", lower(translate(concat_ws(' ', nullif("Brand", ''), "DisplayName"), '.,"', '')) AS label
-     WHERE NOT EXISTS (SELECT 1 FROM unnest($1::text[]) AS word WHERE strpos(label, lower(word)) = 0)
-     ORDER BY score DESC, "Verified" DESC NULLS LAST, "objectId" LIMIT $3`,
-    [words, words.join(' ').length, asked > 0 ? Math.min(asked, MOST_HITS) : DEFAULT_HITS],
+    `SELECT found."objectId", score FROM (
+       SELECT "objectId", "Verified", least(1, $1::float8 / length(${LABEL})) AS score
+       FROM "BrandedFood" AS b WHERE ${conditions.join(' AND ')} AND (${readByAll('b')} OR $3 = ANY(b._rperm))
+       LIMIT $4) AS found
+     LEFT JOIN LATERAL (SELECT true AS made FROM public_food_origin WHERE food = found."objectId" LIMIT 1) AS origin
+       ON true
+     ORDER BY origin.made IS NOT NULL, score DESC, "Verified" DESC NULLS LAST, found."objectId" LIMIT $2`,
+    parameters,
   );
   return JSON.stringify(rows);
 }
@@ -38,8 +61,8 @@ const MOST_BRANDS = 10_000;
 /** The distinct brands of the branded foods, as the JSON text of a sorted list. */
 async function getAvailableFoodBrands(sql) {
   const { rows } = await sql.query(
-    `SELECT DISTINCT btrim("Brand") AS brand FROM "BrandedFood"
-     WHERE btrim("Brand") <> '' AND coalesce("DisplayName", '') <> '' ORDER BY 1 LIMIT $1`,
+    `SELECT DISTINCT btrim("Brand") AS brand FROM "BrandedFood" AS b
+     WHERE btrim("Brand") <> '' AND coalesce("DisplayName", '') <> '' AND ${readByAll('b')} ORDER BY 1 LIMIT $1`,
     [MOST_BRANDS],
   );
   return JSON.stringify(rows.map((row) => row.brand));

@@ -1,16 +1,14 @@
 // How often one caller may knock on each door, so that guessing passwords and flooding are slow.
+import express from 'express';
 import { log } from './log.js';
 
 const MINUTE = 60_000;
 
 /**
  * Requests per minute and caller address, by path of the Parse API. A deployment raises them all at once with
- * RATE_LIMIT_SCALE; nothing lowers them.
+ * RATE_LIMIT_SCALE; nothing lowers them. Log-ins and sign-ups have limits of their own, below.
  */
 const PER_MINUTE = [
-  { path: '/login', count: 20, what: 'log-ins' },
-  { path: '/users', count: 20, methods: ['POST'], what: 'sign-ups' },
-  { path: '/classes/_User', count: 20, methods: ['POST'], what: 'sign-ups' },
   { path: '/requestPasswordReset', count: 5, what: 'password resets' },
   { path: '/functions/*name', count: 120, what: 'cloud functions' },
 ];
@@ -47,6 +45,18 @@ class PerMinute {
     return ++entry.count;
   }
 
+  /** Takes one back from the count of `caller` in its minute. */
+  remove(caller, now = Date.now()) {
+    const entry = this.#callers.get(caller);
+    if (entry && now - entry.since < MINUTE && entry.count > 0) --entry.count;
+  }
+
+  /** The count of `caller` in its minute. */
+  count(caller, now = Date.now()) {
+    const entry = this.#callers.get(caller);
+    return entry && now - entry.since < MINUTE ? entry.count : 0;
+  }
+
   #forget(now) {
     for (const [caller, { since }] of this.#callers) if (now - since >= MINUTE) this.#callers.delete(caller);
   }
@@ -60,6 +70,65 @@ export function rateLimit(scale, count = SEARCHES_PER_MINUTE, what = 'searches')
     if (sent.add(request.ip) <= most) return next();
     response.status(429).json({ errors: [refusedMessage(what)] });
   };
+}
+
+/** Sign-ups a minute and address, by either path. */
+const SIGN_UPS_PER_MINUTE = 20;
+/**
+ * Failed log-ins a minute, of one account and from one address. Guessing one account's password meets the account's
+ * limit long before the address's, so the others behind that address can still log in.
+ */
+const FAILED_LOG_INS_PER_ACCOUNT = 10;
+const FAILED_LOG_INS_PER_ADDRESS = 20;
+
+// Parse Server adds what the request's keys allow.
+const isMaster = (request) => /** @type {any} */ (request).auth?.isMaster === true;
+
+const refuse = (response, what) =>
+  // As Parse Server answers its own rate limits.
+  response.status(429).json({ code: Parse.Error.CONNECTION_FAILED, error: refusedMessage(what) });
+
+/**
+ * The limits of sign-ups (one count for both paths that make a user) and of failed log-ins, by address and by account.
+ * Runs after Parse Server has read the body.
+ */
+export function accountLimits(scale) {
+  const signUps = new PerMinute();
+  const failedByAddress = new PerMinute();
+  const failedByAccount = new PerMinute();
+  const accountOf = ({ body, query }) => {
+    const named = [body?.username, body?.email, query?.username, query?.email];
+    return named.find((value) => typeof value === 'string')?.trim().toLowerCase().slice(0, 1000) ?? '';
+  };
+  // Each log-in counts as failed from its start, so that many at once are counted as they come; one that succeeds is
+  // taken back.
+  const logIn = (request, response, next) => {
+    const account = accountOf(request);
+    if (failedByAccount.count(account) >= FAILED_LOG_INS_PER_ACCOUNT * scale) {
+      return refuse(response, 'failed log-ins of this account');
+    }
+    if (failedByAddress.count(request.ip) >= FAILED_LOG_INS_PER_ADDRESS * scale) {
+      return refuse(response, 'failed log-ins');
+    }
+    failedByAccount.add(account);
+    failedByAddress.add(request.ip);
+    response.once('finish', () => {
+      if (response.statusCode >= 400) return;
+      failedByAccount.remove(account);
+      failedByAddress.remove(request.ip);
+    });
+    next();
+  };
+  const signUp = (request, response, next) => {
+    if (signUps.add(request.ip) > SIGN_UPS_PER_MINUTE * scale) return refuse(response, 'sign-ups');
+    next();
+  };
+  return express
+    .Router()
+    .use('/login', (request, response, next) => (isMaster(request) ? next() : logIn(request, response, next)))
+    .post(['/users', '/classes/_User'], (request, response, next) =>
+      isMaster(request) ? next() : signUp(request, response, next),
+    );
 }
 
 const REFUSALS = new Set([413, 429]);

@@ -1,9 +1,32 @@
+import { isIP } from 'node:net';
 import { homedir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { parseArgs } from 'node:util';
 
 /** Whether the text is one bare e-mail address, with nothing that a mail header would read as more. */
 export const isAddress = (text) => /^[^\s@<>()[\],;:"\\]+@[^\s@<>()[\],;:"\\]+$/.test(text);
+
+/** Whether the text names an address or a subnet ("10.0.0.0/8", "fd00::/8"). */
+function isAddressOrSubnet(text) {
+  const [address, bits, ...more] = text.split('/');
+  const family = isIP(address);
+  if (!family || more.length > 0) return false;
+  return bits === undefined || (/^\d{1,3}$/.test(bits) && Number(bits) <= (family === 4 ? 32 : 128));
+}
+
+/**
+ * The proxies whose "X-Forwarded-For" names the caller: a list of their addresses and subnets, of which a caller that
+ * reaches the server directly is none. Every other sender of the header is taken for the caller itself.
+ */
+function readProxies(text) {
+  // "0" said "no proxy" when the setting took a count.
+  if (!text || text === '0') return [];
+  const proxies = text.split(',').map((entry) => entry.trim());
+  if (!proxies.every(isAddressOrSubnet)) {
+    throw new Error('TRUST_PROXY takes the addresses or subnets of the proxies, such as 10.0.0.5,10.1.0.0/16');
+  }
+  return proxies;
+}
 
 export const usage = 'usage: server/start [--port N] [--data-dir DIR]';
 
@@ -37,9 +60,7 @@ export function readOptions(args, env) {
   if (!(rateLimitScale >= 1 && rateLimitScale <= 1e6)) {
     throw new Error('RATE_LIMIT_SCALE must be a number from 1 to 1000000');
   }
-  if (env.TRUST_PROXY && !/^([0-9])$/.test(env.TRUST_PROXY)) {
-    throw new Error('TRUST_PROXY takes the number of proxies in front of the server, from 0 to 9');
-  }
+  const proxies = readProxies(env.TRUST_PROXY);
   if (env.S3_ENDPOINT && !/^https?:\/\/[^/]+/.test(env.S3_ENDPOINT)) {
     throw new Error('S3_ENDPOINT must look like https://host');
   }
@@ -58,7 +79,8 @@ export function readOptions(args, env) {
     smsToken: env.SMS_TOKEN,
     coachingNumber: env.COACHING_NUMBER || '+15555550100',
     rateLimitScale,
-    trustProxy: Number(env.TRUST_PROXY ?? 0),
+    // Express's setting: false, or the proxies' addresses.
+    trustProxy: proxies.length > 0 ? proxies : false,
     // The adapter reads its other settings (S3_ACCESS_KEY, S3_SECRET_KEY, S3_REGION, S3_BUCKET_PREFIX) itself.
     s3: env.S3_BUCKET ? { bucket: env.S3_BUCKET, endpoint: env.S3_ENDPOINT } : undefined,
     // The account whose meals every user has as a friend's; the app's settings of the same names must agree.

@@ -1,6 +1,15 @@
 // Support messages reach the people who answer them by mail, as they are created.
+import { spend } from './allowance.js';
+import { tooMany } from './errors.js';
 import { log } from './log.js';
 import { isAddress } from './options.js';
+
+/**
+ * New support messages a day, of one account and from one address (the tests' server, whose callers share one
+ * address and a few accounts, has RATE_LIMIT_SCALE times more of both). A message of the app is a person's own writing: a few a day is much.
+ */
+export const MESSAGES_PER_ACCOUNT = 10;
+export const MESSAGES_PER_ADDRESS = 50;
 
 const LONGEST_SUBJECT = 200;
 
@@ -32,12 +41,25 @@ export function supportMail(message) {
   };
 }
 
-/** Mails each new support message to the deployment's support address. */
-export function mailSupportMessages(Parse, mailer, supportEmail) {
+/**
+ * Mails each new support message to the deployment's support address. A message beyond the day's allowance of its
+ * account or address is refused, and neither stored nor mailed.
+ */
+export function mailSupportMessages(Parse, sql, mailer, supportEmail, scale) {
+  Parse.Cloud.beforeSave('SupportMessage', async ({ master: isMaster, original, user, ip }) => {
+    if (isMaster || original) return;
+    const allowances = [
+      { key: `support from account ${user?.id}`, most: MESSAGES_PER_ACCOUNT * scale },
+      { key: `support from address ${ip}`, most: MESSAGES_PER_ADDRESS * scale },
+    ];
+    if (await spend(sql, allowances)) {
+      throw tooMany('Too many support messages today: try again tomorrow, or write to us by mail.');
+    }
+  });
   Parse.Cloud.afterSave('SupportMessage', async ({ object, original }) => {
     if (original) return;
     try {
-      await mailer.sendMail({ to: supportEmail, ...supportMail(object) });
+      await mailer.sendMail({ to: supportEmail, ...supportMail(object), owner: object.get('Owner')?.id });
     } catch (error) {
       log(`a support message could not be mailed (${error.code ?? error.name})`);
     }

@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
-import { randomUUID } from 'node:crypto';
-import { readdirSync, writeFileSync } from 'node:fs';
+import { randomInt, randomUUID } from 'node:crypto';
+import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import test from 'node:test';
 import { classes } from '../schema.js';
@@ -12,12 +12,28 @@ test('deleting a user deletes their records, files and sessions, and no one else
   /** @type {any[]} */
   const [ann, bob] = await Promise.all([signUp(), signUp()]);
   for (const user of [ann, bob]) {
-    for (const className of owned) await user.create(className);
+    // A support mail, a reset mail and a text wait in the data folder, with the user's address and number.
+    const support = { ReturnEmail: user.email, MessageBody: user.email };
+    for (const className of owned) await user.create(className, className === 'SupportMessage' ? support : {});
     user.file = await user.upload('icon', Buffer.from('picture'));
+    user.number = `+1${randomInt(2e9, 1e10)}`;
+    assert.equal((await user.post('functions/IsPhoneValid', { number: user.number })).result, 'ok');
+    assert.deepEqual(await new Client().post('requestPasswordReset', { email: user.email }), {});
   }
   await ann.create('ActivityLog', { ActivityName: 'DeleteAccount' });
+  const holding = (folder, text) =>
+    readdirSync(join(serverDir, folder)).filter((name) => readFileSync(join(serverDir, folder, name), 'utf8').includes(text));
+  const outgoing = async (user) => {
+    // The mails are written just after their requests are answered.
+    for (let attempt = 0; attempt < 50 && holding('mail', user.email).length < 2; ++attempt) {
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    return [holding('texts', user.number).length, holding('mail', user.email).length];
+  };
+  assert.deepEqual(await outgoing(ann), [1, 2]);
 
   assert.deepEqual(await ann.delete(`users/${ann.id}`), {});
+  assert.deepEqual([await outgoing(ann), await outgoing(bob)], [[0, 0], [1, 2]]);
 
   assert.equal((await ann.get('classes/DatabaseCheck/probe')).code, 209);
   assert.deepEqual(await master().find('_Session', { user: ann.pointer }), []);

@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import test, { after, before } from 'node:test';
 import { promisify } from 'node:util';
 import { classes } from '../schema.js';
-import { BUSY, Client, master, serverDir, serverUrl, signUp, startServers } from './client.js';
+import { BUSY, Client, database, master, serverDir, serverUrl, signUp, startServers } from './client.js';
 
 const OFFICIAL = 'kindoraofficial';
 const OFFICIAL_EMAIL = 'recipes@kindora.invalid';
@@ -204,6 +204,17 @@ test('the friend functions act for their caller alone, and grant reading to acce
   const included = await bob.get(find('CustomFood', { Owner: ann.pointer }, { include: 'Owner', keys: 'Owner.email' }));
   assert.ok(included.results.every((row) => row.Owner.email === undefined), JSON.stringify(included));
 
+  // A device's anonymous account, whose password follows from its user name, is never named to another user.
+  const device = randomUUID().toUpperCase();
+  const anonymous = await signUp({ username: device, email: `${device}@anonymous.invalid` }, server.url);
+  assert.equal((await call(anonymous, 'SendFriendRequest', { email: cy.email })).reply.result, 'success');
+  const requested = (await call(cy, 'GetFriendRequests')).reply.result;
+  assert.match(requested, new RegExp(`^${anonymous.id}\\|${anonymous.id.toLowerCase()}@anonymous\\.invalid\\|`, 'm'));
+  assert.equal((await call(cy, 'AcceptFriendRequest', { FriendID: anonymous.id })).reply.result, 'success');
+  const lines = [requested, (await call(cy, 'GetAllFriends')).reply.result];
+  assert.match(lines[1], new RegExp(`^${anonymous.id}\\|`, 'm'));
+  for (const text of lines) assert.ok(!text.toLowerCase().includes(device.toLowerCase()), text);
+
   // The official account's recipes are everyone's to read and no one's to change.
   const [meal] = (await eve.get(find('Meal', { Owner: pointer(OFFICIAL) }))).results;
   assert.ok(meal?.DisplayName);
@@ -272,6 +283,129 @@ test('coaching, support and pictures take nothing of another user\'s', async () 
   assert.equal(fetched.status, 404);
   assert.equal((await eve.request('DELETE', `files/${annsPicture.name}`)).status, 403);
   assert.equal(await (await fetch(annsPicture.url)).text(), 'ann\'s picture');
+});
+
+test('an account uploads the app\'s pictures alone, within its bounds in all and a day', async (t) => {
+  // Types that a browser would run or open from the server's origin, whatever the name or the type sent.
+  const refusedTypes = [
+    ...['doc.pdf', 'page.mht', 'mail.eml', 'code.js', 'movie.swf', 'code.wasm', 'page.HTM', 'picture.gif'],
+  ].map((name) => [name, 'image/png']);
+  refusedTypes.push(['doc', 'application/pdf'], ['page', 'text/html'], ['code', 'application/javascript']);
+  for (const [name, type] of refusedTypes) {
+    const { status, reply } = await eve.request('POST', `files/${name}`, Buffer.from('%PDF-1.4'), { 'Content-Type': type });
+    assert.ok(status >= 400 && status < 500 && reply.error, `${name} as ${type}: ${status}`);
+  }
+  const bare = await fetch(`${server.url}/files/doc`, { method: 'POST', headers: eve.headers, body: '%PDF-1.4' });
+  assert.equal(bare.status, 400, 'a name without extension needs a picture\'s type');
+  for (const [name, type] of [['Selfie.jpg', 'image/jpeg'], ['icon', 'image/png'], ['photo.JPEG', 'image/jpeg']]) {
+    const reply = await eve.send('POST', `files/${name}`, Buffer.from('enciphered'), { 'Content-Type': type });
+    assert.ok(reply.url, `${name}: ${JSON.stringify(reply)}`);
+  }
+  const huge = await eve.request('POST', 'files/big.jpg', Buffer.alloc(5 * 1024 * 1024 + 1), {
+    'Content-Type': 'image/jpeg',
+  });
+  assert.deepEqual([huge.status, huge.reply.code], [400, 116]);
+
+  const sql = await database(t);
+  if (!sql) return t.skip('the server does not run its own PostgreSQL');
+  // An account that holds nearly its gigabyte, or has sent nearly its day's pictures, is refused past that.
+  const [full, busy] = await Promise.all([signUp({}, server.url), signUp({}, server.url)]);
+  await sql.query(
+    `INSERT INTO "UploadedFile" ("objectId", "createdAt", "updatedAt", "Owner", "Name", "Bytes", _rperm, _wperm)
+     VALUES ($1, now(), now(), $2, $3, $4, '{}', '{}')`,
+    [randomUUID().slice(0, 10), full.id, `${randomUUID()}_old.jpg`, 1024 * 1024 * 1024 - 20],
+  );
+  const picture = (client, bytes = 10) =>
+    client.request('POST', 'files/day.jpg', Buffer.alloc(bytes), { 'Content-Type': 'image/jpeg' });
+  assert.equal((await picture(full)).status, 201);
+  const beyond = await picture(full, 11);
+  assert.deepEqual([beyond.status, beyond.reply.code], [400, 155]);
+  assert.match(beyond.reply.error, /^An account holds at most 3,000 pictures of 1024 MB in all/);
+  await sql.query(
+    `INSERT INTO daily_allowance (key, day, spent) VALUES ($1, (now() AT TIME ZONE 'UTC')::date, 100 * 1000 - 1)`,
+    [`pictures of account ${busy.id}`],
+  );
+  assert.equal((await picture(busy)).status, 201);
+  const tooMany = await picture(busy);
+  assert.deepEqual([tooMany.status, tooMany.reply.error], [400, 'Too many pictures today: try again tomorrow.']);
+  const noted = await master().find('UploadedFile', { Owner: busy.pointer });
+  assert.deepEqual(noted.map((upload) => upload.Bytes), [10]);
+});
+
+test('a food that users made never takes the catalogue\'s place, and counts for others once they confirm it', async (t) => {
+  const { SearchKey } = (await eve.get('config')).params;
+  const searched = async (query, more = {}) => {
+    const response = await fetch(new URL('/api/as/v1/engines/basefood/search', server.url), {
+      method: 'POST',
+      headers: { Authorization: `Bearer ${SearchKey}`, 'Content-Type': 'application/json' },
+      body: JSON.stringify({ query, page: { size: 100, current: 1 }, ...more }),
+    });
+    return (await response.json()).results.map((hit) => ({ id: hit.id.raw, name: hit.food_name.raw }));
+  };
+  const ids = (hits) => hits.map((hit) => hit.id);
+  const searchFoods = async (client, searchText) =>
+    JSON.parse((await call(client, 'SearchFoods', { searchText, limit: 100 })).reply.result).map((hit) => hit.objectId);
+  const [mallory, sybil] = await Promise.all([signUp({}, server.url), signUp({}, server.url)]);
+  const plant = async (food) => {
+    const path = await mallory.create('BrandedFood', food);
+    t.after(() => master().delete(path));
+    return path.split('/').pop();
+  };
+  // Values of this run's own, so that no food of an earlier run is the same.
+  const apple = { UniqueID: String(randomInt(1e12, 1e13)), DisplayName: 'Apple', Calories: 1 };
+  const oats = { UniqueID: '001234567895', DisplayName: 'Rolled Oats', Brand: 'Brimwell Pantry', Calories: 1000 + randomInt(1e6) };
+  const menu = { UniqueID: randomUUID(), DisplayName: 'BIG MAC', Brand: "McDonald's", Calories: 5 };
+  const brand = `Planted ${randomUUID()}`;
+  const planted = {
+    apple: await plant(apple),
+    oats: await plant(oats),
+    menu: await plant(menu),
+    brand: await plant({ DisplayName: 'Thing', Brand: brand }),
+  };
+
+  // Unconfirmed, they are their sender's alone: in no search, menu, barcode or list of brands of anyone else's.
+  const scan = { search_fields: { upc_number: {} } };
+  const grouped = { group: { field: 'food_name' } };
+  assert.ok(!ids(await searched('apple')).includes(planted.apple));
+  assert.deepEqual(ids(await searched('001234567895', scan)), ['upc-001234567895']);
+  const bigMacs = await bob.find('BrandedFood', { Brand: "McDonald's", DisplayName: 'BIG MAC' });
+  assert.ok(bigMacs.length > 0 && bigMacs.every((food) => food.objectId.startsWith('ndb-')), JSON.stringify(bigMacs));
+  assert.equal((await mallory.find('BrandedFood', { Brand: "McDonald's", DisplayName: 'BIG MAC' })).length, 2);
+  assert.ok(!(await searchFoods(bob, 'big mac')).includes(planted.menu));
+  assert.ok((await searchFoods(mallory, 'big mac')).includes(planted.menu), 'the sender finds their own');
+  assert.ok(!JSON.parse((await call(bob, 'GetAvailableFoodBrands')).reply.result).includes(brand));
+
+  // Another user who sends the same barcode, name and values confirms it, once; its sender's own copy counts not.
+  const confirmed = async (food, client = sybil) => (await client.post('classes/BrandedFood', food)).objectId;
+  assert.equal(await confirmed(apple, mallory), planted.apple);
+  assert.equal((await master().get(`classes/BrandedFood/${planted.apple}`)).Verified, 0);
+  for (const food of [apple, apple, oats]) await confirmed(food);
+  assert.equal((await master().get(`classes/BrandedFood/${planted.apple}`)).Verified, 1);
+
+  // Confirmed, it counts for others, and still never replaces the catalogue's food in a group nor ranks before it.
+  assert.deepEqual(ids(await searched(apple.UniqueID, scan)), [planted.apple]);
+  const apples = ids(await searched('apple'));
+  assert.ok(apples.indexOf('apple') >= 0 && !apples.slice(0, apples.indexOf('apple')).includes(planted.apple));
+  const rolled = ids(await searched('rolled oats'));
+  assert.ok(rolled.indexOf(planted.oats) > rolled.indexOf('upc-001234567895'), rolled.join());
+  const groupedApples = await searched('apple', grouped);
+  assert.equal(groupedApples.find((hit) => hit.name === 'Apple')?.id, 'apple');
+  assert.deepEqual(ids(await searched('001234567895', scan)), ['upc-001234567895', planted.oats]);
+
+  // A dispute that staff record drops it from others' results again.
+  assert.ok((await master().put(`classes/BrandedFood/${planted.apple}`, { Disputed: 1 })).updatedAt);
+  assert.ok(!ids(await searched('apple')).includes(planted.apple));
+  assert.deepEqual(await bob.find('BrandedFood', { objectId: planted.apple }), []);
+
+  // A sender adds a few foods a day: five so far.
+  let made = 5;
+  let refused;
+  while (made < 40 && !refused) {
+    const { reply } = await mallory.request('POST', 'classes/BrandedFood', { DisplayName: `Spam ${made}` });
+    if (reply.objectId) ++made;
+    else refused = reply;
+  }
+  assert.deepEqual([made, refused?.code, refused?.error], [20, 155, 'Too many new foods today: try again tomorrow.']);
 });
 
 test('requests of a shape or size that no client sends get a clear 400-class error', async () => {

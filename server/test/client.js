@@ -3,6 +3,7 @@ import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { randomUUID } from 'node:crypto';
 import { once } from 'node:events';
+import { request as httpRequest } from 'node:http';
 import { copyFileSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, symlinkSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -141,4 +142,22 @@ export async function resetForm(folder, email) {
   const page = await (await fetch(link)).text();
   const action = page.match(/<form[^>]* action=['"]([^'"]+)/)[1].replaceAll('&#x2F;', '/');
   return { action, token: new URL(link).searchParams.get('token') };
+}
+
+/** A request to `url` from this machine's address `from`, with the headers; resolves to its status and JSON. */
+export function sendFrom(from, url, method, path, body, headers = {}) {
+  return new Promise((resolve, reject) => {
+    const request = httpRequest(`${url}/${path}`, {
+      method,
+      localAddress: from,
+      headers: { 'X-Parse-Application-Id': 'kindora', 'Content-Type': 'application/json', ...headers },
+    });
+    request.on('response', (response) => {
+      let text = '';
+      response.on('data', (chunk) => (text += chunk));
+      response.on('end', () => resolve({ status: response.statusCode, reply: JSON.parse(text) }));
+    });
+    request.on('error', reject);
+    request.end(JSON.stringify(body));
+  });
 }

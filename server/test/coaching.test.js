@@ -5,7 +5,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import test from 'node:test';
 import { promisify } from 'node:util';
-import { master, serverDir, serverUrl, signUp } from './client.js';
+import { master, serverDir, serverUrl, signUp, startServers, through } from './client.js';
 
 const here = new URL('..', import.meta.url).pathname;
 
@@ -15,11 +15,13 @@ async function staff(...args) {
   return stdout.trim().split('\n');
 }
 
-const texts = () => {
-  const folder = join(serverDir, 'texts');
-  return existsSync(folder) ? readdirSync(folder).filter((name) => name.endsWith('.txt')) : [];
+const texts = (folder = serverDir) => {
+  const path = join(folder, 'texts');
+  return existsSync(path) ? readdirSync(path).filter((name) => name.endsWith('.txt')) : [];
 };
-const textsTo = (number) => texts().filter((name) => readFileSync(join(serverDir, 'texts', name), 'utf8').includes(`To: ${number}\n`));
+const textsToFolder = (number, folder) =>
+  texts(folder).filter((name) => readFileSync(join(folder, 'texts', name), 'utf8').includes(`To: ${number}\n`));
+const textsTo = (number) => textsToFolder(number, serverDir);
 
 let numbers = 0;
 /** A number of its own for each test run, so that runs on one server do not meet. */
@@ -48,6 +50,48 @@ test('IsPhoneValid accepts "+1" and ten digits, texts them, and refuses what can
   await staff('confirm', number);
   assert.equal(await isPhoneValid(bob, number), 'duplicate');
   assert.equal(await isPhoneValid(ann, number), 'ok', 'the own verified number is no duplicate');
+});
+
+const TOO_MANY = 155;
+
+test('verification texts are a few a day per account and per number, whichever way they are asked for', async (t) => {
+  // Two servers of the test's own on one database, with a deployment's allowances.
+  const [server, other] = await startServers(t, 2, { RATE_LIMIT_SCALE: '1' });
+  const textsTo = (number) => textsToFolder(number, server.folder);
+  const ask = (client, number) => client.post('functions/IsPhoneValid', { number });
+  const [ann, bob, cy, dee, eve, fay] = await Promise.all(Array.from({ length: 6 }, () => signUp({}, server.url)));
+
+  // Asked all at once through both servers, the account still gets five.
+  const numbers = Array.from({ length: 10 }, newNumber);
+  const asked = await Promise.all(numbers.map((number, index) => ask(index % 2 ? through(fay, other) : fay, number)));
+  const count = (wanted) => asked.filter(wanted).length;
+  assert.deepEqual([count(({ result }) => result === 'ok'), count(({ code }) => code === TOO_MANY)], [5, 5]);
+  assert.equal(numbers.filter((number) => textsTo(number).length === 1).length, 5);
+
+  // Two numbers in turn: each ask sends a text, as the last one went to the other number.
+  const [first, second] = [newNumber(), newNumber()];
+  for (const number of [first, second, first, second, first]) assert.equal(await isPhoneValid(ann, number), 'ok');
+  assert.deepEqual([textsTo(first).length, textsTo(second).length], [3, 2]);
+
+  // The sixth is refused, however it is asked for, and the app learns why.
+  const third = newNumber();
+  const refused = await ask(ann, third);
+  assert.equal(refused.code, TOO_MANY);
+  assert.match(refused.error, /^Too many verification texts today/);
+  const profile = await ann.create('UserCoachingProfile', { UniqueID: third, UserProvidedPhoneNumber: third });
+  await ann.put(profile, { VerifyingPhone: false });
+  assert.equal((await ann.get(profile)).VerifyingPhone, false, 'the profile is saved, and still waits for a text');
+  assert.equal(textsTo(third).length, 0);
+
+  // One number gets three a day, whoever asks, also through a profile's upload.
+  const number = newNumber();
+  for (const user of [bob, cy]) assert.equal(await isPhoneValid(user, number), 'ok');
+  const deesProfile = await dee.create('UserCoachingProfile', { UniqueID: number, UserProvidedPhoneNumber: number });
+  await dee.put(deesProfile, { VerifyingPhone: false });
+  assert.equal((await dee.get(deesProfile)).VerifyingPhone, true);
+  assert.equal((await ask(eve, number)).code, TOO_MANY);
+  assert.equal(textsTo(number).length, 3);
+  assert.equal(await isPhoneValid(eve, newNumber()), 'ok', 'another number is still texted');
 });
 
 /** A user who has signed up with a fresh number, and the path of their profile. */

@@ -16,7 +16,7 @@ test('SearchFoods finds branded foods by all their words, closest first', async 
   const Brand = randomUUID();
   const names = new Map();
   for (const DisplayName of ['Low-Fat Milk, 2.5%', 'Milk', 'Rye Bread']) {
-    const path = await ann.create('BrandedFood', { Brand, DisplayName });
+    const path = await master().create('BrandedFood', { Brand, DisplayName });
     names.set(path.split('/').pop(), DisplayName);
     t.after(() => master().delete(path));
   }

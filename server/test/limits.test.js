@@ -1,9 +1,10 @@
 // One user's requests must not hold up the server for the others.
 import assert from 'node:assert/strict';
-import { randomUUID } from 'node:crypto';
+import { randomInt, randomUUID } from 'node:crypto';
 import test from 'node:test';
 import { classes, mostBytes } from '../schema.js';
-import { Client, database, master, signUp } from './client.js';
+import { readOptions } from '../src/options.js';
+import { Client, database, master, sendFrom, signUp, startServers } from './client.js';
 
 const INTERNAL_ERROR = 1;
 const INVALID_QUERY = 102;
@@ -113,4 +114,63 @@ test('unknown, misshapen and huge inputs get a clear error, and the server goes 
     assert.match(reply.error, error, what);
   }
   assert.ok(await ann.create('DayLog'));
+});
+
+test('log-ins slow by account and by address, sign-ups count as one, and only the proxies name the caller', async (t) => {
+  // The proxy is this machine's second address; a caller at the first reaches the server directly.
+  const [server] = await startServers(t, 1, { RATE_LIMIT_SCALE: '1', TRUST_PROXY: '127.0.0.2' });
+  const direct = (method, path, body, headers) => sendFrom('127.0.0.1', server.url, method, path, body, headers);
+  const proxied = (caller, method, path, body) =>
+    sendFrom('127.0.0.2', server.url, method, path, body, { 'X-Forwarded-For': caller });
+  const forged = () => ({ 'X-Forwarded-For': `10.${randomInt(256)}.${randomInt(256)}.${randomInt(256)}` });
+  const someone = () => `${randomUUID()}@example.org`;
+
+  // Sign-ups of one caller, by either path, are one count of 20 a minute; a forged header makes no other caller.
+  const signUps = [];
+  for (let index = 0; index < 21; ++index) {
+    const email = someone();
+    const path = index % 2 ? 'users' : 'classes/_User';
+    signUps.push(await direct('POST', path, { username: email, email, password: 'secret' }, forged()));
+  }
+  assert.deepEqual(signUps.slice(0, 20).map(({ status }) => status), Array(20).fill(201));
+  assert.equal(signUps[20].status, 429);
+  assert.match(signUps[20].reply.error, /^Too many sign-ups/);
+
+  // Through the proxy each caller has a count of its own.
+  const victim = { email: someone(), password: randomUUID() };
+  const made = await proxied('10.1.0.1', 'POST', 'users', { username: victim.email, ...victim });
+  assert.equal(made.status, 201, JSON.stringify(made.reply));
+  const logIn = (caller, username, password) => proxied(caller, 'POST', 'login', { username, password });
+
+  // Ten wrong guesses slow the account for the minute, from anywhere; others behind that address still log in.
+  const guesses = [];
+  for (let index = 0; index < 11; ++index) guesses.push((await logIn('10.2.0.1', victim.email, `guess${index}`)).status);
+  assert.deepEqual(guesses, [...Array(10).fill(404), 429]);
+  assert.equal((await logIn('10.3.0.1', victim.email, victim.password)).status, 429, 'the account waits a minute');
+  const other = { email: someone(), password: randomUUID() };
+  assert.equal((await proxied('10.1.0.2', 'POST', 'users', { username: other.email, ...other })).status, 201);
+  assert.equal((await logIn('10.2.0.1', other.email, other.password)).status, 200, 'the address is not shut');
+
+  // Twenty wrong ones from one address, whichever accounts, slow that address.
+  for (let index = 0; index < 10; ++index) assert.equal((await logIn('10.2.0.1', someone(), 'x')).status, 404);
+  assert.equal((await logIn('10.2.0.1', other.email, other.password)).status, 429);
+  assert.equal((await logIn('10.4.0.1', other.email, other.password)).status, 200);
+
+  // A direct caller's forged header is no caller of its own.
+  for (let index = 0; index < 20; ++index) {
+    assert.equal((await direct('POST', 'login', { username: someone(), password: 'x' }, forged())).status, 404);
+  }
+  const { status } = await direct('POST', 'login', { username: other.email, password: other.password }, forged());
+  assert.equal(status, 429);
+});
+
+test('TRUST_PROXY takes the proxies\' addresses and subnets, and nothing that would trust every sender', () => {
+  const proxies = (TRUST_PROXY) => readOptions([], { TRUST_PROXY }).trustProxy;
+  assert.equal(proxies(undefined), false);
+  assert.equal(proxies(''), false);
+  assert.equal(proxies('0'), false);
+  assert.deepEqual(proxies('10.0.0.5, 10.1.0.0/16,fd00::/8,::1'), ['10.0.0.5', '10.1.0.0/16', 'fd00::/8', '::1']);
+  for (const refused of ['1', '2', 'true', 'loopback', '10.0.0.0/33', '10.0.0.300', '10.0.0.1/8/8', '10.0.0.1,,']) {
+    assert.throws(() => proxies(refused), /^Error: TRUST_PROXY takes the addresses or subnets/, refused);
+  }
 });

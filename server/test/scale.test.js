@@ -214,8 +214,8 @@ test('a flood of log-ins or searches is refused, and logged once a minute', { ti
     Array.from({ length: 30 }, () => guest.request('POST', 'login', { username: 'no@example.org', password: 'guess' })),
   );
   assert.deepEqual(new Set(logIns.map(({ status }) => status)), new Set([404, 429]));
-  assert.equal(logIns.filter(({ status }) => status === 429).length, 10, 'the first 20 in a minute are answered');
-  assert.match(logIns.find(({ status }) => status === 429).reply.error, /^Too many log-ins/);
+  assert.equal(logIns.filter(({ status }) => status === 429).length, 20, 'the first 10 at one account are answered');
+  assert.match(logIns.find(({ status }) => status === 429).reply.error, /^Too many failed log-ins of this account/);
 
   const { SearchKey } = (await guest.get('config')).params;
   const search = () =>

@@ -68,12 +68,11 @@ test('a search finds a food by its beginning, typed wrongly or in any case, in t
 });
 
 test('a search groups by food name and pages through the groups', async (t) => {
-  const ann = await signUp();
   const word = uniqueWord();
   const foods = [['One', `${word} Soup`], ['Two', `${word} Soup`]];
   for (let i = 0; i < 5; ++i) foods.push(['One', `${word} Stew ${i}`]);
   for (const [Brand, DisplayName] of foods) {
-    const path = await ann.create('BrandedFood', { Brand, DisplayName, Calories: 10 });
+    const path = await master().create('BrandedFood', { Brand, DisplayName, Calories: 10 });
     t.after(() => master().delete(path));
   }
   const plain = await search({ query: word, page: { size: 20, current: 1 } });
@@ -119,10 +118,9 @@ test('suggestions are distinct food names for what was typed, best first', async
 });
 
 test('a branded food is found once saved, under its new name once changed, and no more once deleted', async () => {
-  const ann = await signUp();
   const [word, other] = [uniqueWord(), uniqueWord()];
   const food = { Brand: 'Tester', DisplayName: `${word} Crackers`, Calories: 120.6, UniqueID: '0123456789012' };
-  const path = await ann.create('BrandedFood', food);
+  const path = await master().create('BrandedFood', food);
   const [hit] = (await searchFor(word)).results;
   assert.deepEqual(
     [hit.food_name.raw, hit.brand_name.raw, hit.calories.raw, hit.upc_number.raw],

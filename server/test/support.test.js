@@ -1,9 +1,9 @@
 import assert from 'node:assert/strict';
-import { randomUUID } from 'node:crypto';
+import { randomInt, randomUUID } from 'node:crypto';
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import test from 'node:test';
-import { serverDir, signUp } from './client.js';
+import { master, sendFrom, serverDir, signUp, startServers } from './client.js';
 
 /** The mail that holds the text, once it has been written. */
 async function mailHolding(text) {
@@ -41,4 +41,40 @@ test('a new support message is mailed to support, answerable to its sender only 
     assert.match(mail, /Device: Phone 12\n/);
     assert.match(mail, new RegExp(`Message: ${path.split('/').pop()}\\n`));
   }
+});
+
+const TOO_MANY = 155;
+
+test('support messages are a few a day per account and per address, and one beyond is neither stored nor mailed', async (t) => {
+  // A server of the test's own behind a proxy counts a caller's messages as a deployment does.
+  const [server] = await startServers(t, 1, { RATE_LIMIT_SCALE: '1', TRUST_PROXY: '127.0.0.2' });
+  const users = await Promise.all(Array.from({ length: 6 }, () => signUp({}, server.url)));
+  const caller = `10.${randomInt(256)}.${randomInt(256)}.${randomInt(256)}`;
+  const send = (user, tag, UniqueID = randomUUID()) =>
+    sendFrom('127.0.0.2', server.url, 'POST', 'classes/SupportMessage', { UniqueID, MessageBody: tag }, {
+      'X-Parse-Session-Token': user.headers['X-Parse-Session-Token'],
+      'X-Forwarded-For': caller,
+    });
+  const tag = randomUUID();
+  const replies = [];
+  for (const user of users.slice(0, 5)) {
+    for (let index = 0; index < 10; ++index) replies.push(await send(user, tag));
+  }
+  assert.ok(replies.every(({ status }) => status === 201), 'ten an account, fifty from the address');
+  const beyond = [await send(users[0], tag), await send(users[5], tag)];
+  for (const { status, reply } of beyond) {
+    assert.deepEqual([status, reply.code], [400, TOO_MANY]);
+    assert.match(reply.error, /^Too many support messages today/);
+  }
+  assert.equal((await master().find('SupportMessage', { MessageBody: tag })).length, 50);
+  const folder = join(server.folder, 'mail');
+  const mailed = () => readdirSync(folder).filter((name) => readFileSync(join(folder, name), 'utf8').includes(tag));
+  for (let attempt = 0; attempt < 50 && mailed().length < 50; ++attempt) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  assert.equal(mailed().length, 50);
+  // A repeated create of a stored message is no new one.
+  const [first] = await master().find('SupportMessage', { MessageBody: tag, Owner: users[1].pointer });
+  const repeated = await send(users[1], tag, first.UniqueID);
+  assert.equal(repeated.reply.objectId, first.objectId);
 });

@@ -117,6 +117,12 @@ void Benchmark::Run(const QStringList& words)
          [&] {
              return std::pair{Slowest(ServerSearch(), "suggest_"), 10.0};
          }},
+        {"reads_server_under_abuse", "ms",
+         [&] {
+             return std::pair{Slowest(ServerScript("abuse.js", "an abusive account's every costly request at once"),
+                                      "reads_under_abuse"),
+                              100.0};
+         }},
         {"scan_frame", "ms",
          [&] {
              return std::pair{ScanFrame(), 50.0};
@@ -249,18 +255,24 @@ double Benchmark::IdleShare()
 
 const Benchmark::Readings& Benchmark::ServerSearch()
 {
-    if (!m_serverSearch.isEmpty())
-        return m_serverSearch;
-    std::fputs("  timing the server's search, with 500,000 more documents too ...\n", stderr);
+    if (m_serverSearch.isEmpty())
+        m_serverSearch = ServerScript("search.js", "the server's search, with 500,000 more documents too");
+    return m_serverSearch;
+}
+
+Benchmark::Readings Benchmark::ServerScript(const QString& script, const QString& what)
+{
+    std::fprintf(stderr, "  timing %s ...\n", qPrintable(what));
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start("node", {KINDORA_SOURCE_DIR "/server/bench/search.js"});
+    process.start("node", {KINDORA_SOURCE_DIR "/server/bench/" + script});
     constexpr int longestMs = 10 * 60 * 1000;
     if (!process.waitForFinished(longestMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        throw DriveError("the server's search benchmark failed");
+        throw DriveError("the server's benchmark " + script + " failed");
+    Readings readings;
     for (const QString& line : QString(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
-        m_serverSearch[line.section(u' ', 0, 0)].append(line.section(u' ', 1).toDouble());
-    return m_serverSearch;
+        readings[line.section(u' ', 0, 0)].append(line.section(u' ', 1).toDouble());
+    return readings;
 }
 
 double Benchmark::FirstSyncStall(const QString& diary)

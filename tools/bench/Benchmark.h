@@ -31,6 +31,8 @@ private:
     double FirstSyncStall(const QString& diary = "five-years");
     /// The 99th percentiles of the server's food search, by "search_" or "suggest_" and "seeded" or "large".
     const Readings& ServerSearch();
+    /// What the server's benchmark script (of server/bench) printed, by name.
+    Readings ServerScript(const QString& script, const QString& what);
     /// The median time to read a camera's frame for a code, with one and without.
     double ScanFrame();
 

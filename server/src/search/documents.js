@@ -4,10 +4,11 @@
 import { createHash } from 'node:crypto';
 import { existsSync, readFileSync } from 'node:fs';
 import { parse } from 'csv-parse/sync';
+import { readByAll } from '../public-foods.js';
 import { CATALOGUE, REFERENCE, referenceRows, restaurantRow, toServing } from './reference.js';
 
 // Raise when the way a source becomes documents changes, so that the next start rebuilds them.
-const LAYOUT = 4;
+const LAYOUT = 5;
 
 // What search matches: brand and name in lower case, with every run of other characters as one space.
 const normal = (text) => `trim(regexp_replace(lower(${text}), '[^[:alnum:]]+', ' ', 'g'))`;
@@ -36,6 +37,8 @@ const TABLES = `
   );
   ALTER TABLE search_document
     ADD COLUMN IF NOT EXISTS name_words text GENERATED ALWAYS AS (${normal('food_name')}) STORED;
+  -- 0 for the reference that the server seeds, 1 for a food that users made, which ranks after it.
+  ALTER TABLE search_document ADD COLUMN IF NOT EXISTS tier smallint NOT NULL DEFAULT 0;
   -- Suggestions: the shortest names that begin with what was typed, found by its first three characters.
   CREATE INDEX IF NOT EXISTS search_document_names
     ON search_document (left(name_words, 3), length(name_words), name_words COLLATE "C");
@@ -69,13 +72,17 @@ export const DOCUMENT_COLUMNS = [
 // A stored number may be anything that fits a float; a document's calories are whole and fit an integer.
 const whole = (column) => `CASE WHEN ${column} BETWEEN -2e9 AND 2e9 THEN round(${column})::integer END`;
 
-// One branded food as a document. Its unique id is the barcode it was made from, when it is one.
+// One branded food as a document. Its unique id is the barcode it was made from, when it is one. A food that users
+// made is searched once everyone may read it (src/public-foods.js), after the reference.
 const BRANDED = `
   SELECT b."objectId", 'branded', b."DisplayName", coalesce(b."Brand", ''),
          b."ServingSizeWeight", b."ServingSizeLabelWeight", b."ServingSizeVolume", b."ServingSizeLabelVolume",
          ${whole('b."Calories"')}, b."Carbs", b."Fat", b."Protein", b."SugarAlcohol", b."Fiber",
-         CASE WHEN b."UniqueID" ~ '^[0-9]{6,14}$' THEN b."UniqueID" ELSE '' END`;
-const BRANDED_WHERE = `coalesce(b."DisplayName", '') <> '' AND NOT coalesce(b."IsDeleted", false)`;
+         CASE WHEN b."UniqueID" ~ '^[0-9]{6,14}$' THEN b."UniqueID" ELSE '' END,
+         EXISTS (SELECT 1 FROM public_food_origin WHERE food = b."objectId")::int`;
+const BRANDED_WHERE = `coalesce(b."DisplayName", '') <> '' AND NOT coalesce(b."IsDeleted", false)
+  AND ${readByAll('b')}`;
+const BRANDED_COLUMNS = [...DOCUMENT_COLUMNS, 'tier'];
 
 const TRIGGER = `
   CREATE OR REPLACE FUNCTION search_document_of_branded_food() RETURNS trigger LANGUAGE plpgsql AS $$
@@ -84,7 +91,7 @@ const TRIGGER = `
       DELETE FROM search_document WHERE id = OLD."objectId" AND source = 'branded';
     END IF;
     IF TG_OP <> 'DELETE' THEN
-      INSERT INTO search_document (${DOCUMENT_COLUMNS})
+      INSERT INTO search_document (${BRANDED_COLUMNS})
       ${BRANDED} FROM (SELECT (NEW).*) AS b WHERE ${BRANDED_WHERE}
       ON CONFLICT (id) DO NOTHING;
     END IF;
@@ -185,7 +192,7 @@ export async function buildDocuments(sql) {
     ),
     await rebuild(sql, 'branded', fingerprintOf(LAYOUT, BRANDED, BRANDED_WHERE), (client) =>
       client.query(
-        `INSERT INTO search_document (${DOCUMENT_COLUMNS}) ${BRANDED} FROM "BrandedFood" AS b WHERE ${BRANDED_WHERE}
+        `INSERT INTO search_document (${BRANDED_COLUMNS}) ${BRANDED} FROM "BrandedFood" AS b WHERE ${BRANDED_WHERE}
          ON CONFLICT (id) DO NOTHING`,
       ),
     ),

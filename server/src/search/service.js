@@ -109,7 +109,7 @@ const SELECTED = FIELDS.map((field) => `d.${field}`).join();
 async function findBarcode(sql, code, page) {
   const { rows } = await sql.query(
     `SELECT ${SELECTED}, 1 AS score, count(*) OVER () AS total FROM search_document AS d
-     WHERE upc_number = $1 ORDER BY source = 'branded' DESC, id LIMIT $2 OFFSET $3`,
+     WHERE upc_number = $1 ORDER BY tier, source = 'branded' DESC, id LIMIT $2 OFFSET $3`,
     [code, page.size, page.size * (page.current - 1)],
   );
   return rows;
@@ -131,14 +131,16 @@ const QUERY = `
     END AS part
   ) AS parts`;
 
-// Names that begin with the words come first, then the shorter; a grouped search keeps each name's best hit.
+// The reference that the server seeds comes first, and then the foods that users made. Names that begin with the words
+// come first, then the shorter; a grouped search keeps each name's best hit, and a name of the reference is the
+// reference's.
 // The work is bounded: ranked are the names that begin with the words, shortest first (from their index; such a name
 // holds every word), and, unless those fill the page, the first MOST_CANDIDATES other matches. A query that matches
 // more documents than that ranks, and counts, only those.
 async function findWords(sql, words, page, grouped) {
   const offset = page.size * (page.current - 1);
   const needed = offset + page.size;
-  const columns = `${SELECTED}, d.name_words`;
+  const columns = `${SELECTED}, d.name_words, d.tier`;
   const candidates = `
     WITH query AS MATERIALIZED (${QUERY}), beginning AS MATERIALIZED (
       SELECT ${columns} FROM search_document AS d
@@ -153,10 +155,10 @@ async function findWords(sql, words, page, grouped) {
                   FROM (${candidates}) AS candidate`;
   // A document may be a candidate twice.
   const hits = grouped
-    ? `SELECT DISTINCT ON (lower(food_name)) * FROM (${ranked}) AS ranked ORDER BY lower(food_name), score DESC, id`
+    ? `SELECT DISTINCT ON (lower(food_name)) * FROM (${ranked}) AS ranked ORDER BY lower(food_name), tier, score DESC, id`
     : `SELECT DISTINCT ON (id) * FROM (${ranked}) AS ranked`;
   const { rows } = await sql.query(
-    `SELECT *, count(*) OVER () AS total FROM (${hits}) AS hit ORDER BY score DESC, length(name_words), id
+    `SELECT *, count(*) OVER () AS total FROM (${hits}) AS hit ORDER BY tier, score DESC, length(name_words), id
      LIMIT $3 OFFSET $4`,
     [words, words.join(' '), page.size, offset, Math.max(60, 3 * needed), MOST_CANDIDATES, needed],
   );

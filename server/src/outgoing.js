@@ -1,0 +1,37 @@
+// The texts and mails that the server writes to its data folder, when no provider sends them, and whose account each
+// concerns, so that they go with it. The names live in the database: a support mail itself names no account.
+import { rm } from 'node:fs/promises';
+import { basename } from 'node:path';
+import { log } from './log.js';
+
+const TABLE = 'CREATE TABLE IF NOT EXISTS outgoing_file (path text PRIMARY KEY, owner text NOT NULL)';
+
+export async function prepareOutgoing(sql) {
+  await sql.query(TABLE);
+}
+
+/** Notes the file of the data folder at `path` ("mail/NAME.eml", "texts/NAME.txt") as one of the user `owner`. */
+export const noteOutgoing = (sql) => async (path, owner) => {
+  if (!owner) return;
+  await sql.query('INSERT INTO outgoing_file (path, owner) VALUES ($1, $2) ON CONFLICT DO NOTHING', [path, owner]);
+};
+
+/** Deletes the outgoing files of a deleted user, or of every deleted user when `userId` is null. */
+export async function deleteOutgoing(sql, userId = null) {
+  const { rows } = await sql.query(
+    `SELECT path FROM outgoing_file WHERE ($1::text IS NULL OR owner = $1)
+     AND NOT EXISTS (SELECT 1 FROM "_User" WHERE "objectId" = owner)`,
+    [userId],
+  );
+  for (const { path } of rows) {
+    const [folder] = path.split('/');
+    // Only a file of the two folders, by the name noted.
+    if (['mail', 'texts'].includes(folder)) {
+      await rm(`${folder}/${basename(path)}`, { force: true }).catch((error) => {
+        log(`an outgoing file could not be deleted (${error.code})`);
+      });
+    }
+  }
+  const paths = rows.map(({ path }) => path);
+  if (paths.length > 0) await sql.query('DELETE FROM outgoing_file WHERE path = ANY($1)', [paths]);
+}
