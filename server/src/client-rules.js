@@ -34,6 +34,11 @@ function checkClass(request, response, next) {
     access === 'private' || (request.method === 'POST' && ['shared', 'createOnly'].includes(access) && !withoutSession);
   // Parse Server would answer "object not found", on which the app deletes its own copy of the record.
   if (needsSession && !request.auth.user) throw sessionMissing();
+  checkSize(className, request, response, next);
+}
+
+/** Refuses a create or update of a record of the class with more JSON than it takes. */
+function checkSize(className, request, response, next) {
   const most = mostBytes(className);
   if (['POST', 'PUT'].includes(request.method) && Buffer.byteLength(JSON.stringify(request.body ?? {})) > most) {
     const { code, message } = tooLarge(`A record of ${className} may hold at most ${most.toLocaleString('en')} bytes.`);
@@ -41,6 +46,8 @@ function checkClass(request, response, next) {
   }
   next();
 }
+
+const checkUserSize = (request, response, next) => checkSize('_User', request, response, next);
 
 // The entries of a batch do not pass through this router, so a batch may do only what needs no rule from it.
 function checkBatch(request, response, next) {
@@ -166,8 +173,8 @@ export function clientRules(locks) {
     .use('/classes/:className', checkClass)
     .get(['/classes/:className', '/users'], findRecords)
     .post('/batch', checkBatch)
-    .post('/users', signUp)
-    .put('/users/:objectId', updateUser)
+    .post('/users', checkUserSize, signUp)
+    .put('/users/:objectId', checkUserSize, updateUser)
     .post('/classes/:className', asUser(signUp), createRecord(locks))
     .put('/classes/:className/:objectId', asUser(updateUser), updateRecord);
 }

@@ -20,6 +20,10 @@ const find = (className, where, extra = {}) =>
 const call = (client, name, parameters = {}, body = {}) =>
   client.request('POST', `functions/${name}?${new URLSearchParams(parameters)}`, body);
 const newNumber = () => `+1${randomInt(2e9, 1e10)}`;
+const many = (count, make) => Array.from({ length: count }, (_, n) => make(n));
+/** Alternatives `depth` deep, `width` at each level. */
+const nested = (depth, width) =>
+  depth === 0 ? { Notes: 'x' } : { $or: many(width, () => nested(depth - 1, width)) };
 
 // A server of the test's own on the same database, whose log it reads; the server under test without a database of
 // its own to share.
@@ -278,6 +282,8 @@ test('requests of a shape or size that no client sends get a clear 400-class err
   const post = (route, body) => ['POST', route, body];
   const get = (route) => ['GET', route];
   const where = (condition, className = 'DayLog') => get(find(className, condition));
+  const findAsPost = (condition) => post('classes/DayLog', { _method: 'GET', where: condition });
+  const ownedIn = (condition) => ({ Owner: { $inQuery: { className: 'DayLog', where: condition } } });
   const refused = [
     // Conditions that the database cannot answer, or that reach past a column.
     where({ $where: 'true' }),
@@ -303,6 +309,15 @@ test('requests of a shape or size that no client sends get a clear 400-class err
     get(`${find('DayLog', {})}&keys=$score`),
     get('classes/DayLog?where=[1]'),
     post('classes/DayLog', { _method: 'GET', where: { objectId: { $in: Array.from({ length: 5000 }, String) } } }),
+    // Queries that would hold the database or the query builder far longer than any that the app sends.
+    findAsPost({ $or: many(1000, (n) => ({ Notes: { $regex: `^${n}` } })) }),
+    findAsPost({ $or: many(1000, (n) => ({ Diet: { $in: many(1000, (k) => `${n}.${k}`) } })) }),
+    findAsPost(nested(3, 100)),
+    where(nested(4, 1)),
+    where(ownedIn(ownedIn(ownedIn(ownedIn({}))))),
+    // A record larger than the app's largest.
+    post('classes/DayLog', { Notes: 'x'.repeat(2 ** 21) }),
+    post('classes/CustomFood', { DisplayName: 'x'.repeat(2 ** 19) }),
     // Routes that no client uses.
     ...['upgradeToRevocableSession', 'verifyPassword', 'verificationEmailRequest', 'loginAs', 'schemas']
       .map((route) => post(route, {})),

@@ -11,6 +11,8 @@ const INVALID_JSON = 107;
 const OBJECT_TOO_LARGE = 116;
 const MOST_IN_BATCH = 1000;
 const SAVEABLE = ['UniqueID', 'LocalFilename', 'StoredServerID'];
+// What staff write to a user's coaching profile, which a user's save leaves alone.
+const STAFFS = ['AssignedCoachID', 'CoachPhoneNumber', 'Notes', 'NonScaleLongTermGoal', 'NonScaleShortTermGoal'];
 
 test('a batch holds at most 1,000 requests, and a larger one does nothing', async () => {
   const ann = await signUp();
@@ -68,15 +70,18 @@ test('a query that the database cannot read is the client\'s mistake: 400, never
   assert.equal((await ann.find('DayLog', later)).length, 1);
 });
 
-test('the classes that take reports, searches and messages take records of a sane size only', async () => {
+test('every class that a client writes takes records of a sane size only', async () => {
   const ann = await signUp();
-  const bounded = Object.keys(classes).filter((className) => Number.isFinite(mostBytes(className)));
-  const taking = ['ErrorReport', 'SearchRecord', 'ActivityLog', 'SupportMessage', 'CoachingMessage', 'CoachingFeedback'];
-  const creatable = Object.keys(classes).filter((name) => ['createOnly', 'shared'].includes(classes[name].access));
-  assert.deepEqual([...taking, ...creatable].filter((className) => !bounded.includes(className)), []);
+  const writable = (name) => ['private', 'createOnly', 'shared'].includes(classes[name].access);
+  const bounded = Object.keys(classes).filter((className) => writable(className) && mostBytes(className) < 2 ** 20 + 1);
+  assert.deepEqual(Object.keys(classes).filter((className) => writable(className) && !bounded.includes(className)), []);
+  // What the app writes fits with room to spare: a busy day, and a user's lists of thousands of foods.
+  assert.ok(mostBytes('DayLog') >= 10 * 23 * 1024 && mostBytes('FitnessLibrary') >= 2000 * 2 * 60);
   for (const className of bounded) {
     const { fields } = classes[className];
-    const key = Object.keys(fields).find((name) => fields[name].type === 'String' && !SAVEABLE.includes(name));
+    const key = Object.keys(fields).find(
+      (name) => fields[name].type === 'String' && ![...SAVEABLE, ...STAFFS].includes(name),
+    );
     const most = mostBytes(className);
     const tag = randomUUID();
     // The rest of the record's JSON is {"": ""} and the tag.
@@ -91,6 +96,13 @@ test('the classes that take reports, searches and messages take records of a san
     // The shared catalogue's search would hold it.
     if (classes[className].access === 'shared') await master().delete(`classes/${className}/${made.objectId}`);
   }
+  // The account's own record too, by either route.
+  const large = { FullName: 'x'.repeat(mostBytes('_User')) };
+  for (const [method, path] of [['PUT', `users/${ann.id}`], ['PUT', `classes/_User/${ann.id}`], ['POST', 'users']]) {
+    const { status, reply } = await ann.request(method, path, { ...large, ...(method === 'POST' && { username: 'u' }) });
+    assert.deepEqual([status, reply.code], [413, OBJECT_TOO_LARGE], `${method} ${path}`);
+  }
+  assert.equal((await master().get(`users/${ann.id}`)).FullName, undefined);
 });
 
 test('unknown, misshapen and huge inputs get a clear error, and the server goes on', async () => {
