@@ -12,3 +12,9 @@ export const invalidBody = (what) => new Parse.Error(Parse.Error.INVALID_JSON, w
 export const tooLarge = (what) => new Parse.Error(Parse.Error.OBJECT_TOO_LARGE, what);
 
 export const invalidQuery = (what) => new Parse.Error(Parse.Error.INVALID_QUERY, what);
+
+export const unavailable = () =>
+  new Parse.Error(Parse.Error.CONNECTION_FAILED, 'The database cannot be reached: try again in a moment.');
+
+export const timedOut = () =>
+  new Parse.Error(Parse.Error.TIMEOUT, 'The request took longer than the server allows and was stopped: ask for less.');

@@ -5,10 +5,10 @@ import test from 'node:test';
 import { classes, mostBytes } from '../schema.js';
 import { Client, database, master, signUp } from './client.js';
 
-const INTERNAL_ERROR = 1;
 const INVALID_QUERY = 102;
 const INVALID_JSON = 107;
 const OBJECT_TOO_LARGE = 116;
+const TIMEOUT = 124;
 const MOST_IN_BATCH = 1000;
 const SAVEABLE = ['UniqueID', 'LocalFilename', 'StoredServerID'];
 // What staff write to a user's coaching profile, which a user's save leaves alone.
@@ -43,10 +43,12 @@ test('a request that waits on the database gives up, and the others go on', asyn
   await holder.query('BEGIN');
   await holder.query('SELECT 1 FROM "DayLog" WHERE "objectId" = $1 FOR UPDATE', [path.split('/').pop()]);
 
-  const held = ann.put(path, { Notes: 'after' });
+  const held = ann.request('PUT', path, { Notes: 'after' });
   assert.ok(await bob.create('DayLog'));
   assert.equal((await new Client().get('classes/DatabaseCheck/probe')).objectId, 'probe');
-  assert.equal((await held).code, INTERNAL_ERROR, 'the request ended while the record was still held');
+  const { status, reply } = await held;
+  assert.deepEqual([status, reply.code], [503, TIMEOUT], 'the request ended while the record was still held');
+  assert.match(reply.error, /longer than the server allows/);
   await holder.query('ROLLBACK');
   assert.equal((await ann.get(path)).Notes, 'before');
 });
