@@ -114,9 +114,10 @@ export function boundConnections(http, scale = 1) {
   const byAddress = new Map();
 
   // The HTTP server closes a connection that stays idle past its socket's time-out.
+  const crowded = (held) => held.size > most / 2;
   const idle = (socket) => {
     socket.idleSince = Date.now();
-    if (byAddress.get(socket.remoteAddress)?.size > most / 2) socket.setTimeout(IDLE_MS_WHEN_CROWDED);
+    if (crowded(byAddress.get(socket.remoteAddress) ?? new Set())) socket.setTimeout(IDLE_MS_WHEN_CROWDED);
   };
 
   http.on('connection', (socket) => {
@@ -130,6 +131,7 @@ export function boundConnections(http, scale = 1) {
     }
     held.add(socket);
     byAddress.set(address, held);
+    if (crowded(held)) for (const other of held) if (other.idleSince) other.setTimeout(IDLE_MS_WHEN_CROWDED);
     idle(socket);
     socket.once('close', () => {
       held.delete(socket);

@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import test, { after, before } from 'node:test';
 import { promisify } from 'node:util';
 import { classes } from '../schema.js';
-import { BUSY, Client, master, serverDir, serverUrl, signUp, startServers } from './client.js';
+import { BUSY, Client, database, master, serverDir, serverUrl, signUp, startServers } from './client.js';
 
 const OFFICIAL = 'kindoraofficial';
 const OFFICIAL_EMAIL = 'recipes@kindora.invalid';
@@ -367,6 +367,18 @@ test('requests of a shape or size that no client sends get a clear 400-class err
   ]) {
     assert.equal((await search(key, body)).status, status, JSON.stringify(body));
   }
+});
+
+test('a request that runs out of time answers a clear error, and is logged once a minute for its caller', async (t) => {
+  const holder = await database(t);
+  if (!holder || server.output === undefined) return t.skip('the test reads the log of a server of its own');
+  const path = await eve.create('DayLog', { Notes: 'held' });
+  await holder.query('BEGIN');
+  await holder.query('SELECT 1 FROM "DayLog" WHERE "objectId" = $1 FOR UPDATE', [path.split('/').pop()]);
+  const replies = await Promise.all([1, 2, 3].map((n) => eve.request('PUT', path, { Notes: `eve ${n}` })));
+  await holder.query('ROLLBACK');
+  for (const { status, reply } of replies) assert.deepEqual([status, reply.code], [503, 124], JSON.stringify(reply));
+  assert.equal(server.output.match(/ran past the limit/g)?.length, 1, server.output);
 });
 
 test('the server stays up and logs no failure through all of it', async () => {

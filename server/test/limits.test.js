@@ -1,9 +1,12 @@
 // One user's requests must not hold up the server for the others.
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
+import { once } from 'node:events';
+import net from 'node:net';
 import test from 'node:test';
 import { classes, mostBytes } from '../schema.js';
-import { Client, database, master, signUp } from './client.js';
+import { CONNECTIONS_PER_ADDRESS, IDLE_MS_WHEN_CROWDED, RUNNING_PER_SESSION } from '../src/callers.js';
+import { Client, database, master, signUp, startServers } from './client.js';
 
 const INVALID_QUERY = 102;
 const INVALID_JSON = 107;
@@ -126,4 +129,73 @@ test('unknown, misshapen and huge inputs get a clear error, and the server goes 
     assert.match(reply.error, error, what);
   }
   assert.ok(await ann.create('DayLog'));
+});
+
+test('one session runs a few requests at once, and the others\' go on while it waits', async (t) => {
+  const holder = await database(t);
+  if (!holder) return t.skip('the server does not run its own PostgreSQL');
+  const [ann, bob] = await Promise.all([signUp(), signUp()]);
+  const path = await ann.create('DayLog', { Notes: 'before' });
+  const bobs = await bob.create('DayLog', { Notes: 'bob\'s' });
+  await holder.query('BEGIN');
+  await holder.query('SELECT 1 FROM "DayLog" WHERE "objectId" = $1 FOR UPDATE', [path.split('/').pop()]);
+
+  // More than the database's connections for Parse Server, each waiting for the record while it is held.
+  const held = Array.from({ length: 12 }, (_, n) => ann.request('PUT', path, { Notes: `after ${n}` }));
+  let waiting = 0;
+  for (const deadline = Date.now() + 4000; Date.now() < deadline && waiting < RUNNING_PER_SESSION; ) {
+    await new Promise((resolve) => setTimeout(resolve, 20));
+    waiting = await waitingUpdates(holder);
+  }
+  assert.equal(waiting, RUNNING_PER_SESSION);
+  assert.equal((await bob.get(bobs)).Notes, 'bob\'s');
+  // Bob's read came while Ann's requests still waited, a few of them in the database.
+  assert.equal(await waitingUpdates(holder), RUNNING_PER_SESSION);
+  await holder.query('ROLLBACK');
+  const replies = await Promise.all(held);
+  assert.ok(replies.every(({ status }) => status === 200), JSON.stringify(replies.map(({ status }) => status)));
+});
+
+async function waitingUpdates(holder) {
+  const { rows } = await holder.query(
+    `SELECT count(*)::int AS count FROM pg_stat_activity WHERE wait_event_type = 'Lock' AND query LIKE 'UPDATE "DayLog"%'`,
+  );
+  return rows[0].count;
+}
+
+test('one address holds a bounded number of connections, and keeps them idle briefly when it holds many', async (t) => {
+  if (!(await database(t))) return t.skip('the server does not run its own PostgreSQL');
+  // A server with the bounds of a deployment, which the crowd reaches from another address of this machine.
+  const [server] = await startServers(t, 1);
+  const { hostname: host, port } = new URL(server.url);
+  const probe = `GET /parse/classes/DatabaseCheck/probe HTTP/1.1\r\nHost: ${host}\r\nX-Parse-Application-Id: kindora\r\n\r\n`;
+  const connect = async () => {
+    const socket = net.connect({ host, port, localAddress: '127.0.0.2' });
+    socket.on('error', () => {});
+    socket.on('close', () => (socket.ended = true));
+    await once(socket, 'connect');
+    return socket;
+  };
+  const ask = async (socket) => {
+    socket.write(probe);
+    const [answer] = await once(socket, 'data');
+    return String(answer).split('\r\n')[0];
+  };
+  const crowd = [];
+  const most = CONNECTIONS_PER_ADDRESS;
+  for (let n = 0; n < most + 50; ++n) {
+    const socket = await connect();
+    crowd.push(socket);
+    assert.equal(await ask(socket), 'HTTP/1.1 200 OK');
+  }
+  await new Promise((resolve) => setTimeout(resolve, 100));
+  assert.equal(crowd.filter((socket) => !socket.ended).length, most, 'the longest idle went first');
+  assert.equal((await new Client({}, server.url).get('classes/DatabaseCheck/probe')).objectId, 'probe');
+
+  // Idle as they are, the crowd's connections close soon.
+  await new Promise((resolve) => setTimeout(resolve, IDLE_MS_WHEN_CROWDED + 1000));
+  assert.equal(crowd.filter((socket) => !socket.ended).length, 0);
+  const late = await connect();
+  assert.equal(await ask(late), 'HTTP/1.1 200 OK');
+  late.destroy();
 });
