@@ -4,7 +4,7 @@ import { ParseServer } from 'parse-server';
 import pg from 'pg';
 import { deleteOrphans, watchAccounts } from './account-deletion.js';
 import { applySchema } from './apply-schema.js';
-import { requestsInFlight } from './callers.js';
+import { boundBodies, requestsInFlight } from './callers.js';
 import { clientRules } from './client-rules.js';
 import { createTexter, defineCoaching } from './coaching.js';
 import { holdingLock } from './database-lock.js';
@@ -150,7 +150,7 @@ export async function createBackend(settings) {
   server.app.set('trust proxy', settings.trustProxy);
   app.use(logRefusals());
   app.use(answerUnavailable, requestsInFlight(settings.rateLimitScale));
-  app.use('/parse', server.app);
+  app.use('/parse', boundBodies(), server.app);
   app.use('/api/as/v1', rateLimit(settings.rateLimitScale), searchService(searchSql, settings.searchKey));
   app.use((request, response) => response.status(404).json({ error: 'There is nothing at this address.' }));
   // Express's own last handler would print the error's text, which can quote the request.

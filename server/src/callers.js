@@ -1,6 +1,8 @@
 // Each caller's share of the server: the requests that it has under way at once and the connections that it holds,
 // so that one caller cannot take the database's connections or the process's file descriptors from all the others.
 import { AsyncLocalStorage } from 'node:async_hooks';
+import express from 'express';
+import { invalidBody, tooLarge } from './errors.js';
 import { log } from './log.js';
 
 /** Requests of one session that run at once; more wait their turn. The app sends five at a time. */
@@ -14,6 +16,12 @@ export const LONGEST_WAIT_MS = 30_000;
 /** Connections from one address, and how long one may stay idle while its address holds many. */
 export const CONNECTIONS_PER_ADDRESS = 200;
 export const IDLE_MS_WHEN_CROWDED = 5_000;
+
+/**
+ * The largest JSON body: twice the largest record. Reading a body holds the process for every caller, some 10 ms a
+ * megabyte; an upload's bytes are only passed on, and may be larger.
+ */
+export const MOST_JSON_BYTES = 2 * 1024 * 1024;
 
 const MINUTE = 60_000;
 
@@ -143,4 +151,24 @@ export function boundConnections(http, scale = 1) {
     socket.idleSince = 0;
     response.once('finish', () => idle(socket));
   });
+}
+
+/**
+ * Reads the JSON body of a request to the Parse API, up to MOST_JSON_BYTES, ahead of Parse Server, which would read
+ * up to its upload limit. Uploads, forms (which Parse Server reads up to 100 KB) and multipart bodies pass.
+ */
+export function boundBodies() {
+  const forms = ['multipart/form-data', 'application/x-www-form-urlencoded'];
+  const json = express.json({ limit: MOST_JSON_BYTES, type: (request) => !request.is(forms) });
+  return (request, response, next) => {
+    if (request.path.startsWith('/files/')) return next();
+    json(request, response, (error) => {
+      if (!error) return next();
+      const { code, message } =
+        error.status === 413
+          ? tooLarge(`The request is too large: its JSON may hold ${MOST_JSON_BYTES.toLocaleString('en')} bytes.`)
+          : invalidBody('The body must be JSON.');
+      response.status(error.status === 413 ? 413 : 400).json({ code, error: message });
+    });
+  };
 }

@@ -137,6 +137,8 @@ test('one session runs a few requests at once, and the others\' go on while it w
   const [ann, bob] = await Promise.all([signUp(), signUp()]);
   const path = await ann.create('DayLog', { Notes: 'before' });
   const bobs = await bob.create('DayLog', { Notes: 'bob\'s' });
+  // The first updates of a class after a start wait on Parse Server's own loading.
+  await Promise.all(Array.from({ length: RUNNING_PER_SESSION }, () => ann.put(path, { Notes: 'before' })));
   await holder.query('BEGIN');
   await holder.query('SELECT 1 FROM "DayLog" WHERE "objectId" = $1 FOR UPDATE', [path.split('/').pop()]);
 
