@@ -117,6 +117,10 @@ void Benchmark::Run(const QStringList& words)
          [&] {
              return std::pair{Slowest(ServerSearch(), "suggest_"), 10.0};
          }},
+        {"stall_server", "ms",
+         [&] {
+             return std::pair{ServerStall(), 100.0};
+         }},
         {"scan_frame", "ms",
          [&] {
              return std::pair{ScanFrame(), 50.0};
@@ -261,6 +265,21 @@ const Benchmark::Readings& Benchmark::ServerSearch()
     for (const QString& line : QString(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
         m_serverSearch[line.section(u' ', 0, 0)].append(line.section(u' ', 1).toDouble());
     return m_serverSearch;
+}
+
+double Benchmark::ServerStall()
+{
+    std::fputs("  timing another user's reads while one account attacks the server ...\n", stderr);
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start("node", {KINDORA_SOURCE_DIR "/server/bench/stall.js"});
+    constexpr int longestMs = 5 * 60 * 1000;
+    if (!process.waitForFinished(longestMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        throw DriveError("the server's stall benchmark failed");
+    const QString line = QString(process.readAllStandardOutput()).trimmed();
+    if (line.section(u' ', 0, 0) != u"stall_server")
+        throw DriveError("the server's stall benchmark printed no figure");
+    return line.section(u' ', 1).toDouble();
 }
 
 double Benchmark::FirstSyncStall(const QString& diary)

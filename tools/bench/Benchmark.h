@@ -31,6 +31,8 @@ private:
     double FirstSyncStall(const QString& diary = "five-years");
     /// The 99th percentiles of the server's food search, by "search_" or "suggest_" and "seeded" or "large".
     const Readings& ServerSearch();
+    /// The 99th percentile of another user's reads on a server that one account attacks with everything at once.
+    double ServerStall();
     /// The median time to read a camera's frame for a code, with one and without.
     double ScanFrame();
 
