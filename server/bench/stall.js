@@ -1,6 +1,6 @@
 // Times another user's reads while one account attacks the same server with everything at once: records larger than
-// any of the app's, queries of a thousand patterns, values or nested alternatives, heavy queries that run into the
-// statement limit, far more requests at once than the app sends, and thousands of idle connections. The server is
+// any of the app's, queries of a thousand patterns, values or nested alternatives, heavy queries, batches of a
+// thousand deletes, far more requests at once than the app sends, and thousands of idle connections. The server is
 // one of the bench's own, with a deployment's bounds, on the database of the running server.
 // Prints "stall_server milliseconds": the 99th percentile of the reads under attack.
 //   KINDORA_TEST_SERVER=URL KINDORA_TEST_SERVER_DIR=DIR node server/bench/stall.js
@@ -73,6 +73,7 @@ async function attack(url, token, until) {
     answers[key] = (answers[key] ?? 0) + 1;
   };
   const find = (where) => ['POST', 'classes/DayLog', { _method: 'GET', where }];
+  const prefix = `${new URL(url).pathname}/classes/DayLog`;
   const patterns = many(10, (n) => ({ Notes: { $regex: `(x+x+)+y${n}`, $options: 'i' } }));
   const kinds = [
     ['large record', () => ['POST', 'classes/DayLog', { Notes: 'x'.repeat(15e6) }]],
@@ -80,6 +81,7 @@ async function attack(url, token, until) {
     ['1,000 lists', () => find({ $or: many(1000, (n) => ({ Diet: { $in: many(1000, (k) => `${n}.${k}`) } })) })],
     ['nested alternatives', () => find(nested(3, 100))],
     ['heavy query', () => find({ $or: patterns })],
+    ['batch', () => ['POST', 'batch', { requests: many(1000, (n) => ({ method: 'DELETE', path: `${prefix}/x${n}` })) }]],
   ];
   // Built once: the large bodies take longer to make than to send.
   const built = kinds.map(([what, make]) => {
@@ -96,7 +98,7 @@ async function attack(url, token, until) {
   return answers;
 }
 
-/** Opens idle connections from the attacker's address and keeps them until `until`; resolves to how many stayed. */
+/** Opens idle connections from the attacker's address until `until`; resolves to how many the server closed. */
 async function holdIdle(url, until) {
   const { hostname: host, port } = new URL(url);
   const sockets = [];
@@ -108,9 +110,9 @@ async function holdIdle(url, until) {
     if (n % 100 === 99) await delay(10);
   }
   await delay(Math.max(0, until - Date.now()));
-  const open = sockets.filter((socket) => !socket.ended).length;
+  const closed = sockets.filter((socket) => socket.ended).length;
   for (const socket of sockets) socket.destroy();
-  return open;
+  return closed;
 }
 
 /** Runs the attack and the idle connections in a thread of their own, so that they never hold the reads' thread. */
@@ -145,7 +147,8 @@ async function main() {
   console.log(`stall_server ${percentile(loud, 0.99).toFixed(2)}`);
   console.error(`  reads alone: 99th percentile ${percentile(quiet, 0.99).toFixed(1)} ms`);
   console.error(`  under attack: median ${percentile(loud, 0.5).toFixed(1)} ms of ${loud.length} reads`);
-  console.error(`  the attacker's answers: ${JSON.stringify(answers)}; ${idle} of its idle connections stayed open`);
+  console.error(`  the attacker's answers: ${JSON.stringify(answers)}`);
+  console.error(`  the server closed ${idle} of the attacker's ${IDLE_CONNECTIONS} idle connections`);
 }
 
 if (isMainThread) {

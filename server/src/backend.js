@@ -22,7 +22,8 @@ import { Storage } from './storage.js';
 import { mailSupportMessages } from './support.js';
 
 const RESET_LINK_SECONDS = 24 * 60 * 60;
-// A batch runs its requests all at once, so a long one would hold every connection. The app splits larger deletes.
+// A batch runs its requests one after another (src/client-rules.js), so a long one holds its caller for long. The app
+// splits larger deletes.
 const MOST_IN_BATCH = 1000;
 // A statement that runs longer is cancelled and its request fails, so that one user cannot hold the database for all.
 const STATEMENT_LIMIT_MS = 5000;

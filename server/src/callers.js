@@ -10,7 +10,7 @@ export const RUNNING_PER_SESSION = 4;
 /** Requests without a session that run at once from one address, where many people may share it. */
 export const RUNNING_PER_ADDRESS = 16;
 /** Requests that wait behind those of their caller, and for how long, before they are refused. */
-export const WAITING_PER_CALLER = 100;
+export const WAITING_PER_CALLER = 1000;
 export const LONGEST_WAIT_MS = 30_000;
 
 /** Connections from one address, and how long one may stay idle while its address holds many. */
@@ -88,6 +88,19 @@ export function requestsInFlight(scale = 1) {
       refuse(response);
     }, LONGEST_WAIT_MS);
     caller.waiting.push(turn);
+  };
+}
+
+/** Where a batch keeps its turns: its entries run one after another, so that a batch holds one connection at most. */
+export const BATCH_TURNS = Symbol('batch turns');
+
+/** A function that runs each work that it is given after the one before has ended. */
+export function takingTurns() {
+  let last = Promise.resolve();
+  return (work) => {
+    const result = last.then(work);
+    last = result.catch(() => {});
+    return result;
   };
 }
 

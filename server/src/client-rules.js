@@ -1,6 +1,8 @@
 // Stands between Parse Server's session check and its routes, and holds requests without the master key
 // to the rules that class permissions cannot express. Writes of the configuration are checked for everyone.
 import express from 'express';
+import PromiseRouter from 'parse-server/lib/PromiseRouter.js';
+import { BATCH_TURNS, takingTurns } from './callers.js';
 import { classes, mostBytes } from '../schema.js';
 import { guardMessageWrite } from './coaching.js';
 import { createOnce, uniqueValues } from './create-once.js';
@@ -54,8 +56,16 @@ function checkBatch(request, response, next) {
   if (!request.auth.user) throw sessionMissing();
   const entries = request.body?.requests;
   if (Array.isArray(entries) && entries.some((entry) => entry?.method !== 'DELETE')) throw forbidden();
+  request.info[BATCH_TURNS] = takingTurns();
   next();
 }
+
+// Parse Server routes each entry of a batch here, all at once, with the batch's own "info".
+const routeEntry = PromiseRouter.default.prototype.tryRouteRequest;
+PromiseRouter.default.prototype.tryRouteRequest = function (method, path, request) {
+  const turns = request.info?.[BATCH_TURNS];
+  return turns ? turns(() => routeEntry.call(this, method, path, request)) : routeEntry.call(this, method, path, request);
+};
 
 const isObject = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
 

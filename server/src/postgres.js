@@ -194,9 +194,14 @@ const LOST = new Set(['57P01', '57P02', '57P03', '08000', '08001', '08003', '080
 const UNREACHABLE = new Set(['ECONNREFUSED', 'ECONNRESET', 'ENOENT', 'EPIPE', 'ETIMEDOUT', 'EHOSTUNREACH']);
 const LOST_MESSAGE = /^(Connection terminated|Client has encountered a connection error|timeout exceeded when trying)/;
 
+// Of the socket's own calls, not a file's.
+const SOCKET_CALLS = new Set(['connect', 'read', 'write']);
+
 /** Whether `error` says that the database could not be reached, rather than that it refused a statement. */
 export const isConnectionLoss = (error) =>
-  LOST.has(error?.code) || UNREACHABLE.has(error?.code) || LOST_MESSAGE.test(String(error?.message));
+  LOST.has(error?.code) ||
+  (UNREACHABLE.has(error?.code) && SOCKET_CALLS.has(error?.syscall)) ||
+  LOST_MESSAGE.test(String(error?.message));
 
 /** Whether `error` is the cancellation of a statement that ran past the statement limit. */
 export const isTimeout = (error) => error?.code === '57014';
@@ -281,7 +286,6 @@ export function guardPool(pool) {
   return pool;
 }
 
-const UNAVAILABLE = new Set([100, 124]);
 
 /**
  * A middleware that answers 503 at once while the database is gone, and 503 rather than Parse Server's 400 to a
@@ -292,9 +296,13 @@ export function answerUnavailable(request, response, next) {
     const { code, message } = unavailable();
     return response.status(503).set('Retry-After', '5').json({ code, error: message });
   }
+  // Only the server's own errors of that kind: Parse Server gives the code of a lost connection to other refusals.
+  const ours = new Set([unavailable(), timedOut()].map(({ code, message }) => `${code} ${message}`));
   const json = response.json.bind(response);
   response.json = (body) => {
-    if (UNAVAILABLE.has(body?.code) && response.statusCode === 400) response.status(503).set('Retry-After', '5');
+    if (ours.has(`${body?.code} ${body?.error}`) && response.statusCode === 400) {
+      response.status(503).set('Retry-After', '5');
+    }
     return json(body);
   };
   next();

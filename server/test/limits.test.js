@@ -147,23 +147,52 @@ test('one session runs a few requests at once, and the others\' go on while it w
   let waiting = 0;
   for (const deadline = Date.now() + 4000; Date.now() < deadline && waiting < RUNNING_PER_SESSION; ) {
     await new Promise((resolve) => setTimeout(resolve, 20));
-    waiting = await waitingUpdates(holder);
+    waiting = await waitingUpdates(holder, path);
   }
   assert.equal(waiting, RUNNING_PER_SESSION);
   assert.equal((await bob.get(bobs)).Notes, 'bob\'s');
   // Bob's read came while Ann's requests still waited, a few of them in the database.
-  assert.equal(await waitingUpdates(holder), RUNNING_PER_SESSION);
+  assert.equal(await waitingUpdates(holder, path), RUNNING_PER_SESSION);
   await holder.query('ROLLBACK');
   const replies = await Promise.all(held);
   assert.ok(replies.every(({ status }) => status === 200), JSON.stringify(replies.map(({ status }) => status)));
 });
 
-async function waitingUpdates(holder) {
+/** The statements of the record at `path` that wait for a lock, by the beginning of their text. */
+async function waitingStatements(holder, beginning, path) {
   const { rows } = await holder.query(
-    `SELECT count(*)::int AS count FROM pg_stat_activity WHERE wait_event_type = 'Lock' AND query LIKE 'UPDATE "DayLog"%'`,
+    `SELECT count(*)::int AS count FROM pg_stat_activity
+     WHERE wait_event_type = 'Lock' AND starts_with(query, $1) AND strpos(query, $2) > 0`,
+    [beginning, `"objectId" = '${path.split('/').pop()}'`],
   );
   return rows[0].count;
 }
+
+const waitingUpdates = (holder, path) => waitingStatements(holder, 'UPDATE "DayLog"', path);
+const waitingDeletes = (holder, path) => waitingStatements(holder, 'WITH deleted AS (DELETE FROM "DayLog"', path);
+
+test('the deletes of a batch run one after another, so that a batch holds one connection', async (t) => {
+  const holder = await database(t);
+  if (!holder) return t.skip('the server does not run its own PostgreSQL');
+  const ann = await signUp();
+  const path = await ann.create('DayLog', { Notes: 'held' });
+  await holder.query('BEGIN');
+  await holder.query('SELECT 1 FROM "DayLog" WHERE "objectId" = $1 FOR UPDATE', [path.split('/').pop()]);
+  const deletes = Array.from({ length: 12 }, () => ({ method: 'DELETE', path: `/parse/${path}` }));
+  const batch = ann.post('batch', { requests: deletes });
+  let waiting = 0;
+  for (const deadline = Date.now() + 4000; Date.now() < deadline && waiting === 0; ) {
+    await new Promise((resolve) => setTimeout(resolve, 20));
+    waiting = await waitingDeletes(holder, path);
+  }
+  // The others would have come by now.
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  assert.deepEqual([waiting, await waitingDeletes(holder, path)], [1, 1]);
+  await holder.query('ROLLBACK');
+  const replies = await batch;
+  assert.deepEqual(replies[0], { success: {} });
+  assert.ok(replies.slice(1).every((reply) => reply.error?.code === 101), JSON.stringify(replies));
+});
 
 test('one address holds a bounded number of connections, and keeps them idle briefly when it holds many', async (t) => {
   if (!(await database(t))) return t.skip('the server does not run its own PostgreSQL');

@@ -1,7 +1,7 @@
 // The database restarts under load: the servers on it answer 503 meanwhile, never end, and lose nothing acknowledged.
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
-import { copyFileSync, readFileSync } from 'node:fs';
+import { copyFileSync, existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import test from 'node:test';
 import { setTimeout as delay } from 'node:timers/promises';
@@ -46,15 +46,20 @@ test('a restart of PostgreSQL under load loses no acknowledged record, and the s
   const postmaster = Number.parseInt(readFileSync(pidFile, 'utf8'));
   // A fast shutdown, as an administrator's restart does: every connection is told so and closed.
   process.kill(postmaster, 'SIGINT');
-  const killed = Date.now();
-  answeredSince = () => Date.now() > killed + 100;
   const deadline = Date.now() + 120_000;
+  const restarted = () => {
+    const state = existsSync(pidFile) ? readFileSync(pidFile, 'utf8') : '';
+    return Number.parseInt(state) !== postmaster && /^ready/m.test(state);
+  };
+  while (!restarted() && Date.now() < deadline) await delay(50);
+  assert.ok(restarted(), 'the server starts its PostgreSQL again');
+  const back = Date.now();
+  answeredSince = () => Date.now() > back;
   while (!users.every((user) => user.answered) && Date.now() < deadline) await delay(100);
   stopping = true;
   await Promise.all(load);
 
   assert.ok(users.every((user) => user.answered), 'every server answers again by itself');
-  assert.notEqual(Number.parseInt(readFileSync(pidFile, 'utf8')), postmaster);
   assert.deepEqual([...statuses].filter((status) => status !== 201 && status !== 503), []);
   for (const server of [first, second]) {
     assert.equal(server.child.exitCode, null, server.output);
