@@ -81,7 +81,7 @@ async function attack(url, token, until) {
     ['1,000 lists', () => find({ $or: many(1000, (n) => ({ Diet: { $in: many(1000, (k) => `${n}.${k}`) } })) })],
     ['nested alternatives', () => find(nested(3, 100))],
     ['heavy query', () => find({ $or: patterns })],
-    ['batch', () => ['POST', 'batch', { requests: many(1000, (n) => ({ method: 'DELETE', path: `${prefix}/x${n}` })) }]],
+    ['batch', () => ['POST', 'batch', { requests: many(1000, (n) => ({ method: 'DELETE', path: `${prefix}/${n}` })) }]],
   ];
   // Built once: the large bodies take longer to make than to send.
   const built = kinds.map(([what, make]) => {

@@ -162,6 +162,8 @@ export function boundConnections(http, scale = 1) {
   http.on('request', (request, response) => {
     const { socket } = request;
     socket.idleSince = 0;
+    // A request may keep its connection quiet for long, while the database works.
+    socket.setTimeout(0);
     response.once('finish', () => idle(socket));
   });
 }

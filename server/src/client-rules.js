@@ -63,8 +63,9 @@ function checkBatch(request, response, next) {
 // Parse Server routes each entry of a batch here, all at once, with the batch's own "info".
 const routeEntry = PromiseRouter.default.prototype.tryRouteRequest;
 PromiseRouter.default.prototype.tryRouteRequest = function (method, path, request) {
+  const route = () => routeEntry.call(this, method, path, request);
   const turns = request.info?.[BATCH_TURNS];
-  return turns ? turns(() => routeEntry.call(this, method, path, request)) : routeEntry.call(this, method, path, request);
+  return turns ? turns(route) : route();
 };
 
 const isObject = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);

@@ -261,6 +261,10 @@ export function databaseFault(error) {
   return error;
 }
 
+/** `result`, with the fault of a promise made that of `databaseFault`; anything else as it is. */
+const faulting = (result) =>
+  typeof result?.catch === 'function' ? result.catch((error) => Promise.reject(databaseFault(error))) : result;
+
 /**
  * Makes the faults of a pool's statements (the cloud functions', the search's, the locks') those of `databaseFault`,
  * and keeps a connection that is lost while checked out from throwing where nobody listens.
@@ -269,8 +273,7 @@ export function guardPool(pool) {
   // The pool calls itself with callbacks, which stay as they are.
   const guard = (method) => {
     const own = pool[method].bind(pool);
-    pool[method] = (...args) =>
-      typeof args.at(-1) === 'function' ? own(...args) : own(...args).catch((error) => Promise.reject(databaseFault(error)));
+    pool[method] = (...args) => (typeof args.at(-1) === 'function' ? own(...args) : faulting(own(...args)));
   };
   guard('query');
   guard('connect');
@@ -278,14 +281,10 @@ export function guardPool(pool) {
     // The error reaches the statement under way, or the next one, which fails on the broken connection.
     client.on('error', () => {});
     const own = client.query.bind(client);
-    client.query = (...args) => {
-      const result = own(...args);
-      return typeof result?.catch === 'function' ? result.catch((error) => Promise.reject(databaseFault(error))) : result;
-    };
+    client.query = (...args) => faulting(own(...args));
   });
   return pool;
 }
-
 
 /**
  * A middleware that answers 503 at once while the database is gone, and 503 rather than Parse Server's 400 to a

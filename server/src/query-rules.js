@@ -15,7 +15,7 @@ const MOST_LISTED = 1000;
  * each alternative and listed value adds to the statement that the query builder writes and the database plans. The
  * app asks for one pattern at most, and a handful of conditions.
  */
-export const QUERY_COST = {
+const QUERY_COST = {
   patterns: 10,
   // Of every "$or" and "$and", at any depth.
   alternatives: 1000,

@@ -24,7 +24,8 @@ const WRITES = ['createObject', 'deleteObjectsByQuery', 'findOneAndUpdate', 'upd
 /** The adapter: a client's mistake is answered as one (status 400), not as a fault of the server. */
 export class Storage extends postgresStorage.PostgresStorageAdapter {}
 
-// Every other statement, such as a session's lookup or the schema's, fails with a clear error when the database is gone.
+// Every other statement, such as a session's lookup or the schema's, fails with a clear error when the database is
+// gone.
 const OTHERS = Object.getOwnPropertyNames(postgresStorage.PostgresStorageAdapter.prototype).filter(
   (name) => name !== 'constructor' && !name.startsWith('_') && ![...READS, ...WRITES].includes(name),
 );

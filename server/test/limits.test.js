@@ -199,7 +199,8 @@ test('one address holds a bounded number of connections, and keeps them idle bri
   // A server with the bounds of a deployment, which the crowd reaches from another address of this machine.
   const [server] = await startServers(t, 1);
   const { hostname: host, port } = new URL(server.url);
-  const probe = `GET /parse/classes/DatabaseCheck/probe HTTP/1.1\r\nHost: ${host}\r\nX-Parse-Application-Id: kindora\r\n\r\n`;
+  const headers = ['GET /parse/classes/DatabaseCheck/probe HTTP/1.1', `Host: ${host}`, 'X-Parse-Application-Id: kindora'];
+  const probe = `${headers.join('\r\n')}\r\n\r\n`;
   const connect = async () => {
     const socket = net.connect({ host, port, localAddress: '127.0.0.2' });
     socket.on('error', () => {});
