@@ -46,7 +46,7 @@ function attackerRequest(url, token, method, path, body) {
         response.on('end', () => resolve(response.statusCode));
       },
     );
-    request.on('error', (error) => resolve(error.code ?? 'error'));
+    request.on('error', (/** @type {NodeJS.ErrnoException} */ error) => resolve(error.code ?? 'error'));
     request.on('timeout', () => request.destroy());
     request.end(data);
   });
@@ -72,9 +72,11 @@ async function attack(url, token, until) {
     const key = `${what} ${status}`;
     answers[key] = (answers[key] ?? 0) + 1;
   };
+  /** @type {(where: object) => [string, string, object]} */
   const find = (where) => ['POST', 'classes/DayLog', { _method: 'GET', where }];
   const prefix = `${new URL(url).pathname}/classes/DayLog`;
   const patterns = many(10, (n) => ({ Notes: { $regex: `(x+x+)+y${n}`, $options: 'i' } }));
+  /** @type {[string, () => [string, string, object]][]} */
   const kinds = [
     ['large record', () => ['POST', 'classes/DayLog', { Notes: 'x'.repeat(15e6) }]],
     ['1,000 patterns', () => find({ $or: many(1000, (n) => ({ Notes: { $regex: `^${n}` } })) })],
@@ -86,11 +88,11 @@ async function attack(url, token, until) {
   // Built once: the large bodies take longer to make than to send.
   const built = kinds.map(([what, make]) => {
     const [method, path, body] = make();
-    return [what, [method, path, Buffer.from(JSON.stringify(body))]];
+    return { what, method, path, body: Buffer.from(JSON.stringify(body)) };
   });
   const workers = many(AT_ONCE, async (n) => {
     for (let round = n; Date.now() < until; ++round) {
-      const [what, [method, path, body]] = built[round % built.length];
+      const { what, method, path, body } = built[round % built.length];
       count(what, await attackerRequest(url, token, method, path, body));
     }
   });
@@ -101,9 +103,11 @@ async function attack(url, token, until) {
 /** Opens idle connections from the attacker's address until `until`; resolves to how many the server closed. */
 async function holdIdle(url, until) {
   const { hostname: host, port } = new URL(url);
+  /** @type {(net.Socket & { ended?: boolean })[]} */
   const sockets = [];
   for (let n = 0; n < IDLE_CONNECTIONS && Date.now() < until; ++n) {
-    const socket = net.connect({ host, port, localAddress: ATTACKER });
+    /** @type {net.Socket & { ended?: boolean }} */
+    const socket = net.connect({ host, port: Number(port), localAddress: ATTACKER });
     socket.on('error', () => {});
     socket.on('close', () => (socket.ended = true));
     sockets.push(socket);
@@ -130,7 +134,7 @@ async function main() {
     paths.push(await victim.create('DayLog', { LogDate, Notes: `day ${day}`, SerializedFood: many(12, String) }));
   }
   const where = JSON.stringify({ Owner: victim.pointer });
-  paths.push(`classes/DayLog?${new URLSearchParams({ where, limit: 100 })}`);
+  paths.push(`classes/DayLog?${new URLSearchParams({ where, limit: '100' })}`);
   // The attacker's own records, as large as a day log may be, for its heavy queries to read.
   const token = attacker.headers['X-Parse-Session-Token'];
   for (let n = 0; n < HEAVY_RECORDS; ++n) {

@@ -174,7 +174,7 @@ export function boundConnections(http, scale = 1) {
  */
 export function boundBodies() {
   const forms = ['multipart/form-data', 'application/x-www-form-urlencoded'];
-  const json = express.json({ limit: MOST_JSON_BYTES, type: (request) => !request.is(forms) });
+  const json = express.json({ limit: MOST_JSON_BYTES, type: (request) => !(/** @type {any} */ (request).is(forms)) });
   return (request, response, next) => {
     if (request.path.startsWith('/files/')) return next();
     json(request, response, (error) => {

@@ -26,7 +26,8 @@ test('a restart of PostgreSQL under load loses no acknowledged record, and the s
   const acknowledged = new Map(users.map((user) => [user, []]));
   const statuses = new Set();
   let stopping = false;
-  let answeredSince = () => false;
+  const answered = new Set();
+  let answering = () => false;
   const load = users.map(async (user) => {
     while (!stopping) {
       const UniqueID = randomUUID();
@@ -34,7 +35,7 @@ test('a restart of PostgreSQL under load loses no acknowledged record, and the s
       statuses.add(status);
       if (status === 201) {
         acknowledged.get(user).push(UniqueID);
-        if (answeredSince(user)) user.answered = true;
+        if (answering()) answered.add(user);
       } else {
         await delay(50);
       }
@@ -54,12 +55,12 @@ test('a restart of PostgreSQL under load loses no acknowledged record, and the s
   while (!restarted() && Date.now() < deadline) await delay(50);
   assert.ok(restarted(), 'the server starts its PostgreSQL again');
   const back = Date.now();
-  answeredSince = () => Date.now() > back;
-  while (!users.every((user) => user.answered) && Date.now() < deadline) await delay(100);
+  answering = () => Date.now() > back;
+  while (answered.size < users.length && Date.now() < deadline) await delay(100);
   stopping = true;
   await Promise.all(load);
 
-  assert.ok(users.every((user) => user.answered), 'every server answers again by itself');
+  assert.equal(answered.size, users.length, 'every server answers again by itself');
   assert.deepEqual([...statuses].filter((status) => status !== 201 && status !== 503), []);
   for (const server of [first, second]) {
     assert.equal(server.child.exitCode, null, server.output);
