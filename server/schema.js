@@ -7,8 +7,8 @@
 //   shared      read like readOnly, and create
 //   createOnly  create, nothing else; `withoutSession` lets anyone do so
 //   internal    nothing
-// `mostBytes` bounds the JSON of a record that a client sends, 16 KB by default for createOnly and shared classes
-// and no bound for the others. `unique` names the columns of which no two records may hold the same values; a create with the
+// `mostBytes` bounds the JSON of a record that a client sends: 16 KB by default for createOnly and shared classes,
+// 256 KB for the others. `unique` names the columns of which no two records may hold the same values; a create with the
 // values of a stored record updates that record instead. Private classes with a "UniqueID" have
 // ['Owner', 'UniqueID'] by default. The database holds to it, however many servers share it. `indexes` lists
 // further indexes as lists of columns; every class with an "Owner" has one by owner (and "UniqueID").
@@ -144,6 +144,8 @@ export const classes = {
 
   FitnessLibrary: {
     access: 'private',
+    // Lists of foods' ids: the favourites and the hidden, of thousands of foods.
+    mostBytes: 1024 * 1024,
     fields: {
       ...saveable,
       Owner: user,
@@ -178,6 +180,8 @@ export const classes = {
 
   DayLog: {
     access: 'private',
+    // A busy day with notes takes about 23 KB.
+    mostBytes: 1024 * 1024,
     // The first day of a user (GetDay1Date) and a user's days between two dates.
     indexes: [['Owner', 'LogDate']],
     fields: {
@@ -432,13 +436,19 @@ export const classes = {
   UploadedFile: { access: 'internal', fields: { Owner: user, Name: text, Bytes: number } },
 };
 
-/** The largest record of a class, as JSON, that the server will take from a client: 16 KB unless the class says. */
+/** The largest record, as JSON, that the server takes from a client for a class that only takes or shares records. */
 export const MOST_BYTES_TAKEN = 16 * 1024;
+/**
+ * The largest of a user's own records, unless the class says. The app's records are a few kilobytes (a meal of many
+ * foods, a session's list of exercises); a record without a bound would let one user fill the memory of every server
+ * that reads it.
+ */
+export const MOST_BYTES_KEPT = 256 * 1024;
 
-/** The most bytes that a client's record of the class may hold as JSON, or Infinity. */
+/** The most bytes that a client's record of the class may hold as JSON. */
 export function mostBytes(className) {
   const { access, mostBytes: declared } = classes[className];
-  return declared ?? (['createOnly', 'shared'].includes(access) ? MOST_BYTES_TAKEN : Infinity);
+  return declared ?? (['createOnly', 'shared'].includes(access) ? MOST_BYTES_TAKEN : MOST_BYTES_KEPT);
 }
 
 /** The class's columns that point to a user. */

@@ -5,6 +5,7 @@ import pg from 'pg';
 import { deleteOrphans, watchAccounts } from './account-deletion.js';
 import { forgetPastDays, prepareAllowances } from './allowance.js';
 import { applySchema } from './apply-schema.js';
+import { boundBodies, requestsInFlight } from './callers.js';
 import { clientRules } from './client-rules.js';
 import { createTexter, defineCoaching } from './coaching.js';
 import { holdingLock } from './database-lock.js';
@@ -14,6 +15,7 @@ import { accountLimits, logRefusals, parseRateLimits, rateLimit } from './limits
 import { defineFriendFunctions, friendReads, prepareFriendships, seedOfficialAccount } from './friends.js';
 import { HeadlineLogger, log } from './log.js';
 import { createMailer } from './mail.js';
+import { answerUnavailable, databaseFault, guardPool, reachability } from './postgres.js';
 import { buildDocuments, prepareDocuments } from './search/documents.js';
 import { SIMILARITY, searchService } from './search/service.js';
 import { noteOutgoing, prepareOutgoing } from './outgoing.js';
@@ -24,7 +26,8 @@ import { ALLOWED_EXTENSIONS } from './uploads.js';
 import { mailSupportMessages } from './support.js';
 
 const RESET_LINK_SECONDS = 24 * 60 * 60;
-// A batch runs its requests all at once, so a long one would hold every connection. The app splits larger deletes.
+// A batch runs its requests one after another (src/client-rules.js), so a long one holds its caller for long. The app
+// splits larger deletes.
 const MOST_IN_BATCH = 1000;
 // A statement that runs longer is cancelled and its request fails, so that one user cannot hold the database for all.
 const STATEMENT_LIMIT_MS = 5000;
@@ -88,7 +91,7 @@ function parseOptions({ url, publicUrl, masterKey, database, rateLimitScale, off
 const limited = (database) => ({ ...database, statement_timeout: STATEMENT_LIMIT_MS });
 
 async function connect(database) {
-  const sql = new pg.Pool({ ...database, connectionTimeoutMillis: 15_000 });
+  const sql = guardPool(new pg.Pool({ ...database, connectionTimeoutMillis: 15_000 }));
   // The pool replaces an idle connection that was lost.
   sql.on('error', () => {});
   await sql.query('SELECT 1').catch((error) => {
@@ -154,14 +157,18 @@ export async function createBackend(settings) {
   }
 
   forgetPastDays(sql);
+  reachability.watch(() => sql.query('SELECT 1'));
   const app = express().disable('x-powered-by').set('trust proxy', settings.trustProxy);
   server.app.set('trust proxy', settings.trustProxy);
   app.use(logRefusals());
-  app.use('/parse', server.app);
+  app.use(answerUnavailable, requestsInFlight(settings.rateLimitScale));
+  app.use('/parse', boundBodies(), server.app);
   app.use('/api/as/v1', rateLimit(settings.rateLimitScale), searchService(searchSql, settings.searchKey));
   app.use((request, response) => response.status(404).json({ error: 'There is nothing at this address.' }));
   // Express's own last handler would print the error's text, which can quote the request.
   app.use((error, request, response, _next) => {
+    const fault = databaseFault(error);
+    if (fault !== error && !response.headersSent) return response.status(503).json({ errors: [fault.message] });
     if (!response.headersSent) response.status(error.status ?? 500).json({ error: 'The request failed.' });
     if (response.statusCode >= 500) log(`${request.method} ${request.path} failed`);
   });

@@ -1,6 +1,8 @@
 // Stands between Parse Server's session check and its routes, and holds requests without the master key
 // to the rules that class permissions cannot express. Writes of the configuration are checked for everyone.
 import express from 'express';
+import PromiseRouter from 'parse-server/lib/PromiseRouter.js';
+import { BATCH_TURNS, takingTurns } from './callers.js';
 import { classes, mostBytes } from '../schema.js';
 import { guardMessageWrite } from './coaching.js';
 import { createOnce, uniqueValues } from './create-once.js';
@@ -35,6 +37,11 @@ function checkClass(request, response, next) {
     access === 'private' || (request.method === 'POST' && ['shared', 'createOnly'].includes(access) && !withoutSession);
   // Parse Server would answer "object not found", on which the app deletes its own copy of the record.
   if (needsSession && !request.auth.user) throw sessionMissing();
+  checkSize(className, request, response, next);
+}
+
+/** Refuses a create or update of a record of the class with more JSON than it takes. */
+function checkSize(className, request, response, next) {
   const most = mostBytes(className);
   if (['POST', 'PUT'].includes(request.method) && Buffer.byteLength(JSON.stringify(request.body ?? {})) > most) {
     const { code, message } = tooLarge(`A record of ${className} may hold at most ${most.toLocaleString('en')} bytes.`);
@@ -43,13 +50,24 @@ function checkClass(request, response, next) {
   next();
 }
 
+const checkUserSize = (request, response, next) => checkSize('_User', request, response, next);
+
 // The entries of a batch do not pass through this router, so a batch may do only what needs no rule from it.
 function checkBatch(request, response, next) {
   if (!request.auth.user) throw sessionMissing();
   const entries = request.body?.requests;
   if (Array.isArray(entries) && entries.some((entry) => entry?.method !== 'DELETE')) throw forbidden();
+  request.info[BATCH_TURNS] = takingTurns();
   next();
 }
+
+// Parse Server routes each entry of a batch here, all at once, with the batch's own "info".
+const routeEntry = PromiseRouter.default.prototype.tryRouteRequest;
+PromiseRouter.default.prototype.tryRouteRequest = function (method, path, request) {
+  const route = () => routeEntry.call(this, method, path, request);
+  const turns = request.info?.[BATCH_TURNS];
+  return turns ? turns(route) : route();
+};
 
 const isObject = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
 
@@ -171,8 +189,8 @@ export function clientRules(locks, sql) {
     .use('/classes/:className', checkClass)
     .get(['/classes/:className', '/users'], findRecords)
     .post('/batch', checkBatch)
-    .post('/users', signUp)
-    .put('/users/:objectId', updateUser)
+    .post('/users', checkUserSize, signUp)
+    .put('/users/:objectId', checkUserSize, updateUser)
     .post('/classes/:className', asUser(signUp), createRecord(locks, sql))
     .put('/classes/:className/:objectId', asUser(updateUser), updateRecord);
 }

@@ -14,3 +14,9 @@ export const tooLarge = (what) => new Parse.Error(Parse.Error.OBJECT_TOO_LARGE, 
 export const invalidQuery = (what) => new Parse.Error(Parse.Error.INVALID_QUERY, what);
 
 export const tooMany = (what) => new Parse.Error(Parse.Error.REQUEST_LIMIT_EXCEEDED, what);
+
+export const unavailable = () =>
+  new Parse.Error(Parse.Error.CONNECTION_FAILED, 'The database cannot be reached: try again in a moment.');
+
+export const timedOut = () =>
+  new Parse.Error(Parse.Error.TIMEOUT, 'The request took longer than the server allows and was stopped: ask for less.');

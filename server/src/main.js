@@ -1,6 +1,7 @@
 // The server process: reads the options, brings the parts up in order, and takes them down again.
 import { once } from 'node:events';
 import { createServer } from 'node:http';
+import { boundConnections } from './callers.js';
 import { readMasterKey, readSearchKey, takeDataFolder } from './data-folder.js';
 import { log } from './log.js';
 import { readOptions, usage } from './options.js';
@@ -29,9 +30,10 @@ function fail(error) {
   stop(1);
 }
 
-async function listen({ host, port }) {
+async function listen({ host, port, rateLimitScale }) {
   // Longer than clients and proxies keep an idle connection, so that it is never closed under a request.
   http = createServer({ keepAliveTimeout: 130_000 });
+  boundConnections(http, rateLimitScale);
   try {
     await once(http.listen(port, host), 'listening');
   } catch (error) {

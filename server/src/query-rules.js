@@ -10,6 +10,20 @@ const MOST_CHARACTERS = 1000;
 /** The most values of a list in a condition, and the most alternatives of an "$or" or an "$and". */
 const MOST_LISTED = 1000;
 
+/**
+ * What one query may ask of the database in all, whatever its shape: each regular expression may scan every row, and
+ * each alternative and listed value adds to the statement that the query builder writes and the database plans. The
+ * app asks for one pattern at most, and a handful of conditions.
+ */
+const QUERY_COST = {
+  patterns: 10,
+  // Of every "$or" and "$and", at any depth.
+  alternatives: 1000,
+  values: 1000,
+  // Lists of alternatives and queries of other classes inside each other.
+  depth: 3,
+};
+
 const BUILT_IN = { objectId: { type: 'String' }, createdAt: { type: 'Date' }, updatedAt: { type: 'Date' } };
 // Columns that no query of a client may name, whatever the class.
 const HIDDEN = new Set(['password']);
@@ -57,10 +71,48 @@ function columnsOf(className) {
   return columns;
 }
 
+/** What a query has asked for so far, shared by its queries of other classes. */
+class Cost {
+  patterns = 0;
+  alternatives = 0;
+  values = 0;
+
+  /** Adds `count` of `what`, and refuses the query once it asks for more than it may. */
+  add(what, count, refuse) {
+    this[what] += count;
+    if (this[what] > QUERY_COST[what]) refuse(COST_REFUSALS[what]);
+  }
+}
+
+const COST_REFUSALS = {
+  patterns: `a query may hold ${QUERY_COST.patterns} regular expressions at most`,
+  alternatives: `a query may hold ${QUERY_COST.alternatives.toLocaleString('en')} alternatives at most, at all depths`,
+  values: `a query may list ${QUERY_COST.values.toLocaleString('en')} values at most, in all its lists together`,
+};
+
 class Checker {
-  constructor(className) {
+  constructor(className, cost = new Cost(), depth = 0) {
     this.className = className;
     this.columns = columnsOf(className);
+    this.cost = cost;
+    this.depth = depth;
+  }
+
+  /** Checks a query of another class inside a condition of this one, and gives its class. */
+  subquery(query, refuse) {
+    if (!isObject(query) || Object.keys(query).some((key) => !['className', 'where'].includes(key))) {
+      refuse('takes "className" and "where" alone');
+    }
+    if (typeof query.className !== 'string' || !Object.hasOwn(classes, query.className)) refuse('names no class');
+    this.nest();
+    new Checker(query.className, this.cost, this.depth + 1).where(query.where ?? {});
+    return query.className;
+  }
+
+  nest() {
+    if (this.depth >= QUERY_COST.depth) {
+      this.refuse(`a query may nest its alternatives and queries of other classes ${QUERY_COST.depth} deep at most`);
+    }
   }
 
   refuse(what) {
@@ -80,11 +132,15 @@ class Checker {
     if (!Array.isArray(list) || list.length === 0 || list.length > MOST_LISTED) {
       this.refuse(`${key} takes a list of 1 to ${MOST_LISTED} conditions`);
     }
+    // Counted before any is walked, so that a query of a million alternatives costs no more to refuse than to read.
+    this.cost.add('alternatives', list.length, (what) => this.refuse(what));
+    this.nest();
+    const inner = new Checker(this.className, this.cost, this.depth + 1);
     for (const condition of list) {
       if (!isObject(condition) || Object.keys(condition).length === 0) {
         this.refuse(`each alternative of ${key} must be a JSON object with a condition`);
       }
-      this.where(condition);
+      inner.where(condition);
     }
   }
 
@@ -105,6 +161,7 @@ class Checker {
     const refuse = (what) => this.refuse(`${operator} of "${name}" ${what}`);
     const list = (check) => {
       if (!Array.isArray(value) || value.length > MOST_LISTED) refuse(`takes a list of ${MOST_LISTED} values at most`);
+      this.cost.add('values', value.length, (what) => this.refuse(what));
       if (!value.every(check)) refuse('takes values that fit the column, and no null');
     };
     switch (operator) {
@@ -135,6 +192,7 @@ class Checker {
         break;
       case '$regex':
         if (column.type !== 'String' || !isText(value)) refuse('takes a text column and a pattern');
+        this.cost.add('patterns', 1, (what) => this.refuse(what));
         break;
       case '$options':
         if (typeof value !== 'string' || !/^[imsx]*$/.test(value)) refuse('takes the letters i, m, s and x only');
@@ -142,14 +200,14 @@ class Checker {
       case '$inQuery':
       case '$notInQuery':
         if (column.type !== 'Pointer') refuse('takes a column that points to a record');
-        subquery(value, refuse);
+        this.subquery(value, refuse);
         break;
       case '$select':
       case '$dontSelect': {
         if (!isObject(value) || Object.keys(value).some((key) => !['query', 'key'].includes(key))) {
           refuse('takes "query" and "key" alone');
         }
-        const inner = subquery(value.query, refuse);
+        const inner = this.subquery(value.query, refuse);
         if (typeof value.key !== 'string' || !Object.hasOwn(columnsOf(inner), value.key)) {
           refuse(`takes a "key" that names a column of ${inner}`);
         }
@@ -159,16 +217,6 @@ class Checker {
         refuse('is no condition that this server answers');
     }
   }
-}
-
-/** Checks a query of another class inside a condition, and gives its class. */
-function subquery(query, refuse) {
-  if (!isObject(query) || Object.keys(query).some((key) => !['className', 'where'].includes(key))) {
-    refuse('takes "className" and "where" alone');
-  }
-  if (typeof query.className !== 'string' || !Object.hasOwn(classes, query.className)) refuse('names no class');
-  new Checker(query.className).where(query.where ?? {});
-  return query.className;
 }
 
 const LISTS = ['keys', 'order', 'include', 'excludeKeys'];

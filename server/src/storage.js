@@ -1,6 +1,7 @@
 // Parse Server's PostgreSQL adapter, with the database's refusals told apart from its faults.
 import postgresStorage from 'parse-server/lib/Adapters/Storage/Postgres/PostgresStorageAdapter.js';
 import { accountDeleted } from './errors.js';
+import { databaseFault } from './postgres.js';
 
 /** The state of the error that the database raises on a record of a user who has been deleted. */
 export const OWNER_DELETED = 'KR209';
@@ -13,7 +14,7 @@ const reason = (error) => String(error.message).split(':')[0];
 
 function refusal(error, parseCode) {
   if (error?.code === OWNER_DELETED) return accountDeleted();
-  if (!isDataException(error)) return error;
+  if (!isDataException(error)) return databaseFault(error);
   return new Parse.Error(Parse.Error[parseCode], `The request holds a value of the wrong form: ${reason(error)}.`);
 }
 
@@ -22,6 +23,12 @@ const WRITES = ['createObject', 'deleteObjectsByQuery', 'findOneAndUpdate', 'upd
 
 /** The adapter: a client's mistake is answered as one (status 400), not as a fault of the server. */
 export class Storage extends postgresStorage.PostgresStorageAdapter {}
+
+// Every other statement, such as a session's lookup or the schema's, fails with a clear error when the database is
+// gone.
+const OTHERS = Object.getOwnPropertyNames(postgresStorage.PostgresStorageAdapter.prototype).filter(
+  (name) => name !== 'constructor' && !name.startsWith('_') && ![...READS, ...WRITES].includes(name),
+);
 
 for (const [names, parseCode] of [
   [READS, 'INVALID_QUERY'],
@@ -37,4 +44,13 @@ for (const [names, parseCode] of [
       }
     };
   }
+}
+
+for (const name of OTHERS) {
+  const base = postgresStorage.PostgresStorageAdapter.prototype[name];
+  if (typeof base !== 'function') continue;
+  Storage.prototype[name] = function (...args) {
+    const result = base.apply(this, args);
+    return typeof result?.catch === 'function' ? result.catch((error) => Promise.reject(databaseFault(error))) : result;
+  };
 }

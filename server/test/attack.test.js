@@ -20,6 +20,10 @@ const find = (className, where, extra = {}) =>
 const call = (client, name, parameters = {}, body = {}) =>
   client.request('POST', `functions/${name}?${new URLSearchParams(parameters)}`, body);
 const newNumber = () => `+1${randomInt(2e9, 1e10)}`;
+const many = (count, make) => Array.from({ length: count }, (_, n) => make(n));
+/** Alternatives `depth` deep, `width` at each level. */
+const nested = (depth, width) =>
+  depth === 0 ? { Notes: 'x' } : { $or: many(width, () => nested(depth - 1, width)) };
 
 // A server of the test's own on the same database, whose log it reads; the server under test without a database of
 // its own to share.
@@ -412,6 +416,8 @@ test('requests of a shape or size that no client sends get a clear 400-class err
   const post = (route, body) => ['POST', route, body];
   const get = (route) => ['GET', route];
   const where = (condition, className = 'DayLog') => get(find(className, condition));
+  const findAsPost = (condition) => post('classes/DayLog', { _method: 'GET', where: condition });
+  const ownedIn = (condition) => ({ Owner: { $inQuery: { className: 'DayLog', where: condition } } });
   const refused = [
     // Conditions that the database cannot answer, or that reach past a column.
     where({ $where: 'true' }),
@@ -437,6 +443,15 @@ test('requests of a shape or size that no client sends get a clear 400-class err
     get(`${find('DayLog', {})}&keys=$score`),
     get('classes/DayLog?where=[1]'),
     post('classes/DayLog', { _method: 'GET', where: { objectId: { $in: Array.from({ length: 5000 }, String) } } }),
+    // Queries that would hold the database or the query builder far longer than any that the app sends.
+    findAsPost({ $or: many(1000, (n) => ({ Notes: { $regex: `^${n}` } })) }),
+    findAsPost({ $or: many(1000, (n) => ({ Diet: { $in: many(1000, (k) => `${n}.${k}`) } })) }),
+    findAsPost(nested(3, 100)),
+    where(nested(4, 1)),
+    where(ownedIn(ownedIn(ownedIn(ownedIn({}))))),
+    // A record larger than the app's largest.
+    post('classes/DayLog', { Notes: 'x'.repeat(2 ** 21) }),
+    post('classes/CustomFood', { DisplayName: 'x'.repeat(2 ** 19) }),
     // Routes that no client uses.
     ...['upgradeToRevocableSession', 'verifyPassword', 'verificationEmailRequest', 'loginAs', 'schemas']
       .map((route) => post(route, {})),
@@ -486,6 +501,18 @@ test('requests of a shape or size that no client sends get a clear 400-class err
   ]) {
     assert.equal((await search(key, body)).status, status, JSON.stringify(body));
   }
+});
+
+test('a request that runs out of time answers a clear error, and is logged once a minute for its caller', async (t) => {
+  const holder = await database(t);
+  if (!holder || server.output === undefined) return t.skip('the test reads the log of a server of its own');
+  const path = await eve.create('DayLog', { Notes: 'held' });
+  await holder.query('BEGIN');
+  await holder.query('SELECT 1 FROM "DayLog" WHERE "objectId" = $1 FOR UPDATE', [path.split('/').pop()]);
+  const replies = await Promise.all([1, 2, 3].map((n) => eve.request('PUT', path, { Notes: `eve ${n}` })));
+  await holder.query('ROLLBACK');
+  for (const { status, reply } of replies) assert.deepEqual([status, reply.code], [503, 124], JSON.stringify(reply));
+  assert.equal(server.output.match(/ran past the limit/g)?.length, 1, server.output);
 });
 
 test('the server stays up and logs no failure through all of it', async () => {

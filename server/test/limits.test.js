@@ -1,17 +1,22 @@
 // One user's requests must not hold up the server for the others.
 import assert from 'node:assert/strict';
 import { randomInt, randomUUID } from 'node:crypto';
+import { once } from 'node:events';
+import net from 'node:net';
 import test from 'node:test';
 import { classes, mostBytes } from '../schema.js';
+import { CONNECTIONS_PER_ADDRESS, IDLE_MS_WHEN_CROWDED, RUNNING_PER_SESSION } from '../src/callers.js';
 import { readOptions } from '../src/options.js';
 import { Client, database, master, sendFrom, signUp, startServers } from './client.js';
 
-const INTERNAL_ERROR = 1;
 const INVALID_QUERY = 102;
 const INVALID_JSON = 107;
 const OBJECT_TOO_LARGE = 116;
+const TIMEOUT = 124;
 const MOST_IN_BATCH = 1000;
 const SAVEABLE = ['UniqueID', 'LocalFilename', 'StoredServerID'];
+// What staff write to a user's coaching profile, which a user's save leaves alone.
+const STAFFS = ['AssignedCoachID', 'CoachPhoneNumber', 'Notes', 'NonScaleLongTermGoal', 'NonScaleShortTermGoal'];
 
 test('a batch holds at most 1,000 requests, and a larger one does nothing', async () => {
   const ann = await signUp();
@@ -42,10 +47,12 @@ test('a request that waits on the database gives up, and the others go on', asyn
   await holder.query('BEGIN');
   await holder.query('SELECT 1 FROM "DayLog" WHERE "objectId" = $1 FOR UPDATE', [path.split('/').pop()]);
 
-  const held = ann.put(path, { Notes: 'after' });
+  const held = ann.request('PUT', path, { Notes: 'after' });
   assert.ok(await bob.create('DayLog'));
   assert.equal((await new Client().get('classes/DatabaseCheck/probe')).objectId, 'probe');
-  assert.equal((await held).code, INTERNAL_ERROR, 'the request ended while the record was still held');
+  const { status, reply } = await held;
+  assert.deepEqual([status, reply.code], [503, TIMEOUT], 'the request ended while the record was still held');
+  assert.match(reply.error, /longer than the server allows/);
   await holder.query('ROLLBACK');
   assert.equal((await ann.get(path)).Notes, 'before');
 });
@@ -69,15 +76,18 @@ test('a query that the database cannot read is the client\'s mistake: 400, never
   assert.equal((await ann.find('DayLog', later)).length, 1);
 });
 
-test('the classes that take reports, searches and messages take records of a sane size only', async () => {
+test('every class that a client writes takes records of a sane size only', async () => {
   const ann = await signUp();
-  const bounded = Object.keys(classes).filter((className) => Number.isFinite(mostBytes(className)));
-  const taking = ['ErrorReport', 'SearchRecord', 'ActivityLog', 'SupportMessage', 'CoachingMessage', 'CoachingFeedback'];
-  const creatable = Object.keys(classes).filter((name) => ['createOnly', 'shared'].includes(classes[name].access));
-  assert.deepEqual([...taking, ...creatable].filter((className) => !bounded.includes(className)), []);
+  const writable = (name) => ['private', 'createOnly', 'shared'].includes(classes[name].access);
+  const bounded = Object.keys(classes).filter((className) => writable(className) && mostBytes(className) < 2 ** 20 + 1);
+  assert.deepEqual(Object.keys(classes).filter((className) => writable(className) && !bounded.includes(className)), []);
+  // What the app writes fits with room to spare: a busy day, and a user's lists of thousands of foods.
+  assert.ok(mostBytes('DayLog') >= 10 * 23 * 1024 && mostBytes('FitnessLibrary') >= 2000 * 2 * 60);
   for (const className of bounded) {
     const { fields } = classes[className];
-    const key = Object.keys(fields).find((name) => fields[name].type === 'String' && !SAVEABLE.includes(name));
+    const key = Object.keys(fields).find(
+      (name) => fields[name].type === 'String' && ![...SAVEABLE, ...STAFFS].includes(name),
+    );
     const most = mostBytes(className);
     const tag = randomUUID();
     // The rest of the record's JSON is {"": ""} and the tag.
@@ -92,6 +102,13 @@ test('the classes that take reports, searches and messages take records of a san
     // The shared catalogue's search would hold it.
     if (classes[className].access === 'shared') await master().delete(`classes/${className}/${made.objectId}`);
   }
+  // The account's own record too, by either route.
+  const large = { FullName: 'x'.repeat(mostBytes('_User')) };
+  for (const [method, path] of [['PUT', `users/${ann.id}`], ['PUT', `classes/_User/${ann.id}`], ['POST', 'users']]) {
+    const { status, reply } = await ann.request(method, path, { ...large, ...(method === 'POST' && { username: 'u' }) });
+    assert.deepEqual([status, reply.code], [413, OBJECT_TOO_LARGE], `${method} ${path}`);
+  }
+  assert.equal((await master().get(`users/${ann.id}`)).FullName, undefined);
 });
 
 test('unknown, misshapen and huge inputs get a clear error, and the server goes on', async () => {
@@ -173,4 +190,111 @@ test('TRUST_PROXY takes the proxies\' addresses and subnets, and nothing that wo
   for (const refused of ['1', '2', 'true', 'loopback', '10.0.0.0/33', '10.0.0.300', '10.0.0.1/8/8', '10.0.0.1,,']) {
     assert.throws(() => proxies(refused), /^Error: TRUST_PROXY takes the addresses or subnets/, refused);
   }
+});
+
+test('one session runs a few requests at once, and the others\' go on while it waits', async (t) => {
+  const holder = await database(t);
+  if (!holder) return t.skip('the server does not run its own PostgreSQL');
+  const [ann, bob] = await Promise.all([signUp(), signUp()]);
+  const path = await ann.create('DayLog', { Notes: 'before' });
+  const bobs = await bob.create('DayLog', { Notes: 'bob\'s' });
+  // The first updates of a class after a start wait on Parse Server's own loading.
+  await Promise.all(Array.from({ length: RUNNING_PER_SESSION }, () => ann.put(path, { Notes: 'before' })));
+  await holder.query('BEGIN');
+  await holder.query('SELECT 1 FROM "DayLog" WHERE "objectId" = $1 FOR UPDATE', [path.split('/').pop()]);
+
+  // More than the database's connections for Parse Server, each waiting for the record while it is held.
+  const held = Array.from({ length: 12 }, (_, n) => ann.request('PUT', path, { Notes: `after ${n}` }));
+  // Watched for a second from the first that waits: they reach the database a few at a time.
+  let most = 0;
+  for (let end = Date.now() + 4000; Date.now() < end; ) {
+    await new Promise((resolve) => setTimeout(resolve, 20));
+    const waiting = await waitingUpdates(holder, path);
+    if (waiting > 0 && most === 0) end = Date.now() + 1000;
+    most = Math.max(most, waiting);
+  }
+  assert.ok(most >= 1 && most <= RUNNING_PER_SESSION, `${most} of Ann's requests waited in the database at once`);
+  assert.equal((await bob.get(bobs)).Notes, 'bob\'s');
+  assert.ok((await waitingUpdates(holder, path)) >= 1, 'Bob\'s read came while Ann\'s requests still waited');
+  await holder.query('ROLLBACK');
+  // Each is saved, unless it waited past the statement limit.
+  const replies = await Promise.all(held);
+  const statuses = replies.map(({ status, reply }) => (status === 200 ? 200 : `${status} ${reply.code}`));
+  assert.deepEqual(statuses.filter((status) => status !== 200 && status !== `503 ${TIMEOUT}`), []);
+});
+
+/** The statements of the record at `path` that wait for a lock, by the beginning of their text. */
+async function waitingStatements(holder, beginning, path) {
+  const { rows } = await holder.query(
+    `SELECT count(*)::int AS count FROM pg_stat_activity
+     WHERE wait_event_type = 'Lock' AND starts_with(query, $1) AND strpos(query, $2) > 0`,
+    [beginning, `"objectId" = '${path.split('/').pop()}'`],
+  );
+  return rows[0].count;
+}
+
+const waitingUpdates = (holder, path) => waitingStatements(holder, 'UPDATE "DayLog"', path);
+const waitingDeletes = (holder, path) => waitingStatements(holder, 'WITH deleted AS (DELETE FROM "DayLog"', path);
+
+test('the deletes of a batch run one after another, so that a batch holds one connection', async (t) => {
+  const holder = await database(t);
+  if (!holder) return t.skip('the server does not run its own PostgreSQL');
+  const ann = await signUp();
+  const path = await ann.create('DayLog', { Notes: 'held' });
+  await holder.query('BEGIN');
+  await holder.query('SELECT 1 FROM "DayLog" WHERE "objectId" = $1 FOR UPDATE', [path.split('/').pop()]);
+  const deletes = Array.from({ length: 12 }, () => ({ method: 'DELETE', path: `/parse/${path}` }));
+  const batch = ann.post('batch', { requests: deletes });
+  let waiting = 0;
+  for (const deadline = Date.now() + 4000; Date.now() < deadline && waiting === 0; ) {
+    await new Promise((resolve) => setTimeout(resolve, 20));
+    waiting = await waitingDeletes(holder, path);
+  }
+  // The others would have come by now.
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  assert.deepEqual([waiting, await waitingDeletes(holder, path)], [1, 1]);
+  await holder.query('ROLLBACK');
+  const replies = await batch;
+  assert.deepEqual(replies[0], { success: {} });
+  assert.ok(replies.slice(1).every((reply) => reply.error?.code === 101), JSON.stringify(replies));
+});
+
+test('one address holds a bounded number of connections, and keeps them idle briefly when it holds many', async (t) => {
+  if (!(await database(t))) return t.skip('the server does not run its own PostgreSQL');
+  // A server with the bounds of a deployment, which the crowd reaches from another address of this machine.
+  const [server] = await startServers(t, 1);
+  const { hostname: host, port } = new URL(server.url);
+  const headers = ['GET /parse/classes/DatabaseCheck/probe HTTP/1.1', `Host: ${host}`, 'X-Parse-Application-Id: kindora'];
+  const probe = `${headers.join('\r\n')}\r\n\r\n`;
+  const connect = async () => {
+    /** @type {net.Socket & { ended?: boolean }} */
+    const socket = net.connect({ host, port: Number(port), localAddress: '127.0.0.2' });
+    socket.on('error', () => {});
+    socket.on('close', () => (socket.ended = true));
+    await once(socket, 'connect');
+    return socket;
+  };
+  const ask = async (socket) => {
+    socket.write(probe);
+    const [answer] = await once(socket, 'data');
+    return String(answer).split('\r\n')[0];
+  };
+  /** @type {(net.Socket & { ended?: boolean })[]} */
+  const crowd = [];
+  const most = CONNECTIONS_PER_ADDRESS;
+  for (let n = 0; n < most + 50; ++n) {
+    const socket = await connect();
+    crowd.push(socket);
+    assert.equal(await ask(socket), 'HTTP/1.1 200 OK');
+  }
+  await new Promise((resolve) => setTimeout(resolve, 100));
+  assert.equal(crowd.filter((socket) => !socket.ended).length, most, 'the longest idle went first');
+  assert.equal((await new Client({}, server.url).get('classes/DatabaseCheck/probe')).objectId, 'probe');
+
+  // Idle as they are, the crowd's connections close soon.
+  await new Promise((resolve) => setTimeout(resolve, IDLE_MS_WHEN_CROWDED + 1000));
+  assert.equal(crowd.filter((socket) => !socket.ended).length, 0);
+  const late = await connect();
+  assert.equal(await ask(late), 'HTTP/1.1 200 OK');
+  late.destroy();
 });

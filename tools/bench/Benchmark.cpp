@@ -123,6 +123,10 @@ void Benchmark::Run(const QStringList& words)
                                       "reads_under_abuse"),
                               100.0};
          }},
+        {"stall_server", "ms",
+         [&] {
+             return std::pair{ServerStall(), 100.0};
+         }},
         {"scan_frame", "ms",
          [&] {
              return std::pair{ScanFrame(), 50.0};
@@ -273,6 +277,21 @@ Benchmark::Readings Benchmark::ServerScript(const QString& script, const QString
     for (const QString& line : QString(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
         readings[line.section(u' ', 0, 0)].append(line.section(u' ', 1).toDouble());
     return readings;
+}
+
+double Benchmark::ServerStall()
+{
+    std::fputs("  timing another user's reads while one account attacks the server ...\n", stderr);
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start("node", {KINDORA_SOURCE_DIR "/server/bench/stall.js"});
+    constexpr int longestMs = 5 * 60 * 1000;
+    if (!process.waitForFinished(longestMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        throw DriveError("the server's stall benchmark failed");
+    const QString line = QString(process.readAllStandardOutput()).trimmed();
+    if (line.section(u' ', 0, 0) != u"stall_server")
+        throw DriveError("the server's stall benchmark printed no figure");
+    return line.section(u' ', 1).toDouble();
 }
 
 double Benchmark::FirstSyncStall(const QString& diary)

@@ -33,6 +33,8 @@ private:
     const Readings& ServerSearch();
     /// What the server's benchmark script (of server/bench) printed, by name.
     Readings ServerScript(const QString& script, const QString& what);
+    /// The 99th percentile of another user's reads on a server that one account attacks with everything at once.
+    double ServerStall();
     /// The median time to read a camera's frame for a code, with one and without.
     double ScanFrame();
 

@@ -6,7 +6,7 @@
 namespace RecordFile {
 
 /// The largest file that is read as a record. A busy day with notes takes some tens of kilobytes and the backend takes
-/// no request above twenty megabytes; this leaves a hundred times the first, and is read and parsed in milliseconds.
+/// no day above a megabyte; this leaves a hundred times the first, and is read and parsed in milliseconds.
 constexpr qint64 MaxSize = 4 * 1024 * 1024;
 
 QByteArray Write(const SyncObject::FieldMap& fields);
