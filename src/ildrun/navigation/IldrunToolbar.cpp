@@ -125,11 +125,6 @@ void IldrunToolbar::LoadedScheduledFasts(bool changed)
         PushFast();
 }
 
-void IldrunToolbar::SwitchToVormacks()
-{
-    SwitchScene("VormackMain", "VormackTablet", "Loading Vormacks...");
-}
-
 void IldrunToolbar::SwitchToDiets()
 {
     SwitchScene("DietMain", "DietTablet", "Loading " + AppInfo::Current().ProductName + "...");
