@@ -11,6 +11,7 @@
 #include "model/user/LocalUser.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/ListSelectionPopup.h"
+#include "ui/dialogs/numbers/HeightPopup.h"
 
 #include <QRandomGenerator>
 
@@ -186,6 +187,26 @@ TEST_F(SignUp, TheHeightReadsAsTheUserSetsItInEitherUnit)
     EXPECT_EQ(Wizard().HeightText(), "178 CM") << "no second unit after the number";
     user.SetUsesMetric(false);
     EXPECT_EQ(Wizard().HeightText(), "5' 10\"");
+}
+
+TEST_F(SignUp, TheHeightIsAskedInFeetAndInches)
+{
+    StartDiet();
+    LocalUser::Instance->SetHeightInInches(65);
+    Driver& app = OpenWindow();
+    Open();
+    app.ScrollTo("@UserHeightInput");
+    app.Tap("@UserHeightInput");
+    auto* popup = qobject_cast<HeightPopup*>(Toolbar::Instance->CurrentState());
+    ASSERT_TRUE(popup) << "a plain number dialog asks for inches";
+    EXPECT_EQ(popup->FeetInput, "5");
+    EXPECT_EQ(popup->InchesInput, "5");
+    app.Tap("Inches");
+    app.Key("Ctrl+A");
+    app.Type("11");
+    app.Tap("Done");
+    EXPECT_EQ(LocalUser::Instance->HeightInInches(), 71);
+    app.See("5' 11\"");
 }
 
 } // namespace
