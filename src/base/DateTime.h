@@ -78,6 +78,8 @@ public:
     QString ToShortDateString() const;
     /// The device's long date form, such as "Saturday, March 7, 2026".
     QString ToLongDateString() const;
+    /// The device's short time form, such as "1:05 PM" or "13:05".
+    QString ToShortTimeString() const;
 
     /// Reads what `ToString(pattern)` writes; one digit will do where the pattern has two letters.
     static std::optional<DateTime> ParseExact(const QString& text, const QString& pattern);

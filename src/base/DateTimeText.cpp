@@ -59,6 +59,20 @@ QString LongDatePattern()
     return locale.dateFormat(QLocale::LongFormat).replace(year, "yyyy");
 }
 
+/// The device's short time pattern: hours and minutes, by the twelve-hour clock where the device reads one.
+QString ShortTimePattern()
+{
+    static const QRegularExpression marker("[Aa][Pp]?");
+    const QLocale locale = Clock::Locale();
+    if (locale.language() == QLocale::C)
+        return "h:mm tt";
+    QString pattern = locale.timeFormat(QLocale::ShortFormat);
+    if (pattern.contains(marker))
+        return pattern.replace(marker, "tt");
+    // Without a day-half marker the device counts hours to 24, whichever letter it writes them with.
+    return pattern.replace(u'h', u'H');
+}
+
 DateTime Combine(QDate date, QTime time, DateTimeKind kind)
 {
     return DateTime::FromQDate(date).WithKind(kind)
@@ -101,6 +115,11 @@ QString DateTime::ToShortDateString() const
 QString DateTime::ToLongDateString() const
 {
     return ToString(LongDatePattern());
+}
+
+QString DateTime::ToShortTimeString() const
+{
+    return ToString(ShortTimePattern());
 }
 
 std::optional<DateTime> DateTime::ParseExact(const QString& text, const QString& pattern)

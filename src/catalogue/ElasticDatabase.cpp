@@ -116,7 +116,8 @@ void ElasticDatabase::CallSuggestions(const QString& searchTerm, ElasticSuggesti
 {
     if (searchTerm.size() <= 2)
         return;
-    m_suggestion.Stop();
+    // One request at a time: a search still waiting for its reply is abandoned too.
+    StopResults();
     m_suggestion = RunQuery(CreateSuggestionQuery(searchTerm), true, std::move(callback));
 }
 

@@ -101,6 +101,8 @@ ChartPlot {
             value: modelData.value
             label: modelData.label
             picture: modelData.picture
+            pictureTint: modelData.pictureTint
+            dotPicture: modelData.dotPicture
             onTapped: view.areaChart.TapPoint(index)
         }
     }

@@ -13,6 +13,9 @@ Item {
     property string value
     property string label
     property string picture
+    property string pictureTint
+    // A picture drawn in place of the dot.
+    property string dotPicture
     // How far the texts may reach to either side of the dot.
     property real leftRoom: Theme.contentWidth
     property real rightRoom: Theme.contentWidth
@@ -34,9 +37,16 @@ Item {
         width: Theme.spaceSmall * (dot.active ? dot.grow : 1)
         height: width
         radius: width / 2
-        color: dot.color
-        border.width: Theme.stroke
+        color: dot.dotPicture === "" ? dot.color : Theme.clear
+        border.width: dot.dotPicture === "" ? Theme.stroke : 0
         border.color: Theme.card
+
+        Picture {
+            anchors.centerIn: parent
+            visible: dot.dotPicture !== ""
+            name: dot.dotPicture
+            size: Math.max(parent.width, Theme.glyphSmall)
+        }
 
         Behavior on width {
             NumberAnimation {
@@ -50,6 +60,7 @@ Item {
         anchors.bottomMargin: Theme.unit
         visible: dot.picture !== "" && !dot.shown
         name: dot.picture
+        tint: dot.pictureTint
         size: Theme.pictureSmall
     }
     Rectangle {

@@ -61,6 +61,7 @@ ChartPlot {
             shown: modelData.shown
             active: modelData.active
             value: modelData.value
+            dotPicture: modelData.dotPicture
             onTapped: view.lineChart.TapPoint(index)
         }
     }

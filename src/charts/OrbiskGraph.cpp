@@ -34,6 +34,7 @@ void OrbiskGraph_Point::SetSpriteImage(const QString& text, const QString& pictu
 {
     m_pointName = text;
     sprite = picture;
+    spriteColor = QColor();
 }
 
 ChartLine MakeLine(QPointF from, QPointF to, float thickness, const QColor& color, int set)
@@ -352,6 +353,8 @@ QVariantMap OrbiskGraph::ToMap(const OrbiskGraph_Point& point)
             {"label", point.labelText},
             {"color", IsNoColor(point.iconColor) ? QVariant() : QVariant(point.iconColor)},
             {"picture", point.sprite},
+            {"pictureTint", IsNoColor(point.spriteColor) ? QString() : point.spriteColor.name(QColor::HexArgb).mid(1)},
+            {"dotPicture", point.iconImage},
             {"active", point.active},
             {"grow", point.SizeMultiplier},
             {"set", point.set}};

@@ -27,6 +27,8 @@ struct OrbiskGraph_Point {
     QColor iconColor;    ///< No colour: the theme's.
     QString m_pointName; ///< The x string of its picture.
     QString sprite;      ///< A picture's name; empty for none.
+    QColor spriteColor;  ///< No colour: the picture as drawn.
+    QString iconImage;   ///< A picture drawn in place of the dot; empty for the dot.
     /// How much a tapped dot grows.
     int SizeMultiplier = 5;
     /// Tapped: grown, with its texts shown.
@@ -37,8 +39,14 @@ struct OrbiskGraph_Point {
     void SetTextValue(const QString& text) { valueText = text; }
     void SetLabelValue(const QString& text) { labelText = text; }
     void SetIconColor(const QColor& color) { iconColor = color; }
+    void SetIconImage(const QString& picture) { iconImage = picture; }
+    /// Tints the picture: each of its colours is multiplied by this one.
+    void SetSpriteColor(const QColor& color) { spriteColor = color; }
+    /// Shows the picture as it is drawn, untinted.
     void SetSpriteImage(const QString& text, const QString& picture);
     void PointTapped(bool setActive) { active = setActive; }
+    /// A point has no statistics of its own to show: a tap on it is `PointTapped`.
+    void StatsTapped() {}
 };
 
 /// A straight piece between two neighbouring points: its centre, its turn in degrees and its length.

@@ -57,12 +57,15 @@ void FoodGrid::Awake()
     m_fast = new FastBanner(this);
     m_status = new SyncStatus(this);
     m_refresh = new RefreshGesture(this);
-    m_search = new GridSearch(this, m_browser);
+    m_search = new GridSearch(this, m_browser, m_generation.search);
 
     connect(m_browser, &FoodBrowser::tapped, this, &FoodGrid::Tapped);
     connect(m_status, &SyncStatus::changed, m_refresh, &RefreshGesture::CheckTutorial);
     connect(m_refresh, &RefreshGesture::refreshRequested, this, &FoodGrid::refreshRequested);
     connect(m_search, &GridSearch::foodsFound, this, &FoodGrid::ShowSearchResults);
+    if (m_generation.statsGiveWayToSuggestions)
+        connect(m_search, &GridSearch::changed, this, &FoodGrid::statsShownChanged);
+    m_browser->LogsCategoryTaps = m_generation.logsCategoryTaps;
     FollowModel();
     FollowLogging();
     AnswerLink();
@@ -158,9 +161,23 @@ void FoodGrid::CheckForLostLogin()
         "Okay", "Information");
 }
 
+bool FoodGrid::StatsShown() const
+{
+    return !(m_generation.statsGiveWayToSuggestions && m_search && m_search->SuggestionsShown());
+}
+
+void FoodGrid::OnSupression()
+{
+    UIState::OnSupression();
+    if (m_generation.searchHiddenWhenCovered && std::exchange(m_searchFieldShown, false))
+        emit searchFieldShownChanged();
+}
+
 void FoodGrid::OnUnsupressed()
 {
     UIState::OnUnsupressed();
+    if (!std::exchange(m_searchFieldShown, true))
+        emit searchFieldShownChanged();
     if (!HasStarted())
         return;
     m_selection.reset();

@@ -27,6 +27,8 @@ class FoodGrid : public UIState {
     Q_PROPERTY(GridSearch* search READ Search CONSTANT)
     Q_PROPERTY(bool customFoodsOffered READ CustomFoodsOffered CONSTANT)
     Q_PROPERTY(bool coachingShown MEMBER m_coachingShown NOTIFY coachingChanged)
+    Q_PROPERTY(bool statsShown READ StatsShown NOTIFY statsShownChanged)
+    Q_PROPERTY(bool searchFieldShown READ SearchFieldShown NOTIFY searchFieldShownChanged)
 
 public:
     /// The home grid, of whichever generation.
@@ -69,6 +71,10 @@ public:
     /// The coaching button follows the user's setting, and the coaching profile as it comes and goes.
     void SetUpCoachingDisplay();
     bool CoachingShown() const { return m_coachingShown; }
+    /// The day's figures; a generation whose suggestions take their place hides them while they show.
+    bool StatsShown() const;
+    /// The search field; a generation that hides it under another screen shows it again when uncovered.
+    bool SearchFieldShown() const { return m_searchFieldShown; }
     /// The coach screen for a user with a profile and a verified number, else the sign-up.
     Q_INVOKABLE void TappedCoaching();
     /// A search hit as a new custom food, not stored.
@@ -96,6 +102,8 @@ public:
 
 signals:
     void coachingChanged();
+    void statsShownChanged();
+    void searchFieldShownChanged();
     /// The picture and the text fly between these points of the window; a null start stands for its middle.
     void foodEaten(const QUrl& picture, const QString& text, QPointF start, QPointF end);
     /// The first food of a new diary was logged: the way to the day log is worth pointing out.
@@ -116,6 +124,16 @@ protected:
         bool countsFromGoal = false;
         /// The grid answers the screens that it opens and that cannot name it.
         bool answersLink = true;
+        /// The scan checks the camera permission aloud, and opens the scanner by itself once the user allows it;
+        /// otherwise its message only asks, and the next tap on the scan control opens it.
+        bool scanFollowsPermission = true;
+        /// The suggestions take the place of the day's figures while they show.
+        bool statsGiveWayToSuggestions = false;
+        /// Another screen over the grid hides its search field.
+        bool searchHiddenWhenCovered = false;
+        /// A tap on a category logs the filter in force.
+        bool logsCategoryTaps = false;
+        GridSearch::Style search;
         DayPrompt::Style day;
     };
     Generation m_generation;
@@ -124,6 +142,7 @@ protected:
     virtual bool ClaimGrid() { return ClaimInstance(Instance, this); }
     void Awake() override;
     void Start() override;
+    void OnSupression() override;
     void OnUnsupressed() override;
     void OnApplicationPause(bool paused) override;
 
@@ -134,6 +153,7 @@ protected:
 
 private:
     bool m_coachingShown = false;
+    bool m_searchFieldShown = true;
     /// The tile that the user picked last.
     struct Selection {
         Sprite picture;

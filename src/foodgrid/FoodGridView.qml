@@ -37,6 +37,7 @@ ScreenFrame {
         }
         TotalsCard {
             Layout.fillWidth: true
+            visible: view.screen.statsShown
             screen: view.screen
             stacked: view.sideways && view.height > 120 * Theme.unit
             paired: !view.sideways && (view.height < 160 * Theme.unit || view.width > Theme.contentWidth)
@@ -71,6 +72,12 @@ ScreenFrame {
             visible: view.categoriesAside
             screen: view.screen
         }
+    }
+    // The generation that hides its search field under another screen.
+    Binding {
+        target: tiles.searchField
+        property: "visible"
+        value: view.screen.searchFieldShown
     }
     FoodBrowserView {
         id: tiles
@@ -129,7 +136,7 @@ ScreenFrame {
             y: tiles.searchField.y
             width: Theme.touch
             height: tiles.searchField.height
-            visible: tiles.searchField.length === 0
+            visible: tiles.searchField.length === 0 && tiles.searchField.visible
             text: "Scan Barcode"
             glyph: "scan-barcode"
             glyphColor: Theme.accent

@@ -27,7 +27,8 @@ void FoodGrid::ScanBarcode(bool fromGrid)
         return;
     }
     const bool allowed = CameraAllowed();
-    Log::Debug(Log::Ui, QString("CHECKING FOR CAMERA PERMISSION: ") + (allowed ? "True" : "False"));
+    if (m_generation.scanFollowsPermission)
+        Log::Debug(Log::Ui, QString("CHECKING FOR CAMERA PERMISSION: ") + (allowed ? "True" : "False"));
     // Without a camera there is nothing to allow: the scanner says so, and takes the code typed or as a picture.
     if (allowed || !device.HasCamera()) {
         OpenScanner(fromGrid);
@@ -36,7 +37,8 @@ void FoodGrid::ScanBarcode(bool fromGrid)
     Manager()->ShowMessage("The barcode scanner only works with camera permissions enabled. Please allow access, no "
                            "images will be saved.",
                            "OK", "Permissions", {this, [this, fromGrid](int) {
-                                                     m_permissionWait = ListenForCameraPermission(fromGrid);
+                                                     if (m_generation.scanFollowsPermission)
+                                                         m_permissionWait = ListenForCameraPermission(fromGrid);
                                                      Device::Instance().RequestPermission(Device::Permission::Camera);
                                                  }});
 }

@@ -29,7 +29,7 @@ FocusScope {
 
     objectName: "SuggestionHolder"
     implicitHeight: panel.height
-    visible: search.suggestionsShown
+    visible: search.suggestionsShown || search.highlightText !== ""
 
     component SearchSuggestionButton: ListRow {
         required property string modelData
@@ -83,6 +83,16 @@ FocusScope {
                 model: holder.search.suggestions
 
                 SearchSuggestionButton {}
+            }
+            // The grid that names only its likeliest suggestion does so in one line.
+            Label {
+                objectName: "SuggestionHighlightText"
+                Layout.fillWidth: true
+                Layout.margins: Theme.spaceSmall
+                visible: holder.search.highlightText !== ""
+                text: holder.search.highlightText
+                muted: true
+                elide: Text.ElideRight
             }
         }
     }

@@ -13,6 +13,8 @@ v8FoodGrid::v8FoodGrid()
     m_generation.eatenFoodFlies = false;
     m_generation.fiberShown = false;
     m_generation.calorieArrow = true;
+    m_generation.statsGiveWayToSuggestions = true;
+    m_generation.logsCategoryTaps = true;
     m_generation.day = {
         .versionNotice = false, .quickAdd = false, .droppedCalories = false, .toLatestLog = true, .goalNotice = true};
 }

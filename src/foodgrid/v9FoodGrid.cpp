@@ -21,6 +21,10 @@ v9FoodGrid::v9FoodGrid()
     m_generation.fiberShown = false;
     m_generation.countsFromGoal = true;
     m_generation.answersLink = false;
+    m_generation.scanFollowsPermission = false;
+    m_generation.searchHiddenWhenCovered = true;
+    m_generation.logsCategoryTaps = true;
+    m_generation.search = {.remembersTerm = false, .highlightsSuggestion = true};
     m_generation.day = {.versionNotice = false, .quickAdd = false};
 }
 
@@ -28,8 +32,11 @@ void v9FoodGrid::Start()
 {
     LocalUser::Instance->VerifyNutritionGoalExists();
     FoodGrid::Start();
-    // The categories stored for the grid are the ones it opens on.
+    // The categories stored for the grid are the ones it opens on, and show as chosen.
     Browser()->SetFilter(LocalUser::Instance->FoodGridFiltersActive() + u'~');
+    Browser()->SetUpCategoryDropdownButtons(LocalUser::Instance->FoodGridFiltersActive());
+    // The letters that no tile begins with are left out of the letter bar.
+    Browser()->Letters()->SetMissingLettersHidden(true);
 }
 
 std::vector<FoodTile> v9FoodGrid::FixedTiles() const
@@ -56,10 +63,21 @@ void v9FoodGrid::EatFood(const FoodPtr& food, float portion)
 
 void v9FoodGrid::RefreshValues(bool animate)
 {
-    // Unlike the current grid, it leaves a day without a goal as it is.
+    // Unlike the current grid, it leaves a day without a goal as it is, and names the nutrition profile.
     Header()->Refresh(animate);
+    Header()->MyGoalsButtonText = ProfileCaption();
+    emit Header()->changed();
     if (LocalUser::Instance->LogSet())
         LocalUser::Instance->TriggerFoodUpdate();
+    Search()->ClearHighlight();
+}
+
+QString v9FoodGrid::ProfileCaption()
+{
+    const std::shared_ptr<NutritionProfile>& profile = LocalUser::Instance->CurrentProfile;
+    if (!profile || profile->Name.isEmpty() || profile->Name == DefaultProfileName)
+        return "Edit Goals";
+    return profile->Name;
 }
 
 void v9FoodGrid::PromptForProfile()

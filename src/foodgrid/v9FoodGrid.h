@@ -19,6 +19,9 @@ public:
     /// Logs so many servings with no unit and without the flying picture.
     void EatFood(const std::shared_ptr<BaseFood>& food, float portion);
     void RefreshValues(bool animate) override;
+    /// The name of the current nutrition profile, or "Edit Goals" for the one every user starts with.
+    static QString ProfileCaption();
+    static constexpr char DefaultProfileName[] = "My Nutrition Profile";
 
     /// Outside Tressin the goal window; there, a choice among the stored nutrition profiles.
     Q_INVOKABLE void PromptForProfile();

@@ -57,8 +57,10 @@ TEST_F(Dates, TextIsWrittenAndReadByPattern)
     EXPECT_EQ(DateTime::ParseIso("2026-03-07T00:05")->Kind(), DateTimeKind::Unspecified);
     EXPECT_FALSE(DateTime::ParseIso("2026-13-07"));
 
+    EXPECT_EQ(DateTime(2026, 3, 7, 13, 5).ToShortTimeString(), "1:05 PM");
     Clock::SetLocale(QLocale(QLocale::German));
     EXPECT_EQ(value.ToString(), "07.03.2026 00:05:09");
+    EXPECT_EQ(DateTime(2026, 3, 7, 13, 5).ToShortTimeString(), "13:05");
     EXPECT_EQ(DateTime::Parse(value.ToString()), value);
 }
 

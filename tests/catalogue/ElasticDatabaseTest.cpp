@@ -93,21 +93,27 @@ TEST_F(ElasticDatabaseTest, SuggestsOnlyTheLastTermTypedWithinHalfASecond)
         EXPECT_TRUE(suggestion.contains("banan")) << suggestion;
 }
 
-TEST_F(ElasticDatabaseTest, ASuggestionLeavesAPendingSearchAloneButASearchEndsAPendingSuggestion)
+TEST_F(ElasticDatabaseTest, ASuggestionAndASearchEachAbandonWhatIsPendingButAShortTermLeavesItAlone)
 {
     Results results;
     Suggestions suggestions;
     database->CallSearch("banan", Into(results), 20, 1);
-    database->CallSuggestions("bana", Into(suggestions));
     database->CallSuggestions("ba", Into(suggestions));
-    ASSERT_TRUE(Arrives(results));
+    ASSERT_TRUE(Arrives(results)) << "two letters neither ask nor cancel";
     EXPECT_FALSE(results->empty());
+    PassTime(1);
+    EXPECT_FALSE(suggestions.has_value());
+
+    results.reset();
+    database->CallSearch("banan", Into(results), 20, 1);
+    database->CallSuggestions("bana", Into(suggestions));
     ASSERT_TRUE(Arrives(suggestions));
     EXPECT_FALSE(suggestions->isEmpty());
+    PassTime(1);
+    EXPECT_FALSE(results.has_value()) << "the search's reply is dropped";
 
     Suggestions dropped;
     database->CallSuggestions("appl", Into(dropped));
-    results.reset();
     database->CallSearch("apple", Into(results), 20, 1);
     ASSERT_TRUE(Arrives(results));
     PassTime(1);

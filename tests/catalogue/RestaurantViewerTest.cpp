@@ -86,11 +86,10 @@ TEST_F(RestaurantViewer, NamesLoseTheirBrandAreCutAndTheFilterReachesEveryButton
     EXPECT_EQ(Shown(viewer).size(), 5);
     EXPECT_FALSE(viewer.NoItemsShown());
 
-    // A brand with nothing on its menu shows its title card, and says that it has none.
+    // A brand with nothing on its menu shows its title card alone, which is not an empty page.
     viewer.ShowMenu("Empty Kitchen", {});
     EXPECT_EQ(Shown(viewer), QStringList{"[Empty Kitchen]"});
-    EXPECT_TRUE(viewer.NoItemsShown());
-    EXPECT_EQ(viewer.NoItemsTitle(), "No menu items yet");
+    EXPECT_FALSE(viewer.NoItemsShown());
 }
 
 TEST_F(RestaurantViewer, NamesAreDrawnAsTheyCame)
@@ -215,7 +214,7 @@ TEST_F(RestaurantViewer, AFailedMenuSaysSoAndIsNeverTakenForAnotherBrands)
     AwaitPage(viewer);
     EXPECT_EQ(proxy.Seen("GET", "classes/BrandedFood").size(), 1);
     EXPECT_EQ(Shown(viewer), QStringList{"[Nowhere Diner]"});
-    EXPECT_TRUE(viewer.NoItemsShown());
+    EXPECT_FALSE(viewer.NoItemsShown()) << "the title card is shown";
 
     proxy.Spoil(FaultyProxy::HtmlPage, "GET", "classes/BrandedFood");
     viewer.TryAgain();
@@ -250,6 +249,43 @@ TEST_F(RestaurantViewer, TheBrandsEndTheirWaitWhenTheServerFailsOrKeepsSilent)
         EXPECT_EQ(viewer.Problem(), "");
         EXPECT_TRUE(viewer.RestaurantNames().contains(SeededBrand));
     }
+}
+
+TEST_F(RestaurantViewer, BrandsThatArriveUnderAnotherScreenArePassedOverAndAskedForAgain)
+{
+    StartDietOnline();
+    RestaurantViewerWindow& viewer = Open();
+    StepFrames(2);
+    Toolbar::Instance->ShowMessage("In the way", "OK", "Covering");
+    StepFrames(2);
+    (void)RunUntil([] { return false; }, 2);
+    EXPECT_TRUE(viewer.RestaurantNames().isEmpty()) << "the reply came while the browser was covered";
+
+    Top<Popup>().ButtonPressed(1);
+    AwaitPage(viewer);
+    EXPECT_TRUE(viewer.RestaurantNames().contains(SeededBrand));
+    EXPECT_EQ(viewer.Problem(), "");
+}
+
+TEST_F(RestaurantViewer, AnItemQuickAddedOfflineIsStoredAndOutlastsARestart)
+{
+    StartDiet();
+    RestaurantViewerWindow& viewer = Open();
+    viewer.ShowMenu("Harbor Grill", {MenuItem("Harbor Grill Burger", 640)});
+    Button(viewer, "Burger")->QuickAddTapped();
+    Top<Popup>().ButtonPressed(1);
+    StepFrames(2);
+    const CustomFoodPtr added =
+        std::dynamic_pointer_cast<CustomFood>(FoodDatabase::Instance->FindByName("harbor grill burger"));
+    ASSERT_TRUE(added);
+    const QString id = added->UniqueID();
+    EXPECT_TRUE(added->Dirty()) << "it goes up once online";
+
+    Relaunch(false);
+    const FoodPtr kept = FoodDatabase::Instance->GetObject(id);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->Calories(), 640);
+    EXPECT_TRUE(kept->ServerID().isEmpty()) << "still to go up";
 }
 
 } // namespace

@@ -2,6 +2,10 @@
 #include "charts/OrbiskGraph_LineChart.h"
 #include "charts/OrbiskGraph_PieChart.h"
 #include "support/Sandbox.h"
+#include "ui/theme/Artwork.h"
+
+#include <QQmlEngine>
+#include <QQuickImageProvider>
 
 namespace {
 
@@ -181,6 +185,47 @@ TEST_F(ChartBase, AnEmptyChartAndAChartOfOneValueSaySo)
     EXPECT_TRUE(chart.Note().contains(": 150 hrs.")) << chart.Note();
     chart.AddSingleXAndYValueToGraph("Tue", 151, "");
     EXPECT_EQ(chart.Note(), "");
+}
+
+/// A chart kind that hands out what its view is given of a point.
+struct PointView : OrbiskGraph_LineChart {
+    static QVariantMap Of(const OrbiskGraph_Point& point) { return ToMap(point); }
+};
+
+TEST_F(ChartBase, APointsPictureCanBeTintedAndItsDotReplacedByAPicture)
+{
+    OrbiskGraph_Point point;
+    point.SetSpriteImage("Mon", "banana");
+    EXPECT_EQ(PointView::Of(point)["pictureTint"].toString(), "") << "drawn as it is";
+    point.SetSpriteColor(QColor(255, 0, 0));
+    point.SetIconImage("apple");
+    EXPECT_EQ(PointView::Of(point)["pictureTint"].toString(), "ffff0000");
+    EXPECT_EQ(PointView::Of(point)["dotPicture"].toString(), "apple");
+    point.StatsTapped();
+    EXPECT_FALSE(point.active) << "the statistics tap changes nothing";
+    point.SetSpriteImage("Tue", "banana");
+    EXPECT_EQ(PointView::Of(point)["pictureTint"].toString(), "") << "a new picture comes untinted";
+
+    // The tint multiplies the picture's colours and keeps its shape.
+    QQmlEngine engine;
+    InstallArtwork(engine);
+    auto* pictures = static_cast<QQuickImageProvider*>(engine.imageProvider("picture"));
+    QSize size;
+    const QImage plain = pictures->requestImage("banana", &size, {48, 48});
+    const QImage red = pictures->requestImage("banana/ffff0000", &size, {48, 48});
+    ASSERT_EQ(plain.size(), red.size());
+    int coloured = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            const QColor before = plain.pixelColor(x, y), after = red.pixelColor(x, y);
+            EXPECT_EQ(after.alpha(), before.alpha());
+            if (before.alpha() == 255) {
+                EXPECT_EQ(after.green(), 0);
+                coloured += before.green() > 0;
+            }
+        }
+    }
+    EXPECT_GT(coloured, 0);
 }
 
 } // namespace

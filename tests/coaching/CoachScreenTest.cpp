@@ -172,14 +172,29 @@ TEST_F(CoachScreen, WhatFailsToSendStaysTypedAndNothingWaitsForEver)
     EXPECT_EQ(Screen().FeedbackInput(), "Hello again");
 
     Screen().BackToMain();
+    // The phone views leave the title as it was.
+    const QString mainTitle = Screen().TitleText();
+    Screen().UserTappedChangePhoneNumber();
+    EXPECT_EQ(Screen().CurrentView(), View::NewNumber);
+    EXPECT_EQ(Screen().TitleText(), mainTitle);
+    Screen().PhoneNumberUpdateBackTapped();
+    EXPECT_EQ(Screen().CurrentView(), View::Main);
+
     Screen().SetFeedbackInput("Someone nearer, please");
     Screen().UserTappedChangeCoachRequest();
     Answer(2);
+    std::optional<LogCapture> log(std::in_place);
+    m_proxy.Forget();
     PassTime(CoachingDisplayWindow::SendSeconds + 1);
     AwaitDialog("FAILED TO SEND");
     Answer(1);
     EXPECT_EQ(Screen().FeedbackInput(), "Someone nearer, please");
     EXPECT_EQ(CoachingMessageManager::Instance->GetMessageCount(), 0) << "the next load must not send it";
+    // Asked while the network fails, the question about the coach ends unanswered; it was asked all the same.
+    EXPECT_TRUE(!m_proxy.Seen("POST", "functions/GetCoachName").isEmpty()
+                || log->Contains("No Coach Name found that is associated with this user."))
+        << "a failed change asks for the coach again";
+    log.reset();
     m_proxy.Release();
 }
 

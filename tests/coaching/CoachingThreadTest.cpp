@@ -2,6 +2,7 @@
 #include "backend/account/FitnessUser.h"
 #include "backend/rest/ParseConnection.h"
 #include "base/AppInfo.h"
+#include "base/Clock.h"
 #include "base/Deployment.h"
 #include "base/Files.h"
 #include "base/Json.h"
@@ -215,6 +216,22 @@ TEST_F(CoachingThread, OfflineTheThreadSaysSoAndASendFailsAtOnce)
     StepFrames(2);
     EXPECT_EQ(Thread().ComposeText(), "Hello?");
     EXPECT_TRUE(Thread().SendUsable());
+}
+
+TEST_F(CoachingThread, TimeRowsUseTheDevicesShortTime)
+{
+    StartDiet();
+    Open();
+    const DateTime afternoon = DateTime(2026, 3, 7, 13, 5).WithKind(DateTimeKind::Local).ToUniversalTime();
+    Thread().ReceiveMessageOnGrid(Thread().MessageFactory->CreateMessage(1, "Coach", afternoon, "Hello"));
+    Clock::SetLocale(QLocale(QLocale::German));
+    Thread().ReceiveMessageOnGrid(Thread().MessageFactory->CreateMessage(2, "User", afternoon, "Hallo"));
+    QStringList times;
+    for (const MessageSystem::Row& row : Thread().Rows()) {
+        if (row.kind == Kind::Time)
+            times.append(row.text);
+    }
+    EXPECT_EQ(times, QStringList({"1:05 PM", "13:05"}));
 }
 
 TEST_F(CoachingThread, APictureIsSentAloneAndTheTextTypedMeanwhileStays)

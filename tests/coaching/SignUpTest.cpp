@@ -161,6 +161,34 @@ TEST_F(SignUp, TheContinueButtonWantsANameASexAndWeightsAboveTen)
     EXPECT_EQ(Toolbar::Instance->FindOnStack<CoachingSignUpScreen>(), nullptr);
 }
 
+TEST_F(SignUp, ABirthdateChangedElsewhereIsShownAtOnce)
+{
+    StartDiet();
+    LocalUser& user = *LocalUser::Instance;
+    user.SetBirthMonth(3);
+    user.SetBirthYear(1984);
+    Open();
+    EXPECT_EQ(Wizard().BirthText(), "3 / 1984");
+    user.SetBirthMonth(11);
+    EXPECT_EQ(Wizard().BirthText(), "11 / 1984");
+    user.SetBirthYear(1979);
+    EXPECT_EQ(Wizard().BirthText(), "11 / 1979");
+}
+
+TEST_F(SignUp, TheHeightReadsAsTheUserSetsItInEitherUnit)
+{
+    StartDiet();
+    LocalUser& user = *LocalUser::Instance;
+    user.SetHeightInInches(68);
+    user.SetUsesMetric(true);
+    Open();
+    EXPECT_EQ(Wizard().HeightText(), "173 CM");
+    Wizard().HeightChanged(70);
+    EXPECT_EQ(Wizard().HeightText(), "178 CM") << "no second unit after the number";
+    user.SetUsesMetric(false);
+    EXPECT_EQ(Wizard().HeightText(), "5' 10\"");
+}
+
 TEST_F(SignUp, TheHeightIsAskedInFeetAndInches)
 {
     StartDiet();

@@ -7,6 +7,8 @@
 #include "catalogue/nutrition/VerifyNutritionWindow.h"
 #include "common/grid/GridLink.h"
 #include "driver/Driver.h"
+#include "foodgrid/v8FoodGrid.h"
+#include "foodgrid/v9FoodGrid.h"
 #include "support/FaultyProxy.h"
 
 #include <QQuickItem>
@@ -138,6 +140,39 @@ TEST_F(GridSearchTest, SuggestionsShowWhileTheFieldIsEditedAndATappedOneIsSearch
     EXPECT_EQ(Top(), &Grid());
     EXPECT_EQ(Browser().SearchText(), picked);
     EXPECT_EQ(Search().SavedSearchString(), "");
+}
+
+TEST_F(GridSearchTest, TheOlderGridsSuggestionsTakeTheFiguresPlaceAndTheAlternateNamesOnlyTheFirst)
+{
+    Type("banan");
+    ASSERT_TRUE(SuggestionsArrive());
+    EXPECT_TRUE(Grid().StatsShown()) << "the current grid shows both";
+
+    Toolbar::Instance->SwitchDefaultToV8FoodGrid({});
+    PassTime(0.5);
+    ASSERT_TRUE(v8FoodGrid::Instance);
+    FoodGrid& older = *v8FoodGrid::Instance;
+    EXPECT_TRUE(older.StatsShown());
+    older.Search()->SetEditing(true);
+    older.Browser()->UpdateSearch("banan");
+    ASSERT_TRUE(RunUntil([&older] { return older.Search()->SuggestionsShown(); }, 60));
+    EXPECT_FALSE(older.StatsShown());
+    older.Browser()->UpdateSearch({});
+    EXPECT_TRUE(older.StatsShown());
+
+    Toolbar::Instance->ReplaceDefault("v9FoodGrid");
+    PassTime(0.5);
+    ASSERT_TRUE(v9FoodGrid::Instance);
+    v9FoodGrid& alternate = *v9FoodGrid::Instance;
+    alternate.Search()->SetEditing(true);
+    alternate.Browser()->UpdateSearch("banan");
+    EXPECT_EQ(alternate.Search()->HighlightText(), "banan") << "the term, until the suggestions come";
+    ASSERT_TRUE(RunUntil([&alternate] { return alternate.Search()->HighlightText() != "banan"; }, 60));
+    EXPECT_TRUE(alternate.Search()->HighlightText().contains("banan"));
+    EXPECT_TRUE(alternate.Search()->Suggestions().isEmpty());
+    EXPECT_FALSE(alternate.Search()->SuggestionsShown());
+    alternate.RefreshValues(false);
+    EXPECT_EQ(alternate.Search()->HighlightText(), "");
 }
 
 TEST_F(GridSearchTest, NoSuggestionIsAskedForWhileASearchWaits)

@@ -1,10 +1,12 @@
 #include "GridSandbox.h"
 #include "base/Clock.h"
+#include "catalogue/scanner/ScannerWindow.h"
 #include "common/grid/GridLink.h"
 #include "daylog/portions/PortionPanelWindowV8.h"
 #include "daylog/portions/QuickPortionPopup.h"
 #include "foodgrid/v8FoodGrid.h"
 #include "foodgrid/v9FoodGrid.h"
+#include "model/diary/NutritionProfile.h"
 #include "shell/settings/SetVariableButton.h"
 #include "shell/settings/SettingsMenu.h"
 
@@ -220,4 +222,88 @@ TEST_F(AlternateGridTest, ItOpensOnTheStoredCategoriesAndCountsUpFromTheGoal)
     EXPECT_FALSE(grid.Header()->Calories->IsOver());
     ASSERT_EQ(User().FoodEaten().size(), 1u);
     EXPECT_EQ(User().FoodEaten().front().MeasurementLabel, "");
+}
+
+TEST_F(AlternateGridTest, TheStoredCategoriesShowAsChosenUntilOneIsPressedAndLettersWithoutTilesAreLeftOut)
+{
+    User().SetFoodGridFiltersActive("custom|Fruit");
+    OpenGrid();
+    v9FoodGrid& grid = OpenAlternate();
+    const auto chosen = [&grid] {
+        QStringList filters;
+        for (const QVariant& button : grid.Browser()->property("categories").toList()) {
+            if (button.toMap().value("active").toBool())
+                filters << button.toMap().value("filter").toString();
+        }
+        return filters;
+    };
+    EXPECT_EQ(chosen(), QStringList({"custom", "Fruit"}));
+    EXPECT_TRUE(grid.Browser()->Letters()->MissingLettersHidden());
+    grid.Browser()->SetSingleCategoryFilterActive("Carbs");
+    EXPECT_TRUE(chosen().isEmpty()) << "from the first press on, only the selected one";
+    EXPECT_EQ(grid.Browser()->SelectedCategory(), "Carbs");
+
+    // The current grid shows none as chosen, and every letter.
+    SwapTo(false);
+    EXPECT_FALSE(Grid().Browser()->Letters()->MissingLettersHidden());
+}
+
+TEST_F(AlternateGridTest, TheGoalButtonNamesTheNutritionProfile)
+{
+    OpenGrid();
+    v9FoodGrid& grid = OpenAlternate();
+    for (const auto& [name, caption] : std::vector<std::pair<QString, QString>>{
+             {v9FoodGrid::DefaultProfileName, "Edit Goals"}, {"Cutting", "Cutting"}}) {
+        auto profile = std::make_shared<NutritionProfile>();
+        profile->Name = name;
+        User().CurrentProfile = profile;
+        grid.RefreshValues(false);
+        EXPECT_EQ(grid.Header()->MyGoalsButtonText, caption);
+    }
+}
+
+TEST_F(AlternateGridTest, ASearchIsNotRememberedAndTheFieldHidesUnderTheMessage)
+{
+    OpenGrid();
+    v9FoodGrid& grid = OpenAlternate();
+    grid.Browser()->UpdateSearch("zzqx");
+    grid.Search()->ActivateWebSearch();
+    StepFrames(2);
+    EXPECT_EQ(Question(), GridSearch::NoResultsMessage("zzqx"));
+    EXPECT_FALSE(grid.SearchFieldShown()) << "the message covers the grid";
+    EXPECT_TRUE(grid.Search()->SavedSearchString().isEmpty());
+    Answer(1);
+    EXPECT_TRUE(grid.SearchFieldShown());
+    EXPECT_EQ(grid.Browser()->SearchText(), "") << "the term does not come back";
+}
+
+TEST_F(AlternateGridTest, ItsScanOnlyAsksForTheCameraAndTheNextTapOpensTheScanner)
+{
+    OpenGrid();
+    v9FoodGrid& grid = OpenAlternate();
+    TheDevice().SetReachable(true);
+    TheDevice().permissions.clear();
+    TheDevice().answerToRequests = Device::PermissionState::ShouldAsk;
+    grid.ScanBarcode(true);
+    EXPECT_EQ(Question(), "The barcode scanner only works with camera permissions enabled. Please allow access, no "
+                          "images will be saved.");
+    Answer(1);
+    TheDevice().SetPermission(Device::Permission::Camera, Device::PermissionState::Granted);
+    StepFrames(2);
+    EXPECT_EQ(Top(), &grid) << "granting opens nothing by itself";
+    grid.ScanBarcode(true);
+    StepFrames(2);
+    EXPECT_TRUE(qobject_cast<ScannerWindow*>(Top()));
+}
+
+TEST(GridSearchHighlight, TheLineNamesTheFirstSuggestionOrAShortTermAsTyped)
+{
+    const QStringList bananas{"banana bread", "banana"};
+    EXPECT_EQ(GridSearch::HighlightFor("banan", bananas, true), "banana bread");
+    EXPECT_EQ(GridSearch::HighlightFor("bnana", bananas, true), "bnana") << "short, and not in the first";
+    EXPECT_EQ(GridSearch::HighlightFor("bananabreadloaf", bananas, true), "banana bread") << "15 letters";
+    EXPECT_EQ(GridSearch::HighlightFor("bananabreadloa", bananas, true), "bananabreadloa") << "14 letters";
+    EXPECT_EQ(GridSearch::HighlightFor("banan", {}, true), "");
+    EXPECT_EQ(GridSearch::HighlightFor("banan", bananas, false), "") << "not while the field is left";
+    EXPECT_EQ(GridSearch::HighlightFor("", bananas, true), "");
 }

@@ -179,6 +179,26 @@ TEST_F(FriendRelations, AChangeWhoseAnswerWasLostShowsInTheNextLists)
     EXPECT_FALSE(Friend(ann.email));
 }
 
+TEST_F(FriendRelations, ARefusedFriendListMakesNoCardAndForgetsNoFriend)
+{
+    FaultyProxy proxy;
+    m_serverUrl = proxy.Url();
+    StartDietOnline();
+    const auto fred = std::make_shared<FriendCard>("fred|fred@example.org|Fred");
+    fred->State = State::Friends;
+    Friends().AddCard(fred);
+    proxy.Answer(200, R"({"result":"error"})", "POST", "functions/GetAllFriends");
+    std::optional<std::vector<FriendCardPtr>> cards;
+    Friends().RefreshFriendList({Scene(), [&](std::vector<FriendCardPtr> all) { cards = std::move(all); }});
+    ASSERT_TRUE(RunUntil([&] { return cards.has_value(); }, 30));
+    QStringList emails;
+    for (const FriendCardPtr& card : *cards)
+        emails << card->FriendEmail;
+    EXPECT_TRUE(emails.contains("fred@example.org"));
+    EXPECT_FALSE(emails.contains("Email Error")) << "the refusal is no friend";
+    EXPECT_EQ(emails.size(), 2) << "Fred and the official account";
+}
+
 TEST_F(FriendRelations, AFriendsFoodsAreCopiedUnderTheirIdWhateverItHolds)
 {
     const Account ann = NewAccount("ann");

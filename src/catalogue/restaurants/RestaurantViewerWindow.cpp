@@ -36,8 +36,11 @@ void RestaurantViewerWindow::Start()
 void RestaurantViewerWindow::OnUnsupressed()
 {
     UIState::OnUnsupressed();
-    if (m_selectedRestaurant.isEmpty())
+    if (m_selectedRestaurant.isEmpty()) {
+        if (!m_restaurantsGiven && !m_loading.IsRunning())
+            m_loading = LoadRestaurants();
         return;
+    }
     // Back from the editor or the quick-add message: what the user now has is drawn faintly, and every button shows.
     for (RestaurantPickerButton* button : m_allRestaurantButtons) {
         if (auto* item = qobject_cast<RestaurantMenuItemButton*>(button))
@@ -126,6 +129,11 @@ Routine RestaurantViewerWindow::LoadRestaurants()
     m_allRestaurantNames.clear();
     const ResponsePromise reply = WithinTime(ParseCloud::CallFunctionAsync("GetAvailableFoodBrands", {}));
     co_await reply;
+    if (Supressed()) {
+        // Another screen is on top: the list is asked for again when the browser is uncovered.
+        Log::Debug(Log::Network, "The restaurants arrived under another screen and were passed over.");
+        co_return;
+    }
     const std::optional<QStringList> names = reply.IsFaulted() ? std::nullopt : ReadRestaurantNames(reply.Result());
     if (!names) {
         Log::Warning(Log::Network, "The restaurants could not be loaded: " + reply.Result().Error());
@@ -318,10 +326,9 @@ void RestaurantViewerWindow::ApplyFilter()
 
 void RestaurantViewerWindow::UpdateNoItems()
 {
-    // Only what has loaded can be missing: a page that is loading or failed says so itself.
-    m_noItems = !m_loadingShown && m_problem.isEmpty()
-                && std::none_of(m_buttons->Shown().begin(), m_buttons->Shown().end(),
-                                [](const RestaurantPickerButton* button) { return !button->IsTitleCard(); });
+    // Only what has loaded can be missing: a page that is loading or failed says so itself. A brand's title card
+    // is a button too, so a menu that holds only its title is not empty.
+    m_noItems = !m_loadingShown && m_problem.isEmpty() && m_buttons->Shown().empty();
 }
 
 void RestaurantViewerWindow::QuickAddMenuItemFood(const BrandedFoodPtr& food)

@@ -12,6 +12,7 @@
 #include "model/user/LocalUser.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/StringPopup.h"
+#include "ui/stack/UIManager.h"
 
 #include <QUrl>
 
@@ -80,9 +81,9 @@ void CoachingDisplayWindow::Start()
     OfferQuestionnaire();
 }
 
-QString CoachingDisplayWindow::TitleText() const
+QString CoachingDisplayWindow::ViewTitle(View view, const QString& shown)
 {
-    switch (m_view) {
+    switch (view) {
     case View::Main:
         return "We're here to help you reach your goals!";
     case View::Feedback:
@@ -90,7 +91,8 @@ QString CoachingDisplayWindow::TitleText() const
     case View::Questionnaire:
         return "Coach Informational Questionnaire";
     default:
-        return "Your Phone Number";
+        // The phone views keep the title of the view they were opened from.
+        return shown;
     }
 }
 
@@ -128,6 +130,7 @@ QQmlListProperty<QuestionnaireButton> CoachingDisplayWindow::Questions()
 void CoachingDisplayWindow::ShowView(View view)
 {
     m_view = view;
+    m_titleText = ViewTitle(view, m_titleText);
     emit changed();
 }
 
@@ -260,8 +263,9 @@ Routine CoachingDisplayWindow::HoldForCoachRequest(QString note)
         CoachingMessageManager::Instance->AddObject(message);
     co_await RegisterWithin(this, message, SendSeconds, registered);
     SetIsLoading(false);
+    // Sent or not, the coach may have changed meanwhile.
+    RefreshCoachDisplay();
     if (*registered) {
-        RefreshCoachDisplay();
         Manager()->ShowMessage("Your request for a new coach has been sent successfully. We will contact you when "
                                "we've finished processing your request.",
                                "OK", "REQUEST SENT");
@@ -356,6 +360,18 @@ void CoachingDisplayWindow::OpenSMSCoachPhoneNumber()
     if (!Device::Instance().OpenUrl(QUrl("sms:" + m_coachNumber)))
         Manager()->ShowMessage("This device cannot send text messages. Text your coach at " + CoachNumberText() + ".",
                                "OK", "Text Your Coach");
+}
+
+void CoachingDisplayWindow::SwitchToIldrun()
+{
+    if (UIManager* manager = Manager())
+        manager->SwitchToIldrun();
+}
+
+void CoachingDisplayWindow::SwitchToVormacks()
+{
+    if (UIManager* manager = Manager())
+        manager->SwitchToVormacks();
 }
 
 void CoachingDisplayWindow::OnApplicationPause(bool paused)

@@ -66,7 +66,7 @@ public:
     QString QuestionsText;
 
     View CurrentView() const { return m_view; }
-    QString TitleText() const;
+    QString TitleText() const { return m_titleText; }
     const QString& CoachName() const { return m_coachName; }
     QString CoachNumberText() const;
     QString UserPhoneText() const;
@@ -91,6 +91,9 @@ public:
     Q_INVOKABLE void UserEnteredNewPhoneNumber();
     Q_INVOKABLE void PhoneNumberUpdateBackTapped();
     Q_INVOKABLE void OpenSMSCoachPhoneNumber();
+    /// Leave for the fasting or the exercise edition's screens.
+    Q_INVOKABLE void SwitchToIldrun();
+    Q_INVOKABLE void SwitchToVormacks();
     Q_INVOKABLE void ConfirmAndSendQuestionsToCoach();
     Q_INVOKABLE void BackToMain() { MainCoachingDisplay(); }
     void MainCoachingDisplay();
@@ -107,6 +110,8 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    /// The title that a view shows, given the one shown before it.
+    static QString ViewTitle(View view, const QString& shown);
     static std::shared_ptr<UserCoachingProfile> Profile();
     void ShowView(View view);
     void OfferQuestionnaire();
@@ -119,6 +124,7 @@ private:
     Routine HoldAndSendQuestions();
 
     View m_view = View::Main;
+    QString m_titleText = ViewTitle(View::Main, {});
     QString m_coachName = "Coach";
     QString m_coachNumber;
     QString m_feedback;

@@ -19,6 +19,20 @@ ScreenFrame {
         else
             view.screen.BackToMain()
     }
+    actions: [
+        IconButton {
+            objectName: "SwitchToIldrunButton"
+            text: "Switch to fasting"
+            glyph: "timer"
+            onClicked: view.screen.SwitchToIldrun()
+        },
+        IconButton {
+            objectName: "SwitchToVormacksButton"
+            text: "Switch to exercise"
+            glyph: "dumbbell"
+            onClicked: view.screen.SwitchToVormacks()
+        }
+    ]
 
     ScrollColumn {
         anchors.fill: parent

@@ -43,6 +43,12 @@ void CoachingSignUpScreen::Awake()
 {
     UIState::Awake();
     m_sender = Create<SupportSender>(this);
+    if (LocalUser::Instance) {
+        connect(LocalUser::Instance, &LocalUser::birthdateChanged, this, [this] {
+            if (!m_storingBirth)
+                UserBirthdateChanged();
+        });
+    }
 }
 
 void CoachingSignUpScreen::Start()
@@ -253,7 +259,9 @@ void CoachingSignUpScreen::UserBirthUpdate()
                                            if (chosen < 0 || chosen > 11)
                                                return;
                                            m_birthMonth = chosen + 1;
+                                           m_storingBirth = true;
                                            User().SetBirthMonth(m_birthMonth);
+                                           m_storingBirth = false;
                                            CompletenessCheck();
                                            const int thisYear = DateTime::Now().Year();
                                            NumberPopupText* year =
@@ -262,7 +270,9 @@ void CoachingSignUpScreen::UserBirthUpdate()
                                                                                 if (value < 1900 || value >= thisYear)
                                                                                     return;
                                                                                 m_birthYear = value;
+                                                                                m_storingBirth = true;
                                                                                 User().SetBirthYear(value);
+                                                                                m_storingBirth = false;
                                                                                 CompletenessCheck();
                                                                             }});
                                            if (year) {
@@ -271,6 +281,13 @@ void CoachingSignUpScreen::UserBirthUpdate()
                                                year->Max = float(thisYear - 18);
                                            }
                                        }});
+}
+
+void CoachingSignUpScreen::UserBirthdateChanged()
+{
+    m_birthMonth = User().BirthMonth();
+    m_birthYear = User().BirthYear();
+    emit changed();
 }
 
 void CoachingSignUpScreen::GenderInfoTap()

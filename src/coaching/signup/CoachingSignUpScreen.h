@@ -99,6 +99,8 @@ public:
     Q_INVOKABLE void GoalWeightUpdate();
     void GoalWeightChanged(float weight);
     Q_INVOKABLE void UserBirthUpdate();
+    /// The birth month and year were changed elsewhere: shows the stored ones.
+    void UserBirthdateChanged();
     Q_INVOKABLE void GenderInfoTap();
     Q_INVOKABLE void UserGenderUpdate(const QString& gender);
     Q_INVOKABLE void UserPronounsTapped();
@@ -151,6 +153,8 @@ private:
     float m_goalWeight = 0;
     int m_birthMonth = 1;
     int m_birthYear = 1990;
+    /// The screen is storing a birth month or year of its own.
+    bool m_storingBirth = false;
     QString m_gender;
     QString m_pronouns;
     QString m_email;

@@ -117,7 +117,7 @@ void MessageSystem::RefreshMessageVisuals(bool fullRefresh, const QString& msgBo
             m_lastDate = local;
         }
         if (record->SenderName != m_lastSender) {
-            AddRow({RowKind::Time, local.ToString(u"h:mm tt"), fromUser, {}, false, -1, local});
+            AddRow({RowKind::Time, local.ToShortTimeString(), fromUser, {}, false, -1, local});
             m_lastSender = record->SenderName;
         }
         if (!record->SentImage.isNull()) {

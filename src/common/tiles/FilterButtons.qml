@@ -24,7 +24,7 @@ Flow {
 
             objectName: "Category" + modelData.filter
             text: modelData.caption
-            selected: buttons.browser.selectedCategory === modelData.filter
+            selected: chip.modelData.active || buttons.browser.selectedCategory === chip.modelData.filter
             horizontalPadding: Theme.space + Theme.stroke
             onClicked: buttons.browser.SetSingleCategoryFilterActive(modelData.filter)
             onSelectedChanged: if (selected) buttons.wanted(chip)

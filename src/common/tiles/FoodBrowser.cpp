@@ -78,8 +78,10 @@ QString FoodBrowser::EmptyText() const
 void FoodBrowser::CheckCategories()
 {
     QVariantList buttons;
-    for (const QString& filter : Categories())
-        buttons.append(QVariantMap{{"filter", filter}, {"caption", CategoryCaption(filter)}});
+    for (const QString& filter : Categories()) {
+        const bool active = !m_activeOnStart.isEmpty() && m_activeOnStart.contains(filter);
+        buttons.append(QVariantMap{{"filter", filter}, {"caption", CategoryCaption(filter)}, {"active", active}});
+    }
     if (std::exchange(m_categoryButtons, buttons) != buttons)
         emit categoriesChanged();
 }
@@ -130,8 +132,22 @@ void FoodBrowser::ShowFromTop(const QString& filter, const QString& searchText)
         FollowScroll(0);
 }
 
+void FoodBrowser::SetUpCategoryDropdownButtons(const QString& storedFilter)
+{
+    m_activeOnStart = storedFilter;
+    CheckCategories();
+}
+
+void FoodBrowser::EndCategoriesOnStart()
+{
+    if (std::exchange(m_activeOnStart, {}).isEmpty())
+        return;
+    CheckCategories();
+}
+
 void FoodBrowser::SetSingleCategoryFilterActive(const QString& category)
 {
+    EndCategoriesOnStart();
     ShowFromTop(category == SelectedCategory() ? QString() : category, {});
 }
 

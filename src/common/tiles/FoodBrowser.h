@@ -44,6 +44,8 @@ public:
     virtual QString SelectedCategory() const { return IsSearching() ? QString() : m_filter; }
     /// Rebuilds the category bar, without the categories that the catalogue lacks.
     void CheckCategories();
+    /// Each category that this stored filter text holds shows as chosen, until a category is pressed.
+    void SetUpCategoryDropdownButtons(const QString& storedFilter);
 
     QString SearchText() const { return m_searchText; }
     bool IsSearching() const { return !m_searchText.isEmpty(); }
@@ -80,10 +82,14 @@ protected:
     static QSet<QString> HiddenIDs();
     /// Sets both at once, and scrolls to the top.
     void ShowFromTop(const QString& filter, const QString& searchText);
+    /// A category was pressed: from now on only the selected one shows as chosen.
+    void EndCategoriesOnStart();
 
 private:
     FoodTileModel* m_tiles = new FoodTileModel(this);
     AlphabetBarController* m_letters = new AlphabetBarController(this);
+    /// The stored filter whose categories show as chosen until one is pressed.
+    QString m_activeOnStart;
     QVariantList m_categoryButtons;
     QString m_filter;
     QString m_searchText;

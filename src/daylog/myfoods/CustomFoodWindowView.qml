@@ -13,13 +13,27 @@ ScreenFrame {
 
     title: "My Foods"
     onBack: screen.PopFromStack()
-    actions: IconButton {
-        objectName: "AddScannedFoodButton"
-        text: "Scan a Food"
-        glyph: "scan-barcode"
-        glyphColor: Theme.accent
-        onClicked: view.screen.AddScannedFood()
-    }
+    actions: [
+        IconButton {
+            objectName: "SwitchToIldrunButton"
+            text: "Switch to fasting"
+            glyph: "timer"
+            onClicked: view.screen.SwitchToIldrun()
+        },
+        IconButton {
+            objectName: "SwitchToVormacksButton"
+            text: "Switch to exercise"
+            glyph: "dumbbell"
+            onClicked: view.screen.SwitchToVormacks()
+        },
+        IconButton {
+            objectName: "AddScannedFoodButton"
+            text: "Scan a Food"
+            glyph: "scan-barcode"
+            glyphColor: Theme.accent
+            onClicked: view.screen.AddScannedFood()
+        }
+    ]
     footer: [
         RowLayout {
             Layout.fillWidth: true

@@ -9,10 +9,11 @@
 #include "model/food/CustomFood.h"
 #include "ui/stack/UIManager.h"
 
-GridSearch::GridSearch(UIState* screen, GridTiles* tiles)
+GridSearch::GridSearch(UIState* screen, GridTiles* tiles, Style style)
     : QObject(screen)
     , m_screen(screen)
     , m_tiles(tiles)
+    , m_style(style)
 {
     connect(tiles, &GridTiles::searched, this, &GridSearch::ShowWebSuggestions);
 }
@@ -45,21 +46,45 @@ void GridSearch::SetSuggestions(const QStringList& suggestions)
     emit changed();
 }
 
+void GridSearch::ClearHighlight()
+{
+    if (std::exchange(m_highlightText, {}).isEmpty())
+        return;
+    emit changed();
+}
+
 void GridSearch::ShowWebSuggestions()
 {
     const QString term = m_tiles->SearchText().trimmed().toLower();
-    if (term.isEmpty())
+    if (term.isEmpty()) {
+        m_highlightText.clear();
         return SetSuggestions({});
+    }
+    if (m_style.highlightsSuggestion)
+        m_highlightText = term;
     // A suggestion would take the search's place in the client; the field is empty until its answer anyway.
-    if (IsSearching() || !ElasticDatabase::Instance)
+    if (IsSearching() || !ElasticDatabase::Instance) {
+        emit changed();
         return;
+    }
     ElasticDatabase::Instance->CallSuggestions(term, {this, &GridSearch::ElasticSuggestionsCallback});
     emit changed();
 }
 
 void GridSearch::ElasticSuggestionsCallback(QStringList suggestions)
 {
-    SetSuggestions(suggestions);
+    if (!m_style.highlightsSuggestion)
+        return SetSuggestions(suggestions);
+    m_highlightText = HighlightFor(m_tiles->SearchText().trimmed().toLower(), suggestions, m_editing);
+    emit changed();
+}
+
+QString GridSearch::HighlightFor(const QString& term, const QStringList& suggestions, bool editing)
+{
+    if (!editing || suggestions.isEmpty() || term.isEmpty())
+        return {};
+    const QString& first = suggestions.front();
+    return term.size() <= LongestTypedHighlight && !first.contains(term) ? term : first;
 }
 
 void GridSearch::ActivateWebSearch()
@@ -70,7 +95,8 @@ void GridSearch::ActivateWebSearch()
     const int request = m_pending = ++m_requests;
     m_screen->LoadingMessage = "Searching...";
     m_screen->SetIsLoading(true);
-    m_savedSearchString = term;
+    if (m_style.remembersTerm)
+        m_savedSearchString = term;
     m_suggestions.clear();
     m_tiles->ClearSearchField();
     emit changed();

@@ -22,6 +22,7 @@ class GridSearch : public QObject {
     QML_UNCREATABLE("")
     Q_PROPERTY(QStringList suggestions READ Suggestions NOTIFY changed)
     Q_PROPERTY(bool suggestionsShown READ SuggestionsShown NOTIFY changed)
+    Q_PROPERTY(QString highlightText READ HighlightText NOTIFY changed)
 
 public:
     /// Longer than the client's own time-out of a request that makes no progress, so that the client speaks first.
@@ -29,7 +30,17 @@ public:
     /// The longest term that the "No Results" message shows whole.
     static constexpr int LongestShownTerm = 20;
 
-    GridSearch(UIState* screen, GridTiles* tiles);
+    /// How a generation of the grid searches.
+    struct Style {
+        /// A submitted term comes back into the field when the grid is uncovered.
+        bool remembersTerm = true;
+        /// One line under the field names the likeliest suggestion, in place of the list of them.
+        bool highlightsSuggestion = false;
+    };
+    /// The longest term that the highlight shows as typed when the first suggestion does not hold it.
+    static constexpr int LongestTypedHighlight = 14;
+
+    GridSearch(UIState* screen, GridTiles* tiles, Style style);
 
     /// The field's Enter.
     Q_INVOKABLE void OnSearchSubmit(const QString& info);
@@ -49,6 +60,9 @@ public:
 
     bool IsSearching() const { return m_pending != 0; }
     QStringList Suggestions() const { return m_suggestions; }
+    /// The suggestion that the one line names; empty when there is none to name.
+    QString HighlightText() const { return m_highlightText; }
+    void ClearHighlight();
     /// While the field is being edited, has text and there are suggestions for it.
     bool SuggestionsShown() const;
     /// The term of the last search, until the field gets it back.
@@ -56,6 +70,9 @@ public:
 
     /// The text in the "No Results" message for a term.
     static QString NoResultsMessage(const QString& term);
+    /// What the one line names for the suggestions of a term: the first of them, or the term as typed when it is
+    /// short and the first does not hold it; nothing while the field is not being edited or without suggestions.
+    static QString HighlightFor(const QString& term, const QStringList& suggestions, bool editing);
 
 signals:
     void changed();
@@ -69,7 +86,9 @@ private:
 
     UIState* m_screen;
     GridTiles* m_tiles;
+    Style m_style;
     QStringList m_suggestions;
+    QString m_highlightText;
     QString m_savedSearchString;
     bool m_editing = false;
     /// The number of the search under way, or 0; an answer to another one is late and dropped.

@@ -88,6 +88,9 @@ void GridTiles::UpdateHiddenFoodButtons()
 
 void GridTiles::SetSingleCategoryFilterActive(const QString& category)
 {
+    if (LogsCategoryTaps)
+        Log::Debug(Log::Ui, "Filter on Category Tapped is: " + SelectedCategory());
+    EndCategoriesOnStart();
     if (category == SelectedCategory()) {
         // The stored set names every category, also those that no food has at the moment.
         LocalUser::Instance->SetFoodGridFiltersActive((AllCategories() << HiddenFilter).join(u'|'));

@@ -18,6 +18,9 @@ public:
 
     explicit GridTiles(UIState* screen);
 
+    /// A tap on a category first logs the filter in force.
+    bool LogsCategoryTaps = false;
+
     /// Rebuilds the tiles, and shows them all.
     void LoadFoods();
     /// Back to the top of the whole grid.

@@ -507,3 +507,15 @@ void StatsWindow::PushSettingsWindow()
     PopFromStack();
     manager->Push("SettingsMenu");
 }
+
+void StatsWindow::SwitchToIldrun()
+{
+    if (UIManager* manager = Manager())
+        manager->SwitchToIldrun();
+}
+
+void StatsWindow::SwitchToVormacks()
+{
+    if (UIManager* manager = Manager())
+        manager->SwitchToVormacks();
+}

@@ -104,12 +104,26 @@ ScreenFrame {
 
     title: "Progress"
     backVisible: false
-    actions: IconButton {
-        objectName: "SettingsButton"
-        text: "Settings"
-        glyph: "settings"
-        onClicked: view.screen.PushSettingsWindow()
-    }
+    actions: [
+        IconButton {
+            objectName: "SwitchToIldrunButton"
+            text: "Switch to fasting"
+            glyph: "timer"
+            onClicked: view.screen.SwitchToIldrun()
+        },
+        IconButton {
+            objectName: "SwitchToVormacksButton"
+            text: "Switch to exercise"
+            glyph: "dumbbell"
+            onClicked: view.screen.SwitchToVormacks()
+        },
+        IconButton {
+            objectName: "SettingsButton"
+            text: "Settings"
+            glyph: "settings"
+            onClicked: view.screen.PushSettingsWindow()
+        }
+    ]
 
     FirstFrame {
         id: firstFrame

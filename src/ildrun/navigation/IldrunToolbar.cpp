@@ -124,11 +124,6 @@ void IldrunToolbar::LoadedScheduledFasts(bool changed)
         PushFast();
 }
 
-void IldrunToolbar::SwitchToVormacks()
-{
-    SwitchScene("VormackMain", "VormackTablet", "Loading Vormacks...");
-}
-
 void IldrunToolbar::SwitchToDiets()
 {
     SwitchScene("DietMain", "DietTablet", "Loading " + AppInfo::Current().ProductName + "...");

@@ -41,7 +41,6 @@ public:
     Q_INVOKABLE void PushComparison() { Push("ComparisonScreen"); }
 
     /// Back to the diet edition of the running app; only offered when that is not this edition.
-    Q_INVOKABLE void SwitchToVormacks();
     Q_INVOKABLE void SwitchToDiets();
     /// Only this edition's own app shows its account section, and only the others offer the way back.
     bool IsOwnEdition() const;

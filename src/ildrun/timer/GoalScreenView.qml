@@ -18,7 +18,7 @@ ScreenFrame {
     maximumWidth: wide ? 2 * Theme.contentWidth + Theme.space : Theme.contentWidth
     onBack: screen.PopFromStack()
     actions: [
-        Button {
+        FastButton {
             objectName: "SwitchToVormacksButton"
             visible: !view.screen.ownEdition
             kind: Button.Plain
@@ -28,7 +28,7 @@ ScreenFrame {
             Accessible.name: "Switch to Vormack"
             onClicked: view.screen.SwitchToVormacks()
         },
-        Button {
+        FastButton {
             objectName: "SwitchToDietsButton"
             visible: !view.screen.ownEdition
             kind: Button.Plain
@@ -213,7 +213,7 @@ ScreenFrame {
     }
 
     footer: [
-        Button {
+        FastButton {
             objectName: "NewFastButton"
             Layout.fillWidth: true
             Layout.maximumWidth: Theme.contentWidth

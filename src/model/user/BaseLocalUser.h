@@ -81,6 +81,8 @@ signals:
     /// The day's totals, or the way they are counted, changed.
     void nutritionUpdated();
     void themeChanged();
+    /// The birth month or year was set.
+    void birthdateChanged();
 
 private:
     static QString FirstRunKey(const QString& edition);

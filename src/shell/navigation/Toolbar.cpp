@@ -182,17 +182,18 @@ Routine Toolbar::SwapGrid(QString name, Callback<void()> done)
 
 void Toolbar::SwitchToIldrun()
 {
-    LeaveForEdition("FastMain", "FastTablet", "Loading Ildrun...");
+    LeaveForEdition();
+    UIManager::SwitchToIldrun();
 }
 
 void Toolbar::SwitchToVormacks()
 {
-    LeaveForEdition("VormackMain", "VormackTablet", "Loading Vormacks...");
+    LeaveForEdition();
+    UIManager::SwitchToVormacks();
 }
 
-void Toolbar::LeaveForEdition(const QString& phone, const QString& tablet, const QString& message)
+void Toolbar::LeaveForEdition()
 {
     if (FitnessUser::Instance)
         disconnect(FitnessUser::Instance, &FitnessUser::accountVerified, this, &Toolbar::CheckForPreviousLogin);
-    SwitchScene(phone, tablet, message);
 }

@@ -49,8 +49,8 @@ public:
     /// A picture shown large, with a title and a line below it.
     void PushImagePopup(const QString& mainText, const QString& subText, const QImage& picture);
     /// Leaves the diet edition for the fasting screens.
-    Q_INVOKABLE void SwitchToIldrun();
-    Q_INVOKABLE void SwitchToVormacks();
+    Q_INVOKABLE void SwitchToIldrun() override;
+    Q_INVOKABLE void SwitchToVormacks() override;
     /// Makes the older grid the home screen behind the loading screen, keeping the screens above it; then calls back.
     void SwitchDefaultToV8FoodGrid(Callback<void()> done);
     /// Makes the current grid the home screen again, the same way.
@@ -74,7 +74,8 @@ protected:
 
 private:
     Routine SwapGrid(QString name, Callback<void()> done);
-    void LeaveForEdition(const QString& phone, const QString& tablet, const QString& message);
+    /// Stops listening for the account before the scene goes.
+    void LeaveForEdition();
     /// Ties the home grid to the bar and to the start-up driver, which it cannot name itself.
     void FollowGrid();
     bool IsOnTop(const QString& name) const;

@@ -8,7 +8,9 @@ Item {
     id: picture
 
     property string name
-    property url source: name ? "image://picture/" + name : ""
+    // A colour that multiplies the picture's own, as "AARRGGBB"; empty for none.
+    property string tint
+    property url source: name ? "image://picture/" + name + (tint ? "/" + tint : "") : ""
     property int size: Theme.picture
 
     implicitWidth: size

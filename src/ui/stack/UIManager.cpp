@@ -241,3 +241,13 @@ void UIManager::SwitchScene(const QString& phone, const QString& tablet, const Q
     }
     SceneManager::Instance().LoadScene(IsPhoneShaped() ? phone : tablet);
 }
+
+void UIManager::SwitchToIldrun()
+{
+    SwitchScene("FastMain", "FastTablet", "Loading Ildrun...");
+}
+
+void UIManager::SwitchToVormacks()
+{
+    SwitchScene("VormackMain", "VormackTablet", "Loading Vormacks...");
+}

@@ -140,6 +140,11 @@ public:
     /// Leaves this scene for another edition's: the top screen shows the message while the phone or tablet scene,
     /// as the screen is shaped, loads.
     void SwitchScene(const QString& phone, const QString& tablet, const QString& message);
+    /// The fasting edition's scenes, as another edition's switch opens them; a manager with something to let go of
+    /// first overrides it.
+    virtual void SwitchToIldrun();
+    /// The exercise edition's scenes, the same way.
+    virtual void SwitchToVormacks();
 
 signals:
     /// The top screen is another one.

@@ -13,12 +13,25 @@
 
 namespace {
 
-/// Draws SVG at the size asked for and keeps the result, so that a recycled tile does not draw its picture again.
+/// Multiplies each colour of the picture by the tint, keeping its transparency.
+void Tint(QImage& image, const QColor& tint)
+{
+    const QImage shape = image;
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+    painter.fillRect(image.rect(), tint);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.drawImage(0, 0, shape);
+}
+
+/// Draws SVG at the size asked for and keeps the result, so that a recycled tile does not draw its picture again. A
+/// provider of tinted drawings reads "name/AARRGGBB" as the drawing tinted by that colour.
 class DrawingProvider : public QQuickImageProvider {
 public:
-    explicit DrawingProvider(QByteArray (*source)(const QString& id))
+    explicit DrawingProvider(QByteArray (*source)(const QString& id), bool tinted = false)
         : QQuickImageProvider(Image)
         , m_source(source)
+        , m_tinted(tinted)
     {
     }
 
@@ -32,7 +45,8 @@ public:
         const QMutexLocker locker(&m_lock);
         if (const QImage* drawn = m_drawn.object(key))
             return *drawn;
-        const QByteArray svg = m_source(id);
+        const QStringList parts = m_tinted ? id.split(u'/') : QStringList{id};
+        const QByteArray svg = m_source(parts.first());
         if (svg.isEmpty())
             return {};
 
@@ -41,12 +55,15 @@ public:
         QPainter painter(&image);
         QSvgRenderer(svg).render(&painter);
         painter.end();
+        if (const QColor tint(u'#' + parts.value(1)); parts.size() > 1 && tint.isValid())
+            Tint(image, tint);
         m_drawn.insert(key, new QImage(image), image.sizeInBytes());
         return image;
     }
 
 private:
     QByteArray (*m_source)(const QString& id);
+    bool m_tinted;
     QMutex m_lock;
     QCache<QString, QImage> m_drawn{16 << 20};
 };
@@ -80,6 +97,6 @@ void InstallArtwork(QQmlEngine& engine)
     Q_UNUSED(fontLoaded)
     QGuiApplication::setFont(QFont("Inter"));
 
-    engine.addImageProvider("picture", new DrawingProvider(PictureSource));
+    engine.addImageProvider("picture", new DrawingProvider(PictureSource, true));
     engine.addImageProvider("glyph", new DrawingProvider(GlyphSource));
 }

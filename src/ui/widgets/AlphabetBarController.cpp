@@ -56,3 +56,9 @@ bool AlphabetBarController::IsAvailable(int index) const
 {
     return IsLetterIndex(index) && m_availableLetters.contains(Alphabet().at(index));
 }
+
+void AlphabetBarController::SetMissingLettersHidden(bool hidden)
+{
+    if (std::exchange(m_missingLettersHidden, hidden) != hidden)
+        emit changed();
+}

@@ -10,6 +10,7 @@ class AlphabetBarController : public QObject {
     Q_PROPERTY(QString alphabet READ Alphabet CONSTANT)
     Q_PROPERTY(int selectedIndex MEMBER m_selectedAlphabetIndex NOTIFY changed)
     Q_PROPERTY(QString availableLetters READ AvailableLetters WRITE SetAvailableLetters NOTIFY changed)
+    Q_PROPERTY(bool missingLettersHidden READ MissingLettersHidden NOTIFY changed)
 public:
     using QObject::QObject;
 
@@ -25,6 +26,9 @@ public:
     /// The others are drawn grey and cannot be pressed. At first all are available.
     QString AvailableLetters() const { return m_availableLetters; }
     void SetAvailableLetters(const QString& letters);
+    /// The letters that are not available are left out rather than drawn grey.
+    bool MissingLettersHidden() const { return m_missingLettersHidden; }
+    void SetMissingLettersHidden(bool hidden);
 
     /// The person pressed a letter.
     Q_INVOKABLE void Press(int index);
@@ -42,4 +46,5 @@ private:
 
     int m_selectedAlphabetIndex = -1;
     QString m_availableLetters = Alphabet();
+    bool m_missingLettersHidden = false;
 };

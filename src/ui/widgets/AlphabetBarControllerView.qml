@@ -53,6 +53,7 @@ T.Control {
             size: Theme.textSmall
             weight: Font.DemiBold
             color: view.available.includes(letter) ? Theme.accent : Theme.faint
+            opacity: view.controller && view.controller.missingLettersHidden && !view.available.includes(letter) ? 0 : 1
             horizontalAlignment: Text.AlignHCenter
             Accessible.ignored: true
         }

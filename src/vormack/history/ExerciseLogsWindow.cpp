@@ -394,6 +394,16 @@ void ExerciseLogsWindow::OpenRowOptions(const QString& id, QObject* button)
     OptionsDropDown->OpenDownMenu(button);
 }
 
+void ExerciseLogsWindow::ShowRowDescription(const QString& id) const
+{
+    for (const PerformedExerciseButton& row : m_rows->Rows()) {
+        if (row.Id() == id) {
+            row.ShowDescription();
+            return;
+        }
+    }
+}
+
 void ExerciseLogsWindow::OnSelectedDropdownOption(const QString& text)
 {
     const ExerciseInstancePtr instance = SelectedInstance();

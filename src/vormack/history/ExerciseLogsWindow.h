@@ -82,6 +82,8 @@ public:
     /// Opens the row's options at the button.
     Q_INVOKABLE void OpenRowOptions(const QString& id, QObject* button);
     void OnSelectedDropdownOption(const QString& text);
+    /// The description of the exercise of the row with this performed exercise.
+    Q_INVOKABLE void ShowRowDescription(const QString& id) const;
     /// Back to the plans, where a session starts.
     Q_INVOKABLE void ActivateSelect();
     Q_INVOKABLE void SwitchToIldrun();

@@ -351,6 +351,12 @@ ScreenFrame {
                             }
                         }
                         IconButton {
+                            objectName: "DescriptionButton"
+                            text: "About " + performed.row.title
+                            glyph: "info"
+                            onClicked: view.screen.ShowRowDescription(performed.row.id)
+                        }
+                        IconButton {
                             id: options
                             objectName: "OptionsButton"
                             text: "Options for " + performed.row.title

@@ -1,8 +1,10 @@
 #include "vormack/history/PerformedExerciseButton.h"
 
 #include "base/Numbers.h"
+#include "model/exercise/ExerciseDatabase.h"
 #include "model/food/BodyUnits.h"
 #include "model/user/LocalUser.h"
+#include "vormack/navigation/VormackToolbar.h"
 
 #include <cmath>
 
@@ -59,6 +61,14 @@ void PerformedExerciseButton::UpdateDisplay(int exNumber)
     Title = MyExercise->DisplayName();
     CalorieText = "Cal Burned: " + QString::number(MyExercise->CaloriesBurned());
     ExerciseInfoText = InfoText(*MyExercise);
+}
+
+void PerformedExerciseButton::ShowDescription() const
+{
+    if (!MyExercise || !ExerciseDatabase::Instance || !VormackToolbar::Instance)
+        return;
+    VormackToolbar::Instance->ShowExerciseDescription(
+        ExerciseDatabase::Instance->GetBase(MyExercise->MyBaseExerciseID()));
 }
 
 void PerformedExerciseList::Replace(std::vector<PerformedExerciseButton> rows)

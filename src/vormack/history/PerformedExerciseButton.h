@@ -37,6 +37,8 @@ public:
     void UpdateDisplay(int exNumber);
     /// What the row says was done: the sets and weight, or the distance, minutes and intensity.
     static QString InfoText(const ExerciseInstance& instance);
+    /// The description of the row's exercise, when the library still holds it.
+    void ShowDescription() const;
 };
 
 /// The rows of the shown session, in the order of the session.

@@ -128,11 +128,6 @@ void VormackToolbar::PushNotesPopup(const QString& exerciseLogID)
                                                       : QString("Vormack Notes"));
 }
 
-void VormackToolbar::SwitchToIldrun()
-{
-    SwitchScene("FastMain", "FastTablet", "Loading Ildrun...");
-}
-
 void VormackToolbar::SwitchToDiets()
 {
     SwitchScene("DietMain", "DietTablet", "Loading " + AppInfo::Current().ProductName + "...");

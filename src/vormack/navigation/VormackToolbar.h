@@ -66,7 +66,6 @@ public:
     void SupportMessageSent() override { PushVormackGridOrEditor(); }
     bool ToolbarActive() const { return m_toolbarActive; }
 
-    Q_INVOKABLE void SwitchToIldrun();
     Q_INVOKABLE void SwitchToDiets();
     /// Only this edition's own app shows its account section, and only the others offer the ways out.
     bool IsOwnEdition() const;

@@ -365,6 +365,14 @@ void ExerciseButton::AddToVormack()
     m_parent->SaveSingleExerciseBlueprintToVormack(m_instance->MyBlueprintID());
 }
 
+void ExerciseButton::ShowDescription()
+{
+    if (!m_instance || !VormackToolbar::Instance || !ExerciseDatabase::Instance)
+        return;
+    VormackToolbar::Instance->ShowExerciseDescription(
+        ExerciseDatabase::Instance->GetBase(m_instance->MyBaseExerciseID()));
+}
+
 void ExerciseButton::EditCalories()
 {
     if (!m_instance || !VormackToolbar::Instance)

@@ -70,6 +70,8 @@ public:
     Q_INVOKABLE void AddSetToExercise();
     Q_INVOKABLE void AddToVormack();
     Q_INVOKABLE void EditCalories();
+    /// The description of the row's library exercise; nothing once the library has lost it.
+    Q_INVOKABLE void ShowDescription();
     /// Marks the plan entry of the session's own plan dirty after its goals changed.
     void SaveGoals();
     /// The goal window of the row's plan entry, while the session screen is on top; nothing once the entry is gone.

@@ -216,6 +216,12 @@ Card {
             opacity: enabled ? 1 : Theme.disabledOpacity
             onClicked: card.row.ToggleSkip()
         }
+        IconButton {
+            objectName: "DescriptionButton"
+            text: "About " + card.row.name
+            glyph: "info"
+            onClicked: card.row.ShowDescription()
+        }
         Item {
             Layout.fillWidth: true
         }

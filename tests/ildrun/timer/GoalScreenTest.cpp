@@ -6,6 +6,9 @@
 #include "model/user/LocalUser.h"
 #include "support/Stepping.h"
 
+#include <QQuickItem>
+#include <QtTest/qtestmouse.h>
+
 namespace {
 
 class GoalScreenTest : public TimerSandbox {
@@ -224,6 +227,33 @@ TEST_F(GoalScreenTest, NewFastLeadsToThePicker)
     summary.ActivateNewSelect();
     StepFrames(2);
     EXPECT_EQ(Bar().DefaultState, "SelectScreen");
+}
+
+TEST_F(GoalScreenTest, TheSummarysButtonsSinkWhileHeldAndRiseWhenLetGo)
+{
+    MakeEndedFast(20, 16);
+    Driver& window = OpenWindow();
+    Open();
+    window.Settle();
+    window.ScrollTo("Start a New Fast");
+    const QQuickItem* button = window.Reach("Start a New Fast");
+    while (button && !button->property("movement").isValid())
+        button = button->parentItem();
+    ASSERT_TRUE(button);
+    const auto* movement = button->property("movement").value<IconMovement*>();
+    ASSERT_TRUE(movement);
+    const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+    const auto* caption = button->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(caption);
+    const QPointF resting = caption->mapToScene({0, 0});
+    QTest::mousePress(&window.Window(), Qt::LeftButton, {}, centre);
+    StepFrames(2);
+    EXPECT_EQ(movement->Position(), movement->MovedInPosition);
+    EXPECT_GT(caption->mapToScene({0, 0}).y(), resting.y()) << "the caption sinks";
+    QTest::mouseRelease(&window.Window(), Qt::LeftButton, {}, centre);
+    StepFrames(2);
+    EXPECT_EQ(movement->Position(), movement->MovedOutPosition);
+    EXPECT_EQ(Bar().DefaultState, "SelectScreen") << "the press is still a tap";
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "shell/navigation/Toolbar.h"
 
 #include "driver/fixtures/DietSandbox.h"
+#include "ildrun/navigation/IldrunToolbar.h"
+#include "support/Stepping.h"
+#include "vormack/navigation/VormackToolbar.h"
 
 namespace {
 
@@ -23,6 +26,34 @@ TEST_F(BottomBar, TheTabThatIsOpenStaysOpenWhenTappedAgain)
     }
     app.Tap("Foods");
     EXPECT_EQ(Toolbar::Instance->CurrentState(), Toolbar::Instance->DefaultInstance());
+}
+
+class EditionSwitches : public DietSandbox {};
+
+TEST_F(EditionSwitches, TheStatisticsMyFoodsAndTheCoachScreenLeaveForTheFastingAndTheExerciseScenes)
+{
+    Driver& app = OpenDiet();
+    for (const QString screen : {"StatsWindow", "CustomFoodWindow", "CoachingDisplayWindow"}) {
+        for (const bool fasting : {true, false}) {
+            SCOPED_TRACE((screen + (fasting ? " to fasting" : " to exercise")).toStdString());
+            Toolbar::Instance->Push(screen);
+            app.Settle();
+            app.Tap(fasting ? "Switch to fasting" : "Switch to exercise");
+            if (fasting) {
+                ASSERT_TRUE(
+                    RunUntil([] { return IldrunToolbar::Instance && IldrunToolbar::Instance->CurrentState(); }));
+                EXPECT_FALSE(Toolbar::Instance) << "the diet scene is gone";
+                IldrunToolbar::Instance->SwitchToDiets();
+            } else {
+                ASSERT_TRUE(
+                    RunUntil([] { return VormackToolbar::Instance && VormackToolbar::Instance->CurrentState(); }));
+                EXPECT_FALSE(Toolbar::Instance) << "the diet scene is gone";
+                VormackToolbar::Instance->SwitchToDiets();
+            }
+            ASSERT_TRUE(RunUntil([] { return Toolbar::Instance && Toolbar::Instance->CurrentState(); }));
+            app.Settle();
+        }
+    }
 }
 
 } // namespace

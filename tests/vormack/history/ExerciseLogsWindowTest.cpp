@@ -5,6 +5,7 @@
 #include "pictures/SelfieWindow.h"
 #include "ui/dialogs/numbers/DateTimePicker.h"
 #include "vormack/history/HistoryFixture.h"
+#include "vormack/picker/ExerciseDescriptionPopup.h"
 
 namespace {
 
@@ -299,6 +300,32 @@ TEST_F(ExerciseLogsWindowTest, TheOwnEditionHidesTheSwitches)
     EXPECT_FALSE(driver.Dump().contains("@SwitchToDietsButton"));
     driver.Tap("@ChoosePlanButton");
     EXPECT_EQ(Bar().Stack().size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+class ExerciseLogsDescriptionTest : public HistoryFixture {};
+
+TEST_F(ExerciseLogsDescriptionTest, EachRowOpensItsExercisesDescription)
+{
+    Start();
+    MakeSession("Push Day", 1, {{"Barbell Bench Press", {"8", "8", "8"}, 100}, {"Jogging", {}, 0, 2.5f, 30, 5}});
+    Driver& driver = OpenWindow();
+    ExerciseLogsWindow& history = Open();
+    driver.Settle();
+    for (const QString& name : {QString("Barbell Bench Press"), QString("Jogging")}) {
+        driver.ScrollTo("About " + name);
+        driver.Tap("About " + name);
+        StepFrames(2);
+        const ExerciseDescriptionPopup& popup = Top<ExerciseDescriptionPopup>();
+        EXPECT_EQ(popup.Title(), name);
+        EXPECT_EQ(popup.Description(), Exercises().GetByName(name)->Description());
+        Bar().Pop();
+        StepFrames(2);
+        EXPECT_EQ(&Top<ExerciseLogsWindow>(), &history);
+    }
 }
 
 } // namespace

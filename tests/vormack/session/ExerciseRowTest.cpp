@@ -1,3 +1,4 @@
+#include "vormack/picker/ExerciseDescriptionPopup.h"
 #include "vormack/session/SessionFixture.h"
 
 namespace {
@@ -185,6 +186,33 @@ TEST_F(ExerciseRowTest, AnAddedSetStaysInThePlanAndARowWithoutItsEntryDoesNothin
     row.AddSetToExercise();
     row.SaveGoals();
     EXPECT_EQ(row.GoalSets(), 3);
+}
+
+} // namespace
+
+namespace {
+
+class ExerciseRowDescriptionTest : public SessionFixture {};
+
+TEST_F(ExerciseRowDescriptionTest, EachRowOpensItsExercisesDescriptionSkippedOrNot)
+{
+    Driver& window = OpenWindow();
+    MakePlan({{.name = "Goblet Squat"}, {.name = "Hack Squat"}});
+    VormackGrid& grid = OpenSession();
+    Row(grid, "Hack Squat").ToggleSkip();
+    StepFrames(2);
+    for (const QString& name : {QString("Goblet Squat"), QString("Hack Squat")}) {
+        window.ScrollTo("About " + name);
+        window.Tap("About " + name);
+        StepFrames(2);
+        const ExerciseDescriptionPopup& popup = Top<ExerciseDescriptionPopup>();
+        EXPECT_EQ(popup.Title(), name);
+        EXPECT_EQ(popup.Description(), Exercises().GetByName(name)->Description());
+        window.See(name);
+        Bar().Pop();
+        StepFrames(2);
+        EXPECT_EQ(&Top<VormackGrid>(), &grid);
+    }
 }
 
 } // namespace
