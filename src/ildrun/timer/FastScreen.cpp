@@ -177,8 +177,12 @@ void FastScreen::BeginEndFast(bool begin)
     }
     if (begin) {
         m_setUpFastID = fast->UniqueID();
-        SetCurrentWaterLevel(fast->WaterGlasses());
-        SetCurrentSaltLevel(int(std::floor(fast->SaltGrams())));
+        const float water = fast->WaterGlasses();
+        const float salt = fast->SaltGrams();
+        SetCurrentWaterLevel(water);
+        SetCurrentSaltLevel(int(std::floor(salt)));
+        // Only looking at a fast leaves its record as it is; a salt count stored with a fraction is mended.
+        const bool mended = fast->WaterGlasses() != water || fast->SaltGrams() != salt;
         KeepMidnightBaseline();
         UpdateSaltWaterText(false, true);
         const DateTime start = fast->StartDate().ToLocalTime();
@@ -186,7 +190,8 @@ void FastScreen::BeginEndFast(bool begin)
         m_currentTime = end - start;
         Progression(start, end);
         ChangeDisplayedDateTime(start, end);
-        SetUpSave();
+        if (mended)
+            SetUpSave();
         emit changed();
         return;
     }

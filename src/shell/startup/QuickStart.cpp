@@ -249,7 +249,8 @@ Routine QuickStart::OpenEdition(bool online)
     if (user.Virgin() || !user.LogSet())
         FoodLogManager::Instance->CreateLog(DateTime::Today(), true);
 
-    if (user.Virgin()) {
+    // A diary that another edition has opened already has its profile and goals.
+    if (user.Virgin() && !user.HasProfile()) {
         SetMessage({});
         m_ui->PushAccountWizard();
         co_await m_ui->UntilAllClosed();
