@@ -277,12 +277,21 @@ void OrbiskGraph::SetYAxisMarkers(float yMin, float yMax, int marksToShow, int a
         return;
     }
     const QPointF corner = BoundsMin(m_AxisWidth, m_AxisHeight);
+    const auto mark = [&](float value, float fraction) {
+        m_yAxisMarkers.push_back({FormatNumber(value, u"####0.#"),
+                                  QPointF(corner.x() - float(axisTextSpacing), corner.y() + fraction * m_AxisHeight)});
+    };
+    if (WholeYMarkers && yMax > yMin && marksToShow > 1) {
+        // As many as were asked for at most, a whole number apart, each where its value lies on the scale.
+        const float step = std::max(1.0f, std::ceil((yMax - yMin) / float(marksToShow - 1)));
+        for (float value = std::ceil(yMin); value <= yMax; value += step)
+            mark(value, (value - yMin) / (yMax - yMin));
+        return;
+    }
     for (int i = 0; i < marksToShow; ++i) {
         // A single marker stands for the bottom of the scale.
         const float fraction = marksToShow > 1 ? float(i) / float(marksToShow - 1) : 0;
-        const float value = (yMax - yMin) * fraction + yMin;
-        m_yAxisMarkers.push_back({FormatNumber(value, u"####0.#"),
-                                  QPointF(corner.x() - float(axisTextSpacing), corner.y() + fraction * m_AxisHeight)});
+        mark((yMax - yMin) * fraction + yMin, fraction);
     }
 }
 

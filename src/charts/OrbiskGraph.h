@@ -124,6 +124,8 @@ public:
     const std::vector<ChartText>& YMarkers() const { return m_yAxisMarkers; }
     /// Whether the axis markers are made at all: a chart without a marker template has none.
     bool HasMarkerTemplate = true;
+    /// The values are counts, such as repetitions: the y markers stand at whole numbers only.
+    bool WholeYMarkers = false;
 
     QString TitleX() const { return m_titleX; }
     QString TitleY() const { return m_titleY; }

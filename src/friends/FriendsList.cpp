@@ -18,6 +18,8 @@ namespace {
 constexpr int StatusChecks = 60;
 /// How long the refresh waits for the friend list.
 constexpr double RefreshTimeoutSeconds = 2.5;
+/// A friend's dialogs offer "Cancel", then adding or removing them, then blocking them, which cannot be undone.
+constexpr int BlockOption = 3;
 
 double Now()
 {
@@ -110,9 +112,11 @@ void FriendCardButton::ShowFriendInfo()
         return;
     switch (MyFriendCard->State) {
     case FriendCard::FriendState::Pending:
-        manager->ShowThreeChoiceDialog("Would you like to add " + m_friendName + " to your Friends?",
-                                       {this, &FriendCardButton::RequestResponse}, "Cancel", "Block", "Add Friend",
-                                       "Add to My Friends");
+        // Blocking cannot be undone: it comes after adding, drawn as a warning.
+        if (Popup* dialog = manager->ShowThreeChoiceDialog(
+                "Would you like to add " + m_friendName + " to your Friends?",
+                {this, &FriendCardButton::RequestResponse}, "Cancel", "Add Friend", "Block", "Add to My Friends"))
+            dialog->MarkDestructiveOption(BlockOption);
         break;
     case FriendCard::FriendState::Sent:
         manager->ShowMessage("Waiting on a response from " + m_friendName
@@ -133,9 +137,9 @@ void FriendCardButton::RequestResponse(int response)
 {
     if (!FriendManager::Instance)
         return;
-    if (response == 2)
+    if (response == BlockOption)
         FriendManager::Instance->BlockFriend(MyFriendCard, {this, &FriendCardButton::RequestUpdated});
-    else if (response == 3)
+    else if (response == 2)
         FriendManager::Instance->ConfirmFriend(MyFriendCard, {this, &FriendCardButton::RequestUpdated});
 }
 
@@ -152,9 +156,10 @@ void FriendCardButton::RequestUpdated(bool success)
 void FriendCardButton::RemoveFriendCard()
 {
     if (UIManager* manager = Manager(); manager && IsRemovable()) {
-        manager->ShowThreeChoiceDialog("Would you like to remove " + m_friendName + " from your Friends?",
-                                       {this, &FriendCardButton::RemovalResponse}, "Cancel", "Block", "Remove",
-                                       "Remove Friend");
+        if (Popup* dialog = manager->ShowThreeChoiceDialog(
+                "Would you like to remove " + m_friendName + " from your Friends?",
+                {this, &FriendCardButton::RemovalResponse}, "Cancel", "Remove", "Block", "Remove Friend"))
+            dialog->MarkDestructiveOption(BlockOption);
     }
 }
 
@@ -172,8 +177,8 @@ void FriendCardButton::RemovalResponse(int response)
         if (!success)
             manager->ShowMessage("The server could not be reached, so " + name
                                      + " is still among your Friends. Please try again later.",
-                                 "OK", response == 2 ? "Not Blocked" : "Not Removed");
-        else if (response == 2)
+                                 "OK", response == BlockOption ? "Not Blocked" : "Not Removed");
+        else if (response == BlockOption)
             manager->ShowMessage("The user " + name
                                      + " has been blocked. They will no longer be able to send you friend requests, "
                                        "and have been removed from your Friends list.",
@@ -182,7 +187,7 @@ void FriendCardButton::RemovalResponse(int response)
             manager->ShowMessage("The user " + name + " has been removed from your Friends List.", "OK",
                                  "User Removed");
     };
-    if (response == 2)
+    if (response == BlockOption)
         m_parentWindow->BlockFriend(MyFriendCard, done);
     else
         m_parentWindow->RemoveFriend(MyFriendCard, done);

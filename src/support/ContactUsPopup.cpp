@@ -11,6 +11,8 @@ ContactUsPopup::ContactUsPopup()
     SetTitle("Contact Support");
     SetMessage("We will answer you at {0}.");
     Setup("Send", true);
+    // While it asks for the address, or says what is wrong with it, only that dialog shows.
+    HideWhenSupressed = true;
 }
 
 void ContactUsPopup::Awake()
@@ -42,11 +44,14 @@ void ContactUsPopup::UpdateEmailField()
         return;
     }
     if (!m_emailTo.contains(u'@')) {
-        StringPopup* ask =
-            Manager()->PushStringPopup("Enter your email address and we will respond shortly.", "Email Required",
-                                       {this, [this](QString address) { AddressEntered(address); }});
+        const QString question = "Enter your email address and we will respond shortly.";
+        StringPopup* ask = Manager()->PushStringPopup(question, "Email Required",
+                                                      {this, [this](QString address) { AddressEntered(address); }});
         if (ask)
             ask->ContentType = StringPopup::InputKind::EmailAddress;
+        // What stands in its place, such as an account's id, is no address to answer at.
+        SetMessage(question);
+        return;
     }
     SetMessage(m_defaultEmailText.contains("{0}") ? QString(m_defaultEmailText).replace("{0}", m_emailTo) : m_emailTo);
 }

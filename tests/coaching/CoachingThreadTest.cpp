@@ -84,8 +84,13 @@ protected:
     {
         Thread().EnterNewMessageInfo();
         StepFrames(2);
-        Top<StringPopup>().SetText(text);
-        Top<StringPopup>().ButtonPressed(1);
+        StringPopup& compose = Top<StringPopup>();
+        EXPECT_EQ(compose.Title(), "Message Your Coach");
+        compose.SetText("  ");
+        EXPECT_FALSE(compose.CanFinish()) << "Send waits for a text";
+        compose.SetText(text);
+        EXPECT_EQ(compose.CanFinish(), !text.trimmed().isEmpty());
+        compose.ButtonPressed(1);
         ASSERT_TRUE(RunUntil([] { return !Thread().Sending(); }, 30));
         StepFrames(2);
     }

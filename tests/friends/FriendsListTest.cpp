@@ -174,7 +174,7 @@ TEST_F(FriendsListOnline, RemovingOrBlockingSaysSoOnlyOnceTheServerAgreed)
         if (row->Email() == "nobody@example.org")
             row->RemoveFriendCard();
     }
-    Top<Popup>().ButtonPressed(3);
+    Top<Popup>().ButtonPressed(2);
     ASSERT_TRUE(RunUntil([] { return qobject_cast<Popup*>(Toolbar::Instance->CurrentState()); }, 30));
     EXPECT_EQ(Top<DialogState>().Title(), "Not Removed");
     Top<Popup>().ButtonPressed(1);

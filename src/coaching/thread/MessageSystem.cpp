@@ -176,6 +176,11 @@ void MessageSystem::EnterNewMessageInfo()
     if (!popup)
         return;
     popup->StartingString = m_composeText;
+    // Closing it with a text sends the message, so its button says so, and wakes as soon as there is one.
+    popup->SetTitle("Message Your Coach");
+    popup->Setup("Send", true);
+    popup->ButtonGlyph = "send";
+    popup->RequiresText = true;
     popup->OnClosedCallback = {this, [this](const QString& text) { ApplyMessageToSendText(text); }};
 }
 

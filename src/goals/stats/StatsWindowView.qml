@@ -344,12 +344,22 @@ ScreenFrame {
                     Layout.fillWidth: true
                     spacing: Theme.margin
 
-                    Label {
-                        objectName: "MacroGoalsComplianceText"
-                        text: view.screen.macroGoalsComplianceText
-                        size: Theme.textTitle
-                        weight: Font.Bold
-                        color: Theme.accent
+                    // The score, with what it scores.
+                    ColumnLayout {
+                        spacing: 0
+
+                        Label {
+                            objectName: "MacroGoalsComplianceText"
+                            text: view.screen.macroGoalsComplianceText
+                            size: Theme.textTitle
+                            weight: Font.Bold
+                            color: Theme.accent
+                        }
+                        Label {
+                            text: "Goal score"
+                            size: Theme.textSmall
+                            muted: true
+                        }
                     }
                     Label {
                         objectName: "GoalsMessage"

@@ -114,6 +114,13 @@ void GoalScreen::SetColor(int index, const QColor& color)
     emit changed();
 }
 
+bool GoalScreen::IsChartEmpty() const
+{
+    return std::ranges::none_of(m_lastFasts, [](const std::shared_ptr<FastLog>& fast) {
+        return fast && fast->StartDate() != DateTime::MinValue() && !fast->FastActive();
+    });
+}
+
 void GoalScreen::DrawChart()
 {
     QStringList labels;

@@ -24,6 +24,7 @@ class GoalScreen : public UIState {
     Q_PROPERTY(bool growing READ IsGrowing NOTIFY changed)
     Q_PROPERTY(DisplayFastConstants* records MEMBER RecordsParent CONSTANT)
     Q_PROPERTY(OrbiskGraph_BarChart* chart MEMBER RecentFastsBarChart CONSTANT)
+    Q_PROPERTY(bool chartEmpty READ IsChartEmpty NOTIFY changed)
     // The chart's colours: a running fast's bar, and every other bar.
     Q_PROPERTY(QColor runningColor READ RunningColor WRITE SetRunningColor NOTIFY changed)
     Q_PROPERTY(QColor pastColor READ PastColor WRITE SetPastColor NOTIFY changed)
@@ -60,6 +61,8 @@ public:
     QColor PastColor() const { return m_colors[1]; }
     void SetRunningColor(const QColor& color) { SetColor(0, color); }
     void SetPastColor(const QColor& color) { SetColor(1, color); }
+    /// No finished fast stands among the recent ones: the chart would hold only empty places.
+    bool IsChartEmpty() const;
 
 protected:
     void Start() override;

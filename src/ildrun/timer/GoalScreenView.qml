@@ -185,8 +185,18 @@ ScreenFrame {
                 BarChartView {
                     objectName: "RecentFastsBarChart"
                     Layout.fillWidth: true
-                    implicitHeight: 5 * Theme.touch
+                    visible: !view.screen.chartEmpty
+                    // Low enough that the three cards fit a phone's screen.
+                    implicitHeight: 4 * Theme.touch
                     barChart: view.screen.chart
+                }
+                EmptyState {
+                    objectName: "RecentFastsEmpty"
+                    Layout.fillWidth: true
+                    visible: view.screen.chartEmpty
+                    picture: "hourglass-done"
+                    title: "No finished fasts yet"
+                    text: "Each fast that you finish adds its bar here, beside the four before it."
                 }
             }
             Card {

@@ -43,6 +43,8 @@ bool Popup::IsMain(int position) const
 
 Popup::ButtonKind Popup::KindOf(int position, bool stacked) const
 {
+    if (position == m_destructiveOption)
+        return ButtonKind::Destructive;
     if (position == m_current)
         return ButtonKind::Primary;
     if (IsMain(position))
@@ -57,7 +59,7 @@ int Popup::EnterPosition() const
     if (m_current > 0)
         return m_current;
     for (int position = 1; position <= m_captions.size(); ++position) {
-        if (IsMain(position))
+        if (IsMain(position) && position != m_destructiveOption)
             return position;
     }
     return 0;

@@ -39,6 +39,9 @@ public:
 
     /// The second of two options loses something: it is drawn as a warning, and Enter takes the first.
     void MarkDestructive() { Set(m_destructive, true); }
+    /// The option, by its position from 1, that cannot be undone, among three: it is drawn as a warning and is never
+    /// the one that Enter takes.
+    void MarkDestructiveOption(int position) { Set(m_destructiveOption, position); }
     /// The option, by its position from 1, that is the one in force now; 0 for none.
     void MarkCurrent(int position) { Set(m_current, position); }
     int Current() const { return m_current; }
@@ -82,5 +85,6 @@ private:
     QStringList m_captions{"OK"};
     bool m_cancelShown = false;
     bool m_destructive = false;
+    int m_destructiveOption = 0;
     int m_current = 0;
 };

@@ -11,6 +11,8 @@ class StringPopup : public Popup {
     Q_PROPERTY(QString placeholder READ Placeholder NOTIFY changed)
     Q_PROPERTY(InputKind contentType MEMBER ContentType NOTIFY changed)
     Q_PROPERTY(bool multiLine READ IsMultiLine CONSTANT)
+    Q_PROPERTY(QString buttonGlyph MEMBER ButtonGlyph NOTIFY changed)
+    Q_PROPERTY(bool canFinish READ CanFinish NOTIFY changed)
 public:
     enum class InputKind { Standard, Autocorrected, Name, EmailAddress, Password };
     Q_ENUM(InputKind)
@@ -29,6 +31,10 @@ public:
     IOSAutoFillType AutoFillType = IOSAutoFillType::None;
     StringPopupClosed OnClosedCallback;
     PopupCancelledCallback OnCancelledCallback;
+    /// The glyph beside the button's caption; none when empty.
+    QString ButtonGlyph;
+    /// The button waits for a text that is more than spaces, as a message's Send does.
+    bool RequiresText = false;
 
     /// What the field holds.
     QString Text() const { return m_typed.value_or(StartingString); }
@@ -36,6 +42,7 @@ public:
     const QString& Placeholder() const { return m_placeholder; }
     void SetPlaceholder(const QString& placeholder) { Set(m_placeholder, placeholder); }
     virtual bool IsMultiLine() const { return false; }
+    bool CanFinish() const { return !RequiresText || !Text().trimmed().isEmpty(); }
 
     /// Typing has ended, by the done control or by a click elsewhere. Ignored while the dialog is covered.
     Q_INVOKABLE void KeyboardStatusChanged(StringPopup::KeyboardStatus status);

@@ -67,6 +67,8 @@ Dialog {
         objectName: "DoneButton"
         Layout.fillWidth: true
         text: view.screen.options[0]
+        glyph: view.screen.buttonGlyph
+        enabled: view.screen.canFinish
         onClicked: view.done()
     }
 }

@@ -181,6 +181,7 @@ void ExerciseReport::SetupGraph(const std::vector<ExerciseInstancePtr>& instance
                                                    : float(TotalReps(*instance)));
     }
     m_chart->SetAxisTitlesAndBounds(m_graphType + " Per Exercise", titleY, 300, 160);
+    m_chart->WholeYMarkers = titleY == "Reps";
     // The last session's date stands at the right end.
     m_chart->SetUpGraphViaValues(labels, values, QStringList(), "", true);
 }

@@ -118,6 +118,14 @@ TEST_F(GoalScreenTest, TheChartShowsTheLastFiveWithPlaceholdersLocalDatesAndTheR
     EXPECT_EQ(Of(summary.Numbers()), (std::vector<int>{2, 0, 0}));
 }
 
+TEST_F(GoalScreenTest, AChartOfOnlyTheRunningFastAndEmptyPlacesGivesWayToAnEmptyState)
+{
+    MakeFast(2, 16);
+    EXPECT_TRUE(Open().IsChartEmpty());
+    MakeEndedFast(30, 16);
+    EXPECT_FALSE(Open().IsChartEmpty());
+}
+
 TEST_F(GoalScreenTest, ATrailingCopyOfTheSameFastCountsOnce)
 {
     const FastLogPtr first = MakeEndedFast(40, 16);

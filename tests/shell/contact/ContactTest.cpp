@@ -138,6 +138,9 @@ TEST_F(Contact, AnAccountWithoutAnAddressIsAskedForOne)
     Driver& app = OpenWindow();
     Toolbar::Instance->PushContactForm();
     app.See("Email Required");
+    // One dialog at a time, and the account's id is no address.
+    EXPECT_FALSE(app.Sees("Contact Support"));
+    EXPECT_FALSE(app.Sees("We will answer you at"));
     app.Key("Escape");
     EXPECT_FALSE(Toolbar::Instance->FindOnStack<ContactUsPopup>());
 

@@ -61,6 +61,7 @@ TEST_F(Dialogs, TheButtonsOrderAndKindFollowTheCaptionsAndTheLayout)
         QList<int> order;
         QList<Kind> kinds;
         int enter;
+        int destructiveOption = 0;
     };
     const Case cases[] = {
         {{"OK"}, false, true, {1}, {Kind::Primary}, 1},
@@ -77,6 +78,14 @@ TEST_F(Dialogs, TheButtonsOrderAndKindFollowTheCaptionsAndTheLayout)
          0},
         {{"Keep", "Cancel"}, false, true, {1, 2}, {Kind::Secondary, Kind::Plain}, 0},
         {{"Keep", "Cancel"}, false, false, {1, 2}, {Kind::Secondary, Kind::Secondary}, 0},
+        // What cannot be undone comes after the other choice, drawn as a warning, and Enter does not take it.
+        {{"Cancel", "Add Friend", "Block"},
+         false,
+         true,
+         {2, 3, 1},
+         {Kind::Plain, Kind::Secondary, Kind::Destructive},
+         0,
+         3},
     };
     for (const Case& sample : cases) {
         SCOPED_TRACE(sample.captions.join(", ").toStdString() + (sample.stacked ? ", stacked" : ""));
@@ -87,6 +96,8 @@ TEST_F(Dialogs, TheButtonsOrderAndKindFollowTheCaptionsAndTheLayout)
                                                               sample.captions[2]);
         if (sample.destructive)
             popup->MarkDestructive();
+        if (sample.destructiveOption > 0)
+            popup->MarkDestructiveOption(sample.destructiveOption);
         EXPECT_EQ(popup->ButtonOrder(sample.stacked), sample.order);
         QList<Kind> kinds;
         for (int position = 1; position <= sample.captions.size(); ++position)

@@ -94,6 +94,9 @@ TEST_F(ExerciseStatsTest, CardioAndBodyWeightBestsCarryTheDateOfTheSessionOfTheV
     EXPECT_EQ(pushUps.BestDate(), Day(latest));
     EXPECT_EQ(pushUps.BestSets(), "");
     EXPECT_EQ(pushUps.Chart()->YValues(), QList<float>({30, 45, 45})) << "The repetitions, not the sets";
+    ASSERT_FALSE(pushUps.Chart()->YMarkers().empty());
+    for (const ChartText& marker : pushUps.Chart()->YMarkers())
+        EXPECT_FALSE(marker.text.contains(u'.')) << "Repetitions are counted whole: " << marker.text.toStdString();
 
     User().SetUsesMetric(true);
     stats.LoadIn();
