@@ -506,6 +506,7 @@ TEST_F(StatsScreen, ShowsEveryRangeAndChartByTapping)
     app.Tap("Today");
     app.See("Calories Today");
     app.Tap("7 Days");
+    app.ScrollTo("Blood Sugar");
     app.Tap("Blood Sugar");
     app.See("Today's Blood Sugar not included in Blood Sugar Graph");
     app.Tap("Weight");
@@ -513,6 +514,7 @@ TEST_F(StatsScreen, ShowsEveryRangeAndChartByTapping)
     app.Tap("Goal Date");
     app.See("Calculating Your Goals");
     app.Tap("OK");
+    app.ScrollTo("@HelpButton");
     app.Tap("@HelpButton");
     app.See("Missing Log Dates...");
 }
