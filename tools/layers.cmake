@@ -1,4 +1,5 @@
-# Fails, naming the file and the line, on an include or a QML import that src/layers does not allow.
+# Fails, naming the file and the line, on an include or a QML import that src/layers does not allow, and on a folder
+# that src/layers names for another although none of that one's files uses it.
 #
 #     cmake -DROOT=<checkout> -P tools/layers.cmake
 #
@@ -14,6 +15,7 @@ kindora_read_layers(${ROOT}/src/layers folders)
 set(problems "")
 foreach(folder IN LISTS folders)
     set(allowed ${folder} ${KINDORA_LAYER_${folder}})
+    set(unused ${KINDORA_LAYER_${folder}})
     file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/src/${folder}/*.h ${ROOT}/src/${folder}/*.cpp
         ${ROOT}/src/${folder}/*.qml)
     foreach(file IN LISTS files)
@@ -25,6 +27,7 @@ foreach(folder IN LISTS folders)
             elseif(line MATCHES "^[ \t]*import[ \t]+Kindora\\.([A-Za-z]+)")
                 string(TOLOWER ${CMAKE_MATCH_1} used)
             endif()
+            list(REMOVE_ITEM unused ${used})
             if(used IN_LIST allowed)
                 continue()
             endif()
@@ -37,6 +40,9 @@ foreach(folder IN LISTS folders)
                 string(APPEND problems "${file}:${number}: ${used} is no folder of src/layers\n")
             endif()
         endforeach()
+    endforeach()
+    foreach(used IN LISTS unused)
+        string(APPEND problems "src/layers: ${folder} names ${used}, which none of its files uses\n")
     endforeach()
 endforeach()
 

@@ -69,8 +69,9 @@ export async function applySchema(database, sql) {
   ];
   for (const [className, definition] of Object.entries(classes)) {
     await applyClass(database, className, definition, stored.find((schema) => schema.className === className));
-    if (definition.fields.Owner) {
-      const columns = definition.fields.UniqueID ? '"Owner", "UniqueID"' : '"Owner"';
+    const fields = /** @type {Record<string, unknown>} */ (definition.fields);
+    if (fields.Owner) {
+      const columns = fields.UniqueID ? '"Owner", "UniqueID"' : '"Owner"';
       statements.push(`CREATE INDEX IF NOT EXISTS "${className}_by_owner" ON "${className}" (${columns})`);
     }
     for (const column of userColumns(className)) statements.push(userExistsTrigger(className, column));

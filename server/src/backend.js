@@ -41,7 +41,7 @@ function parseOptions({ url, publicUrl, masterKey, database, rateLimitScale, off
     serverURL: url,
     publicServerURL: publicUrl || url,
     // A "databaseURI" cannot name a socket.
-    databaseAdapter: new Storage({ databaseOptions: limited(database) }),
+    databaseAdapter: new (/** @type {any} */ (Storage))({ databaseOptions: limited(database) }),
     filesAdapter: files,
     emailAdapter: mailer,
     loggerAdapter: new HeadlineLogger(),
@@ -114,7 +114,8 @@ export async function createBackend(settings) {
   // Each create of a record with unique columns holds one while it looks for the stored record.
   const locks = await connect({ ...limited(settings.database), max: 20 });
   const mailer = createMailer(settings.smtpUrl, settings.mailFrom);
-  const server = new ParseServer({
+  // Its declared types know neither a cloud function nor a storage adapter's options, which it takes all the same.
+  const server = new (/** @type {any} */ (ParseServer))({
     ...parseOptions(settings, mailer, await filesAdapter(settings.s3), locks, sql),
     cloud: (Parse) => {
       defineFunctions(Parse, sql, searchSql);

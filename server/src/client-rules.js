@@ -161,7 +161,7 @@ export function clientRules(locks) {
     .use(restoreUndeclaredKeys)
     .use(checkShape)
     .put('/config', checkConfig)
-    .use((request, response, next) => next(request.auth?.isMaster ? 'router' : undefined))
+    .use((request, response, next) => next(/** @type {any} */ (request).auth?.isMaster ? 'router' : undefined))
     .use(UNUSED_ROUTES, (request, response, next) => next(forbidden()))
     .use('/classes/:className', checkClass)
     .get(['/classes/:className', '/users'], findRecords)

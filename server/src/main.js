@@ -37,7 +37,7 @@ async function listen({ host, port }) {
   } catch (error) {
     throw new Error(`cannot listen on ${host}:${port}: ${error.code === 'EADDRINUSE' ? 'the port is in use' : error.code}`);
   }
-  return `http://${host.includes(':') ? `[${host}]` : host}:${http.address().port}/parse`;
+  return `http://${host.includes(':') ? `[${host}]` : host}:${/** @type {import('node:net').AddressInfo} */ (http.address()).port}/parse`;
 }
 
 async function start() {

@@ -48,7 +48,9 @@ const foodId = (catalogueId) => `kindora-${catalogueId}`;
 let catalogue;
 function catalogueRows() {
   catalogue ??= new Map(
-    parse(readFileSync(CATALOGUE), { columns: true, skip_empty_lines: true }).map((row) => [row.id, row]),
+    /** @type {Record<string, string>[]} */ (parse(readFileSync(CATALOGUE), { columns: true, skip_empty_lines: true })).map(
+      (row) => [row.id, row],
+    ),
   );
   return catalogue;
 }

@@ -18,7 +18,7 @@ const readIfPresent = (path) => (fs.existsSync(path) ? fs.readFileSync(path, 'ut
 /** The folder of PostgreSQL's programs: the version that made the cluster if installed, else the newest. */
 function findPrograms() {
   const root = '/usr/lib/postgresql';
-  const versions = fs.existsSync(root) ? fs.readdirSync(root).sort((a, b) => b - a) : [];
+  const versions = fs.existsSync(root) ? fs.readdirSync(root).sort((a, b) => Number(b) - Number(a)) : [];
   const wanted = readIfPresent(join(CLUSTER, 'PG_VERSION')).trim();
   const folders = [wanted, ...versions].map((version) => join(root, version, 'bin'));
   const found = [...folders, ...(process.env.PATH ?? '').split(':')].find((bin) => fs.existsSync(join(bin, 'initdb')));

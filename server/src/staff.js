@@ -68,7 +68,7 @@ const now = () => ({ __type: 'Date', iso: new Date().toISOString() });
 
 async function waiting(server) {
   const profiles = await server.find('UserCoachingProfile', { AssignedCoachID: { $in: ['', null] } }, { include: 'Owner' });
-  return profiles.map(({ Owner: owner = {}, UserProvidedPhoneNumber: number = '' }) => {
+  return profiles.map((/** @type {any} */ { Owner: owner = {}, UserProvidedPhoneNumber: number = '' }) => {
     const verified = owner.VerifiedPhoneNumber && owner.VerifiedPhoneNumber === number ? 'verified' : 'not verified';
     return `${owner.objectId}\t${owner.username ?? ''}\t${owner.FullName ?? ''}\t${number}\t${verified}`;
   });
@@ -143,6 +143,7 @@ const commands = { waiting, assign, message, confirm, feedback };
 
 // What users wrote reaches a terminal, which would obey the control characters in it (and show bidirectional
 // overrides as text that reads otherwise).
+// eslint-disable-next-line no-control-regex -- the control characters are what it removes
 const printable = (line) => line.replace(/[\0-\x08\x0a-\x1f\x7f-\x9f\u202a-\u202e\u2066-\u2069]/g, '?');
 
 async function main(argv, env) {

@@ -9,6 +9,7 @@ import { Client, database, master, resetForm, serverDir, signUp } from './client
 test('deleting a user deletes their records, files and sessions, and no one else\'s', async () => {
   // Internal classes are written by the server alone.
   const owned = Object.keys(classes).filter((name) => classes[name].fields.Owner && classes[name].access !== 'internal');
+  /** @type {any[]} */
   const [ann, bob] = await Promise.all([signUp(), signUp()]);
   for (const user of [ann, bob]) {
     for (const className of owned) await user.create(className);

@@ -136,7 +136,7 @@ test('a second account reads, changes and learns nothing of others\' records, in
   for (const [method, route, body] of [
     ['GET', `users/${ann.id}`],
     ['GET', find('_User', { email: ann.email })],
-    ['GET', `users?${new URLSearchParams({ where: JSON.stringify({ objectId: { $ne: eve.id } }), count: 1 })}`],
+    ['GET', `users?${new URLSearchParams({ where: JSON.stringify({ objectId: { $ne: eve.id } }), count: '1' })}`],
     ['PUT', `users/${ann.id}`, { FullName: 'Eve' }],
     ['DELETE', `users/${ann.id}`],
     ['PUT', `users/${eve.id}`, { username: ann.email.toUpperCase() }],
@@ -207,7 +207,7 @@ test('the friend functions act for their caller alone, and grant reading to acce
   // The official account's recipes are everyone's to read and no one's to change.
   const [meal] = (await eve.get(find('Meal', { Owner: pointer(OFFICIAL) }))).results;
   assert.ok(meal?.DisplayName);
-  for (const [method, body] of [['PUT', { DisplayName: 'Eve\'s' }], ['DELETE']]) {
+  for (const [method, body] of /** @type {[string, object?][]} */ ([['PUT', { DisplayName: 'Eve\'s' }], ['DELETE']])) {
     assert.equal((await eve.request(method, `classes/Meal/${meal.objectId}`, body)).reply.code, 101, method);
   }
   for (const password of ['', 'x', OFFICIAL]) {

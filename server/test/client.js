@@ -30,7 +30,7 @@ export class Client {
     const response = await fetch(`${this.url}/${path}`, {
       method,
       headers: { ...this.headers, ...headers },
-      body: Buffer.isBuffer(body) ? body : JSON.stringify(body),
+      body: Buffer.isBuffer(body) ? /** @type {any} */ (body) : JSON.stringify(body),
       signal: AbortSignal.timeout(60_000),
     });
     return { status: response.status, reply: await response.json() };
@@ -50,7 +50,7 @@ export class Client {
   }
 
   async find(className, where = {}) {
-    const reply = await this.get(`classes/${className}?${new URLSearchParams({ where: JSON.stringify(where), limit: 10000 })}`);
+    const reply = await this.get(`classes/${className}?${new URLSearchParams({ where: JSON.stringify(where), limit: '10000' })}`);
     assert.ok(reply.results, `${className}: ${JSON.stringify(reply)}`);
     return reply.results;
   }

@@ -45,14 +45,14 @@ test('a request goes from one user to the other, and its acceptance makes them f
 test('requests that cannot stand are refused', async () => {
   const [ann, bob, cy] = await Promise.all([signUp(), signUp(), signUp()]);
   await call(ann, 'SendFriendRequest', { email: bob.email });
-  for (const [client, email] of [
+  for (const [client, email] of /** @type {[any, string][]} */ ([
     [ann, 'nobody@example.org'],
     [ann, ''],
     [ann, ann.email],
     [ann, OFFICIAL.email],
     [ann, bob.email],
     [bob, ann.email],
-  ]) {
+  ])) {
     assert.equal(await call(client, 'SendFriendRequest', { email }), 'error', email);
   }
   // The parameters never choose whose requests are read or sent.

@@ -21,7 +21,7 @@ test('SearchFoods finds branded foods by all their words, closest first', async 
     t.after(() => master().delete(path));
   }
   const search = async (searchText, limit = 20) => {
-    const { result } = await ann.post(`functions/SearchFoods?${new URLSearchParams({ searchText, limit })}`);
+    const { result } = await ann.post(`functions/SearchFoods?${new URLSearchParams({ searchText, limit: String(limit) })}`);
     return JSON.parse(result).map((hit) => hit.score > 0 && names.get(hit.objectId));
   };
   assert.deepEqual(await search(`"${Brand}" MILK`), ['Milk', 'Low-Fat Milk, 2.5%']);

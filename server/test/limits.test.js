@@ -96,6 +96,7 @@ test('the classes that take reports, searches and messages take records of a san
 test('unknown, misshapen and huge inputs get a clear error, and the server goes on', async () => {
   const ann = await signUp();
   const deep = `${'['.repeat(5000)}${']'.repeat(5000)}`;
+  /** @type {[string, string, string, any, number, RegExp][]} */
   const sent = [
     ['an unknown path', 'GET', 'nothing/here', undefined, 404, /nothing at this address/],
     ['an unknown function', 'POST', 'functions/Nothing', {}, 400, /Invalid function/],

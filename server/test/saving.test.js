@@ -6,6 +6,7 @@ import { Client, date, signUp } from './client.js';
 test('odd values never fail a save', async () => {
   const ann = await signUp();
   // key, what is sent, what comes back
+  /** @type {[string, any, any][]} */
   const cases = [
     ['LogDate', date('2024-03-10T00:00:00'), date('2024-03-10T00:00:00.000Z')],
     ['LastSavedUTC', date('0001-01-01T00:00:00'), date('0001-01-01T00:00:00.000Z')],

@@ -46,7 +46,7 @@ test('two servers on one database make one record of a repeated create, and keep
   // The app repeats a create whose reply was lost, and the repeats may reach either server.
   const ids = Array.from({ length: 20 }, () => randomUUID());
   const replies = await Promise.all(
-    ids.flatMap((UniqueID, n) =>
+    ids.flatMap((UniqueID) =>
       [0, 1, 2, 3].map((k) =>
         both[k % 2].post('classes/DayLog', { UniqueID, Notes: `copy ${k}`, LastSavedUTC: date(`2026-01-0${k + 1}T00:00Z`) }),
       ),
@@ -136,6 +136,7 @@ test('two servers on one database leave one relation a pair, however its request
   const oneOf = (results) => results.toSorted().join() === 'error,success';
   // By race: the pairs, the two requests of each, and whether the results and the relation left (whose and what) are
   // those of the one order or the other.
+  /** @type {Record<string, [any[], (users: any) => Promise<unknown>[], (results: any[]) => unknown[]]>} */
   const races = {
     // The same request reaches both servers at once.
     twice: [

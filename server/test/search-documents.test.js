@@ -7,6 +7,7 @@ import { firstMeasure, toServing, withoutBrand } from '../src/search/reference.j
 import { database, serverDir } from './client.js';
 
 test('a reference row becomes one serving of its first household measure', () => {
+  /** @type {[string, object | null][]} */
   const measures = [
     ['.5 cup = 130 g; 1 serving = 130 g', { amount: 0.5, label: 'cup', grams: 130 }],
     ['1 cup, diced = 132 g; 1 oz = 28.35 g', { amount: 1, label: 'cup, diced', grams: 132 }],

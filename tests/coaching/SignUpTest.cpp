@@ -11,6 +11,7 @@
 #include "model/user/LocalUser.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/ListSelectionPopup.h"
+#include "ui/dialogs/numbers/HeightPopup.h"
 
 #include <QRandomGenerator>
 
@@ -184,6 +185,26 @@ TEST_F(SignUp, TheContinueButtonWantsANameASexAndWeightsAboveTen)
     Wizard().TappedBackButton();
     StepFrames(2);
     EXPECT_EQ(Toolbar::Instance->FindOnStack<CoachingSignUpScreen>(), nullptr);
+}
+
+TEST_F(SignUp, TheHeightIsAskedInFeetAndInches)
+{
+    StartDiet();
+    LocalUser::Instance->SetHeightInInches(65);
+    Driver& app = OpenWindow();
+    Open();
+    app.ScrollTo("@UserHeightInput");
+    app.Tap("@UserHeightInput");
+    auto* popup = qobject_cast<HeightPopup*>(Toolbar::Instance->CurrentState());
+    ASSERT_TRUE(popup) << "a plain number dialog asks for inches";
+    EXPECT_EQ(popup->FeetInput, "5");
+    EXPECT_EQ(popup->InchesInput, "5");
+    app.Tap("Inches");
+    app.Key("Ctrl+A");
+    app.Type("11");
+    app.Tap("Done");
+    EXPECT_EQ(LocalUser::Instance->HeightInInches(), 71);
+    app.See("5' 11\"");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "model/user/LocalUser.h"
 #include "shell/navigation/Toolbar.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/numbers/HeightPopup.h"
 
 /// The diet scene of a returning user, with the goal screens and their dialogs at hand. The clock stands on Saturday.
 class GoalFixture : public DietSandbox {
@@ -91,9 +92,16 @@ protected:
         return nullptr;
     }
 
-    // Answers to the dialog on top.
+    // Answers to the dialog on top; a height is typed in inches or centimetres.
     void Enter(const QString& number)
     {
+        if (HeightPopup* height = Top<HeightPopup>()) {
+            (User().UsesMetric() ? height->CMInput : height->InchesInput) = number;
+            height->FeetInput = "0";
+            height->Submit();
+            Settle();
+            return;
+        }
         ASSERT_TRUE(Top<NumberPopupText>()) << "no number dialog";
         Top<NumberPopupText>()->SetText(number);
         Top<NumberPopupText>()->Complete();
@@ -102,6 +110,11 @@ protected:
     /// Confirms what the number dialog offers.
     void Confirm()
     {
+        if (HeightPopup* height = Top<HeightPopup>()) {
+            height->Submit();
+            Settle();
+            return;
+        }
         ASSERT_TRUE(Top<NumberPopupText>()) << "no number dialog";
         Top<NumberPopupText>()->Complete();
         Settle();

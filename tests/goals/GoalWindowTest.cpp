@@ -1,5 +1,6 @@
 #include "backend/account/FitnessUser.h"
 #include "backend/services/SaveSystem.h"
+#include "driver/Items.h"
 #include "goals/GoalFixture.h"
 #include "model/diary/DayLog.h"
 #include "model/diary/NutritionProfile.h"
@@ -64,8 +65,9 @@ TEST_F(GoalWindowTest, TheCalculatorEstimatesTheDaysAndTakesItsGoal)
         Settle();
         ASSERT_EQ(Top<Popup>()->Message(), "Select your gender...");
         Press(c.sex);
-        ASSERT_TRUE(Top<NumberPopupText>()->FormatNumberFunction);
-        EXPECT_EQ(Top<NumberPopupText>()->FormatNumberFunction(68), "5' 8\"");
+        ASSERT_TRUE(Top<HeightPopup>());
+        EXPECT_EQ(QStringList({Top<HeightPopup>()->FeetInput, Top<HeightPopup>()->InchesInput}),
+                  QStringList({"5", "5"}));
         Enter(c.inches);
         Enter("1");
         Enter(c.birthYear);
@@ -92,9 +94,8 @@ TEST_F(GoalWindowTest, MetricAnswersKeepTheHeightAndWeightsThatWereConfirmed)
     window.StartCalculator();
     Settle();
     Press(1);
-    EXPECT_NEAR(Top<NumberPopupText>()->StartingValue, 175.26f, 0.01f);
-    EXPECT_EQ(Top<NumberPopupText>()->FormatNumberFunction(175), "175");
-    EXPECT_EQ(Top<NumberPopupText>()->Label(), "CM");
+    ASSERT_TRUE(Top<HeightPopup>());
+    EXPECT_EQ(Top<HeightPopup>()->CMInput, "175");
     Confirm();
     EXPECT_EQ(window.Height(), 69);
     Confirm();
@@ -140,6 +141,47 @@ TEST_F(GoalWindowTest, TheFirstDaysWeightFollowsTheCalculator)
     Enter("180");
     EXPECT_EQ(User().CurrentLog()->WeightRecord(), 180);
     EXPECT_TRUE(User().CurrentLog()->Dirty());
+}
+
+TEST_F(GoalWindowTest, TheCalculatorsSaveUploadsTheWeightThatTheFirstDayAlreadyHoldsAndTheSex)
+{
+    User().SetUserGender("");
+    User().SetHeightInInches(65);
+    TheDevice().SetReachable(true);
+    SignIn();
+    Settle();
+    const QString email = ConvertAccount();
+    ASSERT_EQ(User().StoredCurrentWeightInLbs(), 150);
+    Driver& app = OpenWindow();
+    OpenGoalWindow();
+    app.ScrollTo("@CalculatorButton");
+    app.Tap("@CalculatorButton");
+    app.Tap("Female");
+    // The height in feet and inches.
+    const QList<QQuickItem*> feet = Items::Matching(app.Window(), "@FeetInput", false);
+    ASSERT_FALSE(feet.isEmpty());
+    EXPECT_EQ(Items::TextOf(feet.front()), "5");
+    EXPECT_EQ(Items::TextOf(Items::Matching(app.Window(), "@InchesInput", false).value(0)), "5");
+    for (int confirmed = 0; confirmed < 3; ++confirmed) // height, birth month and year
+        app.Key("Enter");
+    app.See("Current Weight");
+    app.Type("200");
+    app.Key("Enter");
+    EXPECT_EQ(User().CurrentLog()->WeightRecord(), 200);
+    app.Key("Enter");
+    app.Tap("Never / Rarely");
+    app.Tap("OK");
+    app.ScrollTo("@SaveButton");
+    app.Tap("@SaveButton");
+    Settle();
+    EXPECT_EQ(User().StoredCurrentWeightInLbs(), 200);
+
+    // Another device of the account, as friends do, reads what the server holds.
+    Launch(true, "second");
+    SignIn(email);
+    Relaunch(true, "second");
+    EXPECT_EQ(User().StoredCurrentWeightInLbs(), 200);
+    EXPECT_EQ(User().UserGender(), "Female");
 }
 
 TEST_F(GoalWindowTest, ASliderTakesItsShareFromTheOthersInTurn)

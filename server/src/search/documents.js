@@ -113,7 +113,8 @@ export async function prepareDocuments(sql) {
 
 function catalogueDocuments() {
   if (!existsSync(CATALOGUE)) return [];
-  return parse(readFileSync(CATALOGUE), { columns: true, skip_empty_lines: true }).map((row) => ({
+  const rows = /** @type {Record<string, string>[]} */ (parse(readFileSync(CATALOGUE), { columns: true, skip_empty_lines: true }));
+  return rows.map((row) => ({
     id: row.id,
     food_name: row.name,
     brand_name: '',

@@ -119,6 +119,11 @@ void NutritionEditorWindow::Start()
         SetValue("DisplayName");
 }
 
+void NutritionEditorWindow::UncoverSugarAlcohol()
+{
+    Set(m_sugarAlcoholHidden, false);
+}
+
 void NutritionEditorWindow::SetValue(const QString& fieldName)
 {
     if (!m_food || !IsOnStack())

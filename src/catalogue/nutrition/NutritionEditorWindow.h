@@ -59,6 +59,8 @@ public:
     NutritionLabel* Label() const { return m_label; }
     QString FoodName() const { return m_foodName; }
     bool SugarAlcoholHidden() const { return m_sugarAlcoholHidden; }
+    /// The tap on the cover of the sugar-alcohol row: the row shows, to be entered as the others are.
+    Q_INVOKABLE void UncoverSugarAlcohol();
     bool SearchShown() const;
     bool NameEditable() const { return NewFoodFromBase.isEmpty() && !m_alreadyMadeAlternateBaseFood; }
     /// Where the values of the catalogue come from; empty when the deployment names no such page.

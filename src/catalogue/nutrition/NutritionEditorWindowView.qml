@@ -26,6 +26,7 @@ ScreenFrame {
             nameShown: true
             nameEditable: view.screen.nameEditable
             sugarAlcoholShown: !view.screen.sugarAlcoholHidden
+            onSugarAlcoholUncovered: view.screen.UncoverSugarAlcohol()
             onRowTapped: field => {
                 if (field !== "DisplayName" || view.screen.nameEditable)
                     view.screen.SetValue(field);

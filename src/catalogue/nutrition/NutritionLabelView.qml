@@ -18,6 +18,7 @@ Card {
     property bool sugarAlcoholShown: true
 
     signal rowTapped(string field)
+    signal sugarAlcoholUncovered()
 
     // One line of the facts: a name, its grams and its share of the day's goal.
     component FactRow: Pressable {
@@ -266,6 +267,32 @@ Card {
         grams: card.label.sugarAlcohol
         indented: true
         visible: card.sugarAlcoholShown
+    }
+    // Where the label is edited, a food without sugar alcohol keeps its row under a cover that a tap lifts.
+    Pressable {
+        objectName: "SugarAlcoholHider"
+        Layout.fillWidth: true
+        implicitHeight: Theme.touch
+        horizontalPadding: 0
+        visible: card.editable && !card.sugarAlcoholShown
+        text: "Add sugar alcohol"
+        onClicked: card.sugarAlcoholUncovered()
+
+        contentItem: RowLayout {
+            spacing: Theme.spaceSmall
+
+            Glyph {
+                Layout.leftMargin: Theme.margin
+                name: "plus"
+                size: Theme.glyphSmall
+                color: Theme.accent
+            }
+            Label {
+                Layout.fillWidth: true
+                text: "Add sugar alcohol"
+                color: Theme.accent
+            }
+        }
     }
     FactRow {
         field: "Protein"

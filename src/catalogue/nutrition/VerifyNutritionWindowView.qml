@@ -10,7 +10,8 @@ ScreenFrame {
     id: view
 
     required property VerifyNutritionWindow screen
-    readonly property int cardWidth: Math.min(row.width - 2 * Theme.margin, Theme.contentWidth - 2 * Theme.spaceLarge)
+    // Never empty: before the first layout the row has no width, and cards without one would all stand at its start.
+    readonly property int cardWidth: Math.max(Theme.touch, Math.min(row.width - 2 * Theme.margin, Theme.contentWidth - 2 * Theme.spaceLarge))
 
     // The card in the middle is the current one, as a share of the way along the row.
     function reportScroll() {
@@ -36,6 +37,7 @@ ScreenFrame {
             if (view.screen.scrollToStart > 0 && row.lastStart !== view.screen.scrollToStart) {
                 row.lastStart = view.screen.scrollToStart;
                 row.currentIndex = 0;
+                row.positionViewAtBeginning();
             }
         }
     }
@@ -86,6 +88,8 @@ ScreenFrame {
             model: view.screen.cards
             onCurrentIndexChanged: view.reportScroll()
             onCountChanged: view.reportScroll()
+            // A new width lays the cards out anew around the one in view.
+            onWidthChanged: positionViewAtIndex(currentIndex, ListView.Center)
             Accessible.role: Accessible.List
             Accessible.name: "Nutrition cards"
 

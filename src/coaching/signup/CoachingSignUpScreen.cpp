@@ -13,6 +13,7 @@
 #include "support/SupportMessage.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/StringPopup.h"
+#include "ui/dialogs/numbers/HeightPopup.h"
 #include "ui/dialogs/numbers/NumberPopupText.h"
 #include "ui/layout/DisplayDateTime.h"
 
@@ -190,16 +191,12 @@ void CoachingSignUpScreen::FullNameInfoTap()
 
 void CoachingSignUpScreen::UserHeightUpdate()
 {
-    const bool metric = User().UsesMetric();
-    NumberPopupText* popup =
-        Manager()->PushNumericPopup(metric ? "Enter your height in centimetres." : "Enter your height in inches.",
-                                    {this, [this](float value) { HeightChanged(BodyUnits::LocalToInches(value)); }});
+    // In feet and inches, or in centimetres, as everywhere else that asks for a height.
+    auto* popup = Manager()->Push<HeightPopup>();
     if (!popup)
         return;
-    popup->StartingValue = float(qRound(User().UsesMetric() ? BodyUnits::InchesToCM(m_height) : m_height));
-    popup->SetLabel(metric ? "cm" : "in");
-    popup->Min = 1;
-    popup->Max = metric ? 300 : 120;
+    popup->StartingInches = m_height;
+    popup->OnClosedCallbackFloat = {this, [this](float inches) { HeightChanged(std::min(inches, 120.0f)); }};
 }
 
 void CoachingSignUpScreen::HeightChanged(float inches)

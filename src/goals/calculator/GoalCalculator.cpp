@@ -6,6 +6,7 @@
 #include "model/food/BodyUnits.h"
 #include "model/user/LocalUser.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/numbers/HeightPopup.h"
 
 #include <cmath>
 
@@ -262,19 +263,18 @@ void GoalCalculator::GenderEntered(int choice)
 
 void GoalCalculator::AskForHeight()
 {
-    NumberPopupText* popup =
-        Manager()->PushNumericPopup("Enter your height...", false, {this, &GoalCalculator::HeightEntered});
-    popup->Min = m_metric ? 91.44f : 36;
-    popup->Max = m_metric ? 304.8f : 120;
-    popup->StartingValue = m_metric ? float(m_height) * 2.54f : float(m_height);
-    popup->SetLabel(m_metric ? "CM" : QString());
-    popup->FormatNumberFunction = [this](int entry) { return HeightFormatter(entry); };
+    // In feet and inches, or in centimetres, as everywhere else that asks for a height.
+    auto* popup = Manager()->Push<HeightPopup>();
+    if (!popup)
+        return;
+    popup->StartingInches = float(m_height);
+    popup->OnClosedCallbackFloat = {this, [this](float inches) { HeightEntered(inches); }};
 }
 
-void GoalCalculator::HeightEntered(int value)
+void GoalCalculator::HeightEntered(float entered)
 {
     // To the nearest inch: cut short, a height in centimetres would lose an inch each time it is confirmed.
-    const int inches = m_metric ? RoundToInt(float(value) * 0.393701f) : value;
+    const int inches = std::clamp(RoundToInt(entered), 36, 120);
     m_heightChanged = m_heightChanged || inches != m_height;
     m_height = inches;
     MarkChanged();

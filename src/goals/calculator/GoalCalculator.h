@@ -89,7 +89,7 @@ public:
     // The calculator: a popup a step, each answer leading to the next; one dismissed ends it.
     Q_INVOKABLE void StartCalculator();
     void GenderEntered(int choice);
-    void HeightEntered(int value);
+    void HeightEntered(float inches);
     void AgeMonthEntered(int month);
     void AgeYearEntered(int year);
     void CurrentWeightEntered(int value);

@@ -151,7 +151,9 @@ void GoalWindow::Save()
     if (user.StartWeightInLbs() == 0)
         user.SetStartWeightInLbs(CurrentWeight());
     // An unchanged weight would mark the latest day changed, and an unchanged goal weight ask for a new calorie goal.
-    if (CurrentWeight() != user.CurrentWeightInLbs())
+    // The weight is unchanged only when both the latest day and the stored setting hold it: the calculator may have
+    // written it into the first day already.
+    if (CurrentWeight() != user.CurrentWeightInLbs() || CurrentWeight() != user.StoredCurrentWeightInLbs())
         user.SetCurrentWeightInLbs(CurrentWeight());
     if (GoalWeight() != user.GoalWeightInLbs())
         user.SetGoalWeightInLbs(GoalWeight());

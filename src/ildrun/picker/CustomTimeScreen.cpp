@@ -86,6 +86,11 @@ QString CustomTimeScreen::HourText() const
     return TwoDigits(m_fastHours);
 }
 
+bool CustomTimeScreen::IsEmpty() const
+{
+    return m_fastDays == 0 && m_fastHours == 0;
+}
+
 void CustomTimeScreen::SetDays(int addDays)
 {
     m_fastDays = std::exchange(m_typeInput, false) ? addDays : m_fastDays + addDays;

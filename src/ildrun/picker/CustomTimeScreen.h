@@ -14,6 +14,7 @@ class CustomTimeScreen : public UIState {
     QML_UNCREATABLE("")
     Q_PROPERTY(QString dayText READ DayText NOTIFY changed)
     Q_PROPERTY(QString hourText READ HourText NOTIFY changed)
+    Q_PROPERTY(bool empty READ IsEmpty NOTIFY changed)
     Q_PROPERTY(bool shouldSaveAsFavorite READ ShouldSaveAsFavorite NOTIFY changed)
     Q_PROPERTY(bool earlierFast READ HasEarlierFast NOTIFY changed)
     Q_PROPERTY(bool earlierFavorite READ IsEarlierFavorite NOTIFY changed)
@@ -39,6 +40,8 @@ public:
     int FastHours() const { return m_fastHours; }
     QString DayText() const;
     QString HourText() const;
+    /// Whether the length is still nought days and nought hours, which cannot be fasted.
+    bool IsEmpty() const;
     bool ShouldSaveAsFavorite() const { return m_shouldSaveAsFavorite; }
     /// Null when the screen was not opened for an earlier fast.
     FastLogPtr EarlierFast() const;

@@ -9,7 +9,7 @@ ScreenFrame {
     id: view
 
     required property CustomTimeScreen screen
-    readonly property bool empty: screen.dayText === "00" && screen.hourText === "00"
+    readonly property bool empty: screen.empty
 
     title: "Custom Fast"
     onBack: screen.PopFromStack()

@@ -24,7 +24,35 @@ void FastStarter::Begin(int hours)
     m_fastTime = hours;
     // A weight entered for an earlier attempt belongs to that one.
     m_startingWeight = FastLog::NoWeight;
-    if (hours < LocalUser::Instance->MinimumWeightTime())
+    m_replaced = nullptr;
+    if (hours <= 0)
+        return;
+    const FastLogPtr running = LocalUser::Instance->CurrentFast;
+    if (running && running->FastActive()) {
+        manager->ShowYesNoDialog("You are in the middle of a fast. Starting a new one ends it now.\n\nDo you want to "
+                                 "end your current fast and start this one?",
+                                 {this, &FastStarter::ReplaceAnswered}, "End Current Fast?");
+        return;
+    }
+    AskWeight();
+}
+
+void FastStarter::ReplaceAnswered(int choice)
+{
+    constexpr int Yes = 2;
+    const FastLogPtr running = LocalUser::Instance ? LocalUser::Instance->CurrentFast : nullptr;
+    if (choice != Yes || !running || !running->FastActive())
+        return;
+    m_replaced = running;
+    AskWeight();
+}
+
+void FastStarter::AskWeight()
+{
+    UIManager* manager = m_screen.Manager();
+    if (!manager || !LocalUser::Instance)
+        return;
+    if (m_fastTime < LocalUser::Instance->MinimumWeightTime())
         return ActivateFast();
     manager->ShowYesNoDialog("Would you like to record your weight at the start and end of this fast?",
                              {this, &FastStarter::WeightAnswered}, "Record Weight");
@@ -89,6 +117,9 @@ void FastStarter::Registered(bool failed)
         return;
     }
     m_starting = false;
+    // Nothing of a start that failed stays behind: neither its file nor, were it made after all, its backend object.
+    if (const FastLogPtr failed = std::exchange(m_createdFast, nullptr))
+        failed->Delete();
     if (UIManager* manager = m_screen.Manager())
         manager->ShowMessage("Sorry, something seems to have gone wrong with your fast. Please try again.", "OK",
                              m_rules.failureTitle);
@@ -110,6 +141,13 @@ void FastStarter::GoToFastScreen()
     const FastLogPtr fast = m_createdFast;
     if (!fast || !LocalUser::Instance || !FastLogManager::Instance)
         return;
+    // The fast that this one replaces ends as it begins, and goes to the history.
+    if (const FastLogPtr replaced = std::exchange(m_replaced, nullptr); replaced && replaced->FastActive()) {
+        replaced->SetEndDate(fast->StartDate());
+        replaced->SetFastActive(false);
+        replaced->SetDirty(true);
+        LocalUser::Instance->SetEndFastNotificationActive(false);
+    }
     LocalUser::Instance->CurrentFast = fast;
     FastLogManager::Instance->AddObject(fast);
     IldrunToolbar* bar = IldrunToolbar::Instance;

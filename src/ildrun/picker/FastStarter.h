@@ -28,7 +28,8 @@ public:
     /// Fills in the new fast before it is stored and registered.
     std::function<void(FastLog&)> Prepare;
 
-    /// Asks for a start weight when the fast is long enough, then starts it; a length of 0 or less starts nothing.
+    /// Asks before a running fast is replaced, and for a start weight when the fast is long enough, then starts it; a
+    /// length of 0 or less starts nothing.
     void Begin(int hours);
 
     int FastTime() const { return m_fastTime; }
@@ -43,6 +44,8 @@ public:
     static constexpr int FramesBeforeTimer = 2;
 
 private:
+    void ReplaceAnswered(int choice);
+    void AskWeight();
     void WeightAnswered(int choice);
     void WeightEntered(float weight);
     void ActivateFast();
@@ -55,5 +58,7 @@ private:
     int m_fastTime = 0;
     float m_startingWeight = FastLog::NoWeight;
     FastLogPtr m_createdFast;
+    /// The running fast that the new one replaces once it has started.
+    FastLogPtr m_replaced;
     bool m_starting = false;
 };

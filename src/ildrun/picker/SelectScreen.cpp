@@ -187,3 +187,9 @@ QQmlListProperty<SavedCustomButton> SelectScreen::ButtonList()
     };
     return {this, nullptr, count, at};
 }
+
+QString SelectScreen::FreePlacesText() const
+{
+    const int left = ShownFavorites - m_favoriteCount;
+    return QString("%1 %2 left for favorites").arg(left).arg(left == 1 ? "place" : "places");
+}

@@ -19,6 +19,7 @@ class SelectScreen : public UIState {
     Q_PROPERTY(QList<int> presets READ Presets CONSTANT)
     Q_PROPERTY(QString favoritesTitle READ FavoritesTitle NOTIFY changed)
     Q_PROPERTY(int favoriteCount READ FavoriteCount NOTIFY changed)
+    Q_PROPERTY(QString freePlacesText READ FreePlacesText NOTIFY changed)
     Q_PROPERTY(int lastCustomHours READ LastCustomHours NOTIFY changed)
     Q_PROPERTY(bool editionSwitches READ EditionSwitchesShown CONSTANT)
 public:
@@ -51,6 +52,8 @@ public:
     const std::array<int, Places>& SavedFastListing() const { return m_savedFastListing; }
     const QString& FavoritesTitle() const { return m_favoritesTitle; }
     int FavoriteCount() const { return m_favoriteCount; }
+    /// How many more favourites the list has room for, as "3 places left for favorites".
+    QString FreePlacesText() const;
     /// What the custom-length screen would offer now; -1 for nothing.
     int LastCustomHours() const { return m_lastCustomHours; }
     bool EditionSwitchesShown() const { return m_editionSwitches; }

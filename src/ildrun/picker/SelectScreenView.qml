@@ -201,7 +201,7 @@ ScreenFrame {
                         Label {
                             objectName: "FreePlaces"
                             Layout.fillWidth: true
-                            text: (9 - view.screen.favoriteCount) + (view.screen.favoriteCount === 8 ? " place" : " places") + " left for favorites"
+                            text: view.screen.freePlacesText
                             muted: true
                             wrap: true
                         }

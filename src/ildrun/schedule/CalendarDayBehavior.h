@@ -11,6 +11,7 @@ class CalendarDayBehavior : public QObject {
     Q_PROPERTY(QString dayLabel READ DayLabel CONSTANT)
     Q_PROPERTY(QString dayName READ DayName CONSTANT)
     Q_PROPERTY(QString hourText READ HourText NOTIFY changed)
+    Q_PROPERTY(QString spokenText READ SpokenText NOTIFY changed)
     Q_PROPERTY(bool selected READ IsSelected NOTIFY changed)
     Q_PROPERTY(QString body READ Body NOTIFY changed)
     Q_PROPERTY(QString label READ Label NOTIFY changed)
@@ -24,6 +25,8 @@ public:
     const QString& DayLabel() const { return m_dayLabel; }
     const QString& DayName() const { return m_dayName; }
     const QString& HourText() const { return m_hourText; }
+    /// The day and its fast in words, as "Monday, 16 hours" or "Monday, no fast".
+    QString SpokenText() const;
     bool IsSelected() const { return m_selected; }
     /// The tone of the cell's body.
     const QString& Body() const { return m_body; }
@@ -39,6 +42,7 @@ signals:
 private:
     QString m_dayLabel;
     QString m_dayName;
+    int m_hours = -1;
     QString m_hourText = "--";
     bool m_selected = false;
     QString m_body = Plain;

@@ -647,3 +647,8 @@ void IldrunSchedule::RefreshWizardDisplay()
     m_extendedLabel = length <= 24 ? QString("Fast") : QString("%1 Days, %2 Hours").arg(length / 24).arg(length % 24);
     emit changed();
 }
+
+QString IldrunSchedule::LengthCaption() const
+{
+    return m_currentFastLengthValue <= 24 ? QString("hour fast") : "hours, " + m_extendedLabel;
+}

@@ -60,6 +60,7 @@ class IldrunSchedule : public UIState {
     Q_PROPERTY(QString wizardStartText READ WizardStartText NOTIFY changed)
     Q_PROPERTY(QString wizardEndText READ WizardEndText NOTIFY changed)
     Q_PROPERTY(QString extendedLabel READ ExtendedLabel NOTIFY changed)
+    Q_PROPERTY(QString lengthCaption READ LengthCaption NOTIFY changed)
     Q_PROPERTY(QString finalLengthText READ FinalLengthText NOTIFY changed)
     Q_PROPERTY(InlineNumericUpDown* lengthControl READ LengthControl CONSTANT)
 public:
@@ -172,6 +173,8 @@ public:
     const QString& WizardStartText() const { return m_wizardStartText; }
     const QString& WizardEndText() const { return m_wizardEndText; }
     const QString& ExtendedLabel() const { return m_extendedLabel; }
+    /// What follows the final page's length: "hour fast" within a day, else the days and hours it spans.
+    QString LengthCaption() const;
     QString FinalLengthText() const { return QString::number(m_currentFastLengthValue); }
 
     /// Inside the wizard the back key goes back a page, and cancels from the first.

@@ -234,7 +234,7 @@ ScreenFrame {
             }
             Label {
                 Layout.fillWidth: true
-                text: wizard.screen.extendedLabel === "Fast" ? "hour fast" : "hours, " + wizard.screen.extendedLabel
+                text: wizard.screen.lengthCaption
                 muted: true
                 horizontalAlignment: Text.AlignHCenter
             }

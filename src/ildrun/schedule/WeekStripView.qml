@@ -33,7 +33,7 @@ RowLayout {
             Layout.fillWidth: true
             Layout.preferredWidth: Theme.touch
             implicitHeight: Theme.rowHeight + Theme.space
-            text: modelData.dayName + ", " + (modelData.hourText === "--" ? "no fast" : modelData.hourText + " hours")
+            text: modelData.spokenText
             Accessible.description: modelData.selected ? "Selected; tap again to edit" : ""
             color: ({
                     "active": Theme.fasting,

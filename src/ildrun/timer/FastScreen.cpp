@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr char Edition[] = "Ildrun";
 constexpr char Separator[] = "     ";
 constexpr float WaterStep = 0.5f;
 constexpr float FullGlass = 10;
@@ -67,7 +66,7 @@ QStringList FastScreen::TimerFields() const
 
 bool FastScreen::IsOwnEdition() const
 {
-    return AppInfo::Current().ProductName == Edition;
+    return AppInfo::IsRunning(AppInfo::Fasting);
 }
 
 float FastScreen::CurrentWaterLevel() const
@@ -177,8 +176,12 @@ void FastScreen::BeginEndFast(bool begin)
     }
     if (begin) {
         m_setUpFastID = fast->UniqueID();
-        SetCurrentWaterLevel(fast->WaterGlasses());
-        SetCurrentSaltLevel(int(std::floor(fast->SaltGrams())));
+        const float water = fast->WaterGlasses();
+        const float salt = fast->SaltGrams();
+        SetCurrentWaterLevel(water);
+        SetCurrentSaltLevel(int(std::floor(salt)));
+        // Only looking at a fast leaves its record as it is; a salt count stored with a fraction is mended.
+        const bool mended = fast->WaterGlasses() != water || fast->SaltGrams() != salt;
         KeepMidnightBaseline();
         UpdateSaltWaterText(false, true);
         const DateTime start = fast->StartDate().ToLocalTime();
@@ -186,7 +189,8 @@ void FastScreen::BeginEndFast(bool begin)
         m_currentTime = end - start;
         Progression(start, end);
         ChangeDisplayedDateTime(start, end);
-        SetUpSave();
+        if (mended)
+            SetUpSave();
         emit changed();
         return;
     }
@@ -497,7 +501,7 @@ Routine FastScreen::EndRoutine()
     co_await Seconds(0.25);
     SetIsLoading(false);
     LoadingMessage.clear();
-    if (AppInfo::Current().ProductName != Edition && LocalUser::Instance)
+    if (!AppInfo::IsRunning(AppInfo::Fasting) && LocalUser::Instance)
         LocalUser::Instance->UpdateStatus();
     // The picker takes this screen's place, and the summary lies over it.
     const QPointer<IldrunToolbar> toolbar = m_Toolbar;

@@ -125,6 +125,7 @@ private:
     void GoToEndGoal();
     /// The picked time with the display's daylight shift undone.
     static DateTime UnshiftedPick(DateTime picked);
+    /// Shows the save and stores the fast, when the set-up changed it.
     Routine SetUpSave();
     Routine FillLevels(float waterTarget, float saltTarget);
     void SaveWaterAndSalt();

@@ -64,7 +64,7 @@ bool ExerciseInstance::IsCardio() const
     return (entry ? entry->Category() : Category()) == "Cardio";
 }
 
-int ExerciseInstance::CaloriesBurned()
+int ExerciseInstance::CaloriesBurned() const
 {
     if (OverrideCalories())
         return CalsBurned();
@@ -90,7 +90,6 @@ int ExerciseInstance::CaloriesBurned()
     int kcal = RoundToInt(double(value));
     if (user->IsMale() && user->Age() < 50)
         kcal += 50;
-    SetCalsBurned(kcal);
     return kcal;
 }
 

@@ -32,8 +32,9 @@ public:
     /// `CalsBurned` was typed by the user and stands in for the estimate.
     RECORD_PROPERTY(bool, OverrideCalories, false)
 
-    /// The estimate, which is also kept in `CalsBurned` without marking the record dirty.
-    int CaloriesBurned();
+    /// The estimate, or the figure that the user typed. Reading it changes nothing: completing a session keeps the
+    /// figure in `CalsBurned`.
+    int CaloriesBurned() const;
     /// By the plan entry's category, or by the exercise's own once the entry is gone.
     bool IsCardio() const;
     /// 0 without sets.

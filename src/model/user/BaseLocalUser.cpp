@@ -11,6 +11,8 @@
 #include "model/food/FoodDatabase.h"
 #include "model/user/SettingStore.h"
 
+#include <algorithm>
+
 #define SETTING(Type, Name, Store, Key, Default, ...)                                                                  \
     Type BaseLocalUser::Name() const                                                                                   \
     {                                                                                                                  \
@@ -67,10 +69,21 @@ void BaseLocalUser::HandDeviceSettingsToAccount()
     SetFavorites(favorites);
 }
 
+QString BaseLocalUser::FirstRunKey(const QString& edition)
+{
+    return edition == u"Zolvi" ? QString("Virgin") : edition + "Virgin";
+}
+
 QString BaseLocalUser::FirstRunKey()
 {
-    const QString& edition = AppInfo::Current().ProductName;
-    return edition == u"Zolvi" ? QString("Virgin") : edition + "Virgin";
+    return FirstRunKey(AppInfo::Current().ProductName);
+}
+
+bool BaseLocalUser::HasProfile() const
+{
+    return std::ranges::any_of(AppInfo::Editions(), [](const QString& edition) {
+        return !ReadSetting(SettingStore::User, FirstRunKey(edition), true);
+    });
 }
 
 void BaseLocalUser::NetCarbsChanged(bool usesNetCarbs)

@@ -34,6 +34,8 @@ public:
     bool HasZolvi() const;
     bool HasTressin() const;
     bool DataEntered() const;
+    /// The first run of some edition ended on this diary, so its profile and goals have been set up.
+    bool HasProfile() const;
     TimeSpan TimeSinceLastUse() const
     {
         return DateTime::UtcNow() - LastSeen();
@@ -81,6 +83,7 @@ signals:
     void themeChanged();
 
 private:
+    static QString FirstRunKey(const QString& edition);
     static QString FirstRunKey();
     void NetCarbsChanged(bool usesNetCarbs);
     QString BarbellNamedBy(const QString& text) const;

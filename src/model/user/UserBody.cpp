@@ -33,7 +33,12 @@ void RecordWeight(const QString& key, const DayLogPtr& log, float pounds)
 float UserBody::CurrentWeightInLbs() const
 {
     const DayLogPtr log = LatestDayLog();
-    return log ? log->WeightRecord() : ReadSetting(SettingStore::User, "CurrentWeightInLbs", 150.0f);
+    return log ? log->WeightRecord() : StoredCurrentWeightInLbs();
+}
+
+float UserBody::StoredCurrentWeightInLbs() const
+{
+    return ReadSetting(SettingStore::User, "CurrentWeightInLbs", 150.0f);
 }
 
 void UserBody::SetCurrentWeightInLbs(float pounds)

@@ -8,6 +8,8 @@ public:
     /// The weight of the latest day log, when there is one.
     float CurrentWeightInLbs() const;
     void SetCurrentWeightInLbs(float pounds);
+    /// The weight of the setting alone, which the account uploads and friends see, whatever the day logs hold.
+    float StoredCurrentWeightInLbs() const;
     /// The weight of day 1, when that log is there.
     float StartWeightInLbs() const;
     void SetStartWeightInLbs(float pounds);

@@ -1,8 +1,8 @@
 #include "shell/settings/SetVariableButton.h"
 
 #include "base/Log.h"
-#include "shell/wizard/HeightPopup.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/numbers/HeightPopup.h"
 
 void SetVariableButton::Tapped()
 {

@@ -3,8 +3,8 @@
 #include "base/Numbers.h"
 #include "model/food/BodyUnits.h"
 #include "model/user/LocalUser.h"
-#include "shell/wizard/HeightPopup.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/numbers/HeightPopup.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "shell/wizard/AccountWizard.h"
 #include "shell/wizard/BMRCalculator.h"
-#include "shell/wizard/HeightPopup.h"
 #include "ui/stack/ScreenRegistry.h"
 
 void RegisterWizardScreens(ScreenRegistry& registry)
@@ -10,6 +9,5 @@ void RegisterWizardScreens(ScreenRegistry& registry)
     const QString module = "Kindora.Shell";
 
     registry.Add<AccountWizard>(module, {.swipeBack = false, .coversChrome = true});
-    registry.Add<HeightPopup>(module, ScreenOptions::Dialog());
     registry.Add<BMRCalculator>(module, {}, [](BMRCalculator* calculator) { calculator->GoalWeight = "150"; });
 }

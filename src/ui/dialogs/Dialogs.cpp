@@ -2,6 +2,7 @@
 
 #include "ui/dialogs/NoInternetScreen.h"
 #include "ui/dialogs/choosers/IconPickerWindow.h"
+#include "ui/dialogs/numbers/HeightPopup.h"
 #include "ui/dialogs/numbers/NumericPopup.h"
 
 void RegisterDialogs(ScreenRegistry& registry)
@@ -40,6 +41,7 @@ void RegisterDialogs(ScreenRegistry& registry)
         popup->StartingValue = 4;
         popup->IncrementAmount = 0.5f;
     });
+    registry.Add<HeightPopup>(module, dialog);
     registry.Add<DateTimePicker>(module, dialog,
                                  [](DateTimePicker* picker) { picker->Setup(DateTime::Now(), true, true, nullptr); });
     registry.Add<IconPickerWindow>(module, ScreenOptions::FullPage());

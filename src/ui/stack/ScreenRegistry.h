@@ -9,7 +9,7 @@
 
 /// Every screen template of the app, by name and by the screen's class.
 ///
-///     registry.Add<HeightPopup>("Kindora.Shell", ScreenOptions::Dialog());
+///     registry.Add<HeightPopup>("Kindora.Ui", ScreenOptions::Dialog());
 ///     registry.Add<NotePage>("Kindora.DayLog", {}, [](NotePage* page) { page->SetText("Slept well"); });
 class ScreenRegistry {
 public:

@@ -14,6 +14,7 @@ class CustomExerciseWizard : public UIState {
     Q_PROPERTY(int currentPage READ CurrentPage NOTIFY changed)
     Q_PROPERTY(QString page READ Page NOTIFY changed)
     Q_PROPERTY(int typeSelected READ TypeSelected NOTIFY changed)
+    Q_PROPERTY(bool liftsWeight READ LiftsWeight NOTIFY changed)
     Q_PROPERTY(QString backText MEMBER m_backText NOTIFY changed)
     Q_PROPERTY(QString nextText MEMBER m_nextText NOTIFY changed)
     Q_PROPERTY(QString exerciseName READ ExerciseName NOTIFY changed)
@@ -36,6 +37,14 @@ class CustomExerciseWizard : public UIState {
 public:
     static constexpr char DefaultName[] = "Custom Exercise";
 
+    /// The kinds of exercise that the type page offers, as the view names them.
+    enum Kind {
+        Cardio = int(ExerciseType::Cardio),
+        BodyWeight = int(ExerciseType::BodyWeight),
+        Strength = int(ExerciseType::Strenght),
+    };
+    Q_ENUM(Kind)
+
     /// The exercise being made; stored only by the last page's "Save".
     const CustomExercisePtr& CreatedExercise() const { return m_createdExercise; }
 
@@ -43,6 +52,8 @@ public:
     int CurrentPage() const { return m_currentPage; }
     QString Page() const { return m_pages.value(m_currentPage); }
     int TypeSelected() const { return int(m_typeSelected); }
+    /// Whether the exercise lifts a weight of its own, which its summary shows.
+    bool LiftsWeight() const { return m_typeSelected == ExerciseType::Strenght; }
     QString ExerciseName() const { return m_createdExercise->DisplayName(); }
     QUrl Icon() const;
     /// From the last page's "Save" until the wizard has closed; the screen takes no input meanwhile.

@@ -136,24 +136,24 @@ ScreenFrame {
                 text: "Body Weight"
                 subtitle: "Sets and reps, lifting your own body."
                 glyph: "person-standing"
-                selected: view.screen.typeSelected === 1
-                onClicked: view.screen.SetExerciseType(1)
+                selected: view.screen.typeSelected === CustomExerciseWizard.BodyWeight
+                onClicked: view.screen.SetExerciseType(CustomExerciseWizard.BodyWeight)
             }
             TypeChoice {
                 objectName: "StrengthButton"
                 text: "Strength"
                 subtitle: "Sets and reps with a weight to lift."
                 glyph: "dumbbell"
-                selected: view.screen.typeSelected === 2
-                onClicked: view.screen.SetExerciseType(2)
+                selected: view.screen.typeSelected === CustomExerciseWizard.Strength
+                onClicked: view.screen.SetExerciseType(CustomExerciseWizard.Strength)
             }
             TypeChoice {
                 objectName: "CardioButton"
                 text: "Cardio"
                 subtitle: "Trained for a distance and a time, at an intensity."
                 glyph: "heart-pulse"
-                selected: view.screen.typeSelected === 0
-                onClicked: view.screen.SetExerciseType(0)
+                selected: view.screen.typeSelected === CustomExerciseWizard.Cardio
+                onClicked: view.screen.SetExerciseType(CustomExerciseWizard.Cardio)
             }
         }
         // The name.
@@ -333,7 +333,7 @@ ScreenFrame {
                 }
                 SummaryRow {
                     kind: "Weight"
-                    visible: view.page === "StrengthWeightSummary" && view.screen.typeSelected === 2
+                    visible: view.page === "StrengthWeightSummary" && view.screen.liftsWeight
                     divider: true
                     text: "Weight " + view.screen.weightUnit
                     value: view.screen.weightText

@@ -126,7 +126,6 @@ void ExerciseButton::UpdateGoalsText()
 {
     if (!m_instance)
         return;
-    m_instance->CaloriesBurned();
     KeepSetRecorders(Cardio() ? 0 : std::max(GoalSets(), 0));
     // Showing the sets writes every one of them back, so the record holds at least the goal's number.
     const QStringList reps = m_instance->Reps();
@@ -168,7 +167,6 @@ void ExerciseButton::Evaluate()
 {
     if (!m_instance)
         return;
-    m_instance->CaloriesBurned();
     bool complete = false;
     bool anyRecorded = false;
     bool allMet = true;
@@ -374,7 +372,7 @@ void ExerciseButton::EditCalories()
     QPointer<ExerciseButton> self = this;
     NumberPopupText* popup = VormackToolbar::Instance->PushNumericPopup(
         "Calories Burned", true, {this, [self](int calories) {
-                                      if (!self || !self->m_instance || calories == self->m_instance->CalsBurned())
+                                      if (!self || !self->m_instance || calories == self->m_instance->CaloriesBurned())
                                           return;
                                       self->m_instance->SetOverrideCalories(true);
                                       self->m_instance->SetCalsBurned(calories);
@@ -385,7 +383,7 @@ void ExerciseButton::EditCalories()
         return;
     popup->Min = 0;
     popup->IncrementAmount = 1;
-    popup->StartingValue = float(m_instance->CalsBurned());
+    popup->StartingValue = float(m_instance->CaloriesBurned());
 }
 
 void ExerciseButton::RecordGoals()
@@ -423,7 +421,7 @@ QString ExerciseButton::Name() const
 
 QString ExerciseButton::CaloriesText() const
 {
-    return m_instance ? QString::number(m_instance->CalsBurned()) : QString();
+    return m_instance ? QString::number(m_instance->CaloriesBurned()) : QString();
 }
 
 QString ExerciseButton::Icon() const

@@ -347,7 +347,10 @@ void VormackGrid::CompleteVormack()
             Log::Error(Log::Model, "ExerciseInstance with ID " + id + " came back null");
             continue;
         }
-        total += instance->CaloriesBurned();
+        // The figure of the completed session is kept, whatever the body weight later becomes.
+        const int calories = instance->CaloriesBurned();
+        total += calories;
+        instance->SetCalsBurned(calories);
         instance->SetDirty(true);
         const auto row = std::find_if(m_buttons.begin(), m_buttons.end(), [&](const ExerciseButton* button) {
             return button->MyInstance() && button->MyInstance()->UniqueID() == instance->UniqueID();

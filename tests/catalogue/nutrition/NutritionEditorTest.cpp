@@ -320,6 +320,26 @@ TEST_F(NutritionEditor, EachRowOpensItsInputAndTheSourcePageIsOfferedOnlyWhenThe
     EXPECT_EQ(TheDevice().openedUrls, QList<QUrl>({QUrl("https://sources.example/nutrition")}));
 }
 
+TEST_F(NutritionEditor, ATapOnTheCoverOfSugarAlcoholUncoversItsRowToBeEntered)
+{
+    Driver& driver = OpenDiet();
+    const auto food = StoredFood("Sugar-free gum");
+    NutritionEditorWindow& editor = OpenEditor(food);
+    EXPECT_FALSE(driver.Sees("Sugar Alcohol"));
+    driver.ScrollTo("Add sugar alcohol");
+    driver.Tap("Add sugar alcohol");
+    EXPECT_FALSE(editor.SugarAlcoholHidden());
+    driver.ScrollTo("Sugar Alcohol");
+    driver.Tap("Sugar Alcohol");
+    const auto* input = qobject_cast<DialogState*>(Stack().CurrentState());
+    ASSERT_TRUE(input);
+    EXPECT_EQ(input->Message(), "Sugar Alcohol");
+    driver.Type("4");
+    driver.Key("Enter");
+    EXPECT_FLOAT_EQ(food->SugarAlcohol(), 4);
+    driver.Gone("Add sugar alcohol");
+}
+
 TEST_F(NutritionEditor, ASearchForValuesOffersCardsAndOneWithoutHitsLeavesTheEditorAsItWas)
 {
     StartDietOnline();

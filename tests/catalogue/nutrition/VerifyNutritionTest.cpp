@@ -145,6 +145,35 @@ TEST_F(VerifyNutrition, TheRowMovesByArrowKeysDragAndWheelAndTheCounterFollows)
     EXPECT_EQ(Top<NutritionEditorWindow>().EditedFood()->DisplayName(), "Corn");
 }
 
+TEST_F(VerifyNutrition, TheRowOpensOnItsFirstCardWhateverTheNumberOfResultsAndTheWindow)
+{
+    Driver& driver = OpenDiet();
+    for (const QSize size : {QSize(390, 844), QSize(360, 640), QSize(1180, 820)}) {
+        driver.Resize(size);
+        for (const int results : {3, 10, 20}) {
+            SCOPED_TRACE(std::to_string(size.width()) + " wide, " + std::to_string(results) + " results");
+            Stack().PopToDefault();
+            driver.Settle();
+            std::vector<FoodPtr> foods;
+            for (int i = 1; i <= results; ++i)
+                foods.push_back(MakeFood("Food " + QString::number(i)));
+            // As a search of the grid opens it: the cards arrive with the push.
+            auto* chooser = Stack().Push<VerifyNutritionWindow>();
+            chooser->OpenedViaFoodGrid = true;
+            chooser->LoadResults(foods);
+            driver.Settle();
+            EXPECT_EQ(chooser->ViewingNumber(), "1 of " + QString::number(results));
+            const QList<QQuickItem*> first = Items::Matching(driver.Window(), "@NutritionCard0", false);
+            ASSERT_FALSE(first.isEmpty());
+            const QRectF card = Items::RectangleOf(first.front());
+            EXPECT_GE(card.left(), 0);
+            EXPECT_LE(card.right(), size.width());
+            driver.Tap("Use Food 1");
+            EXPECT_EQ(Top<NutritionEditorWindow>().EditedFood()->DisplayName(), "Food 1");
+        }
+    }
+}
+
 TEST_F(VerifyNutrition, AScannedCodeThatLooksLikeAPathStaysInTheFoodsFolder)
 {
     StartDiet();

@@ -93,6 +93,7 @@ TEST_F(CustomTimeScreenTest, NoLengthStartsNothing)
 {
     CustomTimeScreen& custom = OpenCustom();
     custom.SetHours(-1);
+    EXPECT_TRUE(custom.IsEmpty());
     custom.EnterFastTime();
     StepFrames(3);
     EXPECT_FALSE(custom.IsLoading());

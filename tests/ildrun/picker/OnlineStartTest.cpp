@@ -1,5 +1,8 @@
+#include "base/AppInfo.h"
 #include "ildrun/picker/PickerFixture.h"
 #include "support/FaultyProxy.h"
+
+#include <QDir>
 
 namespace {
 
@@ -44,6 +47,26 @@ TEST_F(OnlineStartTest, AFailedRegistrationSaysSoAndTheNextStartRegistersWithout
     EXPECT_TRUE(fast->Registered());
     EXPECT_FALSE(fast->ServerID().isEmpty());
     EXPECT_FALSE(proxy.Seen("POST", "classes/FastLog").isEmpty());
+}
+
+TEST_F(OnlineStartTest, AStartThatFailsLeavesNoFastForTheNextStart)
+{
+    FaultyProxy proxy;
+    m_serverUrl = proxy.Url();
+    StartIldrunOnline();
+    proxy.Spoil(FaultyProxy::ServerError, "POST", "classes/FastLog");
+    Driver& app = OpenWindow();
+    app.Tap("@Preset16");
+    app.See("Try Again");
+    app.Tap("OK");
+    EXPECT_FALSE(OnTimer());
+    EXPECT_TRUE(QDir(AppInfo::DataPath(FastLog::ClassName())).entryList(QDir::Files).isEmpty());
+
+    proxy.Heal();
+    RelaunchIldrun(true);
+    EXPECT_EQ(Bar().DefaultState, "SelectScreen");
+    EXPECT_TRUE(Fasts().empty());
+    EXPECT_FALSE(User().CurrentFast);
 }
 
 } // namespace

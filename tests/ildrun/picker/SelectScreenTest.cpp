@@ -47,6 +47,14 @@ TEST_F(SelectScreenTest, TheNineLastOfTwelveFavoritesAreShownAndTheHeadingComesB
     EXPECT_EQ(User().TotalFavoriteFasts(), 10);
 }
 
+TEST_F(SelectScreenTest, TheFreePlacesCountDownToOne)
+{
+    EXPECT_EQ(Top<SelectScreen>().FreePlacesText(), "9 places left for favorites");
+    for (int fast = 0; fast < 8; ++fast)
+        Ended(200 - fast * 10, 30 + fast, true);
+    EXPECT_EQ(Uncover().FreePlacesText(), "1 place left for favorites");
+}
+
 TEST_F(SelectScreenTest, TheLastCustomLengthSkipsSixteenAndTwentyFourHours)
 {
     struct Case {
@@ -156,6 +164,8 @@ TEST_F(SelectScreenTest, OnlyLongPresetsAskForAWeight)
     SelectScreen& picker = FreshPicker();
     picker.EnterFast(36);
     StepFrames(2);
+    EXPECT_EQ(Top<Popup>().Title(), "End Current Fast?");
+    Press(2);
     EXPECT_EQ(Top<Popup>().Title(), "Record Weight");
     EXPECT_EQ(Top<Popup>().Message(), "Would you like to record your weight at the start and end of this fast?");
     Press(1);
@@ -260,6 +270,37 @@ TEST_F(SelectScreenWindowTest, ANewUserIsToldHowToGetFavoritesAndStartsAPresetBy
     app.Key("Enter");
     ASSERT_TRUE(RunUntilTimer());
     EXPECT_FLOAT_EQ(User().CurrentFast->StartWeight(), 190);
+}
+
+TEST_F(SelectScreenWindowTest, PickingAnotherFastAsksAndTheReplacedOneEndsInTheHistory)
+{
+    Driver& app = OpenIldrun();
+    app.Tap("@Preset16");
+    ASSERT_TRUE(RunUntilTimer());
+    const FastLogPtr first = User().CurrentFast;
+    app.Wait(90);
+
+    // "No" keeps the running fast, and "Yes" ends it as the new one begins.
+    app.ScrollTo("@LeaveFastButton");
+    app.Tap("@LeaveFastButton");
+    for (const QString answer : {"No", "Yes"}) {
+        app.ScrollTo("@Preset24");
+        app.Tap("@Preset24");
+        app.See("End Current Fast?");
+        app.Tap(answer);
+    }
+    ASSERT_TRUE(RunUntilTimer());
+    const FastLogPtr second = User().CurrentFast;
+    ASSERT_NE(second, first);
+    EXPECT_EQ(second->GoalTime() - second->StartDate(), TimeSpan::FromHours(24));
+    EXPECT_FALSE(first->FastActive());
+    EXPECT_EQ(first->EndDate(), second->StartDate());
+    const auto stored = SaveableSyncObject::CreateFromFile<FastLog>(first->SavePath());
+    ASSERT_TRUE(stored);
+    EXPECT_FALSE(stored->FastActive()) << "the replaced fast is stored as ended";
+
+    app.Tap("@HistoryButton");
+    app.See("Fast 1 of 1");
 }
 
 TEST_F(SelectScreenWindowTest, FromADietEditionThePickerLeadsBack)

@@ -16,6 +16,7 @@ TEST_F(ScheduleTest, TheEmptyScheduleWelcomesAndTheSelectedDayLeadsIntoTheWizard
     EXPECT_FALSE(screen.IsActiveButtonShown());
     EXPECT_FALSE(screen.AreHandlesShown());
     EXPECT_EQ(screen.CalendarDay(2)->HourText(), "--");
+    EXPECT_EQ(screen.CalendarDay(2)->SpokenText(), "Tuesday, no fast");
 
     // Another day only selects; the selected one asks how to edit it.
     screen.CalendarDaySelect(2);
@@ -56,6 +57,7 @@ TEST_F(ScheduleTest, TheWeekStripColoursTheSelectedActiveAndInactiveDays)
     }
     EXPECT_EQ(screen.CalendarDay(1)->HourText(), "16");
     EXPECT_EQ(screen.CalendarDay(2)->HourText(), "8");
+    EXPECT_EQ(screen.CalendarDay(1)->SpokenText(), "Monday, 16 hours");
     EXPECT_EQ(screen.CalendarDay(0)->DayLabel(), "Sun");
 }
 
@@ -136,11 +138,13 @@ TEST_F(ScheduleTest, TheOneDayLengthReadsInDaysAndCoversFromTwentyFiveHours)
     InlineNumericUpDown& length = *screen.LengthControl();
     length.SetValue(24);
     EXPECT_EQ(screen.ExtendedLabel(), "Fast");
+    EXPECT_EQ(screen.LengthCaption(), "hour fast");
     EXPECT_EQ(screen.WeeklySchedule()[6], "12,0,8,Active");
     length.SetValue(25);
     EXPECT_EQ(screen.WeeklySchedule()[6], "12,0,8,Inactive") << "covered the moment it is reached";
     length.SetValue(30);
     EXPECT_EQ(screen.ExtendedLabel(), "1 Days, 6 Hours");
+    EXPECT_EQ(screen.LengthCaption(), "hours, 1 Days, 6 Hours");
     length.SetValue(48);
     EXPECT_EQ(screen.ExtendedLabel(), "2 Days, 0 Hours");
     length.SetValue(500);

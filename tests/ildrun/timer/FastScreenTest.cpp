@@ -10,6 +10,7 @@
 #include "ui/dialogs/numbers/DateTimePicker.h"
 #include "ui/dialogs/numbers/NumberPopupText.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 namespace {
@@ -464,6 +465,27 @@ TEST_F(FastScreenTest, AFastIsLoggedAndEndedByTapping)
     EXPECT_FLOAT_EQ(fast->EndWeight(), 175);
     EXPECT_FLOAT_EQ(fast->WaterGlasses(), 0.5f);
     EXPECT_EQ(fast->SaltGrams(), 1);
+}
+
+TEST_F(FastScreenTest, OpeningTheAppOnARunningFastAndOnlyLookingLeavesItsRecordAsItWas)
+{
+    const FastLogPtr fast = MakeFast(2, 16);
+    const QString path = fast->SavePath();
+    const auto read = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = read();
+    ASSERT_FALSE(before.isEmpty());
+    RelaunchIldrun(false);
+    Driver& app = OpenWindow();
+    app.See("16 Hour Fast");
+    app.Wait(3);
+    app.Tap("@HistoryButton");
+    app.Tap("@FastButton");
+    app.See("Time Remaining");
+    app.Wait(3);
+    EXPECT_EQ(read(), before) << "the record is written when it changes";
 }
 
 class FastScreenInDietTest : public FastScreenTest {

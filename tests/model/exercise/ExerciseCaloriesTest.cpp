@@ -74,11 +74,11 @@ TEST_F(ExerciseCaloriesTest, StrengthBurnsBySetsWithTheCoefficientOfTheLiftedSha
         // Zero repetitions count as a set.
         instance->SetReps(QStringList(c.sets, "0"));
         EXPECT_FALSE(instance->IsCardio());
-        // Reading the figure keeps it, without saving the record.
+        // Reading the figure changes nothing in the record.
         const DateTime saved = instance->LastSavedUTC();
         Clock::Advance(TimeSpan::FromSeconds(2));
         EXPECT_EQ(instance->CaloriesBurned(), c.kcal);
-        EXPECT_EQ(instance->CalsBurned(), c.kcal);
+        EXPECT_EQ(instance->CalsBurned(), 0);
         EXPECT_EQ(instance->LastSavedUTC(), saved);
     }
 }

@@ -5,10 +5,10 @@
 #include "model/diary/FoodLogManager.h"
 #include "model/user/LocalUser.h"
 #include "shell/navigation/Toolbar.h"
-#include "shell/wizard/HeightPopup.h"
 #include "support/ModelCheck.h"
 #include "support/SignalCount.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/numbers/HeightPopup.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "shell/startup/StartScreen.h"
 #include "support/FaultyProxy.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/Popup.h"
 
 using testing::ElementsAre;
 
@@ -163,6 +164,23 @@ TEST_F(QuickStartTest, AnEditionsFirstRunOnAnExistingAccountShowsTheDayThatItHas
     EXPECT_THAT(EatenToday(), ElementsAre("egg"));
     EXPECT_THAT(EntriesOnServer(), ElementsAre(1));
     EXPECT_EQ(OnServer("NutritionGoal").size(), 1u);
+}
+
+TEST_F(QuickStartTest, ADiaryOfAnotherEditionSkipsTheWizardAndKeepsItsOneGoal)
+{
+    AppInfo::Current().ProductName = "Vormack";
+    Launch(false);
+    SkipToDiet();
+    ASSERT_EQ(NutritionGoalManager::Instance->Count(), 1);
+
+    AppInfo::Current().ProductName = "Tressin";
+    Launch(false);
+    ASSERT_TRUE(RunUntil([] { return QuickStart::Instance->IsStarted(); }, 30)) << "the wizard ran again";
+    Settle();
+    EXPECT_EQ(NutritionGoalManager::Instance->Count(), 1) << "a second goal asks which one holds each day";
+    Driver& app = OpenWindow();
+    app.Tap("Day Log");
+    EXPECT_FALSE(qobject_cast<Popup*>(Toolbar::Instance->CurrentState()));
 }
 
 TEST_F(QuickStartTest, TheSecurityCheckWaitsForASlowTypistAndAsksAgainAfterAWrongPassword)

@@ -5,9 +5,9 @@
 #include "model/diary/DayLog.h"
 #include "model/diary/NutritionGoalManager.h"
 #include "model/user/LocalUser.h"
-#include "shell/wizard/HeightPopup.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/Popup.h"
+#include "ui/dialogs/numbers/HeightPopup.h"
 
 namespace {
 

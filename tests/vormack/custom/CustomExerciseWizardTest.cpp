@@ -47,18 +47,19 @@ TEST_F(CustomExerciseWizardTest, TheTypeDecidesThePagesAndTheRecordWhileGoalsOfE
         const char* last;
         const char* category;
         bool bodyWeight;
+        bool liftsWeight = false;
     };
     // Cardio after body weight is no longer of body weight.
     for (const Case& test : {Case{ExerciseType::Cardio, 7, "CardioSummary", "Cardio", false},
-                             Case{ExerciseType::Strenght, 6, "StrengthWeightSummary", "RepsAndSets", false},
+                             Case{ExerciseType::Strenght, 6, "StrengthWeightSummary", "RepsAndSets", false, true},
                              Case{ExerciseType::BodyWeight, 5, "StrengthWeightSummary", "RepsAndSets", true},
                              Case{ExerciseType::Cardio, 7, "CardioSummary", "Cardio", false}}) {
         wizard.SetExerciseType(int(test.type));
         EXPECT_EQ(wizard.Pages().size(), test.pages) << test.last;
         EXPECT_EQ(wizard.Pages().last(), test.last);
         EXPECT_EQ(wizard.CurrentPage(), 1) << "the type page stays";
-        EXPECT_EQ(std::tuple(made->Category(), made->UsesBodyWeight()),
-                  std::tuple(QString(test.category), test.bodyWeight));
+        EXPECT_EQ(std::tuple(made->Category(), made->UsesBodyWeight(), wizard.LiftsWeight()),
+                  std::tuple(QString(test.category), test.bodyWeight, test.liftsWeight));
         EXPECT_EQ(std::tuple(made->GoalReps(), made->GoalMinutes()), std::tuple(12, 25.f));
     }
     while (wizard.CurrentPage() < wizard.Pages().size() - 1)

@@ -138,7 +138,7 @@ TEST_F(ExerciseRowTest, TheCalorieEstimateIsOverriddenOnlyByADifferentNumber)
     MakePlan({{.name = "Goblet Squat"}});
     VormackGrid& grid = OpenSession();
     const ExerciseInstancePtr performed = Row(grid, "Goblet Squat").MyInstance();
-    const int estimate = performed->CalsBurned();
+    const int estimate = performed->CaloriesBurned();
     Row(grid, "Goblet Squat").EditCalories();
     StepFrames(2);
     Enter(QString::number(estimate));
@@ -149,6 +149,25 @@ TEST_F(ExerciseRowTest, TheCalorieEstimateIsOverriddenOnlyByADifferentNumber)
     EXPECT_TRUE(performed->OverrideCalories());
     EXPECT_EQ(performed->CaloriesBurned(), 321);
     EXPECT_EQ(Row(grid, "Goblet Squat").CaloriesText(), "321");
+}
+
+TEST_F(ExerciseRowTest, ShowingTheEstimateWritesNothingUntilTheSessionIsCompleted)
+{
+    MakePlan({{.name = "Goblet Squat", .sets = 2}});
+    Driver& app = OpenWindow();
+    VormackGrid& grid = OpenSession();
+    const ExerciseInstancePtr performed = Row(grid, "Goblet Squat").MyInstance();
+    const int estimate = performed->CaloriesBurned();
+    ASSERT_GT(estimate, 0);
+    EXPECT_EQ(Row(grid, "Goblet Squat").CaloriesText(), QString::number(estimate));
+    EXPECT_EQ(performed->CalsBurned(), 0) << "reading the figure wrote it";
+
+    app.ScrollTo("@SetTile_Set 1");
+    app.Tap("@SetTile_Set 1");
+    const auto stored = SaveableSyncObject::CreateFromFile<ExerciseInstance>(performed->SavePath());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Reps().value(0), "10");
+    EXPECT_EQ(stored->CalsBurned(), 0);
 }
 
 TEST_F(ExerciseRowTest, AnAddedSetStaysInThePlanAndARowWithoutItsEntryDoesNothing)

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Kindora.Ui
-import Kindora.Shell
 
 Dialog {
     id: view

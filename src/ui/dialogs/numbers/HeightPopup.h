@@ -2,6 +2,8 @@
 
 #include "ui/stack/UIState.h"
 
+#include <optional>
+
 /// Asks for a body height in the user's units and reports it in inches. Only `Submit` reports it.
 class HeightPopup : public UIState {
     Q_OBJECT
@@ -14,6 +16,8 @@ class HeightPopup : public UIState {
 public:
     /// Set by the opener after the push.
     Callback<void(float)> OnClosedCallbackFloat;
+    /// The height in inches that the fields start with; the user's own unless the opener sets it after the push.
+    std::optional<float> StartingInches;
 
     // What the fields hold.
     QString FeetInput;

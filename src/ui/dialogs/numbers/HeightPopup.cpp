@@ -1,4 +1,4 @@
-#include "shell/wizard/HeightPopup.h"
+#include "ui/dialogs/numbers/HeightPopup.h"
 
 #include "base/Numbers.h"
 #include "model/food/BodyUnits.h"
@@ -8,7 +8,7 @@
 
 void HeightPopup::Start()
 {
-    const float height = LocalUser::Instance->HeightInInches();
+    const float height = StartingInches.value_or(LocalUser::Instance->HeightInInches());
     // Rounded before the split, or 71.6 inches would read 5' 12".
     const int inches = TruncateToInt(std::round(height));
     m_metric = LocalUser::Instance->UsesMetric();
