@@ -436,6 +436,8 @@ std::optional<QString> Driver::ScrollUntilReachable(const std::function<QQuickIt
                                                     const std::function<QQuickItem*()>& named)
 {
     constexpr int mostDrags = 150;
+    // What is on its way in settles first, as before any step.
+    Settle();
     struct Travel {
         QString name;
         QPointF forwards, backwards;
