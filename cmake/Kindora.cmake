@@ -151,6 +151,8 @@ endfunction()
 # - "unqualified" inside the components of a Loader and a ListView's header and footer. Qt 6.4 makes those in a
 #   context of their own and refuses a bound component there ("Cannot instantiate bound component outside its
 #   creation context"), so such a file stays unbound, and qmllint cannot see that its ids reach into them.
+# Then tools/control-api.pl fails on a binding of what our controls inherit from the templates and never drive, such as
+# `checked:` or `onToggled:` on our Switch, which qmllint takes for a working binding.
 # Call it once every module exists.
 function(kindora_lint_qml)
     if(NOT KINDORA_LINT_QML)
@@ -159,6 +161,7 @@ function(kindora_lint_qml)
     if(NOT TARGET Qt6::qmllint)
         message(FATAL_ERROR "KINDORA_LINT_QML needs qmllint, of qt6-declarative-dev-tools")
     endif()
+    find_package(Perl REQUIRED)
     # A module reads the ones below it from their copies in the build: their files, type information and qmldir.
     get_property(modules GLOBAL PROPERTY KINDORA_QML_MODULES)
     set(everything "")
@@ -181,8 +184,10 @@ function(kindora_lint_qml)
         set(stamp ${PROJECT_BINARY_DIR}/qmllint/${module}.stamp)
         add_custom_command(OUTPUT ${stamp}
             COMMAND Qt6::qmllint -I ${QT_QML_OUTPUT_DIRECTORY} ${files}
+            COMMAND ${PERL_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/control-api.pl ${PROJECT_SOURCE_DIR}/src/ui/controls ${files}
             COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-            DEPENDS Qt6::qmllint ${files} ${everything} COMMENT "Linting the QML of ${uri}" VERBATIM)
+            DEPENDS Qt6::qmllint ${files} ${everything} ${PROJECT_SOURCE_DIR}/tools/control-api.pl
+            COMMENT "Linting the QML of ${uri}" VERBATIM)
         list(APPEND stamps ${stamp})
     endforeach()
     add_custom_target(kindora_qmllint ALL DEPENDS ${stamps})

@@ -99,7 +99,7 @@ TEST_F(RestaurantViewer, NamesAreDrawnAsTheyCame)
     viewer.ShowMenu("<i>Grill</i>", {MenuItem("<i>Grill</i> <b>Tacos</b> &amp; more")});
     app.Settle();
     QStringList drawn;
-    for (const QQuickItem* item : Items::Visible(app.Window())) {
+    for (const QQuickItem* item : Items::Existing(app.Window())) {
         if (item->objectName() == u"NameText" && item->property("textFormat").toInt() == Qt::PlainText)
             drawn << item->property("text").toString();
     }

@@ -81,6 +81,32 @@ protected:
     }
 };
 
+TEST_F(SignUp, TheAgreementSwitchTakesATapAndTheKeysAndLetsTheUserOn)
+{
+    Driver& app = OpenDiet();
+    LocalUser::Instance->SetCurrentWeightInLbs(180);
+    LocalUser::Instance->SetGoalWeightInLbs(160);
+    Open();
+    Wizard().SetName("Ann");
+    Wizard().UserGenderUpdate("Female");
+    app.Settle();
+    app.Tap("Continue");
+    ASSERT_EQ(Wizard().Step(), CoachingSignUpScreen::Disclaimer);
+    EXPECT_FALSE(app.Reach("@DisclaimerAgreement")->property("on").toBool());
+    EXPECT_THROW(app.Tap("@DisclaimerContinueButton"), DriveError) << "not without the agreement";
+
+    app.ScrollTo("@DisclaimerAgreement");
+    app.Tap("@DisclaimerAgreement");
+    EXPECT_TRUE(Wizard().DisclaimerAccepted());
+    EXPECT_TRUE(app.Reach("@DisclaimerAgreement")->property("on").toBool());
+    for (const char* key : {"Space", "Enter"}) {
+        app.Key(key);
+        EXPECT_EQ(Wizard().DisclaimerAccepted(), QString(key) == "Enter") << key;
+    }
+    app.Tap("@DisclaimerContinueButton");
+    EXPECT_EQ(Wizard().Step(), CoachingSignUpScreen::PhoneNumberInput);
+}
+
 TEST_F(SignUp, ANumberConfirmedByReplyOpensTheCoachScreenWithTheQuestionnaire)
 {
     StartDietOnline();

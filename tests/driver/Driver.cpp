@@ -14,6 +14,7 @@
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
 #include <private/qquickwindow_p.h>
+#include <set>
 
 namespace {
 
@@ -31,21 +32,99 @@ void NoteWarning(QtMsgType type, const QMessageLogContext& context, const QStrin
         passOn(type, context, message);
 }
 
-/// The first item that can be pressed, once scrolled into view.
-QQuickItem* FirstPressable(const QList<QQuickItem*>& items)
+QPoint PressPointOf(const QQuickItem* item)
 {
-    for (const QPointer<QQuickItem> item : items) {
-        if (item)
-            Items::ScrollIntoView(item);
-        if (item && Items::IsPressable(item))
-            return item;
-    }
-    return nullptr;
+    return Items::PressPoint(item).value_or(Items::RectangleOf(item).center()).toPoint();
 }
 
-QPoint MiddleOf(const QQuickItem* item)
+/// The first item that a finger can press now.
+QQuickItem* FirstPressable(const QList<QQuickItem*>& items)
 {
-    return Items::RectangleOf(item).center().toPoint();
+    const auto found = std::ranges::find_if(items, Items::IsPressable);
+    return found == items.end() ? nullptr : *found;
+}
+
+/// The item that the target names and that a finger can press now. While an item that the target names whole is out
+/// of reach, one that holds it as part of its text is not taken in its place.
+QQuickItem* ReachableNow(const QQuickWindow& window, const QString& target)
+{
+    const QList<QQuickItem*> onScreen = Items::OnScreen(window);
+    if (QQuickItem* whole = FirstPressable(Items::Matching(onScreen, target, false)))
+        return whole;
+    if (!Items::Matching(window, target, false).isEmpty())
+        return nullptr;
+    return FirstPressable(Items::Matching(onScreen, target, true));
+}
+
+/// The item that the target names, whether a finger can press it or not.
+QQuickItem* NamedBy(const QQuickWindow& window, const QString& target)
+{
+    QList<QQuickItem*> matches = Items::Matching(window, target, false);
+    if (matches.isEmpty())
+        matches = Items::Matching(window, target, true);
+    return matches.isEmpty() ? nullptr : matches.first();
+}
+
+/// Why a finger cannot press the target now.
+QString WhyOutOfReach(const QQuickWindow& window, const QString& target)
+{
+    QQuickItem* item = NamedBy(window, target);
+    if (!item)
+        return '"' + target + "\" is not showing";
+    const QString what = '"' + target + "\" (" + Items::Describe(item) + ')';
+    if (!item->isEnabled())
+        return what + " is disabled";
+    const std::optional<QPointF> point = Items::PressPoint(item);
+    if (!point) {
+        const QQuickItem* cutter = Items::CutterOf(item);
+        return what + " is off screen, outside "
+               + (cutter ? Items::Describe(const_cast<QQuickItem*>(cutter)) + "; scroll to it first" : "the window");
+    }
+    if (QQuickItem* cover = Items::CoverOf(item, *point))
+        return what + " is covered by " + Items::Describe(cover);
+    return what + " cannot be pressed";
+}
+
+/// Where a view's content stands.
+QPointF ContentPosition(const QQuickItem* view)
+{
+    return {view->property("contentX").toDouble(), view->property("contentY").toDouble()};
+}
+
+/// Whether the view's content can move along the axis, towards its end or its beginning.
+bool CanMove(const QQuickItem* view, Qt::Orientation axis, bool towardsEnd)
+{
+    const bool sideways = axis == Qt::Horizontal;
+    const int directions = view->property("flickableDirection").toInt();
+    const bool fixed = (directions & 0x3) != 0;
+    const bool allowed = fixed ? (directions & (sideways ? 0x1 : 0x2)) != 0
+                               : view->property(sideways ? "contentWidth" : "contentHeight").toDouble()
+                                     > (sideways ? view->width() : view->height());
+    if (!allowed || !view->isEnabled() || !view->property("interactive").toBool())
+        return false;
+    const char* end = sideways ? (towardsEnd ? "atXEnd" : "atXBeginning") : (towardsEnd ? "atYEnd" : "atYBeginning");
+    return !view->property(end).toBool();
+}
+
+/// Whether a press at the point would drag the view along the axis: it lands inside the view, on nothing that keeps
+/// a drag for itself.
+bool DragsView(const QQuickWindow& window, QQuickItem* view, QPointF point, Qt::Orientation axis)
+{
+    QQuickItem* hit = Items::ForemostAt(window, point);
+    if (!hit || (hit != view && !view->isAncestorOf(hit)))
+        return false;
+    for (const QQuickItem* item = hit; item != view; item = item->parentItem()) {
+        if (item->inherits("QQuickSlider") || item->inherits("QQuickPathView") || item->keepMouseGrab()
+            || (item->inherits("QQuickMouseArea") && item->property("preventStealing").toBool())
+            || (Items::IsScroller(item) && (CanMove(item, axis, true) || CanMove(item, axis, false))))
+            return false;
+    }
+    return true;
+}
+
+QString NameOf(QQuickItem* view)
+{
+    return view->objectName().isEmpty() ? QString(view->metaObject()->className()) : '@' + view->objectName();
 }
 
 } // namespace
@@ -111,7 +190,7 @@ QStringList Driver::ScreenNames()
     return names;
 }
 
-void Driver::OpenScreen(const QString& name)
+void Driver::OpenScreen(const QString& name, const std::function<void()>& prepare)
 {
     if (!ScreenNames().contains(name))
         throw DriveError("there is no screen \"" + name + "\"; see --list-screens");
@@ -121,6 +200,10 @@ void Driver::OpenScreen(const QString& name)
     if (const QString scene = EditionSceneOf(name);
         !scene.isEmpty() && SceneManager::Instance().ActiveSceneName() != scene) {
         SceneManager::Instance().LoadScene(scene);
+        Settle();
+    }
+    if (prepare) {
+        prepare();
         Settle();
     }
     PushPreview(name);
@@ -183,53 +266,31 @@ QString Driver::Run(const QString& line)
 
 QQuickItem* Driver::Reach(const QString& target)
 {
-    const auto look = [&](bool allowPartial) {
+    QQuickItem* item = nullptr;
+    const auto look = [&] {
         Polish();
-        return FirstPressable(Items::Matching(Window(), target, allowPartial));
+        return (item = ReachableNow(Window(), target)) != nullptr;
     };
-    // A recycling view only has items for the rows near its viewport.
-    const auto leafThrough = [&]() -> QQuickItem* {
-        QList<QPointer<QQuickItem>> views;
-        for (QQuickItem* item : Items::Visible(Window())) {
-            if (item->inherits("QQuickItemView") && item->isEnabled() && Items::IsPressable(item))
-                views.append(item);
-        }
-        for (const QPointer<QQuickItem>& view : views) {
-            if (!view)
-                continue;
-            const bool sideways = view->property("orientation").toInt() == Qt::Horizontal;
-            const char* position = sideways ? "contentX" : "contentY";
-            const double before = view->property(position).toDouble();
-            QMetaObject::invokeMethod(view, "positionViewAtBeginning");
-            for (int page = 0; page < 1000; ++page) {
-                if (QQuickItem* item = look(false))
-                    return item;
-                if (view->property(sideways ? "atXEnd" : "atYEnd").toBool())
-                    break;
-                view->setProperty(position, view->property(position).toDouble()
-                                                + (sideways ? view->width() : view->height()) / 2);
-            }
-            view->setProperty(position, before);
-        }
-        return nullptr;
-    };
-
-    QQuickItem* item = look(false);
-    if (!item && !(item = leafThrough()))
-        (void)RunUntil([&] { return (item = look(true)) != nullptr; }, 3);
+    // It may still be on its way, but it is never scrolled to.
+    if (!look())
+        (void)RunUntil(look, 3);
     CheckWarnings();
-    if (item)
-        return item;
-    const QList<QQuickItem*> matches = Items::Matching(Window(), target, true);
-    throw DriveError('"' + target + "\" is "
-                     + (matches.isEmpty()              ? "not showing"
-                        : matches.first()->isEnabled() ? "covered"
-                                                       : "disabled or covered"));
+    if (!item)
+        throw DriveError(WhyOutOfReach(Window(), target));
+    return item;
 }
 
 void Driver::Tap(const QString& target)
 {
-    const QPoint point = MiddleOf(Reach(target));
+    Tap(Reach(target));
+}
+
+void Driver::Tap(QQuickItem* item)
+{
+    Polish();
+    if (!Items::IsPressable(item))
+        throw DriveError(Items::Describe(item) + " is out of reach");
+    const QPoint point = PressPointOf(item);
     QTest::mouseClick(&Window(), Qt::LeftButton, {}, point);
     // A finger leaves no hover behind.
     QEvent leave(QEvent::Leave);
@@ -237,18 +298,234 @@ void Driver::Tap(const QString& target)
     Settle();
 }
 
+namespace {
+
+/// What a finger does next to bring a target into reach: it moves a view's content by so much.
+struct Scroll {
+    QQuickItem* view = nullptr;
+    QPointF shift;
+};
+
+/// The part of the view in sight, where a finger can press it.
+QRectF ShownPartOf(const QQuickItem* view)
+{
+    return Items::RectangleOf(view) & Items::ViewportOf(view);
+}
+
+/// A part too small to drag comfortably.
+bool TooSmallToDrag(const QRectF& part)
+{
+    constexpr double smallest = 40;
+    return part.width() < smallest || part.height() < smallest;
+}
+
+using Exhausted = std::set<std::pair<const QQuickItem*, int>>;
+
+int DirectionOf(Qt::Orientation axis, double shift)
+{
+    return (axis == Qt::Horizontal ? 0 : 2) + (shift > 0 ? 1 : 0);
+}
+
+/// How the view moves so that the point comes towards the middle of its shown part, along the axes that still move.
+std::optional<QPointF> ShiftTowards(const QQuickItem* view, QPointF point, const Exhausted& exhausted,
+                                    bool onlyWhereOutside)
+{
+    const QRectF shown = ShownPartOf(view);
+    const QRectF rectangle = Items::RectangleOf(view);
+    const QPointF middle = shown.isEmpty() ? rectangle.center() : shown.center();
+    QPointF shift;
+    const auto axis = [&](Qt::Orientation orientation, double at, double low, double high, double centre) {
+        if (onlyWhereOutside && at >= low && at < high)
+            return 0.0;
+        const double wanted = at - centre;
+        constexpr double close = 4;
+        if (std::abs(wanted) < close || !CanMove(view, orientation, wanted > 0)
+            || exhausted.contains({view, DirectionOf(orientation, wanted)}))
+            return 0.0;
+        return wanted;
+    };
+    shift.setX(axis(Qt::Horizontal, point.x(), rectangle.left(), rectangle.right(), middle.x()));
+    shift.setY(axis(Qt::Vertical, point.y(), rectangle.top(), rectangle.bottom(), middle.y()));
+    if (shift.isNull())
+        return std::nullopt;
+    return shift;
+}
+
+/// The scroll that brings an existing item into reach: the innermost view that its middle lies outside of, or,
+/// when that view is itself mostly out of sight, the view around it first; failing that, the innermost one that
+/// moves it towards its middle, from under what covers it.
+std::optional<Scroll> ScrollToward(QQuickItem* item, const Exhausted& exhausted)
+{
+    QList<QQuickItem*> views;
+    for (QQuickItem* around = item->parentItem(); around; around = around->parentItem()) {
+        if (Items::IsScroller(around))
+            views.append(around);
+    }
+    QPointF point = Items::RectangleOf(item).center();
+    for (QQuickItem* view : views) {
+        const std::optional<QPointF> shift = ShiftTowards(view, point, exhausted, true);
+        if (!shift)
+            continue;
+        if (!TooSmallToDrag(ShownPartOf(view)))
+            return Scroll{view, *shift};
+        point = Items::RectangleOf(view).center();
+    }
+    for (QQuickItem* view : views) {
+        if (const std::optional<QPointF> shift = ShiftTowards(view, point, exhausted, false);
+            shift && !TooSmallToDrag(ShownPartOf(view)))
+            return Scroll{view, *shift};
+    }
+    return std::nullopt;
+}
+
+/// With nothing of the target made yet, a view in sight that can still move on is moved on by most of its size: one
+/// inside another first, while it shows, then the largest, as a person would try the main list before a strip. It
+/// goes towards its nearer end first, which is the shorter way back when the target lies the other way, then towards
+/// the other end.
+std::optional<Scroll> Explore(const QQuickWindow& window, Exhausted& exhausted)
+{
+    std::multimap<std::pair<int, double>, QQuickItem*, std::greater<>> byDepthAndSize;
+    for (QQuickItem* view : Items::OnScreen(window)) {
+        const QRectF shown = ShownPartOf(view);
+        if (!Items::IsScroller(view) || TooSmallToDrag(shown))
+            continue;
+        int depth = 0;
+        for (const QQuickItem* around = view->parentItem(); around; around = around->parentItem())
+            depth += Items::IsScroller(around);
+        byDepthAndSize.emplace(std::pair(depth, shown.width() * shown.height()), view);
+    }
+    for (const auto& [order, view] : byDepthAndSize) {
+        const QRectF shown = ShownPartOf(view);
+        for (const Qt::Orientation axis : {Qt::Vertical, Qt::Horizontal}) {
+            const bool sideways = axis == Qt::Horizontal;
+            const auto read = [&](const char* name) { return view->property(name).toDouble(); };
+            const double travelled = sideways ? read("contentX") - read("originX") : read("contentY") - read("originY");
+            const double room =
+                sideways ? read("contentWidth") - view->width() : read("contentHeight") - view->height();
+            const bool endFirst = travelled >= room / 2;
+            for (const bool towardsEnd : {endFirst, !endFirst}) {
+                const double length = (sideways ? shown.width() : shown.height()) * (towardsEnd ? 1 : -1);
+                // An end once reached is explored.
+                if (!CanMove(view, axis, towardsEnd))
+                    exhausted.insert({view, DirectionOf(axis, length)});
+                if (!exhausted.contains({view, DirectionOf(axis, length)}))
+                    return Scroll{view, sideways ? QPointF(length, 0) : QPointF(0, length)};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 void Driver::ScrollTo(const QString& target)
 {
-    (void)Reach(target);
+    if (const std::optional<QString> failure = ScrollUntilReachable([&] { return ReachableNow(Window(), target); },
+                                                                    [&] { return NamedBy(Window(), target); }))
+        throw DriveError(WhyOutOfReach(Window(), target) + *failure);
+}
+
+bool Driver::TryScrollTo(QQuickItem* item)
+{
+    const QPointer<QQuickItem> kept = item;
+    return !ScrollUntilReachable([&] { return kept && Items::IsPressable(kept) ? kept.get() : nullptr; },
+                                 [&] { return kept.get(); });
+}
+
+std::optional<QString> Driver::ScrollUntilReachable(const std::function<QQuickItem*()>& reachable,
+                                                    const std::function<QQuickItem*()>& named)
+{
+    constexpr int mostDrags = 150;
+    // What is on its way in settles first, as before any step.
     Settle();
+    struct Travel {
+        QString name;
+        QPointF forwards, backwards;
+    };
+    std::map<const QQuickItem*, Travel> travels;
+    Exhausted exhausted;
+    QString stuck;
+    for (int drag = 0;; ++drag) {
+        Polish();
+        if (reachable()) {
+            Settle();
+            return std::nullopt;
+        }
+        QQuickItem* item = named();
+        std::optional<Scroll> scroll = item ? ScrollToward(item, exhausted) : Explore(Window(), exhausted);
+        if (!scroll || drag == mostDrags)
+            break;
+        QPointer<QQuickItem> view = scroll->view;
+        const QPointF before = ContentPosition(view);
+        if (!DragContent(view, scroll->shift)) {
+            stuck = "; nowhere in " + Items::Describe(view) + " is free to drag";
+            break;
+        }
+        if (!view)
+            continue;
+        const QPointF moved = ContentPosition(view) - before;
+        Travel& travel = travels[view];
+        travel.name = NameOf(view);
+        travel.forwards += QPointF(std::max(moved.x(), 0.0), std::max(moved.y(), 0.0));
+        travel.backwards += QPointF(std::max(-moved.x(), 0.0), std::max(-moved.y(), 0.0));
+        // A view that does not follow the finger in a direction is done with in that direction.
+        for (const Qt::Orientation axis : {Qt::Horizontal, Qt::Vertical}) {
+            const double wanted = axis == Qt::Horizontal ? scroll->shift.x() : scroll->shift.y();
+            const double got = axis == Qt::Horizontal ? moved.x() : moved.y();
+            if (wanted != 0 && (wanted > 0 ? got : -got) < 1)
+                exhausted.insert({view, DirectionOf(axis, wanted)});
+        }
+    }
+    QStringList done;
+    for (const auto& [view, travel] : travels) {
+        const auto part = [](double distance, const char* direction) {
+            return distance >= 1 ? QString("%1 px %2").arg(std::lround(distance)).arg(direction) : QString();
+        };
+        QStringList parts = {part(travel.forwards.y(), "down"), part(travel.backwards.y(), "up"),
+                             part(travel.forwards.x(), "right"), part(travel.backwards.x(), "left")};
+        parts.removeAll(QString());
+        done.append(travel.name + ' ' + (parts.isEmpty() ? "not at all" : parts.join(", ")));
+    }
+    return " after scrolling " + (done.isEmpty() ? "nothing (no view on screen can move)" : done.join("; ")) + stuck;
+}
+
+bool Driver::DragContent(QQuickItem* view, QPointF shift)
+{
+    // The content follows the finger once it has moved past the threshold.
+    const double threshold = QGuiApplication::styleHints()->startDragDistance() + 2;
+    const QRectF shown = ShownPartOf(view);
+    const QRectF room =
+        shown.adjusted(shown.width() * 0.1, shown.height() * 0.1, -shown.width() * 0.1, -shown.height() * 0.1);
+    const auto reach = [&](double wanted, double length) {
+        if (wanted == 0)
+            return 0.0;
+        return std::copysign(std::min(std::abs(wanted), std::max(length - threshold, 1.0)) + threshold, -wanted);
+    };
+    const QPointF finger(reach(shift.x(), room.width()), reach(shift.y(), room.height()));
+    const Qt::Orientation axis = finger.y() != 0 ? Qt::Vertical : Qt::Horizontal;
+    // From one side of the shown part towards the other, along a line free of anything that keeps the drag.
+    const QPointF middle = room.center() - finger / 2;
+    for (const double across : {0.0, 0.25, -0.25, 0.4, -0.4, 0.1, -0.1}) {
+        const QPointF from =
+            middle + (axis == Qt::Vertical ? QPointF(room.width() * across, 0) : QPointF(0, room.height() * across));
+        if (!DragsView(Window(), view, from, axis))
+            continue;
+        DragFinger(from.toPoint(), finger.toPoint(), DragKind::Rest);
+        return true;
+    }
+    return false;
 }
 
 void Driver::Drag(const QString& target, QPoint distance, DragKind kind)
 {
+    DragFinger(PressPointOf(Reach(target)), distance, kind);
+}
+
+void Driver::DragFinger(QPoint from, QPoint distance, DragKind kind)
+{
     constexpr int moves = 20;
     constexpr int frameMs = 16;
     const bool fling = kind == DragKind::Fling;
-    const QPoint from = MiddleOf(Reach(target));
     QTest::mousePress(&Window(), Qt::LeftButton, {}, from);
     if (kind == DragKind::Hold) {
         for (int still = 0; still < 30; ++still) {
@@ -361,7 +638,7 @@ bool Driver::Sees(const QString& text) const
 QStringList Driver::VisibleTexts() const
 {
     QStringList texts;
-    for (const QQuickItem* item : Items::Visible(Window()))
+    for (const QQuickItem* item : Items::Existing(Window()))
         texts.append(Items::TextOf(item));
     texts.removeAll(QString());
     return texts;
@@ -369,8 +646,9 @@ QStringList Driver::VisibleTexts() const
 
 QString Driver::Dump() const
 {
+    const QList<QQuickItem*> onScreen = Items::OnScreen(Window());
     QString lines;
-    for (QQuickItem* item : Items::Visible(Window())) {
+    for (QQuickItem* item : Items::Existing(Window())) {
         QString text = Items::TextOf(item);
         if (text.isEmpty() && !Items::IsControl(item) && item->objectName().isEmpty())
             continue;
@@ -378,7 +656,8 @@ QString Driver::Dump() const
             text = Items::AccessibleNameOf(item);
         const QRect area = Items::RectangleOf(item).toRect();
         lines += (item->objectName().isEmpty() ? "-" : u'@' + item->objectName()) + "\t\"" + text.replace(u'\n', "\\n")
-                 + QString("\"\t%1,%2 %3x%4\n").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+                 + QString("\"\t%1,%2 %3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height())
+                 + (onScreen.contains(item) ? "\n" : "\t(scrolled away)\n");
     }
     return lines;
 }

@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "support/ScriptedDevice.h"
 
+#include <QQuickItem>
 #include <QTemporaryDir>
 #include <stdexcept>
 
@@ -26,17 +27,24 @@ public:
 
     /// Starts the app as a person would.
     void Boot();
-    /// Opens one registered screen, with sample content, in place of a normal start.
-    void OpenScreen(const QString& name);
+    /// Opens one registered screen, with sample content, in place of a normal start; `prepare` runs once its scene is
+    /// loaded, before the screen is pushed, to set up the diary that it shows.
+    void OpenScreen(const QString& name, const std::function<void()>& prepare = {});
     static QStringList ScreenNames();
 
     /// Runs one line of a script and returns what it prints.
     QString Run(const QString& line);
 
     void Tap(const QString& target);
-    /// Scrolls as a finger would, dragging the view that holds the target until the target shows and is free to be
-    /// pressed; a script says it as "scroll-to TARGET".
+    /// A press and release on an item already in hand, which must be on screen and free.
+    void Tap(QQuickItem* item);
+    /// Scrolls as a finger would, dragging the view that holds the target, stroke by stroke, until the target is on
+    /// screen and free to be pressed; a script says it as "scroll-to TARGET". When a recycling view has not made the
+    /// target yet, it drags the views on screen towards their end, then towards their beginning. Fails when the
+    /// target never comes into reach, and says how far it scrolled.
     void ScrollTo(const QString& target);
+    /// The same for an item already in hand; false when it never comes into reach.
+    bool TryScrollTo(QQuickItem* item);
     enum class DragKind { Rest, Fling, Hold };
     /// The pointer rests before it lets go, unless it is a fling; a hold first presses for half a second in place.
     void Drag(const QString& target, QPoint distance, DragKind kind = DragKind::Rest);
@@ -57,10 +65,11 @@ public:
 
     bool Sees(const QString& text) const;
     QStringList VisibleTexts() const;
-    /// One line for each visible text and control: object name, text, rectangle.
+    /// One line for each visible text and control: object name, text, rectangle, and whether it is scrolled away.
     QString Dump() const;
 
-    /// The target, scrolled into view and free to be pressed.
+    /// The target, on screen and free to be pressed; it is not scrolled to. Fails when it is off screen or covered,
+    /// and says by what.
     QQuickItem* Reach(const QString& target);
     QQuickWindow& Window() const { return m_application->Window(); }
 
@@ -69,6 +78,14 @@ private:
 
     void Await(const std::function<bool()>& condition, double seconds, const QString& failure);
     void Polish() const;
+    /// Drags the view's content by so much, as far as one stroke of a finger inside its shown part goes; false when
+    /// nowhere in it is free to press.
+    bool DragContent(QQuickItem* view, QPointF shift);
+    void DragFinger(QPoint from, QPoint distance, DragKind kind);
+    /// Drags views until `reachable` finds an item; `named` finds the item, in reach or not, when it exists. Returns
+    /// how far it scrolled when it gave up.
+    std::optional<QString> ScrollUntilReachable(const std::function<QQuickItem*()>& reachable,
+                                                const std::function<QQuickItem*()>& named);
     void CheckWarnings() const;
 
     ScriptedDevice& m_device;

@@ -24,7 +24,7 @@ TEST_F(EveryScreen, OpensAtEverySizeWithoutAWarningAndNamesItsControls)
             CheckModelsUnder(&SceneManager::Instance());
             for (const QSize size : {QSize(360, 640), QSize(390, 844), QSize(820, 1180), QSize(1180, 820)}) {
                 app.Resize(size);
-                for (QQuickItem* item : Items::Visible(app.Window())) {
+                for (QQuickItem* item : Items::Existing(app.Window())) {
                     EXPECT_FALSE(Items::IsControl(item) && Items::AccessibleNameOf(item).isEmpty())
                         << item->metaObject()->className() << " @" << item->objectName().toStdString()
                         << " has no name";
@@ -66,6 +66,7 @@ TEST_F(Touch, AFingerScrollsTheGridOpensATileAndTurnsAWheel)
     EXPECT_GT(grid->property("contentY").toDouble(), before + 50);
     EXPECT_FALSE(app.Sees("Log Food"));
 
+    app.ScrollTo("Banana");
     touch(app.Reach("Banana"));
     app.See("1 medium");
     touch(app.Reach("@WholeNumberScroll"), {0, -40});

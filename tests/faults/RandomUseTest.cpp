@@ -188,7 +188,7 @@ private:
 
     QList<QQuickItem*> Controls(bool inReachOnly)
     {
-        QList<QQuickItem*> controls = Items::Visible(m_app->Window());
+        QList<QQuickItem*> controls = Items::Existing(m_app->Window());
         controls.removeIf([&](QQuickItem* item) {
             return !Items::IsControl(item) || !item->isEnabled() || (inReachOnly && !Items::IsPressable(item));
         });
@@ -206,13 +206,15 @@ private:
                 TopName() + (oneOfMany ? "" : control->objectName() + Items::AccessibleNameOf(control));
             byUse.emplace(m_uses[kind] * (oneOfMany ? 25 : 100) + Below(200), std::pair(control, kind));
         }
+        // The favourite is scrolled to, as a finger would; failing that, the next in reach is tapped.
+        bool scrolled = false;
         for (const auto& [uses, choice] : byUse) {
             const auto& [control, kind] = choice;
-            if (control)
-                Items::ScrollIntoView(control);
+            if (control && !Items::IsPressable(control) && !std::exchange(scrolled, true))
+                (void)ScrollTo(control);
             if (control && Items::IsPressable(control)) {
                 ++m_uses[kind];
-                return Click(Items::RectangleOf(control).center().toPoint(),
+                return Click(Items::PressPoint(control)->toPoint(),
                              '@' + control->objectName() + ' ' + Items::AccessibleNameOf(control).left(40));
             }
         }
@@ -254,12 +256,18 @@ private:
         if (switches.isEmpty())
             return false;
         QQuickItem* chosen = switches[Below(switches.size())];
-        Items::ScrollIntoView(chosen);
-        if (!Items::IsPressable(chosen))
+        if (!Items::IsPressable(chosen) && !ScrollTo(chosen))
             return false;
-        Click(Items::RectangleOf(chosen).center().toPoint(),
+        Click(Items::PressPoint(chosen)->toPoint(),
               "switch @" + chosen->objectName() + ' ' + Items::AccessibleNameOf(chosen).left(40));
         return true;
+    }
+
+    /// Scrolls as a finger would until the control can be pressed.
+    bool ScrollTo(QQuickItem* control)
+    {
+        Note("scroll to @" + control->objectName() + ' ' + Items::AccessibleNameOf(control).left(40));
+        return m_app->TryScrollTo(control);
     }
 
     void Click(QPoint point, const QString& what)

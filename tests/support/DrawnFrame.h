@@ -19,7 +19,7 @@ public:
                 if (m_seen)
                     return;
                 m_rectangles.clear();
-                for (const QQuickItem* item : Items::Visible(window)) {
+                for (const QQuickItem* item : Items::Existing(window)) {
                     if (!item->objectName().isEmpty())
                         m_rectangles.insert(item->objectName(), Items::RectangleOf(item));
                 }

@@ -110,17 +110,17 @@ void LiveApp::Idle(double seconds)
 
 QQuickItem* LiveApp::Find(const QString& target)
 {
-    for (QQuickItem* item : Items::Matching(Window(), target, false)) {
-        Items::ScrollIntoView(item);
+    // As a finger finds it: on screen and free, with nothing scrolled for it.
+    for (QQuickItem* item : Items::Matching(Items::OnScreen(Window()), target, false)) {
         if (Items::IsPressable(item))
             return item;
     }
-    throw DriveError("cannot reach " + target);
+    throw DriveError("cannot reach " + target + " on screen");
 }
 
 double LiveApp::TimeTap(const QString& target, const std::function<bool()>& condition)
 {
-    const QPoint point = Items::RectangleOf(Find(target)).center().toPoint();
+    const QPoint point = Items::PressPoint(Find(target))->toPoint();
     QTest::mousePress(&Window(), Qt::LeftButton, {}, point);
     Idle(0.05);
     const double released = NowMs();

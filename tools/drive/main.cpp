@@ -12,7 +12,7 @@ namespace {
 
 const char* const Description = R"(Runs the app without a display, on one command a line from standard input:
 
-  tap TARGET            a press and release; TARGET is a visible text or @objectName
+  tap TARGET            a press and release; TARGET is a visible text or @objectName, on screen and not covered
   scroll-to TARGET      drags the view that holds it, as a finger would, until it shows
   drag TARGET DX DY
   hold TARGET DX DY     presses for half a second, then drags

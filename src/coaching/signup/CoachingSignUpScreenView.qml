@@ -172,8 +172,8 @@ ScreenFrame {
 
                 Switch {
                     objectName: "DisclaimerAgreement"
-                    checked: view.screen.disclaimerAccepted
-                    onToggled: view.screen.DisclaimerAgreementUpdate()
+                    on: view.screen.disclaimerAccepted
+                    onClicked: view.screen.DisclaimerAgreementUpdate()
                     Accessible.name: view.screen.agreeText
                 }
                 Label {

@@ -100,7 +100,7 @@ TEST_F(NutritionLabels, ANameWithMarkupShowsAsTypedOnTheTileThePanelTheEditorAnd
     const auto expectTyped = [&](const char* where) {
         driver.Settle();
         int shown = 0;
-        for (const QQuickItem* item : Items::Visible(driver.Window())) {
+        for (const QQuickItem* item : Items::Existing(driver.Window())) {
             if (!item->inherits("QQuickText") || !item->property("text").toString().contains("<img"))
                 continue;
             ++shown;

@@ -263,6 +263,7 @@ TEST_F(DayLogScreen, DrawsALongDayWithOddEntriesAndKeepsItsPlaceThroughAnEdit)
     const QQuickItem* name = driver.Reach("@DisplayName");
     EXPECT_LE(name->x() + name->width(), driver.Reach("1234")->x());
 
+    driver.ScrollTo("Options for 150 large Egg");
     driver.Tap("Options for 150 large Egg");
     driver.Tap("Delete");
     driver.Tap("Yes");

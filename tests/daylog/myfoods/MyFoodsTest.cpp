@@ -184,7 +184,7 @@ TEST_F(MyFoods, WithoutARecentWindowNoFoodCanBeHidden)
     const CustomFoodPtr food = StoreFood("Chili");
     const auto hideControls = [&] {
         int count = 0;
-        for (const QQuickItem* item : Items::Visible(app.Window()))
+        for (const QQuickItem* item : Items::Existing(app.Window()))
             count += item->objectName() == u"HideButton";
         return count;
     };
@@ -356,7 +356,7 @@ TEST_F(MyFoods, NamesAreDrawnAsTheyWereTyped)
     Toolbar::Instance->Push<CustomFoodWindow>();
     app.Settle();
     QStringList drawn;
-    for (const QQuickItem* item : Items::Visible(app.Window())) {
+    for (const QQuickItem* item : Items::Existing(app.Window())) {
         if (item->objectName() == u"FoodNameText" && item->property("textFormat").toInt() == Qt::PlainText)
             drawn << item->property("text").toString();
     }

@@ -507,6 +507,7 @@ TEST_F(StatsScreen, ShowsEveryRangeAndChartByTapping)
     app.Tap("Today");
     app.See("Calories Today");
     app.Tap("7 Days");
+    app.ScrollTo("Blood Sugar");
     app.Tap("Blood Sugar");
     app.See("Today's Blood Sugar not included in Blood Sugar Graph");
     app.Tap("Weight");
@@ -514,6 +515,7 @@ TEST_F(StatsScreen, ShowsEveryRangeAndChartByTapping)
     app.Tap("Goal Date");
     app.See("Calculating Your Goals");
     app.Tap("OK");
+    app.ScrollTo("@HelpButton");
     app.Tap("@HelpButton");
     app.See("Missing Log Dates...");
 }

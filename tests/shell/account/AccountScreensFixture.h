@@ -108,6 +108,7 @@ protected:
     void TapOnProfile(const QString& control)
     {
         app->Tap("@ProfileButton");
+        app->ScrollTo(control);
         app->Tap(control);
     }
 

@@ -54,6 +54,7 @@ TEST_F(WidgetViews, SidewaysDragsMoveTheCarouselRowsAndStripButNotThePage)
 
     driver.Drag("@Carousel", {5, -80});
     EXPECT_GT(Read("@Page", "contentY"), 0);
+    driver.ScrollTo("@Strip");
     driver.Drag("@Strip", {-100, 5});
     EXPECT_GT(Read("@Strip", "contentX"), 0);
     const double pageY = Read("@Page", "contentY");
