@@ -11,7 +11,15 @@ struct AppInfo {
 
     static AppInfo& Current();
     static QString Version();
-    static QStringList Editions() { return {"Zolvi", "Quandel", "Tressin", "Ildrun", "Vormack"}; }
+    /// The fasting and the exercise editions; the others are the diet editions.
+    static constexpr char Fasting[] = "Ildrun";
+    static constexpr char Exercise[] = "Vormack";
+    static QStringList Editions() { return {"Zolvi", "Quandel", "Tressin", Fasting, Exercise}; }
+
+    /// Whether the process was started as `edition`: a screen of that edition then stands in its own app.
+    static bool IsRunning(const char* edition) { return Current().ProductName == QLatin1String(edition); }
+    /// Whether the process runs one of the diet editions.
+    static bool IsDiet() { return !IsRunning(Fasting) && !IsRunning(Exercise); }
 
     /// The path of a file or folder inside the data folder.
     static QString DataPath(const QString& name) { return Current().DataDirectory + u'/' + name; }

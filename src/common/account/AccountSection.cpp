@@ -23,7 +23,7 @@ constexpr double SecondsForNewAnonymousAccount = 5;
 const AccountSection::Texts& AccountSection::IldrunTexts()
 {
     static const Texts texts{
-        .edition = "Ildrun",
+        .edition = AppInfo::Fasting,
         .verifyPasswordChange = "Please verify your password change.",
         .verifyPasswordChangeTitle = "Password",
         .passwordChangeFailedTitle = "Error",
@@ -38,7 +38,7 @@ const AccountSection::Texts& AccountSection::IldrunTexts()
 const AccountSection::Texts& AccountSection::VormackTexts()
 {
     static const Texts texts{
-        .edition = "Vormack",
+        .edition = AppInfo::Exercise,
         .verifyPasswordChange = "Please verify your password change",
         .verifyPasswordChangeTitle = "",
         .passwordChangeFailedTitle = "Password",

@@ -40,7 +40,8 @@ FocusScope {
         id: categoryBar
         objectName: "CategoryScroll"
         y: field.height + Theme.spaceSmall
-        width: actionRow.width > 0 ? actionRow.x : view.width
+        // Ends clear of the action chips, so that a chip cut by the bar's edge is not taken for one under them.
+        width: actionRow.width > 0 ? actionRow.x - Theme.unit : view.width
         height: visible ? Theme.touch : 0
         contentWidth: chips.width
         flickableDirection: Flickable.HorizontalFlick

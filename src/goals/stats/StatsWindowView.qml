@@ -82,7 +82,7 @@ ScreenFrame {
         property alias percent: sharePercent.text
         property color color
 
-        spacing: Theme.spaceSmall
+        spacing: Theme.unit
 
         Rectangle {
             width: Theme.space
@@ -284,9 +284,11 @@ ScreenFrame {
                         pieChart: view.screen.pieChart
                     }
                 }
+                // Clear of the card's edges at 360 pixels.
                 RowLayout {
                     Layout.alignment: Qt.AlignHCenter
-                    spacing: Theme.margin
+                    Layout.maximumWidth: parent.width
+                    spacing: Theme.space
 
                     Share {
                         objectName: "CarbsPercentageText"

@@ -10,7 +10,8 @@ ScreenFrame {
     id: view
 
     required property NutritionGoalViewerWindow screen
-    readonly property int columns: width >= 2 * Theme.contentWidth ? 2 : 1
+    // A lone goal keeps a card's measure rather than stretching over both columns.
+    readonly property int columns: width >= 2 * Theme.contentWidth && screen.rows.length > 1 ? 2 : 1
 
     title: "Nutrition Goals"
     maximumWidth: columns * Theme.contentWidth + (columns - 1) * Theme.space

@@ -362,6 +362,7 @@ ScreenFrame {
 
             // qmllint disable unqualified
             sourceComponent: Card {
+                objectName: "ComparisonCard"
                 spacing: Theme.spaceSmall
 
                 Label {

@@ -9,7 +9,6 @@ namespace {
 
 using Kind = SettingRow::FieldType;
 
-constexpr char Edition[] = "Ildrun";
 const QStringList YesNo{"Yes", "No"};
 const QStringList TimerFormats{"Counting Down", "Counting Up"};
 const QStringList DaylightSavings{"Auto", "+1 Hour", "-1 Hour"};
@@ -70,7 +69,7 @@ IldrunSettings::IldrunSettings()
 
 bool IldrunSettings::IsAccountShown() const
 {
-    return AppInfo::Current().ProductName == Edition;
+    return AppInfo::IsRunning(AppInfo::Fasting);
 }
 
 void IldrunSettings::Awake()

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr char Edition[] = "Ildrun";
 constexpr char ActiveFastTag[] = "ACTIVEFAST";
 constexpr char HungryFastTag[] = "HUNGRYFAST";
 constexpr char OfflineKey[] = "IldrunOffline";
@@ -69,7 +68,7 @@ void IldrunToolbar::Start()
 
 bool IldrunToolbar::IsOwnEdition() const
 {
-    return AppInfo::Current().ProductName == Edition;
+    return AppInfo::IsRunning(AppInfo::Fasting);
 }
 
 void IldrunToolbar::PopThenPush(const QString& name)

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr char Edition[] = "Ildrun";
 constexpr char Separator[] = "     ";
 constexpr float WaterStep = 0.5f;
 constexpr float FullGlass = 10;
@@ -67,7 +66,7 @@ QStringList FastScreen::TimerFields() const
 
 bool FastScreen::IsOwnEdition() const
 {
-    return AppInfo::Current().ProductName == Edition;
+    return AppInfo::IsRunning(AppInfo::Fasting);
 }
 
 float FastScreen::CurrentWaterLevel() const
@@ -502,7 +501,7 @@ Routine FastScreen::EndRoutine()
     co_await Seconds(0.25);
     SetIsLoading(false);
     LoadingMessage.clear();
-    if (AppInfo::Current().ProductName != Edition && LocalUser::Instance)
+    if (!AppInfo::IsRunning(AppInfo::Fasting) && LocalUser::Instance)
         LocalUser::Instance->UpdateStatus();
     // The picker takes this screen's place, and the summary lies over it.
     const QPointer<IldrunToolbar> toolbar = m_Toolbar;

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr char SummaryEdition[] = "Ildrun";
 constexpr char SeenTutorialKey[] = "SeenSchedTutorial";
 constexpr char EmptySchedule[] = "---|---|---|---|---|---|---";
 constexpr double GrowInterval = 0.1;
@@ -50,7 +49,7 @@ GoalScreen::GoalScreen()
 
 bool GoalScreen::IsOwnEdition() const
 {
-    return AppInfo::Current().ProductName == SummaryEdition;
+    return AppInfo::IsRunning(AppInfo::Fasting);
 }
 
 QStringList GoalScreen::Captions() const

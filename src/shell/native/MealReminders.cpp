@@ -19,7 +19,7 @@ bool IsLibraryInSync()
 QList<NotificationManager::Saved> DueMealReminders(const LocalUser& user)
 {
     QList<NotificationManager::Saved> reminders;
-    if (user.Virgin() || AppInfo::Current().ProductName == u"Ildrun")
+    if (user.Virgin() || AppInfo::IsRunning(AppInfo::Fasting))
         return reminders;
 
     const auto schedule = [&](int daysAhead, int hour, const QString& message) {

@@ -34,11 +34,10 @@ constexpr char AskForAccountKey[] = "AskForAccount";
 /// The scene that the edition opens with.
 QString EditionScene()
 {
-    const QString& edition = AppInfo::Current().ProductName;
     // Here the test is the short side over the long one, so that a square screen is a phone.
-    if (edition == u"Ildrun")
+    if (AppInfo::IsRunning(AppInfo::Fasting))
         return OrientationDetector::IsTablet() ? "FastTablet" : "FastMain";
-    if (edition == u"Vormack")
+    if (AppInfo::IsRunning(AppInfo::Exercise))
         return OrientationDetector::IsTablet() ? "VormackTablet" : "VormackMain";
     return UIManager::IsPhoneShaped() ? "DietMain" : "DietTablet";
 }
@@ -116,7 +115,7 @@ Routine QuickStart::NoAccountStartup()
     if (SaveSystem::GetBool("ShowIntroTutorial", true)) {
         // The intro is about food: the exercise edition shows a tutorial of its own when its scene opens on the first
         // run, and the fasting edition's screens explain themselves.
-        if (const QString& edition = AppInfo::Current().ProductName; edition != u"Vormack" && edition != u"Ildrun")
+        if (AppInfo::IsDiet())
             m_ui->PushIntroTutorial();
         SaveSystem::SetBool("ShowIntroTutorial", false);
         co_await m_ui->UntilAllClosed();
@@ -259,9 +258,9 @@ Routine QuickStart::OpenEdition(bool online)
     }
     StampLastUse();
     m_prevLastSeen = user.LastSeen();
-    if (AppInfo::Current().ProductName == u"Ildrun")
+    if (AppInfo::IsRunning(AppInfo::Fasting))
         IldrunStartup();
-    else if (AppInfo::Current().ProductName == u"Vormack")
+    else if (AppInfo::IsRunning(AppInfo::Exercise))
         VormackStartup();
     else
         DietStartup();

@@ -5,9 +5,10 @@ import QtQuick
 Item {
     id: watch
 
-    // From the frame after the first one that showed the screen.
+    // From the end of the first frame that showed the screen. It turns as that frame is handed over, not while the next
+    // one is being prepared: a window lays its items out first and then draws them, so content made later in a frame
+    // would be drawn where its layout has not yet placed it.
     readonly property bool passed: framed
-    property bool drawn: false
     property bool framed: false
 
     visible: false
@@ -17,11 +18,8 @@ Item {
         enabled: !watch.framed
 
         function onFrameSwapped() {
-            watch.drawn = true;
+            watch.framed = true;
             watch.Window.window.update();
-        }
-        function onAfterAnimating() {
-            watch.framed = watch.drawn;
         }
     }
 }

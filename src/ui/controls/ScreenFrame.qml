@@ -13,7 +13,7 @@ Rectangle {
     property alias title: titleLabel.text
     property alias titleBarVisible: titleBar.visible
     property alias backVisible: backButton.visible
-    // How wide the title bar and footer may grow; give the content the same.
+    // How wide the title bar may grow; give the content the same. The footer grows no wider than the theme's content.
     property int maximumWidth: Theme.contentWidth
 
     signal back
@@ -70,7 +70,8 @@ Rectangle {
         id: footerColumn
         anchors.horizontalCenter: safe.horizontalCenter
         y: safe.y + safe.height - (implicitHeight > 0 ? implicitHeight + Theme.margin : 0)
-        width: Math.min(safe.width - 2 * Theme.margin, frame.maximumWidth)
+        // Its buttons are no wider than a line of text is easy to read, however wide the content.
+        width: Math.min(safe.width - 2 * Theme.margin, frame.maximumWidth, Theme.contentWidth)
         spacing: Theme.spaceSmall
     }
 }

@@ -12,9 +12,13 @@ QtObject {
     readonly property color text: dark ? "#FFFFFF" : "#191A32"
     readonly property color muted: dark ? "#A3A8C3" : "#666C85"
     readonly property color faint: dark ? "#5E6390" : "#B4B9CC"
-    readonly property color accent: dark ? "#8FB1FF" : "#3566DE"
-    readonly property color accentSoft: dark ? "#31406F" : "#E2EBFF"
+    // Buttons, switches, links and marks take the colour of the scene's edition: the fasting and exercise screens their
+    // own, the diaries this blue.
+    readonly property color accent: Look.sceneEdition === "Ildrun" ? fasting : Look.sceneEdition === "Vormack" ? exercise : diaryAccent
+    readonly property color accentSoft: Look.sceneEdition === "Ildrun" ? fastingSoft : Look.sceneEdition === "Vormack" ? exerciseSoft : diaryAccentSoft
     readonly property color textOnAccent: dark ? "#191A32" : "#FFFFFF"
+    readonly property color diaryAccent: dark ? "#8FB1FF" : "#3566DE"
+    readonly property color diaryAccentSoft: dark ? "#31406F" : "#E2EBFF"
     readonly property color danger: dark ? "#FF7A68" : "#D9442F"
     readonly property color dangerSoft: dark ? "#4A2F49" : "#FCE9E6"
     readonly property color success: dark ? "#35B98A" : "#1B8A63"

@@ -76,6 +76,15 @@ ScreenFrame {
             visible: view.screen.calculatorOpen
             text: "Use " + view.screen.calculatorWeightText + " " + view.screen.weightLabel
             onClicked: view.screen.CloseCalcWindow()
+        },
+        // Beside the way out of the calculator, where a short window cannot scroll it away.
+        Button {
+            objectName: "CancelCalcButton"
+            Layout.fillWidth: true
+            visible: view.screen.calculatorOpen
+            kind: Button.Plain
+            text: "Cancel"
+            onClicked: view.screen.CancelCalc()
         }
     ]
 
@@ -401,13 +410,6 @@ ScreenFrame {
                         }
                     }
                 }
-            }
-            Button {
-                objectName: "CancelCalcButton"
-                Layout.fillWidth: true
-                kind: Button.Plain
-                text: "Cancel"
-                onClicked: view.screen.CancelCalc()
             }
         }
     }

@@ -10,7 +10,6 @@ namespace {
 
 using Kind = SettingRow::FieldType;
 
-constexpr char Edition[] = "Vormack";
 const QStringList YesNo{"Yes", "No"};
 const QStringList CalendarFormats{"mm/dd/yyyy", "dd/mm/yyyy", "yyyy/mm/dd"};
 /// The weight row shows two decimals.
@@ -84,7 +83,7 @@ VormackSettings::VormackSettings()
 
 bool VormackSettings::IsAccountShown() const
 {
-    return AppInfo::Current().ProductName == Edition;
+    return AppInfo::IsRunning(AppInfo::Exercise);
 }
 
 void VormackSettings::Awake()

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr char Edition[] = "Vormack";
 constexpr char ReminderTag[] = "VORMACKREMINDER";
 
 } // namespace
@@ -49,7 +48,7 @@ void VormackToolbar::Start()
 
 bool VormackToolbar::IsOwnEdition() const
 {
-    return AppInfo::Current().ProductName == Edition;
+    return AppInfo::IsRunning(AppInfo::Exercise);
 }
 
 bool VormackToolbar::IsOnTop(const QString& name) const

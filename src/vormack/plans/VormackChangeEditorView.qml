@@ -185,25 +185,30 @@ ScreenFrame {
                     wrap: true
                     maximumLineCount: 2
                 }
-                IconButton {
-                    objectName: "InfoButton" + row.index
-                    text: "About " + (row.modelData?.text ?? "")
-                    glyph: "info"
-                    onClicked: row.modelData?.ShowDescription()
-                }
-                IconButton {
-                    objectName: "GoalsButton" + row.index
-                    text: "Goals of " + (row.modelData?.text ?? "")
-                    glyph: "target"
-                    glyphColor: Theme.exercise
-                    onClicked: row.modelData?.EditGoals()
-                }
-                IconButton {
-                    objectName: "RemoveButton" + row.index
-                    text: "Remove " + (row.modelData?.text ?? "")
-                    glyph: "x"
-                    glyphColor: Theme.danger
-                    onClicked: row.modelData?.Delete()
+                // The buttons' own touch targets keep them apart, and leave the name the room for its longest word.
+                RowLayout {
+                    spacing: 0
+
+                    IconButton {
+                        objectName: "InfoButton" + row.index
+                        text: "About " + (row.modelData?.text ?? "")
+                        glyph: "info"
+                        onClicked: row.modelData?.ShowDescription()
+                    }
+                    IconButton {
+                        objectName: "GoalsButton" + row.index
+                        text: "Goals of " + (row.modelData?.text ?? "")
+                        glyph: "target"
+                        glyphColor: Theme.exercise
+                        onClicked: row.modelData?.EditGoals()
+                    }
+                    IconButton {
+                        objectName: "RemoveButton" + row.index
+                        text: "Remove " + (row.modelData?.text ?? "")
+                        glyph: "x"
+                        glyphColor: Theme.danger
+                        onClicked: row.modelData?.Delete()
+                    }
                 }
             }
         }

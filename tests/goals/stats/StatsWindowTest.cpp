@@ -10,6 +10,7 @@
 #include "model/food/FoodDatabase.h"
 #include "model/user/LocalUser.h"
 #include "shell/navigation/Toolbar.h"
+#include "support/DrawnFrame.h"
 #include "support/FaultyProxy.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/layout/OrientationDetector.h"
@@ -515,6 +516,36 @@ TEST_F(StatsScreen, ShowsEveryRangeAndChartByTapping)
     app.Tap("OK");
     app.Tap("@HelpButton");
     app.See("Missing Log Dates...");
+}
+
+TEST_F(StatsScreen, ItsCardsStandApartOnTheFirstFrameThatShowsThemInTwoColumns)
+{
+    Driver& app = OpenDiet({1180, 820});
+    SeedSampleDiary();
+    DrawnFrame frame(app.Window(), [](const DrawnFrame& drawn) { return !drawn["DaysCard"].isEmpty(); });
+    app.Tap("Progress");
+    ASSERT_TRUE(frame.Draw(app.Window()));
+    EXPECT_EQ(frame.Overlaps({"SummaryCard", "GoalsInfoHolder", "ChartCard", "DaysCard"}), QStringList());
+    EXPECT_LT(frame["SummaryCard"].right(), frame["GoalsInfoHolder"].left()) << "two columns";
+    EXPECT_TRUE(frame["SummaryCard"].contains(frame["TressinPieChart"]));
+    EXPECT_TRUE(frame["ChartCard"].contains(frame["MainAreaChart"]));
+}
+
+TEST_F(StatsScreen, ItsCardsStandApartOnTheFirstFrameAfterTheWeightChangedInTheSettings)
+{
+    Driver& app = OpenDiet();
+    SeedSampleDiary();
+    app.Tap("Progress");
+    app.Tap("@SettingsButton");
+    app.Tap("@weight");
+    app.Key("Ctrl+A");
+    app.Type("180");
+    app.Tap("Done");
+    DrawnFrame frame(app.Window(), [](const DrawnFrame& drawn) { return !drawn["ChartCard"].isEmpty(); });
+    app.Tap("Progress");
+    ASSERT_TRUE(frame.Draw(app.Window()));
+    EXPECT_EQ(frame.Overlaps({"SummaryCard", "GoalsInfoHolder", "ChartCard", "DaysCard"}), QStringList());
+    EXPECT_TRUE(frame["SummaryCard"].contains(frame["TressinPieChart"]));
 }
 
 TEST_F(StatsScreen, FetchesTheOlderDaysForNinetyDays)

@@ -2,6 +2,7 @@
 #include "ildrun/history/HistorySandbox.h"
 #include "model/diary/FastLogManager.h"
 #include "model/user/LocalUser.h"
+#include "support/DrawnFrame.h"
 #include "ui/dialogs/numbers/DateTimePicker.h"
 #include "ui/dialogs/numbers/NumberPopupText.h"
 
@@ -309,6 +310,24 @@ TEST_F(LogsScreenTest, AnEmptyHistorySaysWhatToDo)
     app.Tap("History");
     app.See("No finished fasts yet");
     app.See("Start a Fast");
+}
+
+TEST_F(LogsScreenTest, TheComparisonStandsBelowTheFiguresOnTheFirstFrameThatShowsIt)
+{
+    StartIldrun();
+    MakeEndedFast(60, 16);
+    MakeEndedFast(30, 18);
+    Driver& app = OpenWindow();
+    DrawnFrame frame(app.Window(), [](const DrawnFrame& drawn) { return !drawn["ComparisonCard"].isEmpty(); });
+    app.Tap("History");
+    ASSERT_TRUE(frame.Draw(app.Window()));
+    EXPECT_EQ(
+        frame.Overlaps({"ComparisonCard", "FastTimeText", "StartTimeText", "EndTimeText", "WaterText", "SaltText"}),
+        QStringList());
+    for (const QString chart : {"FastTimeBarGraph", "WaterBarGraph", "SaltBarGraph"}) {
+        EXPECT_FALSE(frame[chart].isEmpty()) << chart.toStdString();
+        EXPECT_TRUE(frame["ComparisonCard"].contains(frame[chart])) << chart.toStdString();
+    }
 }
 
 } // namespace

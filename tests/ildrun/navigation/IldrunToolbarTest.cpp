@@ -5,6 +5,7 @@
 #include "model/diary/FastLogManager.h"
 #include "model/user/LocalUser.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/theme/Look.h"
 
 #include <gmock/gmock.h>
 
@@ -165,9 +166,12 @@ TEST_F(IldrunToolbarTest, ADietEditionSwitchesToTheFastScenesAndBack)
     StartFromDiet("Zolvi");
     EXPECT_FALSE(Bar().IsOwnEdition());
     EXPECT_EQ(HomeName(), "SelectScreen");
+    Look look;
+    EXPECT_EQ(look.SceneEdition(), "Ildrun") << "The fast scene takes the fasting colour";
     Bar().SwitchToDiets();
     ASSERT_TRUE(RunUntil([] { return Toolbar::Instance && Toolbar::Instance->CurrentState(); }));
     EXPECT_FALSE(IldrunToolbar::Instance);
+    EXPECT_EQ(look.SceneEdition(), "Zolvi");
 
     MakeFast(1, 16);
     Toolbar::Instance->SwitchToIldrun();
