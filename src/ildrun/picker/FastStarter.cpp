@@ -25,10 +25,8 @@ void FastStarter::Begin(int hours)
     // A weight entered for an earlier attempt belongs to that one.
     m_startingWeight = FastLog::NoWeight;
     m_replaced = nullptr;
-    if (hours <= 0)
-        return;
     const FastLogPtr running = LocalUser::Instance->CurrentFast;
-    if (running && running->FastActive()) {
+    if (hours > 0 && running && running->FastActive()) {
         manager->ShowYesNoDialog("You are in the middle of a fast. Starting a new one ends it now.\n\nDo you want to "
                                  "end your current fast and start this one?",
                                  {this, &FastStarter::ReplaceAnswered}, "End Current Fast?");
