@@ -54,9 +54,15 @@ class Server {
     return found;
   }
 
-  async profile(user) {
+  /** The user's latest coaching profile, or undefined for a user who has not signed up. */
+  async latestProfile(user) {
     const where = { Owner: { __type: 'Pointer', className: '_User', objectId: user.objectId } };
     const [found] = await this.find('UserCoachingProfile', where, { order: '-updatedAt' });
+    return found;
+  }
+
+  async profile(user) {
+    const found = await this.latestProfile(user);
     if (!found) throw new StaffError(`${user.username} has not signed up for coaching`);
     return found;
   }
@@ -91,15 +97,16 @@ async function assign(server, [who], { name, phone }) {
 async function message(server, [who], { text, picture }) {
   if (!text === !picture) throw new StaffError('message needs either --text or --picture');
   const user = await server.user(who);
-  const profile = await server.profile(user);
+  // The message thread needs no sign-up: without a coach, staff write.
+  const profile = await server.latestProfile(user);
   const body = {
     Owner: pointer(user),
     ACL: ownedBy(user),
     UniqueID: randomUUID(),
     LastSavedUTC: now(),
     MessageBody: text ?? '',
-    SentByAgentID: profile.AssignedCoachID || 'staff',
-    AssignedToAgent: profile.AssignedCoachID ?? '',
+    SentByAgentID: profile?.AssignedCoachID || 'staff',
+    AssignedToAgent: profile?.AssignedCoachID ?? '',
     Status: 'Complete',
   };
   if (picture) {

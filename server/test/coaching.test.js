@@ -209,6 +209,17 @@ test('coach messages reach only their user, who cannot write as the coach nor ch
   assert.equal((await bob.get(own)).code, 101);
 });
 
+test('staff write into the thread of a user who has not signed up for coaching', async () => {
+  const user = await signUp();
+  const [posted] = await staff('message', user.id, '--text', 'Welcome to Kindora');
+  assert.match(posted, /^posted \S+ to /);
+  const thread = await user.find('CoachingMessage');
+  assert.deepEqual(
+    thread.map((message) => [message.MessageBody, message.SentByAgentID, message.AssignedToAgent]),
+    [['Welcome to Kindora', 'staff', '']],
+  );
+});
+
 test('staff list new feedback and questionnaire answers once', async () => {
   const { user } = await signedUp();
   await user.create('CoachingFeedback', { Message: `Great coach ${user.id}`, Status: 'Complete', SeenByStaff: true });

@@ -60,11 +60,11 @@ void FriendManager::FindRequests(FriendListDelegate callback)
         return;
     }
     Call("GetFriendRequests", {{"email", CurrentUsername()}}, [this, callback](Reply result) {
-        if (!result)
-            return;
+        m_requestsFailed = !result;
         // A request that the server no longer lists was answered or withdrawn, also when the answer was lost.
-        ForgetCardsIn({State::Pending, State::Sent});
-        if (result->size() > 2 && result->contains(u'|')) {
+        if (result)
+            ForgetCardsIn({State::Pending, State::Sent});
+        if (result && result->size() > 2 && result->contains(u'|')) {
             for (const QString& line : result->split(u'\n')) {
                 Log::Debug(Log::Sync, "Friend Request Entry is: " + line);
                 if (line.size() > 2)
@@ -80,12 +80,13 @@ void FriendManager::FindRequests(FriendListDelegate callback)
 void FriendManager::RefreshFriendList(FriendListDelegate callback)
 {
     Call("GetAllFriends", {}, [this, callback](Reply result) {
-        if (!result)
-            return;
-        Log::Debug(Log::Sync, "JSON was: " + *result);
+        // Without an answer that can be read, the cards stay as they were.
+        m_listFailed = !result;
+        if (result)
+            Log::Debug(Log::Sync, "JSON was: " + *result);
         // A refusal is no friend: it reads like an empty list. A friend whom the list leaves out has parted, also when
         // the answer to a parting here was lost.
-        if (*result != "error") {
+        if (result && *result != "error") {
             ForgetCardsIn({State::Friends});
             for (const QString& line : result->split(u'\n')) {
                 if (line.size() > 2)

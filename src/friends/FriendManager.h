@@ -22,8 +22,11 @@ public:
 
     /// The requests received, then those sent; only for an e-mail account.
     void FindRequests(FriendListDelegate callback);
-    /// Every card, the official account's among them.
+    /// Every card, the official account's among them. A reply that cannot be read leaves the cards as they were and
+    /// hands them over all the same, with `LastRefreshFailed` set.
     void RefreshFriendList(FriendListDelegate callback);
+    /// The last refresh of the friend list or of the requests got no answer that could be read.
+    bool LastRefreshFailed() const { return m_listFailed || m_requestsFailed; }
     /// The relation with the address, in lower case and without blanks.
     State GetRelationship(const QString& email) const;
     void SendFriendRequest(const QString& email, NetworkOperationResult resultCallback);
@@ -59,6 +62,8 @@ private:
     Routine LoadFoods(FriendCardPtr card, FriendDelegate callback);
 
     OrderedMap<QString, FriendCardPtr> m_cards;
+    bool m_listFailed = false;
+    bool m_requestsFailed = false;
     /// The addresses blocked from this device, which no later reply makes friends again.
     QSet<QString> m_blockedHere;
 };

@@ -281,6 +281,11 @@ void FriendsList::RefreshFriendDisplay()
     emit refreshChanged();
 }
 
+bool FriendsList::RefreshFailed() const
+{
+    return m_addShown && FriendManager::Instance && FriendManager::Instance->LastRefreshFailed();
+}
+
 void FriendsList::ShowFriendCardInfo(const FriendCardPtr& card)
 {
     if (SelectedFriendCard && card && SelectedFriendCard->FriendEmail == card->FriendEmail)

@@ -87,6 +87,7 @@ class FriendsList : public QObject {
     Q_PROPERTY(bool addShown MEMBER m_addShown NOTIFY changed)
     Q_PROPERTY(QString noFriendsText MEMBER m_noFriendsText NOTIFY changed)
     Q_PROPERTY(bool noFriendsShown MEMBER m_noFriendsShown NOTIFY changed)
+    Q_PROPERTY(bool refreshFailed READ RefreshFailed NOTIFY changed)
     Q_PROPERTY(bool refreshShown READ RefreshShown NOTIFY refreshChanged)
     Q_PROPERTY(bool refreshArmed MEMBER m_reachedHold NOTIFY refreshChanged)
     Q_PROPERTY(double refreshProgress MEMBER m_refreshProgress NOTIFY refreshChanged)
@@ -132,6 +133,8 @@ public:
     const std::vector<FriendCardButton*>& Rows() const { return m_friendButtons; }
     UIState* Screen() const { return m_screen; }
     bool IsLoadingItems() const { return m_friendButtons.empty() && !m_noFriendsShown; }
+    /// The last refresh got no answer that could be read; the cards are those held before it.
+    bool RefreshFailed() const;
     bool RefreshShown() const;
     /// The lists were asked for since the offline notice was last shown.
     bool IsShowingOnline() const { return m_addShown; }

@@ -67,6 +67,14 @@ ColumnLayout {
             onClicked: section.friends.AddFriend()
         }
     }
+    Label {
+        objectName: "RefreshFailedText"
+        Layout.fillWidth: true
+        visible: section.friends.refreshFailed
+        text: "Your friends could not be refreshed just now. Pull the list down to try again."
+        muted: true
+        wrap: true
+    }
     Card {
         objectName: "LoadingItems"
         visible: section.friends.loading

@@ -107,6 +107,7 @@ Routine ContactFormWindow::Send()
         co_return;
     }
     manager->Remove(this);
+    manager->SupportMessageSent();
     manager->ShowMessage("Your message has been received, we will reply to " + m_emailVal.trimmed() + " very soon.",
                          "OK", "Message Sent");
 }
@@ -115,8 +116,8 @@ QString ContactFormWindow::MailBody() const
 {
     const Device& device = Device::Instance();
     QString body;
-    // The fasting edition's support knows it by the subject alone.
-    if (UIManager::AppID != u"Ildrun")
+    // The fasting scenes' support knows them by the subject alone, whichever edition shows them.
+    if (Manager() && Manager()->SupportMailNamesVersion())
         body += UIManager::AppID + u' ' + UIManager::Version;
     body += "    Support ID: " + FitnessUser::ServerID() + "    Device: " + AsHtml(device.Model()) + "   "
             + AsHtml(device.OperatingSystem()) + "<br><br>";
@@ -136,9 +137,12 @@ void ContactFormWindow::Mail()
                                "Contact Support");
         return;
     }
-    const bool saved = OrbiskHelper::MailSend(Manager(), {to, UIManager::AppID + " Support Request", MailBody(), true},
-                                              "Contact Support");
-    // A mail that could not be saved leaves the message here, for another try.
-    if (saved)
-        Manager()->Remove(this);
+    // A mail that could not be saved leaves the message here, for another try; a saved one leads home before the note
+    // that says where the mail is.
+    UIManager* manager = Manager();
+    OrbiskHelper::MailSend(manager, {to, UIManager::AppID + " Support Request", MailBody(), true}, "Contact Support",
+                           [this, manager] {
+                               manager->Remove(this);
+                               manager->SupportMessageSent();
+                           });
 }

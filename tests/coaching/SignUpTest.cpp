@@ -130,8 +130,7 @@ TEST_F(SignUp, ANumberConfirmedByReplyOpensTheCoachScreenWithTheQuestionnaire)
 
     ASSERT_EQ(ConfirmAsStaff("+1" + digits).value("result", Json::object()).value("verified", Json::array()).size(),
               1u);
-    FitnessUser::Instance->Refresh();
-    ASSERT_TRUE(RunUntil([] { return !LocalUser::Instance->VerifiedPhoneNumber().isEmpty(); }, 30));
+    // One return to the app is enough.
     FrameLoop::Instance().SetPaused(true);
     FrameLoop::Instance().SetPaused(false);
     ASSERT_TRUE(RunUntil([] { return Toolbar::Instance->FindOnStack<CoachingDisplayWindow>() != nullptr; }, 30));

@@ -1,8 +1,11 @@
 #include "friends/FriendsList.h"
 
 #include "backend/account/ConnectionMonitor.h"
+#include "base/Deployment.h"
 #include "friends/FriendFoods.h"
 #include "friends/FriendsFixture.h"
+#include "shell/account/UserProfileWindow.h"
+#include "support/FaultyProxy.h"
 #include "ui/dialogs/Dialogs.h"
 
 namespace {
@@ -191,6 +194,46 @@ TEST_F(FriendsListOnline, RemovingOrBlockingSaysSoOnlyOnceTheServerAgreed)
     EXPECT_EQ(WithFoods(annCard)->CustomFoods->size(), 0u);
     Become(ann);
     EXPECT_EQ(Send(bob.email), false);
+}
+
+TEST_F(FriendsListOnline, AnAnswerThatCannotBeReadKeepsTheCardsAndSaysSo)
+{
+    FaultyProxy proxy;
+    m_serverUrl = proxy.Url();
+    Deployment::Current().OfficialAccountID = "kindora-team";
+    Deployment::Current().OfficialAccountEmail = "team@kindora.example";
+    StartDietOnline();
+    ConvertAccount();
+    Driver& app = OpenWindow();
+    const auto openProfile = [&] {
+        Toolbar::Instance->PopToDefault();
+        app.Settle();
+        auto* profile = qobject_cast<UserProfileWindow*>(Toolbar::Instance->Push("UserProfileWindow"));
+        app.Wait(1);
+        return profile;
+    };
+    const auto shownEmails = [](const UserProfileWindow* profile) {
+        QStringList emails;
+        for (const FriendCardButton* row : profile->Friends->Rows())
+            emails << row->Email();
+        return emails;
+    };
+    UserProfileWindow* profile = openProfile();
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(shownEmails(profile), QStringList({"team@kindora.example"}));
+    EXPECT_FALSE(app.Sees("could not be refreshed"));
+
+    proxy.Spoil(FaultyProxy::HtmlPage, "POST", "functions/GetAllFriends");
+    proxy.Spoil(FaultyProxy::HtmlPage, "POST", "functions/GetFriendRequests");
+    profile = openProfile();
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(shownEmails(profile), QStringList({"team@kindora.example"}));
+    app.Gone("Loading your friends...");
+    app.See("Your friends could not be refreshed just now.");
+
+    proxy.Heal();
+    profile = openProfile();
+    app.Gone("could not be refreshed");
 }
 
 } // namespace

@@ -121,6 +121,32 @@ TEST_F(GoalEditorTest, FiberNeverExceedsTheCarbs)
     EXPECT_FALSE(Edit(goal).IsFiberShown());
 }
 
+TEST_F(GoalEditorTest, AnEditAfterADownloadKeepsTheFiberGoalADecimal)
+{
+    User().SetTrackFiber(true);
+    TheDevice().SetReachable(true);
+    SignIn();
+    Settle();
+    // The goal comes back from the server, whose JSON holds 30 without its point.
+    Relaunch(true);
+    const NutritionGoalPtr goal = Goals().GetAll().front();
+    Driver& app = OpenWindow();
+    const float fiber = goal->FiberGoal();
+    // The split changes; the fiber goal is left as it was.
+    Edit(goal);
+    app.ScrollTo("@ResetSlidersButton");
+    app.Tap("@ResetSlidersButton");
+    app.ScrollTo("@SaveButton");
+    app.Tap("@SaveButton");
+    Settle();
+    const auto stored = SaveableSyncObject::CreateFromFile<NutritionGoal>(goal->SavePath());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->FiberGoal(), fiber);
+    const FieldValue* field = stored->SyncData().Find("FiberGoal");
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->TypeName(), FieldValue(25.0f).TypeName());
+}
+
 TEST_F(GoalEditorTest, WeekdaysShowWhereAnotherGoalAppliesToo)
 {
     User().NutritionGoal()->SetScheduledDays("0000000");

@@ -57,6 +57,11 @@ ParseValue ToBackendValue(const FieldValue& value)
 FieldValue ToFieldValue(const ParseValue& value, const FieldValue& current)
 {
     if (const auto* number = value.As<int64_t>()) {
+        // JSON writes a whole decimal without its point: a field that the record declares as a decimal stays one.
+        if (current.If<float>())
+            return float(*number);
+        if (current.If<double>())
+            return double(*number);
         const bool narrow = std::in_range<int>(*number) && (current.IsNone() || current.If<int>());
         return narrow ? FieldValue(int(*number)) : FieldValue(*number);
     }

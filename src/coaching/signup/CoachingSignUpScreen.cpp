@@ -7,6 +7,7 @@
 #include "coaching/coach/CoachingDisplayWindow.h"
 #include "coaching/records/CoachingManagers.h"
 #include "coaching/records/CoachingPhone.h"
+#include "engine/Promise.h"
 #include "engine/Waits.h"
 #include "model/food/BodyUnits.h"
 #include "model/user/LocalUser.h"
@@ -606,8 +607,30 @@ void CoachingSignUpScreen::CheckForVerifiedPhone()
 
 void CoachingSignUpScreen::OnApplicationPause(bool paused)
 {
+    if (!paused && Profile())
+        CheckPhoneAfterResume();
+}
+
+Routine CoachingSignUpScreen::CheckPhoneAfterResume()
+{
+    // The connection is checked anew first, as the session's own refresh does; a refresh before the answer would count
+    // the device as offline.
+    if (ConnectionMonitor::Instance && !ConnectionMonitor::CheckingStatus())
+        ConnectionMonitor::Instance->CheckStatus();
+    if (ConnectionMonitor::Instance)
+        co_await ConnectionMonitor::UntilChecked();
     const auto profile = Profile();
-    if (paused || !profile)
-        return;
-    profile->RefreshDataFromServer({this, [this](const RecordPtr&, bool) { CheckForVerifiedPhone(); }});
+    if (!profile)
+        co_return;
+    // The profile says when verifying ends, and the user's record brings the verified number.
+    const Promise<bool> profileBack;
+    profile->RefreshDataFromServer({this, [profileBack](const RecordPtr&, bool) { profileBack.Resolve(true); }});
+    const Promise<bool> userBack;
+    if (FitnessUser::Instance)
+        FitnessUser::Instance->Refresh({this, [userBack](bool, const QString&) { userBack.Resolve(true); }});
+    else
+        userBack.Resolve(true);
+    co_await profileBack;
+    co_await userBack;
+    CheckForVerifiedPhone();
 }

@@ -138,6 +138,8 @@ private:
     Routine CreateProfile();
     Routine ResendTimer();
     Routine Resend();
+    /// Back in the app: the verified number is looked for once the profile and the user have both been refreshed.
+    Routine CheckPhoneAfterResume();
     Routine SaveSupportForDuplicateOrUnsupportedNumberMessage(bool duplicateNumber);
 
     int m_currentStep = UserInfo;

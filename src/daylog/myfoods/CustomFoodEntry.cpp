@@ -106,12 +106,13 @@ void CustomFoodEntry::ToggleHidden()
     const auto food = std::dynamic_pointer_cast<CustomFood>(MyFood);
     if (!food || !CanHide() || !FoodLogManager::Instance)
         return;
+    // In local time, as the grid stamps a food that it logs.
     if (m_foodIsHidden) {
         FoodLogManager::Instance->AddRecentFood(food->ID());
-        food->SetUnhideDate(DateTime::UtcNow());
+        food->SetUnhideDate(DateTime::Now());
     } else {
         FoodLogManager::Instance->RemoveRecentFood(food->ID());
-        food->SetUnhideDate(DateTime::UtcNow().AddDays(-(RecentFoods::WindowInDays() + DaysBeyondWindow)));
+        food->SetUnhideDate(DateTime::Now().AddDays(-(RecentFoods::WindowInDays() + DaysBeyondWindow)));
     }
     food->SetDirty(true);
     m_foodIsHidden = !m_foodIsHidden;

@@ -26,6 +26,7 @@ public:
     Q_INVOKABLE void PushFastOrSelect();
     /// The contact popup returns to the fast or the picker.
     void SupportMessageSent() override { PushFastOrSelect(); }
+    bool SupportMailNamesVersion() const override { return false; }
 
     // These pop the top screen first; the home screen stays.
     Q_INVOKABLE void PushCustomTime() { PopThenPush("CustomTimeScreen"); }

@@ -32,9 +32,12 @@ DateTime OrbiskHelper::ConvertToDateTime(int64_t seconds)
     return DateTime::UnixEpoch().AddSeconds(double(seconds));
 }
 
-bool OrbiskHelper::MailSend(UIManager* manager, const Device::Mail& mail, const QString& title)
+bool OrbiskHelper::MailSend(UIManager* manager, const Device::Mail& mail, const QString& title,
+                            const std::function<void()>& saved)
 {
     const Device::ComposedMail composed = Device::Instance().ComposeMail(mail);
+    if (!composed.file.isEmpty() && saved)
+        saved();
     if (composed.file.isEmpty())
         manager->ShowMessage("The mail could not be saved. Please check that your Documents folder has room, and try "
                              "again.",

@@ -4,6 +4,7 @@
 #include "device/Device.h"
 
 #include <QRectF>
+#include <functional>
 
 class QQuickItem;
 class UIManager;
@@ -23,8 +24,10 @@ public:
     static DateTime ConvertToDateTime(int64_t seconds);
 
     /// Hands the mail to the device's mail program. When none took it, `manager` tells the person where the mail's file
-    /// is, or that it could not be written, under the title. False when it could not be written.
-    static bool MailSend(UIManager* manager, const Device::Mail& mail, const QString& title);
+    /// is, or that it could not be written, under the title. False when it could not be written. `saved` runs once the
+    /// file is written, before any note is shown.
+    static bool MailSend(UIManager* manager, const Device::Mail& mail, const QString& title,
+                         const std::function<void()>& saved = {});
 
     /// The generation in a model text such as "iPhone14,2"; -1 on other devices.
     static int iPhoneVersion();

@@ -132,8 +132,12 @@ public:
     void PushRatingsPopup();
     /// The contact popup, as anonymous feedback when `anon`; null when the scene has none.
     UIState* PushContactUs(bool anon);
-    /// Where the scene goes once the contact popup has sent its message, before the thanks; by default it stays.
+    /// Where the scene goes once the contact popup or form has sent its message, before the thanks; by default it
+    /// stays.
     virtual void SupportMessageSent() {}
+    /// Whether a support mail written offline begins with the app and its version; support knows some scenes' mails by
+    /// their subject alone.
+    virtual bool SupportMailNamesVersion() const { return true; }
 
     /// Whether the screen is shaped like a phone (width / height below 0.61) rather than a tablet.
     static bool IsPhoneShaped();

@@ -1,3 +1,4 @@
+#include "base/Clock.h"
 #include "catalogue/nutrition/NutritionEditorWindow.h"
 #include "common/grid/GridLink.h"
 #include "daylog/meals/MealCreatorWindow.h"
@@ -15,6 +16,7 @@
 #include "ui/stack/ScreenRegistry.h"
 
 #include <QQuickItem>
+#include <QTimeZone>
 
 class MyFoods : public DietSandbox {
 protected:
@@ -176,6 +178,23 @@ TEST_F(MyFoods, HidingBackDatesTheFoodPastTheWindowAndShowingStampsNow)
     ASSERT_TRUE(stored);
     EXPECT_LT(stored->UnhideDate(), DateTime::UtcNow().AddDays(-34));
     EXPECT_FALSE(OnGrid(food->ID()));
+}
+
+TEST_F(MyFoods, HidingAndShowingStampTheLocalTimeAsTheGridDoes)
+{
+    Driver& app = OpenDiet();
+    Clock::SetZone(QTimeZone(-5 * 3600));
+    LocalUser::Instance->SetHideFoodOlderThanDays(30);
+    const CustomFoodPtr food = StoreFood("Chili");
+    Open();
+    app.ScrollTo("Hide Chili");
+    app.Tap("Hide Chili");
+    app.Tap("OK");
+    EXPECT_NEAR((DateTime::Now() - food->UnhideDate()).TotalDays(), 35, 0.01);
+    app.ScrollTo("Show Chili");
+    app.Tap("Show Chili");
+    app.Tap("OK");
+    EXPECT_LT(std::abs((food->UnhideDate() - DateTime::Now()).TotalSeconds()), 5) << "stamped in UTC";
 }
 
 TEST_F(MyFoods, WithoutARecentWindowNoFoodCanBeHidden)

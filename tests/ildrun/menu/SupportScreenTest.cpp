@@ -1,6 +1,7 @@
 #include "ildrun/menu/SupportScreen.h"
 #include "MenuSandbox.h"
 #include "base/Deployment.h"
+#include "device/MailFile.h"
 #include "support/ContactUsPopup.h"
 #include "support/FaultyProxy.h"
 #include "support/ScriptedDevice.h"
@@ -59,6 +60,32 @@ TEST_F(SupportScreenTest, ASentMessageReturnsToTheFastScenesHome)
                          SupportSender::SendSeconds));
     EXPECT_EQ(Said().second, "Thank you, your email has been sent to ann@example.com we will respond soon.");
     ASSERT_EQ(Bar().Stack().size(), 2);
+    EXPECT_EQ(Bar().Stack().first(), Bar().DefaultInstance());
+}
+
+TEST_F(SupportScreenTest, TheFormMailsSupportOfflineAsTheFastScenesDoAndReturnsHome)
+{
+    // A diet edition's app, in its fast scene.
+    StartFromDiet("Zolvi");
+    Deployment::Current().SupportMailAddress = "help@example.org";
+    TheDevice().opensMail = false;
+    Driver& app = OpenWindow();
+    Bar().Push("ContactFormWindow");
+    app.Settle();
+    app.Tap("@ContactEmailInput");
+    app.Type("ann@example.com");
+    app.Tap("Next");
+    app.Tap("@ContactBodyInput");
+    app.Type("My fast vanished");
+    app.Tap("Send");
+    app.See("Your mail is saved as");
+    ASSERT_EQ(TheDevice().mailFiles.size(), 1);
+    const auto mail = MailFile::Read(TheDevice().mailFiles[0]);
+    ASSERT_TRUE(mail);
+    EXPECT_EQ(mail->subject, "Zolvi Support Request");
+    EXPECT_TRUE(mail->body.startsWith("    Support ID: ")) << mail->body.toStdString();
+    app.Tap("OK");
+    ASSERT_EQ(Bar().Stack().size(), 1);
     EXPECT_EQ(Bar().Stack().first(), Bar().DefaultInstance());
 }
 

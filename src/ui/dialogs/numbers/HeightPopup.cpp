@@ -8,10 +8,12 @@
 
 void HeightPopup::Start()
 {
-    const float height = StartingInches.value_or(LocalUser::Instance->HeightInInches());
+    // A preview without a user starts at the setting's default.
+    const LocalUser* user = LocalUser::Instance;
+    const float height = StartingInches.value_or(user ? user->HeightInInches() : 68);
     // Rounded before the split, or 71.6 inches would read 5' 12".
     const int inches = TruncateToInt(std::round(height));
-    m_metric = LocalUser::Instance->UsesMetric();
+    m_metric = user && user->UsesMetric();
     FeetInput = QString::number(inches / 12);
     InchesInput = QString::number(inches % 12);
     CMInput = FormatNumber(BodyUnits::InchesToCM(height), u"#00");
