@@ -1,0 +1,409 @@
+#include "app/Scenes.h"
+#include "base/AppInfo.h"
+#include "driver/Geometry.h"
+#include "driver/Items.h"
+#include "driver/Previews.h"
+#include "driver/fixtures/TypicalDiary.h"
+#include "driver/tools/DeveloperScreens.h"
+#include "engine/SceneManager.h"
+#include "shell/startup/QuickStart.h"
+#include "support/Sandbox.h"
+#include "ui/stack/ScreenRegistry.h"
+#include "ui/stack/UIManager.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QtTest/qtestmouse.h>
+
+// The tour: every screen of every edition that shows it, on an empty diary and on a typical one, at the four sizes,
+// light and dark, checked for what a person would call a broken layout on the frame that first shows it, once its
+// deferred content has come, and once its main view has been scrolled to the end as a finger would.
+
+namespace {
+
+const std::array sizes{QSize(360, 640), QSize(390, 844), QSize(820, 1180), QSize(1180, 820)};
+
+/// One opening of one screen.
+struct Visit {
+    QString screen;
+    QString edition;
+    bool typical = false;
+    QSize size;
+    /// Through the button of the home screen's bar that opens it, rather than pushed by name with its sample content.
+    bool byBar = false;
+
+    QString Name() const
+    {
+        return QString("%1 (%2, %3 diary, opened at %4x%5%6)")
+            .arg(screen, edition, typical ? "typical" : "empty")
+            .arg(size.width())
+            .arg(size.height())
+            .arg(byBar ? ", from the bar" : "");
+    }
+};
+
+/// A fault that is known and waits for its mend, keyed by screen and size. An empty size or edition matches any;
+/// `finding` is a regular expression that the failure's text contains. Remove an entry once its mend has landed
+/// (KINDORA_TOUR_KNOWN=0 shows whether it still turns up).
+struct KnownFault {
+    QString screen;
+    QString size;
+    QString edition;
+    QString finding;
+    /// What a person sees.
+    const char* fault;
+};
+
+const std::vector<KnownFault>& KnownFaults()
+{
+    // The duplicate of a label that an axis or a comparison draws at the same place.
+    const QString twice = R"re(Label\S* "([^"]+)" \S+ \S+ lies over Label\S* "\1")re";
+    static const std::vector<KnownFault> known{
+        // Broken until scrolled.
+        {"LogsScreen", "", "", "lies over|cut short",
+         "fasting History: on the first frames the \"This Fast and Your Average\" card lies over the fast's length, "
+         "its start and end, with its headings cut (\"Water (c…\")"},
+        {"StatsWindow", "1180x820", "", "lies over",
+         "Progress at 1180x820: the summary card, the weight chart and the days card sit at one place"},
+        // Hidden under something that floats.
+        {"GoalScreen", "", "Ildrun",
+         R"((Rectangle|Image) "" \S+ \S+ lies over Label|lies over Label\S* (@TotalText|@AverageText|"Start a New Fast"))",
+         "fast summary: \"Start a New Fast\" and the schedule's one-time hint cover the Total and Average card"},
+        {"GoalScreen", "", "Ildrun", "Fast on a plan: give each weekday",
+         "fast summary: the schedule's one-time hint lies over \"Start a New Fast\" at the end of the scroll"},
+        {"VormackChangeEditor", "360x640", "Vormack", "inside the word",
+         "plan editor at 360x640: exercise names break inside a word (\"Romania / n Deadl…\")"},
+        {"StatsWindow", "360x640", "", "reaches the edge of its card Card @SummaryCard",
+         "Progress at 360x640: the pie's legend touches its card's edge"},
+        // Charts.
+        {"GoalScreen", "", "Ildrun", twice, "fast summary: the comparison's first date label is drawn twice"},
+        {"BarChartDemo", "", "", twice, "charts: an axis draws its first label twice"},
+        {"LineChartDemo", "", "", twice, "charts: an axis draws its first label twice"},
+        {"LineChartSetsDemo", "", "", twice, "charts: an axis draws its first label twice"},
+        {"GraphingSuite", "", "", twice, "charts: an axis draws its first label twice"},
+        // Found by the tour itself.
+        {"CustomExerciseEditor", "820x1180", "Vormack", "outside the window",
+         "own exercise's editor at 820x1180: its goal rows lie below the window, where nothing scrolls to them"},
+        {"IntroTutorial", "820x1180", "", "outside the window",
+         "diet editions' food intro at 820x1180: the page's texts and sample tiles lie outside the window"},
+        {"VormackTutorial", "820x1180", "Vormack", "outside the window",
+         "exercise tutorial at 820x1180: the page's texts lie outside the window"},
+        {"ExercisePickerWindow", "", "Vormack", R"(@AlphabetScroll "" \S+ \S+ lies over Image)",
+         "exercise picker: the letter strip lies over the rows' pictures"},
+        {"ExercisePickerWindow", "360x640", "Vormack", "narrower",
+         "exercise picker at 360x640: a row is narrower than its name"},
+        {"FastScreen", "", "Ildrun", R"(Image "" \S+ \S+ lies over Image)",
+         "fast timer: a picture lies over another one"},
+        {"MealTimeSelectionPopup", "360x640", "", "narrower.*\"Breakfast\"",
+         "meal chooser at 360x640: \"Breakfast\" is wider than its button"},
+        {"v8QuickPortionPopup", "360x640", "", "narrower.*\"Breakfast\"",
+         "older quick portion at 360x640: \"Breakfast\" is wider than its button"},
+        {"v9QuickPortionPopup", "360x640", "", "narrower.*\"Breakfast\"",
+         "quick portion at 360x640: \"Breakfast\" is wider than its button"},
+        {"ExerciseLogsWindow", "", "Vormack",
+         R"(ExerciseLogsWindowView\.qml:104:13: TypeError: Cannot read property 'width' of null)",
+         "exercise History reached from the bar on an empty diary: its view reads a width of nothing as the app quits"},
+        {"NotesPopup", "360x640", "", "narrower.*@LineText",
+         "notes at 360x640: a note's row is narrower than its text"},
+    };
+    return known;
+}
+
+const KnownFault* Known(const Visit& visit, QSize shown, const QString& failure)
+{
+    // KINDORA_TOUR_KNOWN=0 shows the known faults too, to see which of them a mend has ended.
+    static const bool ignored = qEnvironmentVariable("KINDORA_TOUR_KNOWN") == u"0";
+    if (ignored)
+        return nullptr;
+    const QString size = QString("%1x%2").arg(shown.width()).arg(shown.height());
+    for (const KnownFault& known : KnownFaults()) {
+        if ((known.screen.isEmpty() || known.screen == visit.screen) && (known.size.isEmpty() || known.size == size)
+            && (known.edition.isEmpty() || known.edition == visit.edition)
+            && QRegularExpression(known.finding).match(failure).hasMatch())
+            return &known;
+    }
+    return nullptr;
+}
+
+/// The editions whose app shows the screen: the fasting and exercise screens in their own edition's app, the
+/// developers' galleries once, the rest in the three diet editions.
+QStringList EditionsOf(const QString& screen)
+{
+    const QString scene = EditionSceneOf(screen);
+    if (scene == u"FastMain")
+        return {"Ildrun"};
+    if (scene == u"VormackMain")
+        return {"Vormack"};
+    const ScreenTemplate* source = ScreenRegistry::Instance().Find(screen);
+    const QString view = source ? source->view.path() : QString();
+    if (view.contains("/Kindora/Driver/") || view.contains("/Kindora/Charts/") || screen == SceneOnlyStartup)
+        return {"Tressin"};
+    return {"Tressin", "Zolvi", "Quandel"};
+}
+
+/// The screens that a bar button of the edition's home opens: the tour reaches them that way.
+QString BarButtonFor(const QString& screen)
+{
+    static const QHash<QString, QString> buttons = {
+        {"FoodLogWindow", "@DayLogsButton"},     {"StatsWindow", "@ProgressButton"},
+        {"UserProfileWindow", "@ProfileButton"}, {"MainMenu", "@MenuButton"},
+        {"IldrunSchedule", "@ScheduleButton"},   {"LogsScreen", "@HistoryButton"},
+        {"IldrunMainMenu", "@MenuButton"},       {"ExerciseLogsWindow", "@HistoryButton"},
+        {"ExerciseStats", "@ProgressButton"},    {"VormackMainMenu", "@MenuButton"},
+    };
+    return buttons.value(screen);
+}
+
+/// How the shards divide the tour: each edition's visits are dealt out among its own shards, so that a shard makes the
+/// typical diary of one edition only.
+const std::vector<std::pair<QString, int>>& Shards()
+{
+    static const std::vector<std::pair<QString, int>> shards = {
+        {"Tressin", 24}, {"Zolvi", 20}, {"Quandel", 20}, {"Ildrun", 4}, {"Vormack", 6},
+    };
+    return shards;
+}
+
+/// One opening of each screen of the edition, on each diary and each way of reaching it; the size that it opens at
+/// turns with each, so that every size has openings of its own, and the window is turned through the others.
+std::vector<Visit> VisitsOf(const QString& edition, int shard, int shards)
+{
+    std::vector<Visit> visits;
+    int dealt = 0;
+    // KINDORA_TOUR_SCREEN=Name tours one screen alone, in the first shard of each edition that shows it.
+    const QString only = qEnvironmentVariable("KINDORA_TOUR_SCREEN");
+    const QStringList screens = Driver::ScreenNames();
+    for (qsizetype index = 0; index < screens.size(); ++index) {
+        const QString& screen = screens[index];
+        const QStringList editions = EditionsOf(screen);
+        if (!editions.contains(edition) || (!only.isEmpty() && screen != only))
+            continue;
+        // A screen that the bar opens is also opened by name, as its sample content arrives after it.
+        int way = 0;
+        for (const bool byBar : {false, true}) {
+            for (const bool typical : {false, true}) {
+                if (byBar && BarButtonFor(screen).isEmpty())
+                    continue;
+                const auto first = size_t(index + editions.indexOf(edition) + way++) % sizes.size();
+                if ((only.isEmpty() ? dealt++ % shards : 0) == shard)
+                    visits.push_back({screen, edition, typical, sizes[first], byBar});
+            }
+        }
+    }
+    return visits;
+}
+
+void CopyFolder(const QString& from, const QString& to)
+{
+    QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString copy = to + file.mid(from.size());
+        QDir().mkpath(QFileInfo(copy).path());
+        QFile::copy(file, copy);
+    }
+}
+
+class ScreenTour : public Sandbox, public testing::WithParamInterface<std::pair<QString, int>> {
+protected:
+    /// One fault seen at one size.
+    struct Seen {
+        QSize size;
+        QString text;
+    };
+
+    /// Starts the app on an empty data folder or on a copy of the typical diary, at the visit's first size, and opens
+    /// the screen the way a person reaches it; then turns the window through the other sizes, light and dark in turn
+    /// (a screen follows both as it does a fresh start). Returns the faults that it shows at each moment.
+    std::vector<Seen> Tour(const Visit& visit)
+    {
+        const QString folder = visit.typical ? TypicalFolder(visit.edition) : QString();
+        Restart(QString("visit%1").arg(++m_visits));
+        if (!folder.isEmpty())
+            CopyFolder(folder, AppInfo::Current().DataDirectory);
+        AppInfo::Current().ProductName = visit.edition;
+        TheDevice().SetReachable(false);
+        TheDevice().SetDarkMode(false);
+        RegisterDeveloperScreens();
+        RegisterScenes();
+        Driver app(TheDevice(), visit.size);
+
+        std::vector<Seen> faults;
+        QSize shown = visit.size;
+        // KINDORA_TOUR_SHOTS=FOLDER keeps a picture of each moment, for a person to look at.
+        const QString shots = qEnvironmentVariable("KINDORA_TOUR_SHOTS");
+        bool dark = false;
+        const auto check = [&](Geometry::Moment moment, const QString& moment_) {
+            const QSize size = app.Window().size();
+            const QString when =
+                QString("%1x%2 %3, %4").arg(size.width()).arg(size.height()).arg(dark ? "dark" : "light", moment_);
+            if (!shots.isEmpty())
+                app.Shot(QString("%1/%2-%3-%4-%5.png")
+                             .arg(shots, visit.screen + (visit.byBar ? "-bar" : ""), visit.edition,
+                                  visit.typical ? "typical" : "empty",
+                                  QString(when).replace(QRegularExpression("[ ,]+"), "-")));
+            if (qEnvironmentVariableIsSet("KINDORA_TOUR_PAINTED"))
+                qInfo().noquote() << visit.Name() << when << '\n' << Geometry::Painted(app.Window());
+            for (const Geometry::Fault& fault : Geometry::Check(app.Window(), moment))
+                faults.push_back({size, when + ": " + fault.message});
+        };
+        try {
+            Open(app, visit, [&](int frame) {
+                // As drawn: what a frame makes while it is drawn shows on it before any layout has placed it.
+                (void)app.Window().grabWindow();
+                check(Geometry::Moment::FirstFrame, QString("frame %1").arg(frame));
+            });
+            const auto first = std::ranges::find(sizes, visit.size);
+            for (size_t turn = 0; turn < sizes.size(); ++turn) {
+                const QSize size = sizes[size_t(first - sizes.begin() + turn) % sizes.size()];
+                if (turn > 0) {
+                    dark = !dark;
+                    TheDevice().SetDarkMode(dark);
+                    BackToTop(app);
+                    shown = size;
+                    app.Resize(size);
+                }
+                check(Geometry::Moment::Still, "still");
+                if (ScrollToEnd(app))
+                    check(Geometry::Moment::ScrolledToEnd, "scrolled to the end");
+            }
+            app.Close();
+        } catch (const DriveError& error) {
+            // The window may be gone: a close that warned has already let go of the app.
+            faults.push_back({shown, QString("could not be toured: ") + error.what()});
+        }
+        return faults;
+    }
+
+private:
+    /// Calls `frame` on each of the first frames that show the screen, before it settles.
+    void Open(Driver& app, const Visit& visit, const std::function<void(int)>& frame)
+    {
+        if (const QString button = BarButtonFor(visit.screen); visit.byBar) {
+            LoadPreviewScene();
+            AwaitHome(app);
+            if (visit.typical)
+                MakeTypicalFriends();
+            const QPoint middle = Items::RectangleOf(app.Reach(button)).center().toPoint();
+            QTest::mouseClick(&app.Window(), Qt::LeftButton, {}, middle);
+        } else {
+            LoadSceneFor(visit.screen);
+            app.Settle();
+            if (visit.typical)
+                MakeTypicalFriends();
+            if (const QString scene = EditionSceneOf(visit.screen);
+                !scene.isEmpty() && SceneManager::Instance().ActiveSceneName() != scene) {
+                SceneManager::Instance().LoadScene(scene);
+                app.Settle();
+            }
+            PushPreview(visit.screen);
+        }
+        // The push makes the screen, and its view shows on the next frame; what it defers comes on the frames after.
+        StepFrames();
+        for (int shown = 1; shown <= 3; ++shown) {
+            StepFrames();
+            frame(shown);
+        }
+        app.Settle();
+    }
+
+    static void AwaitHome(Driver& app)
+    {
+        if (!RunUntil([] { return HomeShows(); }, 30))
+            throw DriveError("the edition's home screen did not come");
+        app.Settle();
+    }
+
+    /// Flicks the main view up, as a finger would, until it is at its end; false when nothing scrolls.
+    static bool ScrollToEnd(Driver& app)
+    {
+        QQuickItem* view = Geometry::MainView(app.Window());
+        if (!view)
+            return false;
+        for (int flick = 0; flick < 12 && view && !view->property("atYEnd").toBool(); ++flick) {
+            const QRectF area = Items::RectangleOf(view) & QRectF(QPointF(), app.Window().size());
+            const QPoint from(int(area.center().x()), int(area.bottom() - area.height() / 8));
+            const QPoint distance(0, -int(area.height() * 3 / 4));
+            QTest::mousePress(&app.Window(), Qt::LeftButton, {}, from);
+            for (int move = 1; move <= 6; ++move) {
+                QTest::mouseMove(&app.Window(), from + distance * (move / 6.0), 16);
+                StepFrames();
+            }
+            QTest::mouseRelease(&app.Window(), Qt::LeftButton, {}, from + distance, 16);
+            app.Settle();
+            view = Geometry::MainView(app.Window());
+        }
+        return true;
+    }
+
+    /// Puts the main view back at its beginning, as the screen opens, before the window takes another size.
+    static void BackToTop(Driver& app)
+    {
+        if (QQuickItem* view = Geometry::MainView(app.Window()))
+            view->setProperty("contentY", view->property("originY"));
+    }
+
+    /// The data folder of a typical diary of the edition, made once; the visits start offline on a copy. It has no
+    /// pictures: their key needs an account of a server, which would cost each shard an upload of the diary.
+    QString TypicalFolder(const QString& edition)
+    {
+        if (m_typical.contains(edition))
+            return m_typical[edition];
+        Restart("typical" + edition);
+        AppInfo::Current().ProductName = edition;
+        TheDevice().SetReachable(false);
+        RegisterDeveloperScreens();
+        RegisterScenes();
+        LoadPreviewScene();
+        if (!RunUntil([] { return HomeShows(); }, 30))
+            throw DriveError("the typical diary's start did not end");
+        MakeTypicalDiary();
+        (void)RunUntilIdle(10);
+        const QString folder = AppInfo::Current().DataDirectory;
+        Restart("spare");
+        return m_typical[edition] = folder;
+    }
+
+    static bool HomeShows()
+    {
+        return QuickStart::Instance && QuickStart::Instance->IsStarted() && UIManager::ManagerInstance
+               && UIManager::ManagerInstance->CurrentState();
+    }
+
+    int m_visits = 0;
+    QHash<QString, QString> m_typical;
+};
+
+TEST_P(ScreenTour, LaysOutEveryScreenRight)
+{
+    const auto& [edition, shard] = GetParam();
+    const auto total = std::ranges::find_if(Shards(), [&](const auto& one) { return one.first == edition; })->second;
+    QStringList unexpected;
+    for (const Visit& visit : VisitsOf(edition, shard, total)) {
+        QStringList said;
+        for (const auto& [size, fault] : Tour(visit)) {
+            if (!Known(visit, size, fault) && !said.contains(fault))
+                said.append(fault);
+        }
+        for (const QString& fault : said)
+            unexpected.append(visit.Name() + ", " + fault);
+    }
+    EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join('\n').toStdString();
+}
+
+std::vector<std::pair<QString, int>> AllShards()
+{
+    std::vector<std::pair<QString, int>> all;
+    for (const auto& [edition, count] : Shards()) {
+        for (int shard = 0; shard < count; ++shard)
+            all.emplace_back(edition, shard);
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tour, ScreenTour, testing::ValuesIn(AllShards()), [](const auto& info) {
+    return info.param.first.toStdString() + "_" + std::to_string(info.param.second);
+});
+
+} // namespace
