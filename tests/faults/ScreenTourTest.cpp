@@ -157,7 +157,7 @@ QString BarButtonFor(const QString& screen)
 
 /// How the shards divide the tour: each edition's visits are dealt out among its own shards, so that a shard makes the
 /// typical diary of one edition only.
-const std::vector<std::pair<QString, int>>& Shards()
+const std::vector<std::pair<QString, int>>& TourShards()
 {
     static const std::vector<std::pair<QString, int>> shards = {
         {"Tressin", 24}, {"Zolvi", 20}, {"Quandel", 20}, {"Ildrun", 4}, {"Vormack", 6},
@@ -378,7 +378,8 @@ private:
 TEST_P(ScreenTour, LaysOutEveryScreenRight)
 {
     const auto& [edition, shard] = GetParam();
-    const auto total = std::ranges::find_if(Shards(), [&](const auto& one) { return one.first == edition; })->second;
+    const auto total =
+        std::ranges::find_if(TourShards(), [&](const auto& one) { return one.first == edition; })->second;
     QStringList unexpected;
     for (const Visit& visit : VisitsOf(edition, shard, total)) {
         QStringList said;
@@ -395,7 +396,7 @@ TEST_P(ScreenTour, LaysOutEveryScreenRight)
 std::vector<std::pair<QString, int>> AllShards()
 {
     std::vector<std::pair<QString, int>> all;
-    for (const auto& [edition, count] : Shards()) {
+    for (const auto& [edition, count] : TourShards()) {
         for (int shard = 0; shard < count; ++shard)
             all.emplace_back(edition, shard);
     }
