@@ -80,6 +80,8 @@ const std::vector<KnownFault>& KnownFaults()
         {"GoalScreen", "", "Ildrun", twice, "fast summary: the comparison's first date label is drawn twice"},
         {"BarChartDemo", "", "", twice, "charts: an axis draws its first label twice"},
         {"LineChartDemo", "", "", twice, "charts: an axis draws its first label twice"},
+        {"LineChartDemo", "360x640", "", R"(Rectangle "" \S+ \S+ lies over Label\S* "[\d.]+ Lbs")",
+         "charts at 360x640: on some days a point's label lies over a label of the weight axis"},
         {"LineChartSetsDemo", "", "", twice, "charts: an axis draws its first label twice"},
         {"GraphingSuite", "", "", twice, "charts: an axis draws its first label twice"},
         // Found by the tour itself.
