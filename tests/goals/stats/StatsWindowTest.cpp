@@ -1,6 +1,7 @@
 #include "goals/stats/StatsWindow.h"
 
 #include "backend/services/SaveSystem.h"
+#include "diet/navigation/Toolbar.h"
 #include "driver/fixtures/DietSandbox.h"
 #include "driver/tools/SampleDiary.h"
 #include "model/diary/FastLogManager.h"
@@ -9,7 +10,6 @@
 #include "model/food/CustomFood.h"
 #include "model/food/FoodDatabase.h"
 #include "model/user/LocalUser.h"
-#include "shell/navigation/Toolbar.h"
 #include "support/DrawnFrame.h"
 #include "support/FaultyProxy.h"
 #include "ui/dialogs/Dialogs.h"
