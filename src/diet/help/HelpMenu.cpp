@@ -1,17 +1,14 @@
 #include "diet/help/HelpMenu.h"
 
-#include "backend/rest/ParseConfig.h"
 #include "base/Deployment.h"
 #include "device/Device.h"
 #include "diet/help/IntroTutorial.h"
 #include "diet/navigation/Toolbar.h"
+#include "support/HelpSite.h"
 
 QUrl HelpMenu::SupportSite() const
 {
-    QString address;
-    if (!ParseConfig::CurrentConfig()->TryGetValue("VormackHelpSite", address))
-        address = Deployment::Current().HelpSiteAddress;
-    return address;
+    return HelpSiteAddress();
 }
 
 QUrl HelpMenu::Handbook() const

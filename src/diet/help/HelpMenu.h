@@ -16,7 +16,7 @@ public:
     Q_ENUM(Panel)
 
     Panel CurrentPanel() const { return m_panel; }
-    /// The backend's configuration wins over the deployment's setting.
+    /// The help site that every edition shows (`HelpSiteAddress`).
     QUrl SupportSite() const;
     QUrl Handbook() const;
     /// Anonymous feedback goes out under the deployment's feedback address, so without one it is not offered.

@@ -45,6 +45,16 @@ TEST_F(HelpTest, AddressesThatAreSetGetTheirControls)
     EXPECT_EQ(help->SupportSite(), QUrl("https://example.com/new"));
 }
 
+TEST_F(HelpTest, AnEmptySiteOnTheServerLeavesTheDeploymentsInPlace)
+{
+    Driver& app = OpenDiet();
+    Deployment::Current().HelpSiteAddress = "https://example.com/help";
+    SaveSystem::SetString("__ParseConfig", R"({"params":{"VormackHelpSite":""}})");
+    Toolbar::Instance->Push<HelpMenu>();
+    app.Tap("Help site");
+    EXPECT_EQ(TheDevice().openedUrls, QList<QUrl>{QUrl("https://example.com/help")});
+}
+
 TEST_F(HelpTest, TheDietTutorialsExamplesCountTheirCalories)
 {
     StartDiet();
