@@ -12,17 +12,11 @@
 
 void MainMenu::Awake()
 {
-    UIState::Awake();
+    EditionMenu::Awake();
+    // The diet editions lead to every other.
+    m_switchesShown = true;
     m_reset = Create<DiaryReset>(this, this);
     m_export = Create<DayLogExport>(this, this);
-}
-
-void MainMenu::Start()
-{
-    m_links = AppLinks::Of(Manager());
-    connect(m_links, &AppLinks::changed, this, &MainMenu::changed);
-    m_links->Refresh();
-    Set(VersionText, UIManager::Version);
 }
 
 bool MainMenu::HasRecipeBlog()
@@ -38,16 +32,6 @@ bool MainMenu::HasHandbook()
 bool MainMenu::HasPlumfall()
 {
     return !Deployment::Current().PlumfallAddress.isEmpty();
-}
-
-QList<LinkButton*> MainMenu::ShownAppLinks() const
-{
-    return AppLinks::Shown(m_links);
-}
-
-QQmlListProperty<LinkButton> MainMenu::AppLinkList()
-{
-    return AppLinks::ShownList(this, &m_links);
 }
 
 void MainMenu::SettingsMenuTapped()

@@ -1,31 +1,23 @@
 #pragma once
 
-#include "common/links/AppLinks.h"
-#include "ui/stack/UIState.h"
+#include "common/menu/EditionMenu.h"
 
 class DayLogExport;
 class DiaryReset;
 
 /// The diet editions' main menu, which the bottom bar opens.
-class MainMenu : public UIState {
+class MainMenu : public EditionMenu {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(QString versionText MEMBER VersionText NOTIFY changed)
     Q_PROPERTY(bool hasRecipeBlog READ HasRecipeBlog CONSTANT)
     Q_PROPERTY(bool hasHandbook READ HasHandbook CONSTANT)
     Q_PROPERTY(bool hasPlumfall READ HasPlumfall CONSTANT)
-    Q_PROPERTY(QQmlListProperty<LinkButton> appLinks READ AppLinkList NOTIFY changed)
 public:
-    QString VersionText;
-
     // Whether the deployment has the address.
     static bool HasRecipeBlog();
     static bool HasHandbook();
     static bool HasPlumfall();
-    /// The other apps that have a store page to open.
-    QList<LinkButton*> ShownAppLinks() const;
-    QQmlListProperty<LinkButton> AppLinkList();
 
     Q_INVOKABLE void SettingsMenuTapped();
     Q_INVOKABLE void NutritionGoalViewerTapped();
@@ -49,12 +41,10 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
 
 private:
     void OpenAddress(const QString& address);
 
     DiaryReset* m_reset = nullptr;
     DayLogExport* m_export = nullptr;
-    QPointer<AppLinks> m_links;
 };
