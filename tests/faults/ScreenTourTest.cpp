@@ -75,18 +75,6 @@ const std::vector<KnownFault>& KnownFaults()
          "diet editions' food intro at 820x1180: the page's texts and sample tiles lie outside the window"},
         {"VormackTutorial", "820x1180", "Vormack", "outside the window",
          "exercise tutorial at 820x1180: the page's texts lie outside the window"},
-        {"ExercisePickerWindow", "", "Vormack", R"(@AlphabetScroll "" \S+ \S+ lies over Image)",
-         "exercise picker: the letter strip lies over the rows' pictures"},
-        {"ExercisePickerWindow", "360x640", "Vormack", "narrower",
-         "exercise picker at 360x640: a row is narrower than its name"},
-        {"MealTimeSelectionPopup", "360x640", "", "narrower.*\"Breakfast\"",
-         "meal chooser at 360x640: \"Breakfast\" is wider than its button"},
-        {"v8QuickPortionPopup", "360x640", "", "narrower.*\"Breakfast\"",
-         "older quick portion at 360x640: \"Breakfast\" is wider than its button"},
-        {"v9QuickPortionPopup", "360x640", "", "narrower.*\"Breakfast\"",
-         "quick portion at 360x640: \"Breakfast\" is wider than its button"},
-        {"NotesPopup", "360x640", "", "narrower.*@LineText",
-         "notes at 360x640: a note's row is narrower than its text"},
     };
     return known;
 }
