@@ -57,17 +57,7 @@ struct KnownFault {
 
 const std::vector<KnownFault>& KnownFaults()
 {
-    // The duplicate of a label that an axis or a comparison draws at the same place.
-    const QString twice = R"re(Label\S* "([^"]+)" \S+ \S+ lies over Label\S* "\1")re";
     static const std::vector<KnownFault> known{
-        // Charts.
-        {"GoalScreen", "", "Ildrun", twice, "fast summary: the comparison's first date label is drawn twice"},
-        {"BarChartDemo", "", "", twice, "charts: an axis draws its first label twice"},
-        {"LineChartDemo", "", "", twice, "charts: an axis draws its first label twice"},
-        {"LineChartDemo", "360x640", "", R"(Rectangle "" \S+ \S+ lies over Label\S* "[\d.]+ Lbs")",
-         "charts at 360x640: on some days a point's label lies over a label of the weight axis"},
-        {"LineChartSetsDemo", "", "", twice, "charts: an axis draws its first label twice"},
-        {"GraphingSuite", "", "", twice, "charts: an axis draws its first label twice"},
         // Found by the tour itself.
         {"CustomExerciseEditor", "820x1180", "Vormack", "outside the window",
          "own exercise's editor at 820x1180: its goal rows lie below the window, where nothing scrolls to them"},
