@@ -393,10 +393,7 @@ void GoalCalculator::FinishCalculation()
 
 QString GoalCalculator::HeightFormatter(int value) const
 {
-    if (m_metric)
-        return QString::number(value);
-    const int feet = value / 12;
-    return QString::number(feet) + "' " + FormatNumber(value - 12 * feet, u"#0") + '"';
+    return m_metric ? QString::number(value) : BodyUnits::FeetAndInches(value);
 }
 
 void GoalCalculator::PopFromStack()
