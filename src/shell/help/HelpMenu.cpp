@@ -5,6 +5,7 @@
 #include "device/Device.h"
 #include "shell/help/IntroTutorial.h"
 #include "shell/navigation/Toolbar.h"
+#include "ui/dialogs/Popup.h"
 
 QUrl HelpMenu::SupportSite() const
 {
@@ -51,7 +52,7 @@ void HelpMenu::PushAppTutorial()
         return;
     }
     const auto chosen = [this, videos](int button) {
-        if (button == 2)
+        if (button == Popup::Yes)
             Manager()->Push<IntroTutorial>();
         else if (!Device::Instance().OpenUrl(videos))
             Manager()->ShowMessage("The link could not be opened.", "OK", "Tutorial");
