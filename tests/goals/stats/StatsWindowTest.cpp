@@ -1,6 +1,7 @@
 #include "goals/stats/StatsWindow.h"
 
 #include "backend/services/SaveSystem.h"
+#include "diet/navigation/Toolbar.h"
 #include "driver/fixtures/DietSandbox.h"
 #include "driver/tools/SampleDiary.h"
 #include "model/diary/FastLogManager.h"
@@ -9,7 +10,6 @@
 #include "model/food/CustomFood.h"
 #include "model/food/FoodDatabase.h"
 #include "model/user/LocalUser.h"
-#include "shell/navigation/Toolbar.h"
 #include "support/DrawnFrame.h"
 #include "support/FaultyProxy.h"
 #include "ui/dialogs/Dialogs.h"
@@ -338,7 +338,7 @@ TEST_F(StatsScreen, ShowsTheWeightsAndTakesNewOnes)
     EXPECT_EQ(stats.WeightChangeValue(), "3 Lbs");
     EXPECT_EQ(stats.WeightChangeLabel(), "Total Weight Lost");
     // The first day, each later day of the range and the latest log; a short diary keeps even a tiny change.
-    EXPECT_EQ(stats.MainAreaChart->XValues(), QStringList({"02/25/26", "03/01", "03/04", "03/07"}));
+    EXPECT_EQ(stats.MainAreaChart->XValues(), QStringList({"02/25", "03/01", "03/04", "03/07"}));
     EXPECT_EQ(stats.MainAreaChart->YValues(), QList<float>({182, 182, 180, 179}));
     EXPECT_EQ(stats.MainAreaChart->RightText(), "03/07");
     EXPECT_EQ(stats.MainChartDisclaimer, "Starting Weight and Current Weight\nincluded in Weight Graph");
@@ -383,8 +383,22 @@ TEST_F(StatsScreen, DropsUnchangedWeightsFromALongDiary)
     User().CurrentLog()->SetWeightRecord(149);
 
     StatsWindow& stats = Open();
-    EXPECT_EQ(stats.MainAreaChart->XValues(), QStringList({"01/26/26", "02/15", "02/16", "03/07"}));
+    EXPECT_EQ(stats.MainAreaChart->XValues(), QStringList({"01/26", "02/15", "02/16", "03/07"}));
     EXPECT_EQ(stats.MainAreaChart->YValues(), QList<float>({150, 155, 150, 149}));
+}
+
+TEST_F(StatsScreen, DatesOfTheWeightsCarryTheYearOnlyWhenTheyCrossOne)
+{
+    StartDiet();
+    BeginDiary(70);
+    Logs().GetLog(DaysAgo(70))->SetWeightRecord(160);
+    LogDay(3, 1, 152);
+    User().CurrentLog()->SetWeightRecord(150);
+
+    StatsWindow& stats = Open();
+    EXPECT_EQ(stats.MainAreaChart->XValues(), QStringList({"12/27/25", "03/04/26", "03/07/26"}));
+    EXPECT_EQ(stats.MainAreaChart->LeftText(), "12/27/25");
+    EXPECT_EQ(stats.MainAreaChart->RightText(), "03/07/26");
 }
 
 TEST_F(StatsScreen, ChartsTheBloodSugarOfTheNotes)
