@@ -254,9 +254,9 @@ void GoalCalculator::StartCalculator()
 
 void GoalCalculator::GenderEntered(int choice)
 {
-    if (choice != 1 && choice != 2)
+    if (choice != Popup::No && choice != Popup::Yes)
         return;
-    m_male = choice == 1;
+    m_male = choice == Popup::No;
     m_sexAnswered = true;
     AskForHeight();
 }
