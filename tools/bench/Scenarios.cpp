@@ -457,7 +457,9 @@ void BrowseSessions(LiveApp& app)
     app.Start();
     app.Rest();
     Report("open_session_history", app.TimeOpening("@HistoryButton", "ExerciseLogsWindow"));
-    app.TimeOpening("@PlansButton", "VormackSelectEditor");
+    // Back to the plans, as the history's back goes.
+    VormackToolbar::Instance->PopToDefault();
+    app.Rest();
     app.TimeOpening("@EditButton0", "VormackChangeEditor");
     Report("open_exercise_picker", app.TimeOpening("@AddExerciseButton", "ExercisePickerWindow"));
 }

@@ -382,7 +382,8 @@ SaveablePtr SaveableSyncObject::CreateFromFile(const QString& path, const Factor
 
 SaveableSyncObject::ReadRecord SaveableSyncObject::ReadRecordFile(const QString& path)
 {
-    RecordWriter::Instance().Settle(path);
+    // A file whose write a download has queued belongs to a record that its manager holds already, and keeps over what
+    // is read here; so the readers need not wait for the writer.
     ReadRecord read{Files::ReadStored(path, RecordFile::MaxSize)};
     if (read.file.bytes && (read.draft = RecordFile::ReadDraft(*read.file.bytes))) {
         // The size is all that is told of the text from here on.
