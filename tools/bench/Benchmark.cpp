@@ -31,8 +31,8 @@ double Noted(const QString& what, double value)
     return value;
 }
 
-/// The highest median among the readings whose names begin so.
-double Slowest(const QMap<QString, QList<double>>& readings, const QString& prefix)
+/// The median of each reading whose name begins so.
+QList<double> Medians(const QMap<QString, QList<double>>& readings, const QString& prefix, bool told = true)
 {
     QList<double> medians;
     QString details;
@@ -40,8 +40,15 @@ double Slowest(const QMap<QString, QList<double>>& readings, const QString& pref
         medians.append(Median(readings[name]));
         details += u' ' + name.mid(prefix.size()) + u'=' + QString::number(medians.last(), 'f', 1);
     }
-    std::fprintf(stderr, " %s\n", qPrintable(details));
-    return Percentile(medians, 1);
+    if (told)
+        std::fprintf(stderr, " %s\n", qPrintable(details));
+    return medians;
+}
+
+/// The highest median among the readings whose names begin so.
+double Slowest(const QMap<QString, QList<double>>& readings, const QString& prefix)
+{
+    return Percentile(Medians(readings, prefix), 1);
 }
 
 } // namespace
@@ -61,7 +68,7 @@ void Benchmark::Run(const QStringList& words)
          }},
         {"start_five_years", "ms",
          [&] {
-             return std::pair{StartTime("five-years"), 6 * floor("ready")};
+             return std::pair{StartTime("five-years"), 5 * floor("ready")};
          }},
         {"start_ildrun", "ms",
          [&] {
@@ -81,7 +88,11 @@ void Benchmark::Run(const QStringList& words)
          }},
         {"open_screen", "ms",
          [&] {
-             return std::pair{Slowest(Openings(), "open_"), 50.0};
+             return std::pair{Slowest(Openings(), "open_"), 33.0};
+         }},
+        {"open_screen_median", "ms",
+         [&] {
+             return std::pair{Median(Medians(Openings(), "open_", false)), 16.0};
          }},
         {"scroll_frame", "ms",
          [&] {
@@ -103,11 +114,11 @@ void Benchmark::Run(const QStringList& words)
          }},
         {"first_sync_stall", "ms",
          [&] {
-             return std::pair{FirstSyncStall(), 100.0};
+             return std::pair{FirstSyncStall(), 33.0};
          }},
         {"sync_scale", "ms",
          [&] {
-             return std::pair{FirstSyncStall("five-years-of-everything"), 100.0};
+             return std::pair{FirstSyncStall("five-years-of-everything"), 33.0};
          }},
         {"search_server", "ms",
          [&] {
@@ -215,13 +226,20 @@ const Benchmark::Readings& Benchmark::Browsing()
 
 double Benchmark::StartTime(const QString& diary, const QString& edition)
 {
-    return Median(Repeat(9, "start", Diary(diary), edition)["ready"]);
+    const QList<double> starts = Repeat(9, "start", Diary(diary), edition)["ready"];
+    std::fprintf(stderr, "  the runs from %.1f to %.1f ms\n", std::ranges::min(starts), std::ranges::max(starts));
+    return Median(starts);
 }
 
-Benchmark::Readings Benchmark::Openings()
+const Benchmark::Readings& Benchmark::Openings()
 {
-    Readings readings = Browsing();
+    if (!m_openings.isEmpty())
+        return m_openings;
+    Readings& readings = m_openings = Browsing();
     for (int time = 0; time < 3; ++time) {
+        Play(readings, "open-every-screen", Diary("five-years"));
+        Play(readings, "open-every-screen", Diary("five-years-of-fasts"), false, "Ildrun");
+        Play(readings, "open-every-screen", Diary("five-years-of-sessions"), false, "Vormack");
         Play(readings, "browse-fasts", Diary("five-years-of-fasts"), false, "Ildrun");
         Play(readings, "browse-sessions", Diary("five-years-of-sessions"), false, "Vormack");
     }
