@@ -41,7 +41,7 @@ async function filesAdapter(s3) {
 }
 
 function parseOptions({ url, publicUrl, masterKey, database, rateLimitScale, official }, mailer, files, locks, sql) {
-  const rules = [accountLimits(rateLimitScale), clientRules(locks, sql), friendReads(sql, official)];
+  const rules = [accountLimits(rateLimitScale, sql), clientRules(locks, sql), friendReads(sql, official)];
   return {
     appId: 'kindora',
     appName: 'Kindora',

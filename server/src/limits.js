@@ -1,5 +1,6 @@
 // How often one caller may knock on each door, so that guessing passwords and flooding are slow.
 import express from 'express';
+import { countInMinute, uncount } from './allowance.js';
 import { log } from './log.js';
 
 const MINUTE = 60_000;
@@ -90,9 +91,10 @@ const refuse = (response, what) =>
 
 /**
  * The limits of sign-ups (one count for both paths that make a user) and of failed log-ins, by address and by account.
- * Runs after Parse Server has read the body.
+ * The database holds the log-ins' counts, so that every server behind a balancer counts the same guesses; each
+ * server's own counts refuse a flood of them before it costs a statement. Runs after Parse Server has read the body.
  */
-export function accountLimits(scale) {
+export function accountLimits(scale, sql) {
   const signUps = new PerMinute();
   const failedByAddress = new PerMinute();
   const failedByAccount = new PerMinute();
@@ -100,14 +102,22 @@ export function accountLimits(scale) {
     const named = [body?.username, body?.email, query?.username, query?.email];
     return named.find((value) => typeof value === 'string')?.trim().toLowerCase().slice(0, 1000) ?? '';
   };
+  const mostOfAccount = FAILED_LOG_INS_PER_ACCOUNT * scale;
+  const mostOfAddress = FAILED_LOG_INS_PER_ADDRESS * scale;
   // Each log-in counts as failed from its start, so that many at once are counted as they come; one that succeeds is
   // taken back.
-  const logIn = (request, response, next) => {
+  const logIn = async (request, response, next) => {
     const account = accountOf(request);
-    if (failedByAccount.count(account) >= FAILED_LOG_INS_PER_ACCOUNT * scale) {
-      return refuse(response, 'failed log-ins of this account');
-    }
-    if (failedByAddress.count(request.ip) >= FAILED_LOG_INS_PER_ADDRESS * scale) {
+    if (failedByAccount.count(account) >= mostOfAccount) return refuse(response, 'failed log-ins of this account');
+    if (failedByAddress.count(request.ip) >= mostOfAddress) return refuse(response, 'failed log-ins');
+    // Servers with other bounds on one database (the tests' servers) count apart.
+    const accountKey = `log-ins of account ${account} to ${mostOfAccount}`;
+    const addressKey = `log-ins from ${request.ip} to ${mostOfAddress}`;
+    const accountSince = await countInMinute(sql, accountKey, mostOfAccount);
+    if (!accountSince) return refuse(response, 'failed log-ins of this account');
+    const addressSince = await countInMinute(sql, addressKey, mostOfAddress);
+    if (!addressSince) {
+      await uncount(sql, accountKey, accountSince);
       return refuse(response, 'failed log-ins');
     }
     failedByAccount.add(account);
@@ -116,19 +126,19 @@ export function accountLimits(scale) {
       if (response.statusCode >= 400) return;
       failedByAccount.remove(account);
       failedByAddress.remove(request.ip);
+      Promise.all([uncount(sql, accountKey, accountSince), uncount(sql, addressKey, addressSince)]).catch(() => {});
     });
     next();
   };
-  const signUp = (request, response, next) => {
+  // Sign-ups are a flood's bound, not a guess's: each server counts its own.
+  const signUp = async (request, response, next) => {
     if (signUps.add(request.ip) > SIGN_UPS_PER_MINUTE * scale) return refuse(response, 'sign-ups');
     next();
   };
-  return express
-    .Router()
-    .use('/login', (request, response, next) => (isMaster(request) ? next() : logIn(request, response, next)))
-    .post(['/users', '/classes/_User'], (request, response, next) =>
-      isMaster(request) ? next() : signUp(request, response, next),
-    );
+  // A database that cannot count answers as the database's other faults do.
+  const guarded = (limit) => (request, response, next) =>
+    isMaster(request) ? next() : limit(request, response, next).catch(next);
+  return express.Router().use('/login', guarded(logIn)).post(['/users', '/classes/_User'], guarded(signUp));
 }
 
 const REFUSALS = new Set([413, 429]);

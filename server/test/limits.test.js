@@ -134,8 +134,9 @@ test('unknown, misshapen and huge inputs get a clear error, and the server goes 
 });
 
 test('log-ins slow by account and by address, sign-ups count as one, and only the proxies name the caller', async (t) => {
-  // The proxy is this machine's second address; a caller at the first reaches the server directly.
-  const [server] = await startServers(t, 1, { RATE_LIMIT_SCALE: '1', TRUST_PROXY: '127.0.0.2' });
+  // The proxy is this machine's second address; a caller at the first reaches the server directly. Guesses go to
+  // either of two servers on one database, as behind a balancer.
+  const [server, second] = await startServers(t, 2, { RATE_LIMIT_SCALE: '1', TRUST_PROXY: '127.0.0.2' });
   const direct = (method, path, body, headers) => sendFrom('127.0.0.1', server.url, method, path, body, headers);
   const proxied = (caller, method, path, body) =>
     sendFrom('127.0.0.2', server.url, method, path, body, { 'X-Forwarded-For': caller });
@@ -158,10 +159,15 @@ test('log-ins slow by account and by address, sign-ups count as one, and only th
   const made = await proxied('10.1.0.1', 'POST', 'users', { username: victim.email, ...victim });
   assert.equal(made.status, 201, JSON.stringify(made.reply));
   const logIn = (caller, username, password) => proxied(caller, 'POST', 'login', { username, password });
+  const logInAt = (at, caller, username, password) =>
+    sendFrom('127.0.0.2', at.url, 'POST', 'login', { username, password }, { 'X-Forwarded-For': caller });
 
-  // Ten wrong guesses slow the account for the minute, from anywhere; others behind that address still log in.
+  // Ten wrong guesses, whichever servers they reach, slow the account for the minute, from anywhere; others behind
+  // that address still log in.
   const guesses = [];
-  for (let index = 0; index < 11; ++index) guesses.push((await logIn('10.2.0.1', victim.email, `guess${index}`)).status);
+  for (let index = 0; index < 11; ++index) {
+    guesses.push((await logInAt(index % 2 ? second : server, '10.2.0.1', victim.email, `guess${index}`)).status);
+  }
   assert.deepEqual(guesses, [...Array(10).fill(404), 429]);
   assert.equal((await logIn('10.3.0.1', victim.email, victim.password)).status, 429, 'the account waits a minute');
   const other = { email: someone(), password: randomUUID() };

@@ -57,33 +57,7 @@ struct KnownFault {
 
 const std::vector<KnownFault>& KnownFaults()
 {
-    // The duplicate of a label that an axis or a comparison draws at the same place.
-    const QString twice = R"re(Label\S* "([^"]+)" \S+ \S+ lies over Label\S* "\1")re";
     static const std::vector<KnownFault> known{
-        // Broken until scrolled.
-        {"LogsScreen", "", "", "lies over|cut short",
-         "fasting History: on the first frames the \"This Fast and Your Average\" card lies over the fast's length, "
-         "its start and end, with its headings cut (\"Water (c…\")"},
-        {"StatsWindow", "1180x820", "", "lies over",
-         "Progress at 1180x820: the summary card, the weight chart and the days card sit at one place"},
-        // Hidden under something that floats.
-        {"GoalScreen", "", "Ildrun",
-         R"((Rectangle|Image) "" \S+ \S+ lies over Label|lies over Label\S* (@TotalText|@AverageText|"Start a New Fast"))",
-         "fast summary: \"Start a New Fast\" and the schedule's one-time hint cover the Total and Average card"},
-        {"GoalScreen", "", "Ildrun", "Fast on a plan: give each weekday",
-         "fast summary: the schedule's one-time hint lies over \"Start a New Fast\" at the end of the scroll"},
-        {"VormackChangeEditor", "360x640", "Vormack", "inside the word",
-         "plan editor at 360x640: exercise names break inside a word (\"Romania / n Deadl…\")"},
-        {"StatsWindow", "360x640", "", "reaches the edge of its card Card @SummaryCard",
-         "Progress at 360x640: the pie's legend touches its card's edge"},
-        // Charts.
-        {"GoalScreen", "", "Ildrun", twice, "fast summary: the comparison's first date label is drawn twice"},
-        {"BarChartDemo", "", "", twice, "charts: an axis draws its first label twice"},
-        {"LineChartDemo", "", "", twice, "charts: an axis draws its first label twice"},
-        {"LineChartDemo", "360x640", "", R"(Rectangle "" \S+ \S+ lies over Label\S* "[\d.]+ Lbs")",
-         "charts at 360x640: on some days a point's label lies over a label of the weight axis"},
-        {"LineChartSetsDemo", "", "", twice, "charts: an axis draws its first label twice"},
-        {"GraphingSuite", "", "", twice, "charts: an axis draws its first label twice"},
         // Found by the tour itself.
         {"CustomExerciseEditor", "820x1180", "Vormack", "outside the window",
          "own exercise's editor at 820x1180: its goal rows lie below the window, where nothing scrolls to them"},
@@ -91,23 +65,6 @@ const std::vector<KnownFault>& KnownFaults()
          "diet editions' food intro at 820x1180: the page's texts and sample tiles lie outside the window"},
         {"VormackTutorial", "820x1180", "Vormack", "outside the window",
          "exercise tutorial at 820x1180: the page's texts lie outside the window"},
-        {"ExercisePickerWindow", "", "Vormack", R"(@AlphabetScroll "" \S+ \S+ lies over Image)",
-         "exercise picker: the letter strip lies over the rows' pictures"},
-        {"ExercisePickerWindow", "360x640", "Vormack", "narrower",
-         "exercise picker at 360x640: a row is narrower than its name"},
-        {"FastScreen", "", "Ildrun", R"(Image "" \S+ \S+ lies over Image)",
-         "fast timer: a picture lies over another one"},
-        {"MealTimeSelectionPopup", "360x640", "", "narrower.*\"Breakfast\"",
-         "meal chooser at 360x640: \"Breakfast\" is wider than its button"},
-        {"v8QuickPortionPopup", "360x640", "", "narrower.*\"Breakfast\"",
-         "older quick portion at 360x640: \"Breakfast\" is wider than its button"},
-        {"v9QuickPortionPopup", "360x640", "", "narrower.*\"Breakfast\"",
-         "quick portion at 360x640: \"Breakfast\" is wider than its button"},
-        {"ExerciseLogsWindow", "", "Vormack",
-         R"(ExerciseLogsWindowView\.qml:104:13: TypeError: Cannot read property 'width' of null)",
-         "exercise History reached from the bar on an empty diary: its view reads a width of nothing as the app quits"},
-        {"NotesPopup", "360x640", "", "narrower.*@LineText",
-         "notes at 360x640: a note's row is narrower than its text"},
     };
     return known;
 }

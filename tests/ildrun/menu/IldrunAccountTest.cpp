@@ -4,11 +4,11 @@
 #include "base/AppInfo.h"
 #include "base/Files.h"
 #include "base/Text.h"
+#include "diet/help/IntroTutorial.h"
 #include "ildrun/menu/IldrunAccountHandler.h"
 #include "ildrun/menu/IldrunSettings.h"
 #include "model/diary/FastLogManager.h"
 #include "shell/account/UserAccountWindow.h"
-#include "shell/help/IntroTutorial.h"
 #include "support/FaultyProxy.h"
 #include "ui/dialogs/StringPopup.h"
 
