@@ -129,7 +129,7 @@ void Benchmark::Run(const QStringList& words)
          [&] {
              Noted("2 processes", Median(ServerSearch()["load_2"]));
              Noted("4 processes", Median(ServerSearch()["load_4"]));
-             return std::pair{Median(ServerSearch()["load_1"]), 200.0};
+             return std::pair{Median(ServerSearch()["load_1"]), 100.0};
          },
          true},
         {"sync_devices", " devices",
@@ -137,7 +137,7 @@ void Benchmark::Run(const QStringList& words)
              const Readings readings = ServerScript("sync.js", "devices saving a day a minute");
              Noted("2 processes", Median(readings["devices_2"]));
              Noted("4 processes", Median(readings["devices_4"]));
-             return std::pair{Median(readings["devices_1"]), 500.0};
+             return std::pair{Median(readings["devices_1"]), 1000.0};
          },
          true},
         {"reads_server_under_abuse", "ms",
