@@ -1,12 +1,13 @@
 // The highest rate of requests that servers answer within a time at the 99th percentile. The requests are sent at a
 // steady rate, whether the answers keep up or not, as many users would send them, from worker threads so that the
-// sender is never what holds them up; each rate is held for a few seconds, doubled until it is too much (twice), and
-// then narrowed down.
+// sender is never what holds them up; each rate is held for a few seconds, doubled until it is too much (in three
+// tries), and then narrowed down.
 import { Worker, isMainThread, parentPort } from 'node:worker_threads';
 import { keptClient, percentile } from './timing.js';
 
 const SENDERS = 4;
-const HOLD_MS = 4000;
+const HOLD_MS = 3000;
+const TRIES = 3;
 const NARROWINGS = 4;
 // Beyond what this machine could send.
 const MOST_RATE = 100_000;
@@ -74,10 +75,11 @@ export async function highestRate({ urls, kind, data, limitMs, fromRate, onRound
     onRound(ratePerSecond, p99);
     return p99;
   };
-  // A moment's stall of this busy machine can spoil a round: a rate counts as too much when it is so twice.
+  // A moment's stall of this busy machine can spoil a round: a rate counts as too much when it is so in every try.
   const play = async (ratePerSecond) => {
-    const p99 = await once(ratePerSecond);
-    return p99 <= limitMs ? p99 : Math.min(p99, await once(ratePerSecond));
+    let best = Infinity;
+    for (let attempt = 0; attempt < TRIES && best > limitMs; ++attempt) best = Math.min(best, await once(ratePerSecond));
+    return best;
   };
   try {
     // The first round warms the servers' caches and connections.

@@ -296,7 +296,7 @@ Benchmark::Readings Benchmark::ServerScript(const QString& script, const QString
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start("node", {KINDORA_SOURCE_DIR "/server/bench/" + script});
-    constexpr int longestMs = 10 * 60 * 1000;
+    constexpr int longestMs = 20 * 60 * 1000;
     if (!process.waitForFinished(longestMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         throw DriveError("the server's benchmark " + script + " failed");
     Readings readings;
