@@ -413,23 +413,27 @@ void CoachingSignUpScreen::SaveTextSignUpAndMoveToConfirmationScreen()
     profile->SetUserProvidedPhoneNumber(full);
     profile->SetCountryID(m_country);
     profile->SetDirty(true);
-    Server::Instance->RunCustomFunction("IsPhoneValid", {{"number", full}},
-                                        {this, [this](const QString& reply) {
-                                             SetIsLoading(false);
-                                             const QString result = CoachingPhone::ReplyResult(reply).value_or("");
-                                             if (result == "ok") {
-                                                 m_duplicate = m_notServed = false;
-                                                 User().SetLastSentVerificationTime(DateTime::UtcNow());
-                                                 MoveToNextScreen(Verification);
-                                             } else if (result == "duplicate") {
-                                                 m_duplicate = true;
-                                                 m_notServed = false;
-                                                 MoveToNextScreen(Support);
-                                             } else if (result == "unsupported") {
-                                                 m_duplicate = m_notServed = false;
-                                                 MoveToNextScreen(Support);
-                                             }
-                                         }});
+    Server::Instance->CallFunction("IsPhoneValid", {{"number", full}},
+                                   {this, [this](const FunctionReply& reply) {
+                                        SetIsLoading(false);
+                                        if (!reply.refusal.isEmpty()) {
+                                            Manager()->ShowMessage(reply.refusal, "OK", "NO TEXT SENT");
+                                            return;
+                                        }
+                                        const QString result = CoachingPhone::ReplyResult(reply.text).value_or("");
+                                        if (result == "ok") {
+                                            m_duplicate = m_notServed = false;
+                                            User().SetLastSentVerificationTime(DateTime::UtcNow());
+                                            MoveToNextScreen(Verification);
+                                        } else if (result == "duplicate") {
+                                            m_duplicate = true;
+                                            m_notServed = false;
+                                            MoveToNextScreen(Support);
+                                        } else if (result == "unsupported") {
+                                            m_duplicate = m_notServed = false;
+                                            MoveToNextScreen(Support);
+                                        }
+                                    }});
 }
 
 // Support.
