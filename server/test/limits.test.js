@@ -5,7 +5,12 @@ import { once } from 'node:events';
 import net from 'node:net';
 import test from 'node:test';
 import { classes, mostBytes } from '../schema.js';
-import { CONNECTIONS_PER_ADDRESS, IDLE_MS_WHEN_CROWDED, RUNNING_PER_SESSION } from '../src/callers.js';
+import {
+  CONNECTIONS_PER_ADDRESS,
+  IDLE_MS_WHEN_CROWDED,
+  MOST_REPLY_BYTES,
+  RUNNING_PER_SESSION,
+} from '../src/callers.js';
 import { readOptions } from '../src/options.js';
 import { Client, database, master, sendFrom, signUp, startServers } from './client.js';
 
@@ -111,6 +116,29 @@ test('every class that a client writes takes records of a sane size only', async
   assert.equal((await master().get(`users/${ann.id}`)).FullName, undefined);
 });
 
+test('no answer is larger than the app\'s largest, and no body larger than its record is read', async () => {
+  const ann = await signUp();
+  const most = mostBytes('DayLog');
+  const day = 'x'.repeat(most - 1000);
+  for (let count = 0; count <= MOST_REPLY_BYTES / most; ++count) await ann.create('DayLog', { Notes: day });
+  const days = (limit) => `classes/DayLog?${new URLSearchParams({ where: '{}', limit: String(limit) })}`;
+  const all = await ann.request('GET', days(1000));
+  assert.deepEqual([all.status, all.reply.code], [400, OBJECT_TOO_LARGE]);
+  assert.match(all.reply.error, /^The answer is too large/);
+  assert.equal((await ann.get(days(10))).results.length, 10, 'fewer at once are answered');
+
+  // Refused by its length, the connection is not kept for the rest of it.
+  const response = await fetch(`${ann.url}/classes/DayLog`, {
+    method: 'POST',
+    headers: ann.headers,
+    body: JSON.stringify({ Notes: 'x'.repeat(most + 100_000) }),
+  });
+  assert.equal(response.status, 413);
+  assert.equal(response.headers.get('connection'), 'close');
+  assert.match((await response.json()).error, /^A record of DayLog may hold at most/);
+  await ann.delete(`users/${ann.id}`);
+});
+
 test('unknown, misshapen and huge inputs get a clear error, and the server goes on', async () => {
   const ann = await signUp();
   const deep = `${'['.repeat(5000)}${']'.repeat(5000)}`;
@@ -123,7 +151,7 @@ test('unknown, misshapen and huge inputs get a clear error, and the server goes 
     ['a condition in the body', 'POST', 'classes/DayLog', { _method: 'GET', where: 5 }, 400, /"where" must be/],
     ['a deep body', 'POST', 'classes/DayLog', Buffer.from(`{"Notes": ${deep}}`), 400, /64 deep at most/],
     ['a deep batch', 'POST', 'batch', Buffer.from(`{"requests": ${deep}}`), 400, /64 deep at most/],
-    ['a huge body', 'POST', 'classes/DayLog', Buffer.from(JSON.stringify({ Notes: 'x'.repeat(21e6) })), 413, /too large/],
+    ['a huge body', 'POST', 'classes/DayLog', Buffer.from(JSON.stringify({ Notes: 'x'.repeat(21e6) })), 413, /^A record of/],
   ];
   for (const [what, method, path, body, expected, error] of sent) {
     const { status, reply } = await ann.request(method, path, body);

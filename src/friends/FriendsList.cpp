@@ -48,7 +48,7 @@ void FriendCardButton::SetCardInformation()
     if (card.FriendEmail.contains(u'@'))
         m_friendName = card.ShownName();
     if (card.State != FriendCard::FriendState::Friends) {
-        UserInfoText = card.FriendEmail;
+        UserInfoText = card.ShownAddress();
         if (card.State == FriendCard::FriendState::Pending)
             UserNameText = "Friend request from " + m_friendName + ".";
         else if (card.State == FriendCard::FriendState::Sent)
@@ -61,7 +61,7 @@ void FriendCardButton::SetCardInformation()
         UserInfoText = "Check back frequently for our special recipes!";
         m_picture = FriendCard::OfficialPicture();
     } else {
-        UserInfoText = card.FriendEmail;
+        UserInfoText = card.ShownAddress();
         UserNameText = m_friendName;
         HoldForIcons();
     }

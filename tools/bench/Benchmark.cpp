@@ -153,13 +153,11 @@ void Benchmark::Run(const QStringList& words)
          true},
         {"reads_server_under_abuse", "ms",
          [&] {
-             return std::pair{Slowest(ServerScript("abuse.js", "an abusive account's every costly request at once"),
-                                      "reads_under_abuse"),
-                              100.0};
+             return std::pair{Slowest(ServerAbuse(), "reads_under_abuse"), 100.0};
          }},
         {"stall_server", "ms",
          [&] {
-             return std::pair{ServerStall(), 100.0};
+             return std::pair{Slowest(ServerAbuse(), "stall_server"), 100.0};
          }},
         {"scan_frame", "ms",
          [&] {
@@ -323,19 +321,11 @@ Benchmark::Readings Benchmark::ServerScript(const QString& script, const QString
     return readings;
 }
 
-double Benchmark::ServerStall()
+const Benchmark::Readings& Benchmark::ServerAbuse()
 {
-    std::fputs("  timing another user's reads while one account attacks the server ...\n", stderr);
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start("node", {KINDORA_SOURCE_DIR "/server/bench/stall.js"});
-    constexpr int longestMs = 5 * 60 * 1000;
-    if (!process.waitForFinished(longestMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        throw DriveError("the server's stall benchmark failed");
-    const QString line = QString(process.readAllStandardOutput()).trimmed();
-    if (line.section(u' ', 0, 0) != u"stall_server")
-        throw DriveError("the server's stall benchmark printed no figure");
-    return line.section(u' ', 1).toDouble();
+    if (m_serverAbuse.isEmpty())
+        m_serverAbuse = ServerScript("abuse.js", "another user's reads while one account attacks the server");
+    return m_serverAbuse;
 }
 
 double Benchmark::FirstSyncStall(const QString& diary)
