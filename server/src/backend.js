@@ -104,10 +104,11 @@ async function connect(database) {
   return sql;
 }
 
-// The search's own connections, with the closeness that a typed-close word needs.
+// The search's own connections, with the closeness that a typed-close word needs. Its statements are prepared on each
+// connection and planned once, for any words: they are written so that one plan serves all.
 const searching = (database) => ({
   ...limited(database),
-  options: `-c pg_trgm.similarity_threshold=${SIMILARITY}`,
+  options: `-c pg_trgm.similarity_threshold=${SIMILARITY} -c plan_cache_mode=force_generic_plan`,
   max: 20,
 });
 

@@ -290,13 +290,16 @@ export function guardPool(pool) {
  * A middleware that answers 503 at once while the database is gone, and 503 rather than Parse Server's 400 to a
  * request that lost the database or ran out of time on the way, so that clients and balancers try again.
  */
+// Only the server's own errors of that kind: Parse Server gives the code of a lost connection to other refusals. Made
+// once, since each error takes its stack.
+let ownFaults;
+
 export function answerUnavailable(request, response, next) {
   if (reachability.down) {
     const { code, message } = unavailable();
     return response.status(503).set('Retry-After', '5').json({ code, error: message });
   }
-  // Only the server's own errors of that kind: Parse Server gives the code of a lost connection to other refusals.
-  const ours = new Set([unavailable(), timedOut()].map(({ code, message }) => `${code} ${message}`));
+  const ours = (ownFaults ??= new Set([unavailable(), timedOut()].map(({ code, message }) => `${code} ${message}`)));
   const json = response.json.bind(response);
   response.json = (body) => {
     if (ours.has(`${body?.code} ${body?.error}`) && response.statusCode === 400) {

@@ -165,7 +165,11 @@ test('log-ins slow by account and by address, sign-ups count as one, and only th
   // The proxy is this machine's second address; a caller at the first reaches the server directly. Guesses go to
   // either of two servers on one database, as behind a balancer.
   const [server, second] = await startServers(t, 2, { RATE_LIMIT_SCALE: '1', TRUST_PROXY: '127.0.0.2' });
-  const direct = (method, path, body, headers) => sendFrom('127.0.0.1', server.url, method, path, body, headers);
+  // Counts live in the database that the suite's other tests share: this test's callers are its own.
+  const net = randomInt(1, 250);
+  const address = (host) => `10.${net}.${host}.1`;
+  const directly = `127.${net}.${randomInt(256)}.${randomInt(1, 250)}`;
+  const direct = (method, path, body, headers) => sendFrom(directly, server.url, method, path, body, headers);
   const proxied = (caller, method, path, body) =>
     sendFrom('127.0.0.2', server.url, method, path, body, { 'X-Forwarded-For': caller });
   const forged = () => ({ 'X-Forwarded-For': `10.${randomInt(256)}.${randomInt(256)}.${randomInt(256)}` });
@@ -184,7 +188,7 @@ test('log-ins slow by account and by address, sign-ups count as one, and only th
 
   // Through the proxy each caller has a count of its own.
   const victim = { email: someone(), password: randomUUID() };
-  const made = await proxied('10.1.0.1', 'POST', 'users', { username: victim.email, ...victim });
+  const made = await proxied(address(1), 'POST', 'users', { username: victim.email, ...victim });
   assert.equal(made.status, 201, JSON.stringify(made.reply));
   const logIn = (caller, username, password) => proxied(caller, 'POST', 'login', { username, password });
   const logInAt = (at, caller, username, password) =>
@@ -194,18 +198,18 @@ test('log-ins slow by account and by address, sign-ups count as one, and only th
   // that address still log in.
   const guesses = [];
   for (let index = 0; index < 11; ++index) {
-    guesses.push((await logInAt(index % 2 ? second : server, '10.2.0.1', victim.email, `guess${index}`)).status);
+    guesses.push((await logInAt(index % 2 ? second : server, address(2), victim.email, `guess${index}`)).status);
   }
   assert.deepEqual(guesses, [...Array(10).fill(404), 429]);
-  assert.equal((await logIn('10.3.0.1', victim.email, victim.password)).status, 429, 'the account waits a minute');
+  assert.equal((await logIn(address(3), victim.email, victim.password)).status, 429, 'the account waits a minute');
   const other = { email: someone(), password: randomUUID() };
-  assert.equal((await proxied('10.1.0.2', 'POST', 'users', { username: other.email, ...other })).status, 201);
-  assert.equal((await logIn('10.2.0.1', other.email, other.password)).status, 200, 'the address is not shut');
+  assert.equal((await proxied(address(4), 'POST', 'users', { username: other.email, ...other })).status, 201);
+  assert.equal((await logIn(address(2), other.email, other.password)).status, 200, 'the address is not shut');
 
   // Twenty wrong ones from one address, whichever accounts, slow that address.
-  for (let index = 0; index < 10; ++index) assert.equal((await logIn('10.2.0.1', someone(), 'x')).status, 404);
-  assert.equal((await logIn('10.2.0.1', other.email, other.password)).status, 429);
-  assert.equal((await logIn('10.4.0.1', other.email, other.password)).status, 200);
+  for (let index = 0; index < 10; ++index) assert.equal((await logIn(address(2), someone(), 'x')).status, 404);
+  assert.equal((await logIn(address(2), other.email, other.password)).status, 429);
+  assert.equal((await logIn(address(5), other.email, other.password)).status, 200);
 
   // A direct caller's forged header is no caller of its own.
   for (let index = 0; index < 20; ++index) {

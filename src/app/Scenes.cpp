@@ -12,6 +12,8 @@
 #include "daylog/meals/MealScreens.h"
 #include "daylog/myfoods/MyFoodsScreens.h"
 #include "daylog/portions/PortionScreens.h"
+#include "diet/DietScreens.h"
+#include "diet/navigation/Toolbar.h"
 #include "engine/SceneManager.h"
 #include "foodgrid/FoodGridScreens.h"
 #include "friends/FriendManager.h"
@@ -22,8 +24,6 @@
 #include "model/Model.h"
 #include "pictures/PicturesScreens.h"
 #include "shell/ShellScreens.h"
-#include "shell/help/HelpScreens.h"
-#include "shell/navigation/Toolbar.h"
 #include "shell/startup/QuickStart.h"
 #include "shell/startup/StartupUIManager.h"
 #include "shell/wizard/WizardScreens.h"
@@ -38,8 +38,8 @@ void RegisterScreens()
     ScreenRegistry& registry = ScreenRegistry::Instance();
     RegisterDialogs(registry);
     RegisterWizardScreens(registry);
-    RegisterHelpScreens(registry);
     RegisterShellScreens(registry);
+    RegisterDietScreens(registry);
     RegisterCatalogueScreens(registry);
     RegisterGoalScreens(registry);
     RegisterSupportScreens(registry);

@@ -82,6 +82,23 @@ ChartPlot {
             }
         }
     }
+    // The points' pictures stand over their dots, inside the plot, and behind every dot, so that a picture never
+    // hides a point or the axis beside it.
+    Repeater {
+        model: view.areaChart.points
+
+        Picture {
+            required property var modelData
+
+            objectName: "PointPicture"
+            x: Math.max(0, Math.min(view.mapX(modelData.x) - size / 2, view.plot.width - size))
+            y: view.mapY(modelData.y) - Theme.spaceSmall / 2 - Theme.unit - size
+            visible: modelData.picture !== "" && !modelData.active
+            name: modelData.picture
+            tint: modelData.pictureTint
+            size: Theme.pictureSmall
+        }
+    }
     Repeater {
         model: view.areaChart.points
 
@@ -100,8 +117,6 @@ ChartPlot {
             grow: 2
             value: modelData.value
             label: modelData.label
-            picture: modelData.picture
-            pictureTint: modelData.pictureTint
             dotPicture: modelData.dotPicture
             onTapped: view.areaChart.TapPoint(index)
         }

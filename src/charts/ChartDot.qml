@@ -1,8 +1,8 @@
 import QtQuick
 import Kindora.Ui
 
-// A value's point: a dot that grows when tapped, with its value and unit above it while shown, and a picture if it has
-// one. Its item is the touch area, centred on the value by `centreX` and `centreY`.
+// A value's point: a dot that grows when tapped, with its value and unit above it while shown. Its item is the touch
+// area, centred on the value by `centreX` and `centreY`.
 Item {
     id: dot
 
@@ -12,8 +12,6 @@ Item {
     property int grow: 2
     property string value
     property string label
-    property string picture
-    property string pictureTint
     // A picture drawn in place of the dot.
     property string dotPicture
     // How far the texts may reach to either side of the dot.
@@ -53,15 +51,6 @@ Item {
                 duration: Theme.quick
             }
         }
-    }
-    Picture {
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: disc.top
-        anchors.bottomMargin: Theme.unit
-        visible: dot.picture !== "" && !dot.shown
-        name: dot.picture
-        tint: dot.pictureTint
-        size: Theme.pictureSmall
     }
     Rectangle {
         id: bubble

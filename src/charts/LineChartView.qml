@@ -14,6 +14,29 @@ ChartPlot {
     chart: lineChart
     objectName: "LineChart"
 
+    // The measures of a point's text, which the chart takes to keep the shown texts apart.
+    TextMetrics {
+        id: digit
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.textSmall
+        font.weight: Font.Medium
+        text: "8"
+    }
+    function fitTexts() {
+        view.lineChart.FitTexts(view.plot.width, view.plot.height, digit.advanceWidth, Theme.spaceSmall, digit.height + Theme.unit,
+                           Theme.spaceSmall / 2 + Theme.unit);
+    }
+    Connections {
+        target: view.plot
+        function onWidthChanged() {
+            view.fitTexts();
+        }
+        function onHeightChanged() {
+            view.fitTexts();
+        }
+    }
+    Component.onCompleted: fitTexts()
+
     ChartReveal {
         id: reveal
         drawing: view.lineChart.drawing
@@ -55,8 +78,10 @@ ChartPlot {
             objectName: "Point" + index
             centreX: view.mapX(modelData.x)
             centreY: view.mapY(modelData.y)
-            leftRoom: centreX
-            rightRoom: view.plot.width - centreX + Theme.spaceSmall
+            // Where the chart placed the text, else anywhere over the plot.
+            leftRoom: modelData.textWidth > 0 ? centreX - modelData.textLeft : centreX
+            rightRoom: modelData.textWidth > 0 ? modelData.textLeft + modelData.textWidth - centreX
+                                               : view.plot.width - centreX + Theme.spaceSmall
             color: ChartColors.pick(modelData.color, modelData.set)
             shown: modelData.shown
             active: modelData.active

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -244,13 +245,19 @@ std::vector<int> OrbiskGraph::XMarkerIndices(int count, int marksToShow)
 {
     if (count <= 0)
         return {};
-    std::vector<int> indices{0, count - 1};
+    std::vector<int> indices{0};
+    // Each string is marked once: a second text of the same string would stand on the first.
+    const auto add = [&indices](int index) {
+        if (std::ranges::find(indices, index) == indices.end())
+            indices.push_back(index);
+    };
+    add(count - 1);
     const int shown = std::min(count, marksToShow);
     if (shown >= 3) {
         const int oddOne = (marksToShow % 2 == 0) != (count % 2 == 0) ? 1 : 0;
         const float step = float(count - 1) / float(shown - oddOne);
         for (int i = 1; i < shown; ++i)
-            indices.push_back(std::min(TruncateToInt(step * float(i)), count - 1));
+            add(std::min(TruncateToInt(step * float(i)), count - 1));
     }
     return indices;
 }
@@ -293,6 +300,23 @@ void OrbiskGraph::SetYAxisMarkers(float yMin, float yMax, int marksToShow, int a
         const float fraction = marksToShow > 1 ? float(i) / float(marksToShow - 1) : 0;
         mark((yMax - yMin) * fraction + yMin, fraction);
     }
+}
+
+std::vector<bool> OrbiskGraph::KeepApart(const std::vector<QRectF>& boxes, const std::vector<int>& priority,
+                                         float spacing)
+{
+    std::vector<bool> kept(boxes.size(), false);
+    std::vector<QRectF> taken;
+    for (const int index : priority) {
+        if (index < 0 || size_t(index) >= boxes.size() || kept[size_t(index)])
+            continue;
+        const QRectF room = boxes[size_t(index)].adjusted(-spacing, -spacing, spacing, spacing);
+        if (std::ranges::any_of(taken, [&room](const QRectF& box) { return box.intersects(room); }))
+            continue;
+        kept[size_t(index)] = true;
+        taken.push_back(boxes[size_t(index)]);
+    }
+    return kept;
 }
 
 float OrbiskGraph::RoundToFloat(float roundNum, bool halfFloat)

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QObject>
 #include <QPointF>
+#include <QRectF>
 #include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqml.h>
@@ -101,12 +102,16 @@ public:
 
     int GetTotalXValues() const { return int(m_xSavedValues.size()); }
     void SetMinAndMaxYValues(float& yMin, float& yMax, float heightLeeWay) const;
-    /// The indices of the x strings that get a marker, in the order they are made; an index may come twice.
+    /// The indices of the x strings that get a marker, each once, in the order they are made.
     static std::vector<int> XMarkerIndices(int count, int marksToShow);
     void SetXAxisMarkers(const QStringList& xValues, const std::vector<QPointF>& axisPoints, int marksToShow,
                          int axisTextSpacing);
     void SetYAxisMarkers(float yMin, float yMax, int marksToShow, int axisTextSpacing);
     static float RoundToFloat(float roundNum, bool halfFloat);
+    /// Which texts of a crowded chart are shown: taken in the order of `priority`, a box is kept when it stays
+    /// `spacing` clear of every box kept before it. Indices that `priority` lacks are not kept.
+    static std::vector<bool> KeepApart(const std::vector<QRectF>& boxes, const std::vector<int>& priority,
+                                       float spacing);
 
     bool IsMultiSet() const { return !m_multiSavedValues.empty(); }
     const QStringList& XValues() const { return m_xSavedValues; }

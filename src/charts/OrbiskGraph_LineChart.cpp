@@ -2,6 +2,9 @@
 
 #include "base/Numbers.h"
 
+#include <algorithm>
+#include <cmath>
+
 void OrbiskGraph_LineChart::AddSingleXAndYValueToGraph(const QString& xVal, float yVal, const QString& yValueLabel)
 {
     if (StoreValue(xVal, yVal, yValueLabel))
@@ -44,6 +47,7 @@ void OrbiskGraph_LineChart::DrawChart()
                 DrawSet(ValueSet(set), ColorAt(set), set == 0, set);
         }
         m_textsShown = m_graphPoints.size() <= size_t(TextsShownUpTo);
+        Fit();
         SetXAxisMarkers(m_xSavedValues, m_graphVectors, XAxisElementNumber, XAxisTextSpacing);
         SetYAxisMarkers(m_yMin, m_yMax, std::min(YAxisElementNumber, int(m_graphVectors.size())), YAxisTextSpacing);
     }
@@ -77,6 +81,60 @@ void OrbiskGraph_LineChart::DrawSet(const QList<float>& values, const QColor& co
     }
 }
 
+void OrbiskGraph_LineChart::FitTexts(float plotWidth, float plotHeight, float characterWidth, float padding,
+                                     float boxHeight, float gap)
+{
+    const auto measure = [](float value) { return std::isfinite(value) ? std::max(value, 0.0f) : 0.0f; };
+    const TextRoom room{measure(plotWidth), measure(plotHeight), measure(characterWidth),
+                        measure(padding),   measure(boxHeight),  measure(gap)};
+    if (room.plotWidth == m_room.plotWidth && room.plotHeight == m_room.plotHeight
+        && room.characterWidth == m_room.characterWidth && room.padding == m_room.padding
+        && room.boxHeight == m_room.boxHeight && room.gap == m_room.gap)
+        return;
+    m_room = room;
+    Fit();
+    emit drawn();
+}
+
+void OrbiskGraph_LineChart::Fit()
+{
+    m_textBoxes.clear();
+    m_fitted.clear();
+    if (!(m_room.plotWidth > 0) || !(m_room.plotHeight > 0) || !(m_AxisWidth > 0) || !(m_AxisHeight > 0))
+        return;
+    std::vector<int> order;
+    for (size_t i = 0; i < m_graphPoints.size(); ++i) {
+        const OrbiskGraph_Point& point = m_graphPoints[i];
+        const float x = float(point.position.x() + m_AxisWidth / 2) / m_AxisWidth * m_room.plotWidth;
+        const float y = float(m_AxisHeight / 2 - point.position.y()) / m_AxisHeight * m_room.plotHeight;
+        const float width =
+            float((point.valueText + ' ' + point.labelText).trimmed().size()) * m_room.characterWidth + m_room.padding;
+        // Centred over its dot, and moved along to stay over the plot.
+        const float left = std::max(0.0f, std::min(x - width / 2, m_room.plotWidth - width));
+        m_textBoxes.emplace_back(left, y - m_room.gap - m_room.boxHeight, width, m_room.boxHeight);
+        if (i + 1 < m_graphPoints.size())
+            order.push_back(int(i));
+    }
+    if (m_graphPoints.empty())
+        return;
+    const auto [lowest, highest] = std::ranges::minmax_element(
+        m_graphPoints, [](const OrbiskGraph_Point& a, const OrbiskGraph_Point& b) { return a.m_yVal < b.m_yVal; });
+    std::ranges::stable_partition(order, [&](int i) {
+        return i == int(highest - m_graphPoints.begin()) || i == int(lowest - m_graphPoints.begin());
+    });
+    order.insert(order.begin(), int(m_graphPoints.size()) - 1);
+    m_fitted = KeepApart(m_textBoxes, order, 0);
+}
+
+bool OrbiskGraph_LineChart::TextShown(size_t index) const
+{
+    if (index >= m_graphPoints.size())
+        return false;
+    if (m_graphPoints[index].active)
+        return true;
+    return m_textsShown && (m_fitted.empty() || m_fitted[index]);
+}
+
 void OrbiskGraph_LineChart::TapPoint(int index)
 {
     if (index < 0 || size_t(index) >= m_graphPoints.size())
@@ -99,7 +157,11 @@ QVariantList OrbiskGraph_LineChart::PointList() const
     QVariantList list;
     for (const OrbiskGraph_Point& point : m_graphPoints) {
         QVariantMap entry = ToMap(point);
-        entry["shown"] = point.active || m_textsShown;
+        const size_t index = size_t(list.size());
+        entry["shown"] = TextShown(index);
+        const QRectF box = TextBox(index);
+        entry["textLeft"] = box.left();
+        entry["textWidth"] = box.width();
         list.append(entry);
     }
     return list;

@@ -36,6 +36,16 @@ public:
     /// A tap on point `index` grows it and shows its text, or returns a grown one to normal.
     Q_INVOKABLE void TapPoint(int index);
     Q_INVOKABLE float CoverAt(float seconds) const { return SweepCover(seconds, RevealDelay(), ChartRevealTime); }
+    /// The view's measures of the point texts: the plot's size on screen, the width of one character (the widest
+    /// digit's), a text box's padding across and its height, and how far its bottom stands above its dot's centre.
+    /// From then on a text shows only where it keeps clear of the others: the latest value's first, then the
+    /// highest's and the lowest's, then the rest from left to right.
+    Q_INVOKABLE void FitTexts(float plotWidth, float plotHeight, float characterWidth, float padding, float boxHeight,
+                              float gap);
+    /// Where the text box of point `index` stands on the plot, in the view's terms; empty until the texts are fitted.
+    QRectF TextBox(size_t index) const { return index < m_textBoxes.size() ? m_textBoxes[index] : QRectF(); }
+    /// Whether point `index` shows its text.
+    bool TextShown(size_t index) const;
 
     const std::vector<OrbiskGraph_Point>& Points() const { return m_graphPoints; }
     const std::vector<ChartLine>& Lines() const { return m_graphLines; }
@@ -45,6 +55,7 @@ public:
 private:
     void DrawChart();
     void DrawSet(const QList<float>& values, const QColor& color, bool addVectors, int set);
+    void Fit();
 
     QVariantList LineList() const;
     QVariantList PointList() const;
@@ -55,4 +66,14 @@ private:
     float m_yMin = 0;
     float m_yMax = 0;
     bool m_textsShown = true;
+    struct TextRoom {
+        float plotWidth = 0;
+        float plotHeight = 0;
+        float characterWidth = 0;
+        float padding = 0;
+        float boxHeight = 0;
+        float gap = 0;
+    } m_room;
+    std::vector<QRectF> m_textBoxes;
+    std::vector<bool> m_fitted;
 };

@@ -139,7 +139,7 @@ void FriendCardButton::RequestResponse(int response)
         return;
     if (response == BlockOption)
         FriendManager::Instance->BlockFriend(MyFriendCard, {this, &FriendCardButton::RequestUpdated});
-    else if (response == 2)
+    else if (response == Popup::Yes)
         FriendManager::Instance->ConfirmFriend(MyFriendCard, {this, &FriendCardButton::RequestUpdated});
 }
 
@@ -165,7 +165,7 @@ void FriendCardButton::RemoveFriendCard()
 
 void FriendCardButton::RemovalResponse(int response)
 {
-    if (!m_parentWindow || (response != 2 && response != 3))
+    if (!m_parentWindow || (response != Popup::Yes && response != Popup::Third))
         return;
     const QString name = m_friendName;
     const QPointer<FriendsList> list = m_parentWindow;

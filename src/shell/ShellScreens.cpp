@@ -3,8 +3,6 @@
 #include "device/Device.h"
 #include "shell/account/AccountScreens.h"
 #include "shell/developer/PluginTestWindow.h"
-#include "shell/menu/MainMenu.h"
-#include "shell/settings/SettingsMenu.h"
 #include "shell/startup/NewUserFunnel.h"
 #include "shell/startup/StartScreen.h"
 #include "ui/stack/ScreenRegistry.h"
@@ -19,8 +17,6 @@ void RegisterShellScreens(ScreenRegistry& registry)
     registry.Add<NewUserFunnel>(
         module, {.transition = ScreenOptions::Transition::None, .swipeBack = false, .coversChrome = true});
     RegisterAccountScreens(registry);
-    registry.Add<MainMenu>(module, ScreenOptions::Tab());
-    registry.AddAs<SettingsMenu>("SettingsMenu", ScreenRegistry::ViewUrl(module, "SettingsScreenView"));
     // A developer's screen: no scene opens it.
     registry.Add<PluginTestWindow>(module);
 }

@@ -39,7 +39,7 @@ TEST_F(ChartBase, TheScaleStartsAtZeroWithoutHeadRoomAndJustBelowTheLowestWithIt
     EXPECT_EQ(high, 9);
 }
 
-TEST_F(ChartBase, XMarkersSpreadOverTheStringsAndMayRepeatAnIndex)
+TEST_F(ChartBase, XMarkersSpreadOverTheStringsAndMarkEachOnce)
 {
     const struct {
         int count, marks;
@@ -49,15 +49,33 @@ TEST_F(ChartBase, XMarkersSpreadOverTheStringsAndMayRepeatAnIndex)
         {2, 5, {0, 1}},
         {5, 3, {0, 4, 1, 2}},
         {7, 3, {0, 6, 2, 4}},
-        {7, 4, {0, 6, 2, 4, 6}},
-        {5, 5, {0, 4, 0, 1, 2, 3}},
+        {7, 4, {0, 6, 2, 4}},
+        {5, 5, {0, 4, 1, 2, 3}},
         {8, 4, {0, 7, 1, 3, 5}},
         {31, 5, {0, 30, 6, 12, 18, 24}},
-        {30, 5, {0, 29, 7, 14, 21, 29}},
+        {30, 5, {0, 29, 7, 14, 21}},
+        {1, 5, {0}},
         {0, 5, {}},
     };
     for (const auto& [count, marks, indices] : cases)
         EXPECT_EQ(OrbiskGraph::XMarkerIndices(count, marks), indices) << count << " strings, " << marks << " marks";
+}
+
+TEST_F(ChartBase, CrowdedTextsKeepTheFirstComersThatStayApart)
+{
+    // Three boxes in a row, the middle one touching both neighbours, and one far off.
+    const std::vector<QRectF> boxes = {{0, 0, 10, 10}, {8, 0, 10, 10}, {16, 0, 10, 10}, {100, 0, 10, 10}};
+    const struct {
+        std::vector<int> priority;
+        float spacing;
+        std::vector<bool> kept;
+    } cases[] = {
+        {{0, 1, 2, 3}, 0, {true, false, true, true}},    {{1, 0, 2, 3}, 0, {false, true, false, true}},
+        {{0, 2, 3}, 0, {true, false, true, true}},       {{0, 2, 3}, 7, {true, false, false, true}},
+        {{3, 3, 9, -1}, 0, {false, false, false, true}},
+    };
+    for (const auto& [priority, spacing, kept] : cases)
+        EXPECT_EQ(OrbiskGraph::KeepApart(boxes, priority, spacing), kept) << priority.front() << ", " << spacing;
 }
 
 TEST_F(ChartBase, YMarkersStandEvenlyFromTheBottomToTheTop)

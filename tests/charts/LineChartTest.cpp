@@ -66,6 +66,39 @@ TEST_F(LineChart, TheChartShowsAtOnceWithoutARevealTimeAndTapsToggleAPoint)
     chart.TapPoint(7);
 }
 
+TEST_F(LineChart, PointTextsThatWouldMeetAreThinnedOutOnANarrowPlot)
+{
+    OrbiskGraph_LineChart chart;
+    chart.SetAxisTitlesAndBounds("", "", 300, 200);
+    chart.SetUpGraphViaValues({"1", "2", "3", "4", "5"}, {166.9f, 131.9f, 169.4f, 183, 186.1f}, "Lbs");
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_TRUE(chart.TextShown(i)) << "unmeasured, every text of a short chart shows";
+
+    // A phone's plot: texts of about 56 pixels, 70 pixels apart, so neighbours of about the same value meet.
+    chart.FitTexts(280, 280, 7, 8, 19, 8);
+    std::vector<size_t> shown;
+    for (size_t i = 0; i < 5; ++i) {
+        if (chart.TextShown(i))
+            shown.push_back(i);
+    }
+    EXPECT_EQ(shown, std::vector<size_t>({0, 1, 2, 4})) << "the latest, the highest and the lowest come first";
+    for (size_t a = 0; a < shown.size(); ++a) {
+        const QRectF box = chart.TextBox(shown[a]);
+        EXPECT_GE(box.left(), 0);
+        EXPECT_LE(box.right(), 280);
+        for (size_t b = a + 1; b < shown.size(); ++b)
+            EXPECT_FALSE(box.intersects(chart.TextBox(shown[b]))) << shown[a] << " and " << shown[b];
+    }
+
+    // A tablet's plot has room for all of them; a tapped point shows its text whatever it meets.
+    chart.FitTexts(700, 400, 7, 8, 19, 8);
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_TRUE(chart.TextShown(i)) << i;
+    chart.FitTexts(280, 280, 7, 8, 19, 8);
+    chart.TapPoint(3);
+    EXPECT_TRUE(chart.TextShown(3));
+}
+
 TEST_F(LineChart, AValueAddedToAnEmptyChartStandsInTheMiddle)
 {
     OrbiskGraph_LineChart chart;

@@ -5,6 +5,7 @@
 #include "coaching/coach/CoachingDisplayWindow.h"
 #include "coaching/records/CoachingManagers.h"
 #include "coaching/signup/CoachingSignUpScreen.h"
+#include "coaching/signup/SignUpSteps.h"
 #include "driver/fixtures/DietSandbox.h"
 #include "engine/FrameLoop.h"
 #include "foodgrid/FoodGrid.h"
@@ -48,10 +49,10 @@ protected:
         user.SetCurrentWeightInLbs(180);
         user.SetGoalWeightInLbs(160);
         Open();
-        Wizard().SetName("Ann");
+        Wizard().AboutStep()->SetName("Ann");
         Wizard().UserGenderUpdate("Female");
-        EXPECT_EQ(Wizard().Pronouns(), "She/Her/Hers");
-        ASSERT_TRUE(Wizard().Complete());
+        EXPECT_EQ(Wizard().AboutStep()->Pronouns(), "She/Her/Hers");
+        ASSERT_TRUE(Wizard().AboutStep()->Complete());
         Wizard().MoveToNextScreen(CoachingSignUpScreen::Disclaimer);
         Wizard().MoveToNextScreen(CoachingSignUpScreen::PhoneNumberInput);
         EXPECT_EQ(Wizard().Step(), CoachingSignUpScreen::Disclaimer) << "not without the agreement";
@@ -88,7 +89,7 @@ TEST_F(SignUp, TheAgreementSwitchTakesATapAndTheKeysAndLetsTheUserOn)
     LocalUser::Instance->SetCurrentWeightInLbs(180);
     LocalUser::Instance->SetGoalWeightInLbs(160);
     Open();
-    Wizard().SetName("Ann");
+    Wizard().AboutStep()->SetName("Ann");
     Wizard().UserGenderUpdate("Female");
     app.Settle();
     app.Tap("Continue");
@@ -113,9 +114,9 @@ TEST_F(SignUp, ANumberConfirmedByReplyOpensTheCoachScreenWithTheQuestionnaire)
     StartDietOnline();
     ToPhoneStep();
     const QString digits = FreshDigits();
-    Wizard().PhoneNumberUpdate(digits.left(8));
-    EXPECT_FALSE(Wizard().PhoneContinueUsable());
-    Wizard().PhoneNumberUpdate(digits);
+    Wizard().PhoneStep()->SetPhoneNumber(digits.left(8));
+    EXPECT_FALSE(Wizard().PhoneStep()->ContinueUsable());
+    Wizard().PhoneStep()->SetPhoneNumber(digits);
     Wizard().SaveTextSignUpAndMoveToConfirmationScreen();
     ASSERT_TRUE(RunUntil([] { return Wizard().Step() == CoachingSignUpScreen::Verification; }, 30));
     EXPECT_FALSE(Wizard().ResendUsable()) << "for a minute";
@@ -127,7 +128,7 @@ TEST_F(SignUp, ANumberConfirmedByReplyOpensTheCoachScreenWithTheQuestionnaire)
     StepFrames(2);
     Open();
     EXPECT_EQ(Wizard().Step(), CoachingSignUpScreen::Verification);
-    EXPECT_EQ(Wizard().PhoneNumber(), digits);
+    EXPECT_EQ(Wizard().PhoneStep()->PhoneNumber(), digits);
 
     ASSERT_EQ(ConfirmAsStaff("+1" + digits).value("result", Json::object()).value("verified", Json::array()).size(),
               1u);
@@ -143,15 +144,15 @@ TEST_F(SignUp, ANumberOfACountryNotServedIsSentToSupportOnlyWithAnAddress)
 {
     StartDietOnline();
     ToPhoneStep();
-    Wizard().PhoneNumberUpdate("4420123456");
+    Wizard().PhoneStep()->SetPhoneNumber("4420123456");
     Wizard().CountryIDTapped();
     StepFrames(2);
     Top<ListSelectionPopup>().ChangeSelection(2);
     Top<ListSelectionPopup>().Submit();
     StepFrames(2);
     ASSERT_EQ(Wizard().Step(), CoachingSignUpScreen::Support);
-    EXPECT_TRUE(Wizard().SupportContinueShown()) << "without an address too";
-    Wizard().SetSupportEmail("ann@example.org");
+    EXPECT_TRUE(Wizard().SupportStep()->IsContinueShown()) << "without an address too";
+    Wizard().SupportStep()->SetEmail("ann@example.org");
     Wizard().CloseUnsupportedNumber();
     ASSERT_TRUE(RunUntil([] { return TopTitle() == "THANK YOU"; }, 30));
     EXPECT_EQ(Top<Popup>().Message(),
@@ -168,19 +169,20 @@ TEST_F(SignUp, TheContinueButtonWantsANameASexAndWeightsAboveTen)
     user.SetCurrentWeightInLbs(10);
     user.SetGoalWeightInLbs(10);
     Open();
-    Wizard().SetName("Ann");
+    Wizard().AboutStep()->SetName("Ann");
     Wizard().UserGenderUpdate("Male");
-    EXPECT_FALSE(Wizard().Complete());
-    Wizard().UserWeightChanged(10.5f);
-    EXPECT_TRUE(Wizard().Complete());
-    Wizard().GoalWeightChanged(5);
-    EXPECT_FALSE(Wizard().Complete());
-    EXPECT_FALSE(Wizard().GoalMissing()) << "red only below 1 pound";
-    Wizard().SetName("");
-    EXPECT_TRUE(Wizard().NameMissing());
-    Wizard().SetName("Ann");
-    Wizard().GoalWeightChanged(10);
-    EXPECT_FALSE(Wizard().NameMissing() || Wizard().GoalMissing() || Wizard().GenderMissing())
+    EXPECT_FALSE(Wizard().AboutStep()->Complete());
+    Wizard().AboutStep()->SetWeight(10.5f);
+    EXPECT_TRUE(Wizard().AboutStep()->Complete());
+    Wizard().AboutStep()->SetGoalWeight(5);
+    EXPECT_FALSE(Wizard().AboutStep()->Complete());
+    EXPECT_FALSE(Wizard().AboutStep()->GoalMissing()) << "red only below 1 pound";
+    Wizard().AboutStep()->SetName("");
+    EXPECT_TRUE(Wizard().AboutStep()->NameMissing());
+    Wizard().AboutStep()->SetName("Ann");
+    Wizard().AboutStep()->SetGoalWeight(10);
+    EXPECT_FALSE(Wizard().AboutStep()->NameMissing() || Wizard().AboutStep()->GoalMissing()
+                 || Wizard().AboutStep()->GenderMissing())
         << "frames are recoloured on every check";
     Wizard().TappedBackButton();
     StepFrames(2);
@@ -194,11 +196,11 @@ TEST_F(SignUp, ABirthdateChangedElsewhereIsShownAtOnce)
     user.SetBirthMonth(3);
     user.SetBirthYear(1984);
     Open();
-    EXPECT_EQ(Wizard().BirthText(), "3 / 1984");
+    EXPECT_EQ(Wizard().AboutStep()->BirthText(), "3 / 1984");
     user.SetBirthMonth(11);
-    EXPECT_EQ(Wizard().BirthText(), "11 / 1984");
+    EXPECT_EQ(Wizard().AboutStep()->BirthText(), "11 / 1984");
     user.SetBirthYear(1979);
-    EXPECT_EQ(Wizard().BirthText(), "11 / 1979");
+    EXPECT_EQ(Wizard().AboutStep()->BirthText(), "11 / 1979");
 }
 
 TEST_F(SignUp, TheHeightReadsAsTheUserSetsItInEitherUnit)
@@ -208,11 +210,11 @@ TEST_F(SignUp, TheHeightReadsAsTheUserSetsItInEitherUnit)
     user.SetHeightInInches(68);
     user.SetUsesMetric(true);
     Open();
-    EXPECT_EQ(Wizard().HeightText(), "173 CM");
-    Wizard().HeightChanged(70);
-    EXPECT_EQ(Wizard().HeightText(), "178 CM") << "no second unit after the number";
+    EXPECT_EQ(Wizard().AboutStep()->HeightText(), "173 CM");
+    Wizard().AboutStep()->SetHeight(70);
+    EXPECT_EQ(Wizard().AboutStep()->HeightText(), "178 CM") << "no second unit after the number";
     user.SetUsesMetric(false);
-    EXPECT_EQ(Wizard().HeightText(), "5' 10\"");
+    EXPECT_EQ(Wizard().AboutStep()->HeightText(), "5' 10\"");
 }
 
 TEST_F(SignUp, TheHeightIsAskedInFeetAndInches)

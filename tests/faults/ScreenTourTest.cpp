@@ -1,5 +1,8 @@
 #include "app/Scenes.h"
+#include "backend/account/FitnessUser.h"
+#include "backend/services/SaveSystem.h"
 #include "base/AppInfo.h"
+#include "base/Deployment.h"
 #include "driver/Geometry.h"
 #include "driver/Items.h"
 #include "driver/Previews.h"
@@ -57,33 +60,7 @@ struct KnownFault {
 
 const std::vector<KnownFault>& KnownFaults()
 {
-    // The duplicate of a label that an axis or a comparison draws at the same place.
-    const QString twice = R"re(Label\S* "([^"]+)" \S+ \S+ lies over Label\S* "\1")re";
     static const std::vector<KnownFault> known{
-        // Broken until scrolled.
-        {"LogsScreen", "", "", "lies over|cut short",
-         "fasting History: on the first frames the \"This Fast and Your Average\" card lies over the fast's length, "
-         "its start and end, with its headings cut (\"Water (c…\")"},
-        {"StatsWindow", "1180x820", "", "lies over",
-         "Progress at 1180x820: the summary card, the weight chart and the days card sit at one place"},
-        // Hidden under something that floats.
-        {"GoalScreen", "", "Ildrun",
-         R"((Rectangle|Image) "" \S+ \S+ lies over Label|lies over Label\S* (@TotalText|@AverageText|"Start a New Fast"))",
-         "fast summary: \"Start a New Fast\" and the schedule's one-time hint cover the Total and Average card"},
-        {"GoalScreen", "", "Ildrun", "Fast on a plan: give each weekday",
-         "fast summary: the schedule's one-time hint lies over \"Start a New Fast\" at the end of the scroll"},
-        {"VormackChangeEditor", "360x640", "Vormack", "inside the word",
-         "plan editor at 360x640: exercise names break inside a word (\"Romania / n Deadl…\")"},
-        {"StatsWindow", "360x640", "", "reaches the edge of its card Card @SummaryCard",
-         "Progress at 360x640: the pie's legend touches its card's edge"},
-        // Charts.
-        {"GoalScreen", "", "Ildrun", twice, "fast summary: the comparison's first date label is drawn twice"},
-        {"BarChartDemo", "", "", twice, "charts: an axis draws its first label twice"},
-        {"LineChartDemo", "", "", twice, "charts: an axis draws its first label twice"},
-        {"LineChartDemo", "360x640", "", R"(Rectangle "" \S+ \S+ lies over Label\S* "[\d.]+ Lbs")",
-         "charts at 360x640: on some days a point's label lies over a label of the weight axis"},
-        {"LineChartSetsDemo", "", "", twice, "charts: an axis draws its first label twice"},
-        {"GraphingSuite", "", "", twice, "charts: an axis draws its first label twice"},
         // Found by the tour itself.
         {"CustomExerciseEditor", "820x1180", "Vormack", "outside the window",
          "own exercise's editor at 820x1180: its goal rows lie below the window, where nothing scrolls to them"},
@@ -91,23 +68,6 @@ const std::vector<KnownFault>& KnownFaults()
          "diet editions' food intro at 820x1180: the page's texts and sample tiles lie outside the window"},
         {"VormackTutorial", "820x1180", "Vormack", "outside the window",
          "exercise tutorial at 820x1180: the page's texts lie outside the window"},
-        {"ExercisePickerWindow", "", "Vormack", R"(@AlphabetScroll "" \S+ \S+ lies over Image)",
-         "exercise picker: the letter strip lies over the rows' pictures"},
-        {"ExercisePickerWindow", "360x640", "Vormack", "narrower",
-         "exercise picker at 360x640: a row is narrower than its name"},
-        {"FastScreen", "", "Ildrun", R"(Image "" \S+ \S+ lies over Image)",
-         "fast timer: a picture lies over another one"},
-        {"MealTimeSelectionPopup", "360x640", "", "narrower.*\"Breakfast\"",
-         "meal chooser at 360x640: \"Breakfast\" is wider than its button"},
-        {"v8QuickPortionPopup", "360x640", "", "narrower.*\"Breakfast\"",
-         "older quick portion at 360x640: \"Breakfast\" is wider than its button"},
-        {"v9QuickPortionPopup", "360x640", "", "narrower.*\"Breakfast\"",
-         "quick portion at 360x640: \"Breakfast\" is wider than its button"},
-        {"ExerciseLogsWindow", "", "Vormack",
-         R"(ExerciseLogsWindowView\.qml:104:13: TypeError: Cannot read property 'width' of null)",
-         "exercise History reached from the bar on an empty diary: its view reads a width of nothing as the app quits"},
-        {"NotesPopup", "360x640", "", "narrower.*@LineText",
-         "notes at 360x640: a note's row is narrower than its text"},
     };
     return known;
 }
@@ -222,8 +182,12 @@ protected:
     {
         const QString folder = visit.typical ? TypicalFolder(visit.edition) : QString();
         Restart(QString("visit%1").arg(++m_visits));
-        if (!folder.isEmpty())
+        if (!folder.isEmpty()) {
             CopyFolder(folder, AppInfo::Current().DataDirectory);
+            // The device's store was read before the copy: its user, who has an account, has seen the grid's notice
+            // of the new version.
+            SaveSystem::SetBool("ShowV9Features", false);
+        }
         AppInfo::Current().ProductName = visit.edition;
         TheDevice().SetReachable(false);
         TheDevice().SetDarkMode(false);
@@ -346,21 +310,35 @@ private:
             view->setProperty("contentY", view->property("originY"));
     }
 
-    /// The data folder of a typical diary of the edition, made once; the visits start offline on a copy. It has no
-    /// pictures: their key needs an account of a server, which would cost each shard an upload of the diary.
+    /// The data folder of a typical diary of the edition, made once; the visits start offline on a copy. The diary
+    /// reaches the test server once, as a user's would, so that its records and its account have the server ids that
+    /// the key of its pictures of days, fasts and sessions is made of; the pictures stay on the device.
     QString TypicalFolder(const QString& edition)
     {
         if (m_typical.contains(edition))
             return m_typical[edition];
         Restart("typical" + edition);
         AppInfo::Current().ProductName = edition;
-        TheDevice().SetReachable(false);
+        const QString server = std::exchange(Deployment::Current().ServerURL, TestServerUrl());
+        const auto restore = qScopeGuard([&server] { Deployment::Current().ServerURL = server; });
+        TheDevice().SetReachable(true);
         RegisterDeveloperScreens();
         RegisterScenes();
         LoadPreviewScene();
         if (!RunUntil([] { return HomeShows(); }, 30))
             throw DriveError("the typical diary's start did not end");
+        if (!FitnessUser::HasParseUser()) {
+            std::optional<bool> failed;
+            FitnessUser::Instance->CreateAnonUser(
+                {Scene(), [&failed](bool result, const QString&) { failed = result; }});
+            if (!RunUntil([&failed] { return failed.has_value(); }, 60) || *failed)
+                throw DriveError("the typical diary's account was not made");
+        }
         MakeTypicalDiary();
+        if (!RunUntilIdle(120))
+            throw DriveError("the typical diary did not reach the server");
+        TheDevice().SetReachable(false);
+        MakeTypicalPictures();
         (void)RunUntilIdle(10);
         const QString folder = AppInfo::Current().DataDirectory;
         Restart("spare");

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "diet/navigation/Toolbar.h"
 #include "driver/fixtures/DietSandbox.h"
 #include "goals/editor/NutritionGoalEditor.h"
 #include "goals/viewer/NutritionGoalViewerWindow.h"
 #include "goals/window/GoalWindow.h"
 #include "model/diary/NutritionGoalManager.h"
 #include "model/user/LocalUser.h"
-#include "shell/navigation/Toolbar.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/numbers/HeightPopup.h"
 

@@ -25,7 +25,7 @@ private:
 
     double StartTime(const QString& diary, const QString& edition = {});
     /// The screens' opening times of the diet editions, the fasting history, and the exercise screens.
-    Readings Openings();
+    const Readings& Openings();
     double LogGrowth();
     double IdleShare();
     double FirstSyncStall(const QString& diary = "five-years");
@@ -42,6 +42,7 @@ private:
     QTemporaryDir m_scratch;
     Readings m_floor;
     Readings m_browsing;
+    Readings m_openings;
     Readings m_serverSearch;
     Readings m_serverAbuse;
     /// The address and password of each uploaded diary's account.

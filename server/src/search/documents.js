@@ -42,6 +42,8 @@ const TABLES = `
   -- Suggestions: the shortest names that begin with what was typed, found by its first three characters.
   CREATE INDEX IF NOT EXISTS search_document_names
     ON search_document (left(name_words, 3), length(name_words), name_words COLLATE "C");
+  -- Searches: the names that begin with what was typed, when there are few of them.
+  CREATE INDEX IF NOT EXISTS search_document_name_beginnings ON search_document ((name_words COLLATE "C"));
   -- Every word of the documents, for the closest ones to a word typed wrongly. A word stays when its documents go.
   CREATE TABLE IF NOT EXISTS search_word (word text COLLATE "C" PRIMARY KEY);
   CREATE INDEX IF NOT EXISTS search_word_trigrams ON search_word USING gin (word gin_trgm_ops);

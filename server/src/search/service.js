@@ -16,6 +16,10 @@ const MOST_BODY = '16kb';
 // A word that is typed wrongly still finds what it is close to: "bananna" finds bananas.
 export const SIMILARITY = 0.4;
 const MOST_CANDIDATES = 300;
+// A typed word stands for at most this many words of the vocabulary that begin with it.
+const MOST_WORDS_BEGUN = 16;
+// Names that begin with the query, of which there are few enough to read all and sort.
+const FEW_NAMES = 200;
 const SEARCH_FIELDS = new Set(['food_name', 'brand_name', 'upc_number']);
 const FIELDS = DOCUMENT_COLUMNS.filter((column) => column !== 'source');
 
@@ -76,8 +80,6 @@ export const wordsOf = (text) =>
   [...new Set(text.toLowerCase().split(/[^\p{L}\p{N}]+/u).filter(Boolean))].slice(0, MOST_WORDS);
 
 // Every word as a prefix; the words hold letters and digits only, and each is quoted besides.
-const prefixQuery = (words) => words.map((word) => `'${word}':*`).join(' & ');
-
 const raw = (value) => ({ raw: value });
 
 function toResult(row, grouped) {
@@ -109,59 +111,102 @@ const SELECTED = FIELDS.map((field) => `d.${field}`).join();
 async function findBarcode(sql, code, page) {
   const { rows } = await sql.query(
     `SELECT ${SELECTED}, 1 AS score, count(*) OVER () AS total FROM search_document AS d
-     WHERE upc_number = $1 ORDER BY tier, source = 'branded' DESC, id LIMIT $2 OFFSET $3`,
+     WHERE upc_number = $1 AND upc_number <> '' ORDER BY tier, source = 'branded' DESC, id LIMIT $2 OFFSET $3`,
     [code, page.size, page.size * (page.current - 1)],
   );
   return rows;
 }
 
-// Each word typed is taken as the beginning of a word of the documents; one that begins none stands for the few
-// words closest to it (by trigrams), so that "bananna" finds bananas.
-const QUERY = `
-  SELECT to_tsquery('simple', string_agg(part, ' & ' ORDER BY place)) AS q
+// Each word typed is taken as the beginning of a word of the documents, and stands for the few words of their
+// vocabulary that begin so: the index finds exact words far faster than every word with a beginning. A word that begins
+// many stays a beginning, and one that begins none stands for the few words closest to it (by trigrams), so that
+// "bananna" finds bananas. The index is asked for the narrow words alone, when there are any ("narrow"), and what it
+// finds is checked against them all (ts_match_vq is @@, which the index is not asked for), so that the "s" of
+// "McDonald's" costs nothing.
+const queryOf = (closest) => `
+  SELECT to_tsquery('simple', string_agg(part, ' & ' ORDER BY place)) AS q,
+         to_tsquery('simple', string_agg(part, ' & ' ORDER BY place) FILTER (WHERE NOT broad)) AS narrow
   FROM unnest($1::text[]) WITH ORDINALITY AS typed(word, place), LATERAL (
-    SELECT CASE
-      WHEN EXISTS (SELECT 1 FROM search_word WHERE search_word.word >= typed.word
-                                               AND search_word.word < typed.word || chr(1114111))
-        THEN quote_literal(typed.word) || ':*'
-      ELSE coalesce((SELECT '(' || string_agg(quote_literal(close.word), ' | ') || ')'
-                     FROM (SELECT word FROM search_word WHERE word % typed.word
-                           ORDER BY similarity(word, typed.word) DESC, word LIMIT 3) AS close),
-                    quote_literal(typed.word))
+    SELECT array_agg(quote_literal(word)) AS known FROM (
+      SELECT word FROM search_word WHERE word >= typed.word AND word < typed.word || chr(1114111)
+      ORDER BY word LIMIT ${MOST_WORDS_BEGUN + 1}
+    ) AS begun
+  ) AS vocabulary, LATERAL (
+    SELECT cardinality(known) > ${MOST_WORDS_BEGUN} AS broad, CASE
+      WHEN cardinality(known) > ${MOST_WORDS_BEGUN} THEN quote_literal(typed.word) || ':*'
+      WHEN cardinality(known) > 0 THEN '(' || array_to_string(known, ' | ') || ')'
+      ELSE ${
+        closest
+          ? `coalesce((SELECT '(' || string_agg(quote_literal(close.word), ' | ') || ')'
+                       FROM (SELECT word FROM search_word WHERE word % typed.word
+                             ORDER BY similarity(word, typed.word) DESC, word LIMIT 3) AS close),
+                      quote_literal(typed.word))`
+          : `quote_literal(typed.word) || ':*'`
+      }
     END AS part
   ) AS parts`;
+
+// The names that begin with the words, shortest first. When there are few, they are read by their beginning and
+// sorted; when there are many, they come in order of length from the index by their first three characters, where
+// they are many among those read.
+const BEGINNING = (columns, most = '$5') => `
+  counted AS MATERIALIZED (
+    SELECT count(*) AS names FROM (
+      SELECT FROM search_document WHERE name_words COLLATE "C" >= $2 AND name_words COLLATE "C" < $2 || chr(1114111)
+      LIMIT ${FEW_NAMES}
+    ) AS few
+  ), beginning AS MATERIALIZED (
+    (SELECT ${columns} FROM search_document AS d
+     WHERE (SELECT names FROM counted) < ${FEW_NAMES}
+       AND d.name_words COLLATE "C" >= $2 AND d.name_words COLLATE "C" < $2 || chr(1114111)
+       AND left(d.name_words, 3) = left($2, 3) AND starts_with(d.name_words, $2)
+     ORDER BY length(d.name_words), d.name_words COLLATE "C" LIMIT ${most})
+    UNION ALL
+    (SELECT ${columns} FROM search_document AS d
+     WHERE (SELECT names FROM counted) >= ${FEW_NAMES}
+       AND left(d.name_words, 3) = left($2, 3)
+       AND d.name_words COLLATE "C" >= $2 AND d.name_words COLLATE "C" < $2 || chr(1114111)
+       AND starts_with(d.name_words, $2)
+     ORDER BY left(d.name_words, 3), length(d.name_words), d.name_words COLLATE "C" LIMIT ${most})
+  )`;
 
 // The reference that the server seeds comes first, and then the foods that users made. Names that begin with the words
 // come first, then the shorter; a grouped search keeps each name's best hit, and a name of the reference is the
 // reference's.
-// The work is bounded: ranked are the names that begin with the words, shortest first (from their index; such a name
-// holds every word), and, unless those fill the page, the first MOST_CANDIDATES other matches. A query that matches
-// more documents than that ranks, and counts, only those.
-async function findWords(sql, words, page, grouped) {
-  const offset = page.size * (page.current - 1);
-  const needed = offset + page.size;
+// The work is bounded: ranked are the names that begin with the words, shortest first (such a name holds every word),
+// and, unless those fill the page, the first MOST_CANDIDATES other matches. A query that matches more documents than
+// that ranks, and counts, only those.
+const findWordsStatement = (grouped) => {
   const columns = `${SELECTED}, d.name_words, d.tier`;
   const candidates = `
-    WITH query AS MATERIALIZED (${QUERY}), beginning AS MATERIALIZED (
-      SELECT ${columns} FROM search_document AS d
-      WHERE left(d.name_words, 3) = left($2, 3) AND starts_with(d.name_words, $2)
-      ORDER BY left(d.name_words, 3), length(d.name_words), d.name_words COLLATE "C" LIMIT $5
-    )
+    WITH query AS MATERIALIZED (${queryOf(true)}), ${BEGINNING(columns)}
     SELECT * FROM beginning
     UNION ALL
     (SELECT ${columns} FROM search_document AS d, query
-     WHERE (SELECT count(DISTINCT lower(food_name)) FROM beginning) < $7 AND d.terms @@ query.q LIMIT $6)`;
+     WHERE (SELECT count(DISTINCT lower(food_name)) FROM beginning) < $7
+       AND d.terms @@ coalesce(query.narrow, query.q) AND ts_match_vq(d.terms, query.q) LIMIT $6)`;
   const ranked = `SELECT *, starts_with(name_words, $2)::int + 10.0 / (10 + length(name_words)) AS score
                   FROM (${candidates}) AS candidate`;
   // A document may be a candidate twice.
   const hits = grouped
     ? `SELECT DISTINCT ON (lower(food_name)) * FROM (${ranked}) AS ranked ORDER BY lower(food_name), tier, score DESC, id`
     : `SELECT DISTINCT ON (id) * FROM (${ranked}) AS ranked`;
-  const { rows } = await sql.query(
-    `SELECT *, count(*) OVER () AS total FROM (${hits}) AS hit ORDER BY tier, score DESC, length(name_words), id
-     LIMIT $3 OFFSET $4`,
-    [words, words.join(' '), page.size, offset, Math.max(60, 3 * needed), MOST_CANDIDATES, needed],
-  );
+  return `SELECT *, count(*) OVER () AS total FROM (${hits}) AS hit ORDER BY tier, score DESC, length(name_words), id
+          LIMIT $3 OFFSET $4`;
+};
+// Prepared once on each connection, so that a search is not planned again each time.
+const FIND_WORDS = [false, true].map((grouped) => ({
+  name: `search-words${grouped ? '-grouped' : ''}`,
+  text: findWordsStatement(grouped),
+}));
+
+async function findWords(sql, words, page, grouped) {
+  const offset = page.size * (page.current - 1);
+  const needed = offset + page.size;
+  const { rows } = await sql.query({
+    ...FIND_WORDS[Number(grouped)],
+    values: [words, words.join(' '), page.size, offset, Math.max(60, 3 * needed), MOST_CANDIDATES, needed],
+  });
   return rows;
 }
 
@@ -185,31 +230,30 @@ export async function search(sql, body) {
   return { meta: meta(page, total), results: rows.map((row) => toResult(row, grouped)) };
 }
 
+// The shortest names that begin with the text, then, for the rest, short ones with words that begin so. A name is
+// suggested as search matches it, in lower case without punctuation, which its index holds.
+const SUGGEST = {
+  name: 'suggest',
+  text: `
+    WITH ${BEGINNING('d.name_words', '$3 * 4')}, named AS (
+      SELECT name_words AS name, 0 AS tier FROM beginning
+      UNION ALL
+      SELECT name_words, 1 FROM (
+        SELECT name_words FROM search_document AS d, (${queryOf(false)}) AS query
+        WHERE (SELECT count(DISTINCT name_words) FROM beginning) < $3
+          AND d.terms @@ coalesce(query.narrow, query.q) AND ts_match_vq(d.terms, query.q) LIMIT 200
+      ) AS inside
+    )
+    SELECT name FROM named GROUP BY name ORDER BY min(tier), length(name), name LIMIT $3`,
+};
+
 /** Answers a suggestion request: distinct food names that begin with what was typed, best first. */
 export async function suggest(sql, body) {
   const query = readQuery(body);
   const size = readWhole(body.size, 'Size', DEFAULT_SUGGESTIONS, MOST_SUGGESTIONS);
   const words = wordsOf(query);
   if (words.length === 0) return { meta: { request_id: randomUUID() }, results: { documents: [] } };
-  // The shortest names that begin with the text, then, for the rest, short ones with words that begin so. A name is
-  // suggested as search matches it, in lower case without punctuation, which its index holds.
-  const { rows } = await sql.query(
-    `WITH beginning AS (
-       SELECT DISTINCT ON (name) name, 0 AS tier, length(name) AS size FROM (
-         SELECT name_words AS name FROM search_document
-         WHERE left(name_words, 3) = left($2, 3) AND starts_with(name_words, $2)
-         ORDER BY left(name_words, 3), length(name_words), name_words COLLATE "C" LIMIT $3 * 4
-       ) AS found
-     ), inside AS (
-       SELECT DISTINCT ON (name) name, 1 AS tier, length(name) AS size FROM (
-         SELECT name_words AS name FROM search_document
-         WHERE (SELECT count(*) FROM beginning) < $3 AND terms @@ to_tsquery('simple', $1) LIMIT 200
-       ) AS found
-     )
-     SELECT name FROM (SELECT * FROM beginning UNION ALL SELECT * FROM inside) AS named
-     GROUP BY name ORDER BY min(tier), min(size), name LIMIT $3`,
-    [prefixQuery(words), words.join(' '), size],
-  );
+  const { rows } = await sql.query({ ...SUGGEST, values: [words, words.join(' '), size] });
   return {
     meta: { request_id: randomUUID() },
     results: { documents: rows.map(({ name }) => ({ suggestion: name })) },

@@ -3,6 +3,7 @@
 #include "backend/account/FitnessUser.h"
 #include "backend/records/FieldConversion.h"
 #include "backend/records/OwedChanges.h"
+#include "backend/records/RecordWriter.h"
 #include "backend/records/SaveableSyncObject.h"
 #include "backend/rest/ParseConfig.h"
 #include "backend/rest/ParseConnection.h"
@@ -136,7 +137,7 @@ Wait Server::UntilSignedIn()
 
 bool Server::IsIdle() const
 {
-    return m_syncing.isEmpty() && !m_upload.IsPending();
+    return m_syncing.isEmpty() && !m_upload.IsPending() && !RecordWriter::Instance().IsPending();
 }
 
 void Server::AddCachedServerObject(const ObjectPtr& object)
@@ -227,6 +228,13 @@ void Server::RetryUnsent()
     }
     for (const OwedChanges::Object& object : OwedChanges::Deletes.All())
         DeleteWhenReachable(ParseObject::CreateWithoutData(object.className, object.id));
+}
+
+void Server::OnDestroy()
+{
+    SaveAgain();
+    // What a download brought is on the disk before the app ends.
+    RecordWriter::Instance().Finish();
 }
 
 void Server::SaveAgainLater(const SaveablePtr& record)

@@ -64,7 +64,7 @@ public:
     void RunCustomQuery(const QString& function, const RecordPtr& request, QueryCompleteCallback callback);
     void ReportNetworkError(const QString& text);
 
-    /// No record is syncing or waits to be uploaded.
+    /// No record is syncing, waits to be uploaded, or has a download's file still on its way to the disk.
     bool IsIdle() const;
     /// An upload has failed, and waits for the network or the session to be confirmed again.
     bool HasUnsentChanges() const { return !m_retries.isEmpty(); }
@@ -83,7 +83,7 @@ protected:
     void Awake() override;
     void Start() override;
     void OnApplicationPause(bool paused) override;
-    void OnDestroy() override { SaveAgain(); }
+    void OnDestroy() override;
 
 private:
     friend class CloudFileReference;

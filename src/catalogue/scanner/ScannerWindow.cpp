@@ -11,6 +11,7 @@
 #include "device/NativeCamera.h"
 #include "model/food/BrandedFood.h"
 #include "model/food/FoodDatabase.h"
+#include "ui/dialogs/Popup.h"
 #include "ui/dialogs/StringPopup.h"
 #include "ui/stack/UIManager.h"
 
@@ -265,7 +266,7 @@ void ScannerWindow::AskToAddUnknown(const QString& upc)
                                 [this, upc](int choice) {
                                     UIManager* manager = Manager();
                                     manager->Remove(this);
-                                    if (choice != 2)
+                                    if (choice != Popup::Yes)
                                         return;
                                     auto food = std::make_shared<CustomFood>();
                                     food->SetID(NewGuid());

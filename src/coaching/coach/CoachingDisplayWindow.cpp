@@ -171,7 +171,7 @@ void CoachingDisplayWindow::AskSurveyQuestion()
                                 [this](int answer) {
                                     if (const auto profile = Profile())
                                         profile->SetSignUpSurveyAnswered(true);
-                                    if (answer == 2)
+                                    if (answer == Popup::Yes)
                                         QuestionnaireDisplay();
                                 }},
                                "Sign-Up Survey");
@@ -245,7 +245,7 @@ void CoachingDisplayWindow::UserTappedChangeCoachRequest()
     Manager()->ShowYesNoDialog("Are you sure you want to request a different Coach?",
                                {this,
                                 [this](int answer) {
-                                    if (answer != 2)
+                                    if (answer != Popup::Yes)
                                         return;
                                     StopWork();
                                     HoldForCoachRequest(m_feedback.trimmed());

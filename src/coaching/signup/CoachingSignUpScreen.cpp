@@ -7,6 +7,7 @@
 #include "coaching/coach/CoachingDisplayWindow.h"
 #include "coaching/records/CoachingManagers.h"
 #include "coaching/records/CoachingPhone.h"
+#include "coaching/signup/SignUpSteps.h"
 #include "engine/Promise.h"
 #include "engine/Waits.h"
 #include "model/food/BodyUnits.h"
@@ -44,12 +45,16 @@ void CoachingSignUpScreen::Awake()
 {
     UIState::Awake();
     m_sender = Create<SupportSender>(this);
-    if (LocalUser::Instance) {
-        connect(LocalUser::Instance, &LocalUser::birthdateChanged, this, [this] {
-            if (!m_storingBirth)
-                UserBirthdateChanged();
-        });
-    }
+    m_about = new SignUpAbout(User(), this);
+    m_phone = new SignUpPhone(this);
+    m_support = new SignUpSupport(*m_phone, this);
+    connect(m_about, &SignUpAbout::changed, this, &CoachingSignUpScreen::changed);
+    connect(m_phone, &SignUpPhone::changed, this, &CoachingSignUpScreen::changed);
+    connect(m_support, &SignUpSupport::changed, this, &CoachingSignUpScreen::changed);
+    connect(&User(), &LocalUser::birthdateChanged, this, [this] {
+        if (!m_about->IsStoringBirth())
+            m_about->ShowStoredBirth();
+    });
 }
 
 void CoachingSignUpScreen::Start()
@@ -60,10 +65,8 @@ void CoachingSignUpScreen::Start()
     QString number = profile ? profile->UserProvidedPhoneNumber() : QString();
     if (number.isEmpty())
         number = User().VerifiedPhoneNumber();
-    m_phoneNumber = number.startsWith("+1") ? number.mid(2) : number;
-    if (profile)
-        m_country = profile->CountryID();
-    PersonalInformationSetUp();
+    m_phone->Load(number, profile ? std::optional(profile->CountryID()) : std::nullopt);
+    m_about->Load(DateTime::Now());
     if (User().ConfirmedPhoneNumber()) {
         m_disclaimerAccepted = true;
         m_currentStep = m_lastStep;
@@ -75,16 +78,15 @@ void CoachingSignUpScreen::Start()
 
 void CoachingSignUpScreen::UpdateScreen()
 {
-    SetWizardScreenAsActive();
     switch (m_currentStep) {
     case UserInfo:
-        PersonalInformationSetUp();
+        m_about->Load(DateTime::Now());
         break;
     case PhoneNumberInput:
         PhoneNumberSetUp();
         break;
     case Support:
-        SupportSetUp();
+        m_support->Load(FitnessUser::Instance ? FitnessUser::Instance->Username() : QString());
         break;
     case Verification:
         VerificationSetUp();
@@ -99,7 +101,7 @@ void CoachingSignUpScreen::MoveToNextScreen(int nextScreen)
 {
     if (nextScreen < UserInfo || nextScreen > m_lastStep)
         return;
-    if ((nextScreen == Disclaimer && !Complete()) || (nextScreen == PhoneNumberInput && !m_disclaimerAccepted))
+    if ((nextScreen == Disclaimer && !m_about->Complete()) || (nextScreen == PhoneNumberInput && !m_disclaimerAccepted))
         return;
     m_currentStep = nextScreen;
     UpdateScreen();
@@ -130,66 +132,6 @@ void CoachingSignUpScreen::Busy(const QString& message)
 
 // The first two steps.
 
-void CoachingSignUpScreen::PersonalInformationSetUp()
-{
-    LocalUser& user = User();
-    m_name = user.FullName();
-    m_weight = user.CurrentWeightInLbs();
-    m_goalWeight = user.GoalWeightInLbs();
-    m_height = user.HeightInInches();
-    const int year = DateTime::Now().Year();
-    if (user.Age() != 30 && user.BirthMonth() == 1 && user.BirthYear() == year - 30) {
-        m_birthMonth = DateTime::Now().Month();
-        m_birthYear = year - user.Age();
-    } else {
-        m_birthMonth = user.BirthMonth();
-        m_birthYear = user.BirthYear();
-    }
-    m_gender = user.UserGender();
-    m_pronouns = user.UserPronouns();
-    CompletenessCheck();
-}
-
-QString CoachingSignUpScreen::HeightText() const
-{
-    return User().FormattedHeight();
-}
-
-QString CoachingSignUpScreen::WeightText() const
-{
-    return BodyUnits::LbsToLocalString(m_weight);
-}
-
-QString CoachingSignUpScreen::GoalWeightText() const
-{
-    return BodyUnits::LbsToLocalString(m_goalWeight);
-}
-
-QString CoachingSignUpScreen::OtherText() const
-{
-    if (m_gender.isEmpty() || m_gender == "Other" || m_gender == "Male" || m_gender == "Female")
-        return "Other";
-    return m_gender;
-}
-
-bool CoachingSignUpScreen::Complete() const
-{
-    return !m_name.isEmpty() && !m_gender.isEmpty() && m_weight > 10 && m_goalWeight >= 10;
-}
-
-void CoachingSignUpScreen::SetName(const QString& name)
-{
-    m_name = name;
-    CompletenessCheck();
-}
-
-void CoachingSignUpScreen::CompletenessCheck()
-{
-    if (User().FullName() != m_name)
-        User().SetFullName(m_name);
-    emit changed();
-}
-
 void CoachingSignUpScreen::FullNameInfoTap()
 {
     Manager()->ShowMessage("This is the name your coach will use when greeting you, full name is not required.", "OK",
@@ -202,15 +144,8 @@ void CoachingSignUpScreen::UserHeightUpdate()
     auto* popup = Manager()->Push<HeightPopup>();
     if (!popup)
         return;
-    popup->StartingInches = m_height;
-    popup->OnClosedCallbackFloat = {this, [this](float inches) { HeightChanged(std::min(inches, 120.0f)); }};
-}
-
-void CoachingSignUpScreen::HeightChanged(float inches)
-{
-    m_height = inches;
-    User().SetHeightInInches(inches);
-    CompletenessCheck();
+    popup->StartingInches = m_about->Height();
+    popup->OnClosedCallbackFloat = {this, [this](float inches) { m_about->SetHeight(inches); }};
 }
 
 void CoachingSignUpScreen::UserWeightUpdate()
@@ -227,27 +162,13 @@ void CoachingSignUpScreen::AskWeight(bool goal)
 {
     NumberPopupText* popup = Manager()->PushNumericPopup(
         goal ? "Enter your goal weight." : "Enter your current weight.",
-        {this, [this, goal](float weight) { goal ? GoalWeightChanged(weight) : UserWeightChanged(weight); }});
+        {this, [this, goal](float weight) { goal ? m_about->SetGoalWeight(weight) : m_about->SetWeight(weight); }});
     if (!popup)
         return;
-    popup->StartingValue = BodyUnits::LbsToLocal(goal ? m_goalWeight : m_weight);
+    popup->StartingValue = BodyUnits::LbsToLocal(goal ? m_about->GoalWeight() : m_about->Weight());
     popup->SetLabel(User().UsesMetric() ? "kg" : "lbs");
     popup->Min = 1;
     popup->Max = 999;
-}
-
-void CoachingSignUpScreen::UserWeightChanged(float weight)
-{
-    m_weight = User().UsesMetric() ? BodyUnits::KGToPounds(weight) : weight;
-    User().SetCurrentWeightInLbs(m_weight);
-    CompletenessCheck();
-}
-
-void CoachingSignUpScreen::GoalWeightChanged(float weight)
-{
-    m_goalWeight = User().UsesMetric() ? BodyUnits::KGToPounds(weight) : weight;
-    User().SetGoalWeightInLbs(m_goalWeight);
-    CompletenessCheck();
 }
 
 void CoachingSignUpScreen::UserBirthUpdate()
@@ -255,40 +176,22 @@ void CoachingSignUpScreen::UserBirthUpdate()
     const QStringList months = {"January (01)",   "February (02)", "March (03)",    "April (04)",
                                 "May (05)",       "June (06)",     "July (07)",     "August (08)",
                                 "September (09)", "October (10)",  "November (11)", "December (12)"};
-    Manager()->PushListSelectionPopup("Enter your birth month.", months, m_birthMonth - 1,
+    Manager()->PushListSelectionPopup("Enter your birth month.", months, m_about->BirthMonth() - 1,
                                       {this, [this](int chosen) {
-                                           if (chosen < 0 || chosen > 11)
+                                           if (!m_about->SetBirthMonth(chosen + 1))
                                                return;
-                                           m_birthMonth = chosen + 1;
-                                           m_storingBirth = true;
-                                           User().SetBirthMonth(m_birthMonth);
-                                           m_storingBirth = false;
-                                           CompletenessCheck();
                                            const int thisYear = DateTime::Now().Year();
                                            NumberPopupText* year =
                                                Manager()->PushNumericPopup("Enter your birth year.", true,
                                                                            {this, [this, thisYear](int value) {
-                                                                                if (value < 1900 || value >= thisYear)
-                                                                                    return;
-                                                                                m_birthYear = value;
-                                                                                m_storingBirth = true;
-                                                                                User().SetBirthYear(value);
-                                                                                m_storingBirth = false;
-                                                                                CompletenessCheck();
+                                                                                m_about->SetBirthYear(value, thisYear);
                                                                             }});
                                            if (year) {
-                                               year->StartingValue = float(m_birthYear);
-                                               year->Min = 1900;
+                                               year->StartingValue = float(m_about->BirthYear());
+                                               year->Min = SignUpAbout::EarliestBirthYear;
                                                year->Max = float(thisYear - 18);
                                            }
                                        }});
-}
-
-void CoachingSignUpScreen::UserBirthdateChanged()
-{
-    m_birthMonth = User().BirthMonth();
-    m_birthYear = User().BirthYear();
-    emit changed();
 }
 
 void CoachingSignUpScreen::GenderInfoTap()
@@ -301,37 +204,20 @@ void CoachingSignUpScreen::GenderInfoTap()
 
 void CoachingSignUpScreen::UserGenderUpdate(const QString& gender)
 {
-    if (gender == "Male" || gender == "Female") {
-        m_gender = gender;
-        User().SetUserGender(gender);
-        m_pronouns = gender == "Male" ? "He/Him/His" : "She/Her/Hers";
-        User().SetUserPronouns(m_pronouns);
-        CompletenessCheck();
+    if (m_about->ChooseSex(gender))
         return;
-    }
-    const QStringList options = {"Non-Binary", "Genderfluid",           "Genderqueer",      "Agender",
-                                 "Intersex",   "Gender Non-Conforming", "Prefer Not to Say"};
-    const int current = int(options.indexOf(m_gender));
-    Manager()->PushListSelectionPopup("Please select the option that best represents you.", options,
-                                      current < 0 ? 0 : current, {this, [this, options](int chosen) {
-                                                                      if (chosen < 0 || chosen >= options.size())
-                                                                          return;
-                                                                      m_gender = options[chosen];
-                                                                      User().SetUserGender(m_gender);
-                                                                      CompletenessCheck();
-                                                                  }});
+    const QStringList options = SignUpAbout::OtherGenders();
+    const int current = int(options.indexOf(m_about->Gender()));
+    Manager()->PushListSelectionPopup(
+        "Please select the option that best represents you.", options, current < 0 ? 0 : current,
+        {this, [this, options](int chosen) { m_about->ChooseOtherGender(options.value(chosen)); }});
 }
 
 void CoachingSignUpScreen::UserPronounsTapped()
 {
     Manager()->PushStringPopup("Please enter your pronouns.", "Pronouns",
-                               {this,
-                                [this](const QString& text) {
-                                    m_pronouns = text;
-                                    User().SetUserPronouns(text);
-                                    CompletenessCheck();
-                                }},
-                               m_pronouns);
+                               {this, [this](const QString& text) { m_about->SetPronouns(text); }},
+                               m_about->Pronouns());
 }
 
 void CoachingSignUpScreen::DisclaimerAgreementUpdate()
@@ -347,11 +233,6 @@ QString CoachingSignUpScreen::CollectLegalText() const
 }
 
 // The phone number.
-
-QString CoachingSignUpScreen::PhoneDisplayText() const
-{
-    return m_phoneNumber.isEmpty() ? QString() : CoachingPhone::PhoneDisplayFormatter(m_phoneNumber);
-}
 
 void CoachingSignUpScreen::PhoneNumberSetUp()
 {
@@ -377,31 +258,21 @@ Routine CoachingSignUpScreen::CreateProfile()
 
 void CoachingSignUpScreen::CountryIDTapped()
 {
-    const QStringList tags = {"US", "CA", "Other"};
+    const QStringList tags = SignUpPhone::CountryTags();
     Manager()->PushListSelectionPopup("Please select your Country ID.", {"United States", "Canada", "Other"},
-                                      int(tags.indexOf(m_country)), {this, [this, tags](int chosen) {
-                                                                         if (chosen < 0 || chosen >= tags.size())
-                                                                             return;
-                                                                         if (tags[chosen] == "Other") {
-                                                                             m_duplicate = false;
-                                                                             m_notServed = true;
-                                                                             MoveToNextScreen(Support);
-                                                                             return;
-                                                                         }
-                                                                         m_country = tags[chosen];
-                                                                         emit changed();
-                                                                     }});
-}
-
-void CoachingSignUpScreen::PhoneNumberUpdate(const QString& digits)
-{
-    Set(m_phoneNumber, digits);
+                                      int(tags.indexOf(m_phone->Country())),
+                                      {this, [this, tags](int chosen) {
+                                           if (chosen < 0 || chosen >= tags.size())
+                                               return;
+                                           if (!m_phone->ChooseCountry(tags[chosen]))
+                                               MoveToNextScreen(Support);
+                                       }});
 }
 
 void CoachingSignUpScreen::SaveTextSignUpAndMoveToConfirmationScreen()
 {
     const auto profile = Profile();
-    if (!PhoneContinueUsable() || !profile || !Server::Instance)
+    if (!m_phone->ContinueUsable() || !profile || !Server::Instance)
         return;
     if (!ConnectionMonitor::IsOnline()) {
         Manager()->ShowMessage("Your phone number could not be checked, please check your connection and try again.",
@@ -409,9 +280,9 @@ void CoachingSignUpScreen::SaveTextSignUpAndMoveToConfirmationScreen()
         return;
     }
     Busy("Checking your phone number...");
-    const QString full = "+1" + m_phoneNumber;
+    const QString full = m_phone->FullNumber();
     profile->SetUserProvidedPhoneNumber(full);
-    profile->SetCountryID(m_country);
+    profile->SetCountryID(m_phone->Country());
     profile->SetDirty(true);
     Server::Instance->CallFunction("IsPhoneValid", {{"number", full}},
                                    {this, [this](const FunctionReply& reply) {
@@ -421,45 +292,21 @@ void CoachingSignUpScreen::SaveTextSignUpAndMoveToConfirmationScreen()
                                             return;
                                         }
                                         const QString result = CoachingPhone::ReplyResult(reply.text).value_or("");
-                                        if (result == "ok") {
-                                            m_duplicate = m_notServed = false;
+                                        switch (m_phone->TakeCheck(result)) {
+                                        case SignUpPhone::Next::Verification:
                                             User().SetLastSentVerificationTime(DateTime::UtcNow());
                                             MoveToNextScreen(Verification);
-                                        } else if (result == "duplicate") {
-                                            m_duplicate = true;
-                                            m_notServed = false;
+                                            break;
+                                        case SignUpPhone::Next::Support:
                                             MoveToNextScreen(Support);
-                                        } else if (result == "unsupported") {
-                                            m_duplicate = m_notServed = false;
-                                            MoveToNextScreen(Support);
+                                            break;
+                                        case SignUpPhone::Next::Stay:
+                                            break;
                                         }
                                     }});
 }
 
 // Support.
-
-QString CoachingSignUpScreen::NumberText() const
-{
-    return "[+1 " + CoachingPhone::PhoneDisplayFormatter(m_phoneNumber) + "]";
-}
-
-QString CoachingSignUpScreen::SupportRequestText() const
-{
-    if (m_notServed)
-        return "We do not currently service users with phone numbers outside the US or Canada. If you have a valid "
-               "US/CA phone number, you can re-enter it by tapping 'BACK' above.\n\nOtherwise, enter your email below "
-               "and we will get in touch if any changes occur with our Coaching service.";
-    return "If you have a valid US/CA phone number, you can re-enter it by tapping 'BACK' above.\n\nOtherwise, enter "
-           "your email below and we will get in touch to address the issues you're experiencing with the Coaching "
-           "sign-up process.";
-}
-
-void CoachingSignUpScreen::SupportSetUp()
-{
-    const QString username = FitnessUser::Instance ? FitnessUser::Instance->Username() : QString();
-    m_email = username.contains('@') ? username : QString();
-    m_contactAnswer = Unanswered;
-}
 
 void CoachingSignUpScreen::ContactSupportWithDuplicateNumber()
 {
@@ -469,7 +316,7 @@ void CoachingSignUpScreen::ContactSupportWithDuplicateNumber()
 
 void CoachingSignUpScreen::CloseUnsupportedNumber()
 {
-    if (!m_email.contains('@')) {
+    if (!m_support->HasAddress()) {
         ShowThankYouMessageAndPop();
         return;
     }
@@ -480,8 +327,8 @@ void CoachingSignUpScreen::CloseUnsupportedNumber()
 void CoachingSignUpScreen::ShowThankYouMessageAndPop()
 {
     // Only when nothing was sent is nothing kept.
-    const bool sent = m_email.contains('@');
-    Manager()->ShowMessage(!sent && m_notServed
+    const bool sent = m_support->HasAddress();
+    Manager()->ShowMessage(!sent && m_phone->NotServed()
                                ? "Thank you for your interest, sorry it didn’t work out. Your phone number will not be "
                                  "saved in our system and no further action is necessary."
                                : "Thank you, your phone number has been sent to our support team, and we will be in "
@@ -492,27 +339,8 @@ void CoachingSignUpScreen::ShowThankYouMessageAndPop()
 Routine CoachingSignUpScreen::SaveSupportForDuplicateOrUnsupportedNumberMessage(bool duplicateNumber)
 {
     Busy("Sending your phone number to support...");
-    const QString n = m_phoneNumber;
-    const QString e = m_email;
-    QString body;
-    if (duplicateNumber)
-        body = "Automatic Message: My phone number [+1" + n
-               + "] already exists in your system. I tried to sign up for "
-                 "coaching, but was told I cannot use this phone number to do so. Please help me resolve this issue. "
-                 "Response email is ["
-               + e + "].";
-    else if (m_notServed)
-        body = "Automatic Message: My phone number [" + n
-               + "] is not supported by your system at the moment. Please "
-                 "contact me in future if any changes occur that allows you to support countries outside of the US/CA. "
-                 "Response email is ["
-               + e + "].";
-    else
-        body = "Automatic Message: I have not received a confirmation text message at my provided phone number [+1" + n
-               + "]. I tried to sign up for coaching, but cannot complete the final verification step. Please help me "
-                 "resolve this issue. Response email is ["
-               + e + "].";
-    co_await m_sender->Send(std::make_shared<SupportMessage>(e, body));
+    co_await m_sender->Send(
+        std::make_shared<SupportMessage>(m_support->Email(), m_support->MessageBody(duplicateNumber)));
     SetIsLoading(false);
     if (!m_sender->Sent()) {
         // Nothing is lost: the screen stays as it is for another try.
@@ -533,7 +361,7 @@ Routine CoachingSignUpScreen::SaveSupportForDuplicateOrUnsupportedNumberMessage(
 
 QString CoachingSignUpScreen::VerificationInstructions() const
 {
-    return "We sent a text to " + PhoneDisplayText() + R"( please reply "CONFIRM" to complete sign up.)";
+    return "We sent a text to " + m_phone->PhoneDisplayText() + R"( please reply "CONFIRM" to complete sign up.)";
 }
 
 void CoachingSignUpScreen::VerificationSetUp()
@@ -557,7 +385,7 @@ Routine CoachingSignUpScreen::ResendTimer()
 
 void CoachingSignUpScreen::UnsupportedVerificationTapped()
 {
-    m_duplicate = m_notServed = false;
+    m_phone->NoTextCame();
     MoveToNextScreen(Support);
 }
 

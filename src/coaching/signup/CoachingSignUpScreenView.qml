@@ -51,15 +51,15 @@ ScreenFrame {
                 Layout.margins: Theme.space
                 glyph: "user"
                 placeholderText: "Your name"
-                invalid: view.screen.nameMissing
-                text: view.screen.name
-                onTextEdited: view.screen.name = text
+                invalid: view.screen.about.nameMissing
+                text: view.screen.about.name
+                onTextEdited: view.screen.about.name = text
                 Accessible.name: "Name"
             }
             ListRow {
                 objectName: "UserHeightInput"
                 text: "Height"
-                value: view.screen.heightText
+                value: view.screen.about.heightText
                 chevron: true
                 divider: true
                 onClicked: view.screen.UserHeightUpdate()
@@ -67,7 +67,7 @@ ScreenFrame {
             ListRow {
                 objectName: "UserCurrentWeightInput"
                 text: "Current weight"
-                value: view.screen.weightText
+                value: view.screen.about.weightText
                 chevron: true
                 divider: true
                 onClicked: view.screen.UserWeightUpdate()
@@ -75,8 +75,8 @@ ScreenFrame {
             ListRow {
                 objectName: "UserGoalWeightInput"
                 text: "Goal weight"
-                value: view.screen.goalWeightText
-                destructive: view.screen.goalMissing
+                value: view.screen.about.goalWeightText
+                destructive: view.screen.about.goalMissing
                 chevron: true
                 divider: true
                 onClicked: view.screen.GoalWeightUpdate()
@@ -84,7 +84,7 @@ ScreenFrame {
             ListRow {
                 objectName: "UserBirthInput"
                 text: "Birth month and year"
-                value: view.screen.birthText
+                value: view.screen.about.birthText
                 chevron: true
                 divider: true
                 onClicked: view.screen.UserBirthUpdate()
@@ -117,29 +117,29 @@ ScreenFrame {
                 Choice {
                     objectName: "UserGenderMaleHolder"
                     label: "Male"
-                    selected: view.screen.gender === "Male"
-                    missing: view.screen.genderMissing
+                    selected: view.screen.about.maleSelected
+                    missing: view.screen.about.genderMissing
                     onClicked: view.screen.UserGenderUpdate("Male")
                 }
                 Choice {
                     objectName: "UserGenderFemaleHolder"
                     label: "Female"
-                    selected: view.screen.gender === "Female"
-                    missing: view.screen.genderMissing
+                    selected: view.screen.about.femaleSelected
+                    missing: view.screen.about.genderMissing
                     onClicked: view.screen.UserGenderUpdate("Female")
                 }
                 Choice {
                     objectName: "UserGenderOtherHolder"
-                    label: view.screen.otherText
-                    selected: view.screen.gender !== "" && view.screen.gender !== "Male" && view.screen.gender !== "Female"
-                    missing: view.screen.genderMissing
+                    label: view.screen.about.otherText
+                    selected: view.screen.about.otherSelected
+                    missing: view.screen.about.genderMissing
                     onClicked: view.screen.UserGenderUpdate("Other")
                 }
             }
             ListRow {
                 objectName: "UserPronounsHolder"
                 text: "Pronouns"
-                value: view.screen.pronouns !== "" ? view.screen.pronouns : "Add"
+                value: view.screen.about.pronounsText
                 chevron: true
                 onClicked: view.screen.UserPronounsTapped()
             }
@@ -147,7 +147,7 @@ ScreenFrame {
         Label {
             objectName: "NeedMorePersonalInfoButton"
             Layout.fillWidth: true
-            visible: view.step === CoachingSignUpScreen.UserInfo && !view.screen.complete
+            visible: view.step === CoachingSignUpScreen.UserInfo && !view.screen.about.complete
             text: "Enter your name, sex, current weight and goal weight to go on."
             muted: true
             wrap: true
@@ -200,7 +200,7 @@ ScreenFrame {
                 objectName: "CountryIDButton"
                 Layout.fillWidth: true
                 text: "Country"
-                value: view.screen.countryText
+                value: view.screen.phone.countryText
                 chevron: true
                 onClicked: view.screen.CountryIDTapped()
             }
@@ -211,14 +211,14 @@ ScreenFrame {
                 placeholderText: "Phone number, digits only"
                 inputMethodHints: Qt.ImhDigitsOnly
                 validator: RegularExpressionValidator { regularExpression: /[0-9]{0,10}/ }
-                text: view.screen.phoneNumber
-                onTextEdited: view.screen.phoneNumber = text
+                text: view.screen.phone.phoneNumber
+                onTextEdited: view.screen.phone.phoneNumber = text
                 Accessible.name: "Phone number"
             }
             Label {
                 objectName: "DisplayPhoneNumberText"
                 visible: text !== ""
-                text: view.screen.phoneDisplayText
+                text: view.screen.phone.phoneDisplayText
                 muted: true
             }
         }
@@ -230,25 +230,24 @@ ScreenFrame {
             spacing: Theme.space
 
             Label {
-                objectName: view.screen.duplicate ? "DuplicatePhoneNumberText" : "PhoneVerificationSupportRequestText"
+                objectName: view.screen.phone.duplicate ? "DuplicatePhoneNumberText" : "PhoneVerificationSupportRequestText"
                 Layout.fillWidth: true
-                text: view.screen.duplicate ? "The number " + view.screen.numberText + " is already in use. Would you like us to help?"
-                                            : view.screen.supportRequestText
+                text: view.screen.support.requestText
                 wrap: true
                 lineHeight: Theme.paragraphLeading
             }
             SegmentedControl {
                 objectName: "ContactSupportQuestionSet"
                 Layout.fillWidth: true
-                visible: view.screen.duplicate
+                visible: view.screen.phone.duplicate
                 options: ["No", "Yes"]
-                currentIndex: view.screen.contactAnswer - 1
-                onActivated: index => view.screen.contactAnswer = index + 1
+                currentIndex: view.screen.support.answerIndex
+                onActivated: index => view.screen.support.ChooseAnswer(index)
             }
             Label {
                 objectName: "ContactedSupportNoHolder"
                 Layout.fillWidth: true
-                visible: view.screen.duplicate && view.screen.contactAnswer === CoachingSignUpScreen.No
+                visible: view.screen.support.anotherNumberHintShown
                 text: "You can go back and enter another number."
                 muted: true
                 wrap: true
@@ -256,11 +255,11 @@ ScreenFrame {
             TextField {
                 objectName: "SupportEmailInput"
                 Layout.fillWidth: true
-                visible: !view.screen.duplicate || view.screen.contactAnswer === CoachingSignUpScreen.Yes
+                visible: view.screen.support.emailShown
                 glyph: "mail"
                 placeholderText: "Your email"
-                text: view.screen.supportEmail
-                onTextEdited: view.screen.supportEmail = text
+                text: view.screen.support.email
+                onTextEdited: view.screen.support.email = text
                 Accessible.name: "Email"
             }
         }
@@ -306,7 +305,7 @@ ScreenFrame {
             objectName: "PersonalInfoContinueButton"
             Layout.fillWidth: true
             visible: view.step === CoachingSignUpScreen.UserInfo
-            enabled: view.screen.complete
+            enabled: view.screen.about.complete
             text: "Continue"
             onClicked: view.screen.MoveToNextScreen(CoachingSignUpScreen.Disclaimer)
         },
@@ -322,17 +321,16 @@ ScreenFrame {
             objectName: "PhoneNumberContinueButton"
             Layout.fillWidth: true
             visible: view.step === CoachingSignUpScreen.PhoneNumberInput
-            enabled: view.screen.phoneContinueUsable && !view.screen.isLoading
+            enabled: view.screen.phone.continueUsable && !view.screen.isLoading
             text: "Send Confirmation Text"
             onClicked: view.screen.SaveTextSignUpAndMoveToConfirmationScreen()
         },
         Button {
             objectName: "SupportContinueButton"
             Layout.fillWidth: true
-            visible: view.step === CoachingSignUpScreen.Support
-                     && (view.screen.duplicate ? view.screen.duplicateYesShown : view.screen.supportContinueShown)
-            text: view.screen.supportEmail.indexOf("@") >= 0 ? "Send to Support" : "Close"
-            onClicked: view.screen.duplicate ? view.screen.ContactSupportWithDuplicateNumber() : view.screen.CloseUnsupportedNumber()
+            visible: view.step === CoachingSignUpScreen.Support && view.screen.support.continueShown
+            text: view.screen.support.continueText
+            onClicked: view.screen.phone.duplicate ? view.screen.ContactSupportWithDuplicateNumber() : view.screen.CloseUnsupportedNumber()
         }
     ]
 }

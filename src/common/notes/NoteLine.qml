@@ -58,7 +58,6 @@ Card {
 
         contentItem: Label {
             text: note.line.text
-            size: Theme.textLarge
             muted: note.line.empty
             wrap: true
         }

@@ -25,17 +25,11 @@ const QString Range7 = QStringLiteral("7 Days");
 const QString NutritionGoalViewerName = QStringLiteral("NutritionGoalViewerWindow");
 const QString BeforeAfterName = QStringLiteral("BeforeAfter");
 
-QString StatsCalendarDate(DateTime date, bool withYear)
-{
-    return DisplayDateTime::DateOnlyToCalendarFormat(date, withYear, false);
-}
-
 } // namespace
 
 StatsWindow::StatsWindow()
     : TressinPieChart(new OrbiskGraph_PieChart(this))
     , MainAreaChart(new OrbiskGraph_AreaChart(this))
-    , m_goalDateTime(DateTime::Today().CalendarDate())
 {
     TressinPieChart->ChartShowType = PieChart::FullReveal;
     TressinPieChart->ChartRevealTime = 0.6f;
@@ -198,14 +192,8 @@ void StatsWindow::BuildEmptyReport()
 {
     FoodLogManager& logs = *FoodLogManager::Instance;
     m_empty = true;
-    if (logs.GetLogCount() >= 3) {
-        Day1DateText = "Please log food for at least 1 previous day to view your progress!";
-    } else {
-        const DateTime today = DateTime::Today().CalendarDate();
-        const DateTime first = logs.FirstDay().CalendarDate();
-        const DateTime shown = first.AddDays(1) < today ? today : first;
-        Day1DateText = "Check back on " + shown.AddDays(1).ToShortDateString() + "!";
-    }
+    Day1DateText =
+        StatsReport::EmptyText(logs.GetLogCount(), logs.FirstDay().CalendarDate(), DateTime::Today().CalendarDate());
     SetIsLoading(false);
     LoadingMessage.clear();
     emit changed();
@@ -216,142 +204,60 @@ void StatsWindow::BuildReport()
     LocalUser& user = *LocalUser::Instance;
     FoodLogManager& logs = *FoodLogManager::Instance;
     const DateTime today = DateTime::Today().CalendarDate();
-    m_missingDayReport.clear();
+    m_report.missingDates.clear();
     if (m_logs.empty())
         return BuildEmptyReport();
 
     SetIsLoading(false);
     LoadingMessage.clear();
-    CurrentDateText = today.ToLongDateString();
     m_empty = false;
 
-    // The scan: fast days are usable but not counted, empty days are missed, the others are summed.
-    float start = user.StartWeightInLbs();
-    std::vector<DateTime> usable;
-    int missed = 0;
-    int counted = 0;
-    int calorieSum = 0;
-    int carbSum = 0;
-    int fatSum = 0;
-    int proteinSum = 0;
-    DayLogPtr last;
+    std::vector<StatsReport::Day> days;
+    days.reserve(m_logs.size());
     for (const auto& [day, log] : m_logs) {
         const DateTime date = log->LogDate();
         const bool fasted =
             FastLogManager::Instance && FastLogManager::Instance->FindTotalLogsInDateSpan(date.AddDays(-1), date) >= 1;
-        if (fasted && log->FoodCount() == 0) {
-            usable.push_back(date);
-        } else if (log->FoodCount() == 0 && log->WaterDrankCups() <= 0.1f) {
-            ++missed;
-        } else {
-            if (std::abs(start) < FLT_MIN)
-                start = log->WeightRecord();
-            calorieSum += log->CaloriesEaten();
-            carbSum += TruncateToInt(log->CarbsEaten());
-            fatSum += TruncateToInt(log->FatEaten());
-            proteinSum += TruncateToInt(log->ProteinEaten());
-            ++counted;
-            usable.push_back(date);
-        }
-        last = log;
+        days.push_back(ReportDay(*log, fasted));
     }
-    CheckForMissingDates(usable);
-    const bool range = m_statView != ShowToday;
-    if (range)
-        CurrentDateText = last->LogDate().ToLongDateString();
-    if (std::abs(start) < FLT_MIN)
-        start = user.StartWeightInLbs();
+    StatsReport::Person person{.startWeightInLbs = user.StartWeightInLbs(),
+                               .currentWeightInLbs = user.CurrentWeightInLbs(),
+                               .goalWeightInLbs = user.GoalWeightInLbs(),
+                               .metric = user.UsesMetric(),
+                               .heightInInches = user.HeightInInches(),
+                               .age = user.Age(),
+                               .male = user.IsMale(),
+                               .exerciseMultiplier = user.ExerciseMultiplier(),
+                               .carbGoal = user.CarbGoal(),
+                               .proteinGoal = user.ProteinGoal(),
+                               .fatGoal = user.FatGoal(),
+                               .caloriesToday = user.CaloriesEaten(),
+                               .carbsToday = user.CarbsEaten(),
+                               .fatToday = user.FatEaten(),
+                               .proteinToday = user.ProteinEaten()};
+    if (const DayLogPtr log = user.CurrentLog())
+        person.todayLog = ReportDay(*log, false);
 
-    const int days = std::max(counted, 1);
-    const float averageCalories = float(calorieSum) / float(days);
-    m_averageCalories = TruncateToInt(averageCalories);
-    const int averageCarbs = carbSum / days;
-    const int averageFat = fatSum / days;
-    const int averageProtein = proteinSum / days;
+    // The 7-day and today views load the seven days before the day log shown; their list starts there.
+    const int reach = m_statView == Show90Days ? 91 : m_statView == Show30Days ? 31 : 7;
+    const DateTime firstExpected = std::max(today.AddDays(-reach), logs.FirstDay().CalendarDate());
+    const int rangeDays = m_statView == Show90Days   ? 90
+                          : m_statView == Show30Days ? 30
+                          : m_statView == Show7Days  ? 7
+                                                     : 0;
+    StatsReport report =
+        StatsReport::Build(days, rangeDays, person, today, logs.FirstDay().CalendarDate(), firstExpected);
+    // Today's report leaves what only a range tells as the last range told it.
+    if (!report.daysPassedText)
+        report.daysPassedText = m_report.daysPassedText;
+    if (!report.goalDate)
+        report.goalDate = m_report.goalDate;
+    if (!report.complianceText)
+        report.complianceText = m_report.complianceText;
+    m_report = std::move(report);
 
-    // The weights.
-    const float current = user.CurrentWeightInLbs();
-    const float goal = user.GoalWeightInLbs();
-    float change = std::abs(current - start);
-    const QString changeWord = current - start > 0 ? "Gained" : "Lost";
-    QString unit = "Lbs";
-    if (user.UsesMetric()) {
-        unit = "Kg";
-        StartingWeightText = FormatNumber(BodyUnits::PoundsToKG(start), u"###0.##") + " " + unit;
-        CurrentWeightText = FormatNumber(BodyUnits::PoundsToKG(current), u"###0.##") + " " + unit;
-        GoalWeightText = FormatNumber(BodyUnits::PoundsToKG(goal), u"###0.##") + " " + unit;
-        change = BodyUnits::PoundsToKG(change);
-    } else {
-        StartingWeightText = FormatNumber(start, u"####0.#") + " " + unit;
-        CurrentWeightText = FormatNumber(current, u"####0.#") + " " + unit;
-        GoalWeightText = FormatNumber(goal, u"####0.#") + " " + unit;
-    }
-
-    // The days.
-    const int passed = (today - logs.FirstDay().CalendarDate()).Days();
-    if (m_statView == Show30Days)
-        TotalDaysPassedText = QString::number(std::min(passed, 30));
-    else if (m_statView == Show90Days)
-        TotalDaysPassedText = QString::number(std::min(passed, 90));
-    else if (m_statView == Show7Days)
-        TotalDaysPassedText = QString::number(std::min(passed, 7));
-    MissedDaysText = QString::number(missed);
-    DisclaimerText = "This report includes logs between " + StatsCalendarDate(m_logs.begin()->second->LogDate(), true)
-                     + " and " + StatsCalendarDate(m_logs.rbegin()->second->LogDate(), true) + ".";
-
-    // Maintenance calories.
-    const int bmr = BodyUnits::CalculateBMR(current, user.HeightInInches(), float(user.Age()), user.IsMale());
-    m_currentBMR = RoundToInt(user.ExerciseMultiplier() * float(bmr));
-    m_currentDeficit = std::abs(m_currentBMR - m_averageCalories);
-    if (m_currentDeficit == 0)
-        m_currentDeficit = 1;
-
-    float score = 0;
-    if (range) {
-        CaloriesEatenText = QString::number(m_averageCalories);
-        CaloriesLabel = "Avg. Calories";
-        CarbsEatenText = QString::number(averageCarbs) + " g";
-        CarbsLabel = "Avg. Carbs";
-        FatEatenText = QString::number(averageFat) + " g";
-        FatLabel = "Avg. Fat";
-        ProteinEatenText = QString::number(averageProtein) + " g";
-        ProteinLabel = "Avg. Protein";
-
-        const int daysToGo = RoundToInt(std::abs(current - goal) * 3500.0f) / m_currentDeficit;
-        Log::Debug(Log::Ui, "Days to go is " + QString::number(daysToGo));
-        m_goalDateTime = today.AddDays(daysToGo);
-
-        if (averageCalories == 0)
-            SetUpTressinChart(0, 0, 0);
-        else
-            SetUpTressinChart(float(RoundToInt(averageCarbs * 4)) / averageCalories,
-                              float(RoundToInt(averageFat * 9)) / averageCalories,
-                              float(RoundToInt(averageProtein * 4)) / averageCalories);
-        score = StatsWindowReport::Compliance(float(averageCarbs), float(user.CarbGoal()), float(averageProtein),
-                                              float(user.ProteinGoal()), float(averageFat), float(user.FatGoal()));
-        MacroGoalsComplianceText = StatsWindowReport::ComplianceText(score);
-    } else {
-        CaloriesEatenText = QString::number(user.CaloriesEaten());
-        CaloriesLabel = "Calories Today";
-        CarbsEatenText = QString::number(user.CarbsEaten()) + " g";
-        CarbsLabel = "Carbs Today";
-        FatEatenText = QString::number(user.FatEaten()) + " g";
-        FatLabel = "Fat Today";
-        ProteinEatenText = QString::number(user.ProteinEaten()) + " g";
-        ProteinLabel = "Protein Today";
-        if (const DayLogPtr log = user.CurrentLog()) {
-            const int eaten = log->CaloriesEaten();
-            if (eaten < 1)
-                SetUpTressinChart(0, 0, 0);
-            else
-                SetUpTressinChart(log->CarbsEaten() * 4 / float(eaten), log->FatEaten() * 9 / float(eaten),
-                                  log->ProteinEaten() * 4 / float(eaten));
-            score = StatsWindowReport::Compliance(log->CarbsEaten(), float(user.CarbGoal()), log->ProteinEaten(),
-                                                  float(user.ProteinGoal()), log->FatEaten(), float(user.FatGoal()));
-            MacroGoalsComplianceText = StatsWindowReport::ComplianceText(score);
-        }
-    }
-
+    if (m_report.IsRange() || person.todayLog)
+        SetUpTressinChart(m_report.carbShare, m_report.fatShare, m_report.proteinShare);
     // Readings in the notes show the chart buttons too: the flag lives on the account, which a device may not have.
     m_graphButtonsShown = user.BloodSugarWasSet() || m_areaChartType == "Blood Sugar"
                           || std::ranges::any_of(m_logs, [](const auto& entry) {
@@ -361,28 +267,26 @@ void StatsWindow::BuildReport()
         SetUpBloodSugarChart();
     else
         SetUpWeightChart();
-
-    WeightChangeValue = FormatNumber(change, u"###0.#") + " " + unit;
-    WeightChangeLabel = "Total Weight " + changeWord;
-    GoalsMessage = StatsWindowReport::Verdict(score * 100, start, current, goal);
     Log::Debug(Log::Ui, "Refreshed.");
     emit changed();
 }
 
-void StatsWindow::CheckForMissingDates(const std::vector<DateTime>& usable)
+StatsReport::Day StatsWindow::ReportDay(const DayLog& log, bool fasted)
 {
-    const DateTime today = DateTime::Today().CalendarDate();
-    // The 7-day and today views load the seven days before the day log shown; their list starts there.
-    const int reach = m_statView == Show90Days ? 91 : m_statView == Show30Days ? 31 : 7;
-    DateTime first = today.AddDays(-reach);
-    if (FoodLogManager::Instance)
-        first = std::max(first, FoodLogManager::Instance->FirstDay().CalendarDate());
-    m_missingDayReport = StatsWindowReport::MissingDates(usable, first, today);
+    return {.date = log.LogDate(),
+            .foods = log.FoodCount(),
+            .waterCups = log.WaterDrankCups(),
+            .fasted = fasted,
+            .calories = log.CaloriesEaten(),
+            .carbs = log.CarbsEaten(),
+            .fat = log.FatEaten(),
+            .protein = log.ProteinEaten(),
+            .weightInLbs = log.WeightRecord()};
 }
 
 void StatsWindow::HelpButtonPressed()
 {
-    Manager()->ShowMessage("Missing Log Dates...\r\n\n" + m_missingDayReport
+    Manager()->ShowMessage("Missing Log Dates...\r\n\n" + m_report.missingDates
                                + "\r\n\nYou can add missing days by adding food to those days.",
                            "OK", "Help");
 }
@@ -395,11 +299,11 @@ void StatsWindow::ShowEstimatedTimePopup()
     StatsWindowReport::Estimate estimate;
     estimate.goalWeightInLbs = user.GoalWeightInLbs();
     estimate.currentWeightInLbs = user.CurrentWeightInLbs();
-    estimate.averageCalories = m_averageCalories;
-    estimate.maintenanceCalories = m_currentBMR;
-    estimate.deficit = m_currentDeficit;
+    estimate.averageCalories = m_report.averageCalories;
+    estimate.maintenanceCalories = m_report.maintenanceCalories;
+    estimate.deficit = m_report.deficit;
     estimate.calorieGoal = user.CalorieGoal();
-    estimate.goalDate = m_goalDateTime;
+    estimate.goalDate = GoalDate();
     estimate.narrow = m_aspect < 0.61f;
     Manager()->ShowMessage(StatsWindowReport::EstimateText(estimate), "OK", "Calculating Your Goals");
 }

@@ -2,6 +2,7 @@
 
 #include "charts/OrbiskGraph_AreaChart.h"
 #include "charts/OrbiskGraph_PieChart.h"
+#include "goals/stats/StatsReport.h"
 #include "goals/stats/StatsWindowReport.h"
 #include "model/diary/DayLog.h"
 #include "ui/stack/UIState.h"
@@ -10,7 +11,8 @@
 
 /// The progress report of the diet editions: what was eaten today or on average over the last 7, 30 or 90 days, the
 /// shares of the macronutrients, how well the gram goals were kept, the weights, a weight or blood-sugar chart and the
-/// days that have no log. The weights can be changed from here.
+/// days that have no log. The weights can be changed from here. The report itself is a `StatsReport`, made from the day
+/// logs of the range; this screen loads them, shows the report and draws its charts.
 class StatsWindow : public UIState {
     Q_OBJECT
     QML_ELEMENT
@@ -18,29 +20,29 @@ class StatsWindow : public UIState {
     Q_PROPERTY(int statView READ StatView NOTIFY changed)
     Q_PROPERTY(bool empty MEMBER m_empty NOTIFY changed)
     Q_PROPERTY(QString day1DateText MEMBER Day1DateText NOTIFY changed)
-    Q_PROPERTY(QString totalDaysPassedText MEMBER TotalDaysPassedText NOTIFY changed)
-    Q_PROPERTY(QString missedDaysText MEMBER MissedDaysText NOTIFY changed)
-    Q_PROPERTY(QString currentDateText MEMBER CurrentDateText NOTIFY changed)
-    Q_PROPERTY(QString disclaimerText MEMBER DisclaimerText NOTIFY changed)
-    Q_PROPERTY(QString caloriesEatenText MEMBER CaloriesEatenText NOTIFY changed)
-    Q_PROPERTY(QString caloriesLabel MEMBER CaloriesLabel NOTIFY changed)
-    Q_PROPERTY(QString carbsEatenText MEMBER CarbsEatenText NOTIFY changed)
-    Q_PROPERTY(QString carbsLabel MEMBER CarbsLabel NOTIFY changed)
-    Q_PROPERTY(QString fatEatenText MEMBER FatEatenText NOTIFY changed)
-    Q_PROPERTY(QString fatLabel MEMBER FatLabel NOTIFY changed)
-    Q_PROPERTY(QString proteinEatenText MEMBER ProteinEatenText NOTIFY changed)
-    Q_PROPERTY(QString proteinLabel MEMBER ProteinLabel NOTIFY changed)
-    Q_PROPERTY(QString macroGoalsComplianceText MEMBER MacroGoalsComplianceText NOTIFY changed)
+    Q_PROPERTY(QString totalDaysPassedText READ TotalDaysPassedText NOTIFY changed)
+    Q_PROPERTY(QString missedDaysText READ MissedDaysText NOTIFY changed)
+    Q_PROPERTY(QString currentDateText READ CurrentDateText NOTIFY changed)
+    Q_PROPERTY(QString disclaimerText READ DisclaimerText NOTIFY changed)
+    Q_PROPERTY(QString caloriesEatenText READ CaloriesEatenText NOTIFY changed)
+    Q_PROPERTY(QString caloriesLabel READ CaloriesLabel NOTIFY changed)
+    Q_PROPERTY(QString carbsEatenText READ CarbsEatenText NOTIFY changed)
+    Q_PROPERTY(QString carbsLabel READ CarbsLabel NOTIFY changed)
+    Q_PROPERTY(QString fatEatenText READ FatEatenText NOTIFY changed)
+    Q_PROPERTY(QString fatLabel READ FatLabel NOTIFY changed)
+    Q_PROPERTY(QString proteinEatenText READ ProteinEatenText NOTIFY changed)
+    Q_PROPERTY(QString proteinLabel READ ProteinLabel NOTIFY changed)
+    Q_PROPERTY(QString macroGoalsComplianceText READ MacroGoalsComplianceText NOTIFY changed)
     Q_PROPERTY(QString carbsPercentageText MEMBER CarbsPercentageText NOTIFY changed)
     Q_PROPERTY(QString fatPercentageText MEMBER FatPercentageText NOTIFY changed)
     Q_PROPERTY(QString proteinPercentageText MEMBER ProteinPercentageText NOTIFY changed)
     Q_PROPERTY(QString mainChartDisclaimer MEMBER MainChartDisclaimer NOTIFY changed)
-    Q_PROPERTY(QString startingWeightText MEMBER StartingWeightText NOTIFY changed)
-    Q_PROPERTY(QString currentWeightText MEMBER CurrentWeightText NOTIFY changed)
-    Q_PROPERTY(QString goalWeightText MEMBER GoalWeightText NOTIFY changed)
-    Q_PROPERTY(QString weightChangeValue MEMBER WeightChangeValue NOTIFY changed)
-    Q_PROPERTY(QString weightChangeLabel MEMBER WeightChangeLabel NOTIFY changed)
-    Q_PROPERTY(QString goalsMessage MEMBER GoalsMessage NOTIFY changed)
+    Q_PROPERTY(QString startingWeightText READ StartingWeightText NOTIFY changed)
+    Q_PROPERTY(QString currentWeightText READ CurrentWeightText NOTIFY changed)
+    Q_PROPERTY(QString goalWeightText READ GoalWeightText NOTIFY changed)
+    Q_PROPERTY(QString weightChangeValue READ WeightChangeValue NOTIFY changed)
+    Q_PROPERTY(QString weightChangeLabel READ WeightChangeLabel NOTIFY changed)
+    Q_PROPERTY(QString goalsMessage READ GoalsMessage NOTIFY changed)
     Q_PROPERTY(QString pieNote MEMBER m_pieNote NOTIFY changed)
     Q_PROPERTY(QString areaNote MEMBER m_areaNote NOTIFY changed)
     Q_PROPERTY(bool areaChartShown MEMBER m_areaChartShown NOTIFY changed)
@@ -71,40 +73,45 @@ public:
     OrbiskGraph_PieChart* const TressinPieChart;
     OrbiskGraph_AreaChart* const MainAreaChart;
 
-    // The report's texts.
+    // The texts of the empty report and of the charts.
     QString Day1DateText;
-    QString TotalDaysPassedText;
-    QString MissedDaysText;
-    QString CurrentDateText;
-    QString DisclaimerText;
-    QString CaloriesEatenText;
-    QString CaloriesLabel;
-    QString CarbsEatenText;
-    QString CarbsLabel;
-    QString FatEatenText;
-    QString FatLabel;
-    QString ProteinEatenText;
-    QString ProteinLabel;
-    QString MacroGoalsComplianceText;
     QString CarbsPercentageText;
     QString FatPercentageText;
     QString ProteinPercentageText;
     QString MainChartDisclaimer;
-    QString StartingWeightText;
-    QString CurrentWeightText;
-    QString GoalWeightText;
-    QString WeightChangeValue;
-    QString WeightChangeLabel;
-    QString GoalsMessage;
 
+    // The report's texts.
+    QString TotalDaysPassedText() const { return m_report.daysPassedText.value_or(QString()); }
+    const QString& MissedDaysText() const { return m_report.missedDaysText; }
+    const QString& CurrentDateText() const { return m_report.currentDateText; }
+    const QString& DisclaimerText() const { return m_report.disclaimerText; }
+    const QString& CaloriesEatenText() const { return m_report.caloriesText; }
+    const QString& CaloriesLabel() const { return m_report.caloriesLabel; }
+    const QString& CarbsEatenText() const { return m_report.carbsText; }
+    const QString& CarbsLabel() const { return m_report.carbsLabel; }
+    const QString& FatEatenText() const { return m_report.fatText; }
+    const QString& FatLabel() const { return m_report.fatLabel; }
+    const QString& ProteinEatenText() const { return m_report.proteinText; }
+    const QString& ProteinLabel() const { return m_report.proteinLabel; }
+    QString MacroGoalsComplianceText() const { return m_report.complianceText.value_or(QString()); }
+    const QString& StartingWeightText() const { return m_report.startingWeightText; }
+    const QString& CurrentWeightText() const { return m_report.currentWeightText; }
+    const QString& GoalWeightText() const { return m_report.goalWeightText; }
+    const QString& WeightChangeValue() const { return m_report.weightChangeText; }
+    const QString& WeightChangeLabel() const { return m_report.weightChangeLabel; }
+    const QString& GoalsMessage() const { return m_report.goalsMessage; }
+
+    /// The report shown: its figures and labels.
+    const StatsReport& Report() const { return m_report; }
     StatWindowView StatView() const { return m_statView; }
     bool IsEmpty() const { return m_empty; }
-    const QString& MissingDayReport() const { return m_missingDayReport; }
+    const QString& MissingDayReport() const { return m_report.missingDates; }
     const QString& AreaChartType() const { return m_areaChartType; }
-    int AverageCalories() const { return m_averageCalories; }
-    int CurrentDeficit() const { return m_currentDeficit; }
-    int CurrentBMR() const { return m_currentBMR; }
-    DateTime GoalDate() const { return m_goalDateTime; }
+    int AverageCalories() const { return m_report.averageCalories; }
+    int CurrentDeficit() const { return m_report.deficit; }
+    int CurrentBMR() const { return m_report.maintenanceCalories; }
+    /// The estimate of the last range, or today before any.
+    DateTime GoalDate() const { return m_report.goalDate.value_or(DateTime::Today().CalendarDate()); }
     const QString& AreaNote() const { return m_areaNote; }
     const QString& PieNote() const { return m_pieNote; }
     bool AreaChartShown() const { return m_areaChartShown; }
@@ -161,8 +168,7 @@ private:
     void BuildReport();
     void BuildEmptyReport();
     void ReportError(const QString& message, const QString& error);
-    void CheckForMissingDates(const std::vector<DateTime>& usable);
-    void ShowCompliance(float carbs, float protein, float fat);
+    static StatsReport::Day ReportDay(const DayLog& log, bool fasted);
     void PushWeightPopup(const QString& message, float pounds, void (StatsWindow::*entered)(float));
     /// The weight of a log as the chart shows it: one decimal, in the user's unit.
     static float ChartWeight(const DayLog& log);
@@ -177,11 +183,7 @@ private:
     bool MayLackOlderDays() const;
 
     std::map<int, DayLogPtr> m_logs;
-    QString m_missingDayReport;
-    DateTime m_goalDateTime;
-    int m_averageCalories = 0;
-    int m_currentDeficit = 0;
-    int m_currentBMR = 0;
+    StatsReport m_report;
     QString m_areaChartType = "Weight";
     StatWindowView m_statView = Show30Days;
     bool m_empty = false;

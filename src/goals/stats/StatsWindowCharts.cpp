@@ -1,22 +1,17 @@
 // The statistics screen's pie of the macronutrients' shares and its weight and blood-sugar charts.
 
 #include "base/Numbers.h"
+#include "charts/AxisDates.h"
 #include "goals/stats/StatsWindow.h"
 #include "model/diary/FoodLogManager.h"
 #include "model/food/BodyUnits.h"
 #include "model/user/LocalUser.h"
-#include "ui/layout/DisplayDateTime.h"
 #include "ui/stack/UIManager.h"
 
 namespace {
 
 /// What marks a day that has a progress picture.
 const QString SelfieMark = QStringLiteral("camera");
-
-QString ChartDate(const DayLog& log, bool withYear)
-{
-    return DisplayDateTime::DateOnlyToCalendarFormat(log.LogDate(), withYear, false);
-}
 
 } // namespace
 
@@ -80,7 +75,7 @@ void StatsWindow::SetUpWeightChart()
         emit changed();
         return;
     }
-    QStringList texts = {ChartDate(*first, true)};
+    std::vector<DateTime> dates = {first->LogDate()};
     QList<float> values = {ChartWeight(*first)};
     QStringList icons = {first->HasSelfie() ? SelfieMark : QString()};
 
@@ -93,18 +88,18 @@ void StatsWindow::SetUpWeightChart()
         const float weight = ChartWeight(*log);
         if (count > 30 && day != count && std::abs(weight - values.last()) < 0.1f)
             continue;
-        texts.append(ChartDate(*log, false));
+        dates.push_back(log->LogDate());
         values.append(weight);
         const bool picture = log->HasSelfie() && sincePicture >= 6;
         icons.append(picture ? SelfieMark : QString());
         sincePicture = picture ? 0 : sincePicture + 1;
     }
     if (const DayLogPtr latest = logs->LatestLog()) {
-        texts.append(ChartDate(*latest, false));
+        dates.push_back(latest->LogDate());
         values.append(ChartWeight(*latest));
         icons.append(latest->HasSelfie() ? SelfieMark : QString());
     }
-    MainAreaChart->SetUpGraphViaValues(texts, values, icons, "", true);
+    MainAreaChart->SetUpGraphViaValues(AxisDateTexts(dates), values, icons, "", true);
     MainAreaChart->SetAllChartPointsWithLabel(LocalUser::Instance->UsesMetric() ? "KG" : "Lbs");
 
     const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
@@ -129,26 +124,31 @@ void StatsWindow::SetUpBloodSugarChart()
     if (!logs)
         return;
 
-    QStringList texts;
+    std::vector<DateTime> dates;
     QList<float> values;
     for (const auto& entry : m_logs) {
         const DayLog& log = *entry.second;
         const float reading = StatsWindowReport::BloodSugar(log.Notes());
         if (reading <= 0)
             continue;
-        texts.append(texts.isEmpty() ? QString("Start") : ChartDate(log, false));
+        dates.push_back(log.LogDate());
         values.append(reading);
     }
     const DayLogPtr latest = logs->LatestLog();
-    const QString latestDate = latest ? ChartDate(*latest, false) : QString();
     const qsizetype readings = values.size();
-    if (readings == 1) {
-        texts.append(latestDate);
+    if (readings <= 1) {
+        if (readings == 0) {
+            dates.push_back(latest ? latest->LogDate() : DateTime::Today());
+            values.append(100);
+        }
+        dates.push_back(latest ? latest->LogDate() : dates.front());
         values.append(values.first());
-    } else if (readings == 0) {
-        texts = QStringList{"Start", latestDate};
-        values = {100, 100};
     }
+    // The first reading's place reads "Start"; the other dates share one form.
+    QStringList texts = AxisDateTexts({dates.begin() + 1, dates.end()});
+    texts.prepend("Start");
+    if (!latest && readings <= 1)
+        texts.last().clear();
     MainAreaChart->SetUpGraphViaValues(texts, values, QStringList(texts.size(), QString()), "", true);
     MainAreaChart->SetAllChartPointsWithLabel("Lvl");
 

@@ -20,27 +20,8 @@ IldrunToolbar* Bar()
 
 void IldrunMainMenu::Awake()
 {
-    UIState::Awake();
+    EditionMenu::Awake();
     m_switchesShown = Bar() && !Bar()->IsOwnEdition();
-}
-
-void IldrunMainMenu::Start()
-{
-    UIState::Start();
-    m_links = AppLinks::Of(Manager());
-    connect(m_links, &AppLinks::changed, this, &IldrunMainMenu::changed);
-    m_links->Refresh();
-    Set(VersionText, UIManager::Version);
-}
-
-QList<LinkButton*> IldrunMainMenu::ShownAppLinks() const
-{
-    return AppLinks::Shown(m_links);
-}
-
-QQmlListProperty<LinkButton> IldrunMainMenu::AppLinkList()
-{
-    return AppLinks::ShownList(this, &m_links);
 }
 
 void IldrunMainMenu::TappedSettings()

@@ -3,23 +3,39 @@ import QtQuick.Layouts
 import Kindora.Ui
 import Kindora.Ildrun
 
-// The fast scene's bar of main destinations, and the one-time hint that introduces the weekly schedule.
-Rectangle {
+// The fast scene's bar of main destinations, and the one-time hint that introduces the weekly schedule. The hint
+// stands above the bar in room of its own, so that the screen ends above it and nothing of the screen lies under it.
+Item {
     id: bar
 
     required property IldrunToolbar manager
     readonly property int shownIcons: manager ? manager.shownIcons : 4
 
-    implicitHeight: Theme.bottomBarHeight + FormFactor.safeBottom
-    color: Theme.card
+    implicitHeight: strip.y + strip.height
 
-    Divider {
+    // The screens' background goes on behind the hint.
+    Rectangle {
         width: parent.width
+        height: strip.y
+        visible: height > 0
+        color: Theme.background
+    }
+    Rectangle {
+        id: strip
+        y: tutorial.item ? tutorial.height + 2 * Theme.space : 0
+        width: bar.width
+        height: Theme.bottomBarHeight + FormFactor.safeBottom
+        color: Theme.card
+
+        Divider {
+            width: parent.width
+        }
     }
     RowLayout {
         id: buttons
         objectName: "ToolbarButtonsPanel"
         x: (bar.width - width) / 2
+        y: strip.y
         width: Math.min(bar.width - 2 * Math.max(FormFactor.safeLeft, FormFactor.safeRight, Theme.unit), Theme.contentWidth)
         spacing: 0
 
@@ -93,7 +109,7 @@ Rectangle {
         readonly property real pointX: buttons.x + schedule.x + schedule.width / 2
 
         x: Math.max(Theme.margin, Math.min(pointX - width / 2, bar.width - width - Theme.margin))
-        y: -height - Theme.space
+        y: Theme.space
         active: !!bar.manager && bar.manager.schedTutorialShown
         // Loaded, so not bound: see kindora_lint_qml in cmake/Kindora.cmake.
         // qmllint disable unqualified

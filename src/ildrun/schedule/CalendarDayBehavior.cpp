@@ -12,14 +12,14 @@ CalendarDayBehavior::CalendarDayBehavior(int dayOfWeek, QObject* parent)
 
 QString CalendarDayBehavior::SpokenText() const
 {
-    return m_dayName + ", " + (m_hours == -1 ? QString("no fast") : QString("%1 hours").arg(m_hours));
+    return m_dayName + ", " + (m_hours == NoFast ? QString("no fast") : QString("%1 hours").arg(m_hours));
 }
 
 void CalendarDayBehavior::UpdateDayAndText(bool selected, bool fastactive, int hour)
 {
     m_selected = selected;
     m_hours = hour;
-    m_hourText = hour == -1 ? QString("--") : QString::number(hour);
+    m_hourText = hour == NoFast ? QString("--") : QString::number(hour);
     if (DarkDetector::IsDarkModeEnabled()) {
         m_body = selected ? Selected : fastactive ? Active : Inactive;
         m_label = selected ? Plain : fastactive ? Active : Inactive;

@@ -19,6 +19,8 @@ public:
     // The tones the view turns into colours: the edition's colour, its deep form for the selected day in dark mode,
     // the card's colour, and the muted one for an inactive day.
     static inline const QString Active = "active", Selected = "selected", Plain = "plain", Inactive = "inactive";
+    /// The hours of a day without a fast.
+    static constexpr int NoFast = -1;
 
     CalendarDayBehavior(int dayOfWeek, QObject* parent);
 
@@ -33,7 +35,7 @@ public:
     /// The tone of its texts.
     const QString& Label() const { return m_label; }
 
-    /// `hour` is the length of the day's fast, -1 for none. Dark mode colours only the body.
+    /// `hour` is the length of the day's fast, `NoFast` for none. Dark mode colours only the body.
     void UpdateDayAndText(bool selected, bool fastactive, int hour);
 
 signals:
@@ -42,7 +44,7 @@ signals:
 private:
     QString m_dayLabel;
     QString m_dayName;
-    int m_hours = -1;
+    int m_hours = NoFast;
     QString m_hourText = "--";
     bool m_selected = false;
     QString m_body = Plain;

@@ -5,25 +5,19 @@
 #include "common/fasting/ScheduledFasts.h"
 #include "engine/Waits.h"
 #include "ildrun/navigation/IldrunToolbar.h"
-#include "ildrun/schedule/CalendarDayBehavior.h"
+#include "ildrun/schedule/ScheduleDial.h"
+#include "ildrun/schedule/ScheduleWizard.h"
+#include "ildrun/schedule/WeekStrip.h"
 #include "model/user/LocalUser.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/numbers/InlineNumericUpDown.h"
 #include "ui/layout/DarkDetector.h"
 #include "ui/layout/DisplayDateTime.h"
 
-#include <QtMath>
-
 namespace {
 
-constexpr int DefaultLength = 16;
-constexpr int AllDay = 24;
-constexpr int LongestGroupFast = 24;
-constexpr double DegreesPerHour = 360.0 / 24;
-/// The handles sit a little inside the fast's arc, so that both stay apart on the shortest fast.
-constexpr double HandleInset = 4;
-constexpr char ClockColon[] = ":";
-constexpr char WizardColon[] = "     ";
+constexpr int MinutesPerHour = 60;
+constexpr int LastMinute = 55;
 
 QStringList DayNames()
 {
@@ -38,6 +32,16 @@ bool TwelveHours()
     return LocalUser::Instance && LocalUser::Instance->TwelveHourFormat();
 }
 
+/// The main display's clock: a space before am or pm.
+QString MainClock(int hour, int minute)
+{
+    const DateTime time = DateTime::Today().AddHours(hour).AddMinutes(minute);
+    QString text = DisplayDateTime::DateTimeToClockFormat(time, ":", false);
+    if (TwelveHours())
+        text += " " + DisplayDateTime::CheckAMPM(time.Hour());
+    return text;
+}
+
 } // namespace
 
 void IldrunSchedule::SetScheduledIldrunNotifications()
@@ -45,33 +49,13 @@ void IldrunSchedule::SetScheduledIldrunNotifications()
     FastSchedule::SetScheduledIldrunNotifications();
 }
 
-QPointF IldrunSchedule::HourMarkPosition(int index)
-{
-    const double angle = qDegreesToRadians((index + 1) * DegreesPerHour);
-    return {std::sin(angle), -std::cos(angle)};
-}
-
-int IldrunSchedule::NearestHour(QPointF point)
-{
-    int nearest = 0;
-    double best = std::numeric_limits<double>::max();
-    for (int index = 0; index < HourMarkCount; ++index) {
-        const QPointF mark = HourMarkPosition(index);
-        const double distance = std::hypot(mark.x() - point.x(), mark.y() - point.y());
-        if (distance < best) {
-            best = distance;
-            nearest = index;
-        }
-    }
-    return (nearest + 1) % 24;
-}
-
 void IldrunSchedule::Awake()
 {
     UIState::Awake();
-    for (int day = 0; day < FastSchedule::DaysInWeek; ++day)
-        m_calendarDays.append(new CalendarDayBehavior(day, this));
-    m_lengthControl = Create<InlineNumericUpDown>(this, 1, FastSchedule::LongestFast, DefaultLength);
+    m_strip = new WeekStrip(this);
+    m_dial = new ScheduleDial(this);
+    m_wizard = new ScheduleWizard(this);
+    m_lengthControl = Create<InlineNumericUpDown>(this, 1, FastSchedule::LongestFast, ScheduleWizard::DefaultLength);
     connect(m_lengthControl, &InlineNumericUpDown::valueChanged, this, [this] { ChangeFastLength(); });
     // The week strip colours its cells for the light or the dark look.
     connect(new DarkDetector(this), &DarkDetector::changed, this, [this] {
@@ -91,7 +75,7 @@ void IldrunSchedule::Start()
 
 bool IldrunSchedule::HandleBackKey()
 {
-    if (!m_wizardShown)
+    if (!m_wizard->IsShown())
         return false;
     PrevWizardStep();
     return true;
@@ -105,21 +89,6 @@ bool IldrunSchedule::IsSwitchToDietsShown() const
 QString IldrunSchedule::CurrentDayText() const
 {
     return FastSchedule::DayName(m_currentDayValue);
-}
-
-bool IldrunSchedule::HasEmptyValue() const
-{
-    return m_currentStartHourValue == -1 || m_currentStartMinValue == -1 || m_currentFastLengthValue == -1;
-}
-
-bool IldrunSchedule::IsEmptyDay() const
-{
-    return HasEmptyValue();
-}
-
-QString IldrunSchedule::OneDayText() const
-{
-    return FastSchedule::DayName(m_savedDayValue < 0 ? m_currentDayValue : m_savedDayValue);
 }
 
 // The week strip and the selected day.
@@ -139,8 +108,7 @@ void IldrunSchedule::CalendarDaySelect(int dayOfWeek)
 
 void IldrunSchedule::MoveBetweenCalendarDays(bool moveForward)
 {
-    m_currentDayValue =
-        (m_currentDayValue + (moveForward ? 1 : FastSchedule::DaysInWeek - 1)) % FastSchedule::DaysInWeek;
+    m_currentDayValue = WeekStrip::Neighbour(m_currentDayValue, moveForward);
     UpdateAllCurrentValuesToNewDay();
     RefreshMainDisplay();
 }
@@ -169,20 +137,20 @@ void IldrunSchedule::EditButtonTapped()
 
 void IldrunSchedule::EditButtonResponse(int response)
 {
-    if (response == 2)
+    if (response == ClearAnswer)
         ClearSchedule();
-    else if (response == 3)
+    else if (response == ChangeAnswer)
         LoadScheduleWizard();
 }
 
 void IldrunSchedule::SetDayActiveOrInactive()
 {
-    if (HasEmptyValue())
+    if (!m_day.valid)
         return;
-    if (!m_currentFastActive) {
+    if (!m_day.active) {
         for (int day = 0; day < FastSchedule::DaysInWeek; ++day) {
             const FastSchedule::Entry entry = FastSchedule::ParseEntry(m_weeklySchedule.at(day));
-            if (day != m_currentDayValue && entry.valid && entry.length >= 25
+            if (day != m_currentDayValue && entry.valid && FastSchedule::CoveredDays(entry.length) > 0
                 && FastSchedule::CheckForOverlap(entry.length, day, m_currentDayValue)) {
                 Manager()->ShowMessage("Sorry, you have an overlapping fast on this day. You'll need to set that "
                                        "overlapping fast with a shorter fast length before you can set this one as "
@@ -192,7 +160,7 @@ void IldrunSchedule::SetDayActiveOrInactive()
             }
         }
     }
-    m_currentFastActive = !m_currentFastActive;
+    m_day.active = !m_day.active;
     UpdateScheduleString();
     SaveScheduleChanges();
     RefreshMainDisplay();
@@ -200,12 +168,12 @@ void IldrunSchedule::SetDayActiveOrInactive()
 
 void IldrunSchedule::AllDayButtonTapped()
 {
-    if (HasEmptyValue())
+    if (!m_day.valid)
         return;
-    if (m_currentFastLengthValue == AllDay)
-        m_currentFastLengthValue = 8;
-    else if (m_currentFastLengthValue < AllDay)
-        m_currentFastLengthValue = AllDay;
+    if (m_day.length == AllDayLength)
+        m_day.length = AllDayOffLength;
+    else if (m_day.length < AllDayLength)
+        m_day.length = AllDayLength;
     UpdateScheduleString();
     SaveScheduleChanges();
     RefreshMainDisplay();
@@ -235,7 +203,7 @@ void IldrunSchedule::SwitchToDiets()
 
 void IldrunSchedule::ChangeClockHourTapped(bool add)
 {
-    if (!m_handlesShown)
+    if (!m_dial->AreHandlesShown())
         return;
     StopAllRoutines();
     m_pointerDown = true;
@@ -257,7 +225,7 @@ Routine IldrunSchedule::HoldingAddMinusHourButton(bool add)
 {
     co_await NextFrame();
     while (m_pointerDown) {
-        AdjustTowards(add, NearestHour(m_pointer));
+        AdjustTowards(add, ScheduleDial::NearestHour(m_pointer));
         co_await NextFrame();
     }
     UpdateScheduleString();
@@ -267,40 +235,10 @@ Routine IldrunSchedule::HoldingAddMinusHourButton(bool add)
 
 void IldrunSchedule::AdjustTowards(bool add, int touchedHour)
 {
-    if (HasEmptyValue())
+    const FastSchedule::Entry dragged = ScheduleDial::Dragged(m_day, add, touchedHour);
+    if (dragged.hour == m_day.hour && dragged.length == m_day.length)
         return;
-    const int h = touchedHour % 24;
-    const int s0 = m_currentStartHourValue;
-    const int l0 = m_currentFastLengthValue;
-    int start = s0;
-    int length = l0;
-    // Each handle moves only its own end of the fast, by one hour a step: a pointer that skipped marks between two
-    // frames is caught up with on the following ones, and never drags the other end along.
-    if (add) {
-        const int end = s0 + l0 >= 24 ? s0 + l0 - 24 : s0 + l0;
-        if (h == end)
-            return;
-        if (end == 0 && h == 23)
-            length = std::max(l0 - 1, 1);
-        else if (end == 23 && h == 0)
-            length = std::min(l0 + 1, 23);
-        else
-            length = std::clamp(h > end ? l0 + 1 : l0 - 1, 1, 23);
-    } else {
-        if (h == s0)
-            return;
-        if (s0 == 0 && h == 23)
-            length = l0 + 1;
-        else if (s0 == 23 && h == 0)
-            length = l0 - 1;
-        else
-            length = h < s0 ? l0 + 1 : l0 - 1;
-        length = std::clamp(length, 1, 23);
-        // The start moves as far as the length changed, so the end stays where it was.
-        start = ((s0 + l0 - length) % 24 + 24) % 24;
-    }
-    m_currentStartHourValue = start;
-    m_currentFastLengthValue = length;
+    m_day = dragged;
     RefreshMainDisplay();
 }
 
@@ -308,94 +246,44 @@ void IldrunSchedule::AdjustTowards(bool add, int touchedHour)
 
 void IldrunSchedule::UpdateAllCurrentValuesToNewDay()
 {
-    // A missing or damaged entry reads as an empty day.
+    // A missing or damaged entry reads as an empty day, which counts as active.
     const FastSchedule::Entry entry = FastSchedule::ParseEntry(m_weeklySchedule.value(m_currentDayValue));
-    m_currentStartHourValue = entry.valid ? entry.hour % 24 : -1;
-    m_currentStartMinValue = entry.valid ? entry.minute : -1;
-    m_currentFastLengthValue = entry.valid ? entry.length : -1;
-    m_currentFastActive = !entry.valid || entry.active;
-}
-
-QString IldrunSchedule::ClockText(int hour, int minute, const QString& colon, const QString& suffixSpace) const
-{
-    const DateTime time = DateTime::Today().AddHours(hour).AddMinutes(minute);
-    QString text = DisplayDateTime::DateTimeToClockFormat(time, colon, false);
-    if (TwelveHours())
-        text += suffixSpace + DisplayDateTime::CheckAMPM(time.Hour());
-    return text;
+    if (entry.valid)
+        m_day = {.valid = true,
+                 .hour = entry.hour % ScheduleDial::HoursInDay,
+                 .minute = entry.minute,
+                 .length = entry.length,
+                 .active = entry.active};
+    else
+        m_day = {.active = true};
 }
 
 void IldrunSchedule::RefreshMainDisplay()
 {
     m_welcomeShown =
         LocalUser::Instance && LocalUser::Instance->IldrunSchedule() == QLatin1String(FastSchedule::EmptySchedule);
-    const bool empty = HasEmptyValue();
-    if (empty) {
+    if (!m_day.valid) {
         m_startText = m_endText = "--:--";
         m_totalText = "--";
-        m_activeButtonShown = false;
     } else {
-        const int endMinutes = m_currentStartHourValue * 60 + m_currentStartMinValue + m_currentFastLengthValue * 60;
-        m_startText = ClockText(m_currentStartHourValue, m_currentStartMinValue, ClockColon, " ");
-        m_endText = ClockText(endMinutes / 60 % 24, endMinutes % 60, ClockColon, " ");
-        m_totalText = QString::number(m_currentFastLengthValue);
-        m_activeButtonShown = true;
+        const int endMinutes = (m_day.hour + m_day.length) * MinutesPerHour + m_day.minute;
+        m_startText = MainClock(m_day.hour, m_day.minute);
+        m_endText = MainClock(endMinutes / MinutesPerHour % ScheduleDial::HoursInDay, endMinutes % MinutesPerHour);
+        m_totalText = QString::number(m_day.length);
     }
-    ChangeClockDisplay(!empty);
-
-    for (int day = 0; day < FastSchedule::DaysInWeek; ++day) {
-        const FastSchedule::Entry entry = FastSchedule::ParseEntry(m_weeklySchedule.value(day));
-        m_calendarDays[day]->UpdateDayAndText(day == m_currentDayValue, !entry.valid || entry.active,
-                                              entry.valid ? entry.length : -1);
-    }
-    emit changed();
-}
-
-void IldrunSchedule::ChangeClockDisplay(bool notBlank)
-{
-    const int s = m_currentStartHourValue;
-    const int l = m_currentFastLengthValue;
-    m_allDayShown = notBlank && l <= AllDay;
-    m_allDayOn = notBlank && l == AllDay;
-    m_handlesShown = notBlank && m_currentFastActive && l < AllDay;
-
-    m_hourMarks.clear();
-    if (!notBlank) {
-        m_ringStartAngle = m_ringSweep = m_startHandleAngle = m_endHandleAngle = 0;
-        for (int index = 0; index < HourMarkCount; ++index)
-            m_hourMarks.append((index + 1) % 3 == 0 ? "third" : "none");
-        emit changed();
-        return;
-    }
-    m_ringStartAngle = s * DegreesPerHour;
-    m_ringSweep = std::min(l, 24) * DegreesPerHour;
-    const int end = s + l > 24 ? s + l - 24 : s + l;
-    m_endHandleAngle = end * DegreesPerHour - HandleInset;
-    m_startHandleAngle = s * DegreesPerHour + HandleInset;
-
-    const int markEnd = s + l >= 25 ? s + l - 24 : s + l;
-    for (int index = 0; index < HourMarkCount; ++index) {
-        const int h = index + 1;
-        // A fast of a day or more fills the whole dial, as its ring does.
-        const bool inside = l >= 24 || (s < markEnd ? s <= h && h <= markEnd : h >= s || h <= markEnd);
-        m_hourMarks.append(inside ? "inside" : h % 3 == 0 ? "third" : "none");
-    }
+    m_dial->Show(m_day);
+    m_strip->Show(m_weeklySchedule, m_currentDayValue);
     emit changed();
 }
 
 void IldrunSchedule::UpdateScheduleString()
 {
-    if (HasEmptyValue())
+    if (!m_day.valid)
         return;
-    FastSchedule::Entry entry{.valid = true,
-                              .hour = m_currentStartHourValue,
-                              .minute = m_currentStartMinValue,
-                              .length = m_currentFastLengthValue,
-                              .active = m_currentFastActive};
-    m_weeklySchedule[m_currentDayValue] = entry.ToString();
-    if (m_wizardSchedType != OneDay || m_currentFastLengthValue < 25)
+    m_weeklySchedule[m_currentDayValue] = m_day.ToString();
+    if (!m_wizard->CoversFollowingDays())
         return;
-    for (int covered = 1; covered <= FastSchedule::CoveredDays(m_currentFastLengthValue); ++covered) {
+    for (int covered = 1; covered <= FastSchedule::CoveredDays(m_day.length); ++covered) {
         QString& day = m_weeklySchedule[(m_currentDayValue + covered) % FastSchedule::DaysInWeek];
         FastSchedule::Entry other = FastSchedule::ParseEntry(day);
         if (other.valid) {
@@ -420,49 +308,29 @@ void IldrunSchedule::SaveScheduleChanges()
 
 // The wizard.
 
-void IldrunSchedule::TakeSavedValues()
-{
-    m_savedStartHourValue = m_currentStartHourValue;
-    m_savedStartMinValue = m_currentStartMinValue;
-    m_savedFastLengthValue = m_currentFastLengthValue;
-}
-
 void IldrunSchedule::LoadScheduleWizard()
 {
-    TakeSavedValues();
-    m_savedDayValue = m_currentDayValue;
-    m_wizardStartCopy = m_weeklySchedule;
-    m_currentWizardStep = 1;
-    m_wizardSchedType = OneDay;
-    m_wizardShown = true;
+    m_wizard->Open(m_weeklySchedule, m_currentDayValue);
     RefreshWizardDisplay();
 }
 
 void IldrunSchedule::NextWizardStep()
 {
-    if (!m_wizardShown)
+    if (!m_wizard->IsShown())
         return;
-    if (m_currentWizardStep >= 4) {
+    if (!m_wizard->Advance()) {
         const QString entry = m_weeklySchedule.at(m_currentDayValue);
-        QList<int> days;
-        if (m_wizardSchedType == Weekdays)
-            days = {1, 2, 3, 4, 5};
-        else if (m_wizardSchedType == Weekends)
-            days = {0, 6};
-        else if (m_wizardSchedType == EveryDay)
-            days = {0, 1, 2, 3, 4, 5, 6};
-        for (const int day : days)
+        for (const int day : m_wizard->GroupDays())
             m_weeklySchedule[day] = entry;
         SaveScheduleChanges();
-        m_wizardShown = false;
+        m_wizard->Close();
         RefreshMainDisplay();
         return;
     }
-    ++m_currentWizardStep;
-    if (m_currentWizardStep == 3) {
+    if (m_wizard->CurrentStep() == ScheduleWizard::LengthStep) {
         SetUpInlineForFastLength();
-    } else if (m_currentWizardStep == 4) {
-        m_currentFastLengthValue = int(std::trunc(m_lengthControl->Value()));
+    } else if (m_wizard->CurrentStep() == ScheduleWizard::SummaryStep) {
+        m_day.length = int(std::trunc(m_lengthControl->Value()));
         UpdateScheduleString();
     }
     RefreshWizardDisplay();
@@ -470,49 +338,42 @@ void IldrunSchedule::NextWizardStep()
 
 void IldrunSchedule::PrevWizardStep()
 {
-    if (!m_wizardShown)
+    if (!m_wizard->IsShown())
         return;
-    if (m_currentWizardStep <= 1) {
+    if (!m_wizard->GoBack()) {
         CancelWizard();
         return;
     }
-    --m_currentWizardStep;
-    if (m_currentWizardStep == 3)
+    if (m_wizard->CurrentStep() == ScheduleWizard::LengthStep)
         SetUpInlineForFastLength();
     RefreshWizardDisplay();
 }
 
 void IldrunSchedule::RestoreWorkingCopy()
 {
-    if (m_wizardStartCopy.size() == FastSchedule::DaysInWeek)
-        m_weeklySchedule = m_wizardStartCopy;
+    if (m_wizard->StartCopy().size() == FastSchedule::DaysInWeek)
+        m_weeklySchedule = m_wizard->StartCopy();
 }
 
 void IldrunSchedule::CancelWizard()
 {
-    if (!m_wizardShown)
+    if (!m_wizard->IsShown())
         return;
     RestoreWorkingCopy();
     UpdateAllCurrentValuesToNewDay();
-    m_wizardShown = false;
+    m_wizard->Close();
     RefreshMainDisplay();
 }
 
 void IldrunSchedule::ChangeSchedType(const QString& type)
 {
-    if (type != OneDay && type != Weekdays && type != Weekends && type != EveryDay)
+    if (!m_wizard->SetType(type))
         return;
     RestoreWorkingCopy();
-    m_wizardSchedType = type;
-    if (type == Weekdays)
-        m_currentDayValue = 1;
-    else if (type == Weekends)
-        m_currentDayValue = 0;
-    else if (type == OneDay)
-        m_currentDayValue = m_savedDayValue;
+    if (const std::optional<int> day = m_wizard->FirstDay())
+        m_currentDayValue = *day;
     UpdateAllCurrentValuesToNewDay();
-    TakeSavedValues();
-    if (m_currentWizardStep == 3)
+    if (m_wizard->CurrentStep() == ScheduleWizard::LengthStep)
         SetUpInlineForFastLength();
     RefreshWizardDisplay();
 }
@@ -530,42 +391,43 @@ void IldrunSchedule::SchedDaySelectResponse(int data)
     RestoreWorkingCopy();
     m_currentDayValue = data;
     UpdateAllCurrentValuesToNewDay();
-    TakeSavedValues();
-    if (m_currentWizardStep == 3)
+    if (m_wizard->CurrentStep() == ScheduleWizard::LengthStep)
         SetUpInlineForFastLength();
     RefreshWizardDisplay();
 }
 
 void IldrunSchedule::ChangeStartHour(bool increase)
 {
-    if (HasEmptyValue())
+    if (!m_day.valid)
         return;
-    m_currentStartHourValue = (m_currentStartHourValue + (increase ? 1 : 23)) % 24;
+    m_day.hour = (m_day.hour + (increase ? 1 : ScheduleDial::HoursInDay - 1)) % ScheduleDial::HoursInDay;
     UpdateScheduleString();
     RefreshWizardDisplay();
 }
 
 void IldrunSchedule::ChangeStartMin(bool increase)
 {
-    if (HasEmptyValue())
+    if (!m_day.valid)
         return;
-    int& minute = m_currentStartMinValue;
+    int& minute = m_day.minute;
+    constexpr int Step = ScheduleWizard::MinuteStep;
     if (increase)
-        minute = minute < 55 ? minute + 5 : 0;
+        minute = minute < LastMinute ? minute + Step : 0;
     else
-        minute = minute - 5 < 0 ? 55 : minute - 5;
+        minute = minute - Step < 0 ? LastMinute : minute - Step;
     UpdateScheduleString();
     RefreshWizardDisplay();
 }
 
 void IldrunSchedule::SwapStartAMPM(bool isAM)
 {
-    if (HasEmptyValue())
+    if (!m_day.valid)
         return;
-    if (isAM && m_currentStartHourValue >= 12)
-        m_currentStartHourValue -= 12;
-    else if (!isAM && m_currentStartHourValue < 12)
-        m_currentStartHourValue += 12;
+    constexpr int HalfDay = ScheduleDial::HoursInDay / 2;
+    if (isAM && m_day.hour >= HalfDay)
+        m_day.hour -= HalfDay;
+    else if (!isAM && m_day.hour < HalfDay)
+        m_day.hour += HalfDay;
     else
         return;
     UpdateScheduleString();
@@ -574,22 +436,20 @@ void IldrunSchedule::SwapStartAMPM(bool isAM)
 
 void IldrunSchedule::StartTimeInput(bool hours)
 {
-    NumberPopupText* popup =
-        Manager()->PushNumericPopup(hours ? "Set the starting hour." : "Set the starting minutes.", true,
-                                    {this, [this, hours](int value) {
-                                         if (HasEmptyValue())
-                                             return;
-                                         if (hours)
-                                             m_currentStartHourValue = std::clamp(value, 0, 23);
-                                         else
-                                             m_currentStartMinValue = std::clamp(value, 0, 59);
-                                         UpdateScheduleString();
-                                         RefreshWizardDisplay();
-                                     }});
+    const int highest = hours ? ScheduleDial::HoursInDay - 1 : MinutesPerHour - 1;
+    NumberPopupText* popup = Manager()->PushNumericPopup(hours ? "Set the starting hour." : "Set the starting minutes.",
+                                                         true, {this, [this, hours, highest](int value) {
+                                                                    if (!m_day.valid)
+                                                                        return;
+                                                                    (hours ? m_day.hour : m_day.minute) =
+                                                                        std::clamp(value, 0, highest);
+                                                                    UpdateScheduleString();
+                                                                    RefreshWizardDisplay();
+                                                                }});
     if (!popup)
         return;
     popup->Min = 0;
-    popup->Max = hours ? 23 : 59;
+    popup->Max = float(highest);
     popup->StartingValue = 0;
 }
 
@@ -598,57 +458,24 @@ void IldrunSchedule::SetUpInlineForFastLength()
     // The control's own change report would write the day back before anything was chosen.
     const QSignalBlocker quiet(m_lengthControl);
     m_lengthControl->MinValue = 1;
-    m_lengthControl->MaxValue = m_wizardSchedType == OneDay ? FastSchedule::LongestFast : LongestGroupFast;
+    m_lengthControl->MaxValue = float(m_wizard->LongestLength());
     m_lengthControl->Increment = 1;
-    m_lengthControl->StartingValue = float(m_currentFastLengthValue);
-    m_lengthControl->SetValue(float(m_currentFastLengthValue));
+    m_lengthControl->StartingValue = float(m_day.length);
+    m_lengthControl->SetValue(float(m_day.length));
 }
 
 void IldrunSchedule::ChangeFastLength()
 {
-    if (!m_wizardShown || m_currentWizardStep != 3 || HasEmptyValue())
+    if (!m_wizard->IsShown() || m_wizard->CurrentStep() != ScheduleWizard::LengthStep || !m_day.valid)
         return;
-    m_currentFastLengthValue = int(std::trunc(m_lengthControl->Value()));
+    m_day.length = int(std::trunc(m_lengthControl->Value()));
     UpdateScheduleString();
     RefreshWizardDisplay();
 }
 
 void IldrunSchedule::RefreshWizardDisplay()
 {
-    if (m_wizardSchedType == OneDay) {
-        m_wizardDayText = CurrentDayText();
-        m_summaryDateText = "(" + DisplayDateTime::DateToCalendarFormat(DateTime::Now(), false, false) + ")";
-    } else {
-        m_wizardDayText = m_wizardSchedType;
-        m_summaryDateText.clear();
-    }
-    if (HasEmptyValue()) {
-        m_currentStartHourValue = DateTime::Now().Hour();
-        m_currentStartMinValue = 0;
-        m_currentFastLengthValue = DefaultLength;
-    }
-    const int hour = m_currentStartHourValue;
-    const int minute = m_currentStartMinValue;
-    const int endMinutes = hour * 60 + minute + m_currentFastLengthValue * 60;
-
-    const DateTime start = DateTime::Today().AddHours(hour).AddMinutes(minute);
-    m_fastStartTimeText = DisplayDateTime::DateTimeToClockFormat(start, WizardColon, false);
-    const QStringList fields = m_fastStartTimeText.split(WizardColon);
-    m_wizardHourText = fields.value(0);
-    m_wizardMinuteText = fields.value(1);
-    const bool twelve = TwelveHours();
-    const bool am = DisplayDateTime::CheckAMPM(hour) == u"am";
-    m_amStrong = twelve && am;
-    m_pmStrong = twelve && !am;
-
-    m_wizardStartText = ClockText(hour, minute, ClockColon, "");
-    m_wizardEndText = ClockText(endMinutes / 60 % 24, endMinutes % 60, ClockColon, "");
-    const int length = m_currentFastLengthValue;
-    m_extendedLabel = length <= 24 ? QString("Fast") : QString("%1 Days, %2 Hours").arg(length / 24).arg(length % 24);
+    m_day = ScheduleWizard::Filled(m_day, DateTime::Now());
+    m_wizard->Show(m_day, m_currentDayValue, TwelveHours(), DateTime::Now());
     emit changed();
-}
-
-QString IldrunSchedule::LengthCaption() const
-{
-    return m_currentFastLengthValue <= 24 ? QString("hour fast") : "hours, " + m_extendedLabel;
 }

@@ -38,7 +38,7 @@ Item {
             WeekStripView {
                 objectName: "CalendarDays"
                 Layout.fillWidth: true
-                screen: view.screen
+                week: view.screen.strip
                 onPicked: day => view.screen.CalendarDaySelect(day)
             }
             RowLayout {
@@ -146,7 +146,7 @@ Item {
                     }
                     Card {
                         objectName: "DaySwitches"
-                        visible: view.screen.activeButtonShown || view.screen.allDayShown
+                        visible: view.screen.activeButtonShown || view.screen.dial.allDayShown
                         padding: 0
                         spacing: 0
 
@@ -166,16 +166,16 @@ Item {
                         }
                         ListRow {
                             objectName: "AllDayButton"
-                            visible: view.screen.allDayShown
+                            visible: view.screen.dial.allDayShown
                             text: "All Day"
                             subtitle: "A 24-hour fast"
                             divider: view.screen.activeButtonShown
                             onClicked: view.screen.AllDayButtonTapped()
 
                             Switch {
-                                objectName: view.screen.allDayOn ? "AllDayActiveTab" : "AllDayInactiveTab"
+                                objectName: view.screen.dial.allDayOn ? "AllDayActiveTab" : "AllDayInactiveTab"
                                 text: "All Day"
-                                on: view.screen.allDayOn
+                                on: view.screen.dial.allDayOn
                                 onClicked: view.screen.AllDayButtonTapped()
                             }
                         }
@@ -205,7 +205,7 @@ Item {
     ScheduleWizardView {
         objectName: "SchedWizard"
         anchors.fill: parent
-        visible: view.screen.wizardShown
+        visible: view.screen.wizard.shown
         screen: view.screen
     }
 

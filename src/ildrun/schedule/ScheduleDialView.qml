@@ -10,6 +10,7 @@ Item {
     id: dial
 
     required property IldrunSchedule screen
+    readonly property ScheduleDial face: screen.dial
     readonly property real centre: width / 2
     readonly property real outerRadius: centre - Theme.touch / 2
     readonly property real outerStroke: 5 * Theme.unit
@@ -54,7 +55,7 @@ Item {
         y: dial.centre - dial.outerRadius * Math.cos(angle * Math.PI / 180) - height / 2
         width: Theme.touch
         height: Theme.touch
-        visible: dial.screen.handlesShown
+        visible: dial.face.handlesShown
         Accessible.role: Accessible.Slider
         Accessible.name: add ? "End of the fast" : "Start of the fast"
 
@@ -107,18 +108,18 @@ Item {
         Ring {
             objectName: "ClockExterior_Circle"
             radius: dial.outerRadius
-            strokeWidth: dial.screen.ringShown ? dial.outerStroke : 0
-            strokeColor: dial.screen.ringShown ? dial.arcColor : Theme.clear
-            from: dial.screen.ringStartAngle
-            sweep: dial.screen.ringSweep
+            strokeWidth: dial.face.ringShown ? dial.outerStroke : 0
+            strokeColor: dial.face.ringShown ? dial.arcColor : Theme.clear
+            from: dial.face.ringStartAngle
+            sweep: dial.face.ringSweep
         }
         Ring {
             objectName: "ClockInterior_Circle"
             radius: dial.innerRadius
-            strokeWidth: dial.screen.ringShown ? dial.innerStroke : 0
-            strokeColor: dial.screen.ringShown ? dial.arcColor : Theme.clear
-            from: dial.screen.ringStartAngle
-            sweep: dial.screen.ringSweep
+            strokeWidth: dial.face.ringShown ? dial.innerStroke : 0
+            strokeColor: dial.face.ringShown ? dial.arcColor : Theme.clear
+            from: dial.face.ringStartAngle
+            sweep: dial.face.ringSweep
         }
     }
     Repeater {
@@ -129,7 +130,7 @@ Item {
             id: mark
 
             required property int index
-            readonly property string look: dial.screen.hourMarks[index] ?? "none"
+            readonly property string look: dial.face.hourMarks[index] ?? "none"
             readonly property real angle: (index + 1) * 15 * Math.PI / 180
 
             x: dial.centre + dial.markRadius * Math.sin(angle) - width / 2
@@ -163,13 +164,13 @@ Item {
     Handle {
         objectName: "ClockHour_MinusPoint"
         add: false
-        angle: dial.screen.startHandleAngle
+        angle: dial.face.startHandleAngle
         glyph: "play"
     }
     Handle {
         objectName: "ClockHour_AddPoint"
         add: true
-        angle: dial.screen.endHandleAngle
+        angle: dial.face.endHandleAngle
         glyph: "flag"
     }
 }

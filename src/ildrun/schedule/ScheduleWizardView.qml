@@ -9,7 +9,8 @@ ScreenFrame {
     id: wizard
 
     required property IldrunSchedule screen
-    readonly property int step: screen.wizardStep
+    readonly property ScheduleWizard pages: screen.wizard
+    readonly property int step: pages.step
 
     title: ["How Often", "Start Time", "Fast Length", "Summary"][step - 1] ?? ""
     backVisible: false
@@ -24,14 +25,14 @@ ScreenFrame {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 kind: Button.Secondary
-                text: wizard.screen.backText
+                text: wizard.pages.backText
                 onClicked: wizard.screen.PrevWizardStep()
             }
             Button {
                 objectName: "NextButton_Text"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                text: wizard.screen.nextText
+                text: wizard.pages.nextText
                 onClicked: wizard.screen.NextWizardStep()
             }
         }
@@ -50,7 +51,7 @@ ScreenFrame {
         Label {
             objectName: "WizardStepText"
             Layout.fillWidth: true
-            text: "Step " + wizard.step + " of 4"
+            text: "Step " + wizard.step + " of " + wizard.pages.stepCount
             size: Theme.textSmall
             muted: true
             horizontalAlignment: Text.AlignHCenter
@@ -58,7 +59,7 @@ ScreenFrame {
         Pressable {
             objectName: "SummaryDayText"
             Layout.alignment: Qt.AlignHCenter
-            text: wizard.screen.wizardDayText
+            text: wizard.pages.dayText
             Accessible.description: "Choose the day to plan"
             onClicked: wizard.screen.TappedSchedDaySelect()
 
@@ -66,14 +67,14 @@ ScreenFrame {
                 spacing: Theme.unit
 
                 Label {
-                    text: wizard.screen.wizardDayText
+                    text: wizard.pages.dayText
                     size: Theme.textTitle
                     weight: Font.Bold
                 }
                 Label {
                     objectName: "SummaryDateText"
                     visible: text !== ""
-                    text: wizard.screen.summaryDateText
+                    text: wizard.pages.summaryDateText
                     muted: true
                 }
                 Glyph {
@@ -93,7 +94,7 @@ ScreenFrame {
             TypeOption {
                 objectName: "FastType_OneDayImage"
                 type: "One Day"
-                caption: wizard.screen.oneDayText
+                caption: wizard.pages.oneDayText
                 detail: "This day only, up to 160 hours"
             }
             TypeOption {
@@ -133,13 +134,13 @@ ScreenFrame {
                 Layout.alignment: Qt.AlignHCenter
                 spacing: Theme.space
                 Accessible.role: Accessible.StaticText
-                Accessible.name: "Starts at " + wizard.screen.fastStartTimeText
+                Accessible.name: "Starts at " + wizard.pages.fastStartTimeText
 
                 Stepper {
                     objectName: "StartHour"
                     name: "hour"
                     vertical: true
-                    text: wizard.screen.wizardHourText
+                    text: wizard.pages.hourText
                     textSize: Theme.textHero
                     onUp: wizard.screen.ChangeStartHour(true)
                     onDown: wizard.screen.ChangeStartHour(false)
@@ -154,7 +155,7 @@ ScreenFrame {
                     objectName: "StartMinute"
                     name: "minutes"
                     vertical: true
-                    text: wizard.screen.wizardMinuteText
+                    text: wizard.pages.minuteText
                     textSize: Theme.textHero
                     onUp: wizard.screen.ChangeStartMin(true)
                     onDown: wizard.screen.ChangeStartMin(false)
@@ -168,13 +169,13 @@ ScreenFrame {
                 HalfButton {
                     objectName: "FastStart_AMText"
                     text: "AM"
-                    strong: wizard.screen.amStrong
+                    strong: wizard.pages.amStrong
                     onClicked: wizard.screen.SwapStartAMPM(true)
                 }
                 HalfButton {
                     objectName: "FastStart_PMText"
                     text: "PM"
-                    strong: wizard.screen.pmStrong
+                    strong: wizard.pages.pmStrong
                     onClicked: wizard.screen.SwapStartAMPM(false)
                 }
             }
@@ -208,7 +209,7 @@ ScreenFrame {
             Label {
                 objectName: "FastLength_ExtendedLabel"
                 Layout.fillWidth: true
-                text: wizard.screen.extendedLabel
+                text: wizard.pages.extendedLabel
                 weight: Font.DemiBold
                 horizontalAlignment: Text.AlignHCenter
             }
@@ -227,14 +228,14 @@ ScreenFrame {
             Label {
                 objectName: "FastFinal_LengthText"
                 Layout.alignment: Qt.AlignHCenter
-                text: wizard.screen.finalLengthText
+                text: wizard.pages.finalLengthText
                 size: Theme.textHero
                 weight: Font.Bold
                 color: Theme.fasting
             }
             Label {
                 Layout.fillWidth: true
-                text: wizard.screen.lengthCaption
+                text: wizard.pages.lengthCaption
                 muted: true
                 horizontalAlignment: Text.AlignHCenter
             }
@@ -251,7 +252,7 @@ ScreenFrame {
         required property string type
         property string caption
         property string detail
-        readonly property bool chosen: wizard.screen.wizardType === type
+        readonly property bool chosen: wizard.pages.type === type
 
         Layout.fillWidth: true
         implicitHeight: Theme.rowHeight + Theme.spaceSmall
@@ -325,12 +326,12 @@ ScreenFrame {
                 {
                     "name": times.startName,
                     "caption": "Starts",
-                    "value": wizard.screen.wizardStartText
+                    "value": wizard.pages.startText
                 },
                 {
                     "name": times.endName,
                     "caption": "Ends",
-                    "value": wizard.screen.wizardEndText
+                    "value": wizard.pages.endText
                 }
             ]
 

@@ -8,14 +8,14 @@ import Kindora.Ildrun
 RowLayout {
     id: strip
 
-    required property IldrunSchedule screen
+    required property WeekStrip week
 
     signal picked(int day)
 
     spacing: Theme.unit
 
     Repeater {
-        model: strip.screen.calendarDays
+        model: strip.week.calendarDays
 
         Pressable {
             id: cell

@@ -6,9 +6,11 @@
 #include "common/fasting/FastSchedule.h"
 #include "engine/Waits.h"
 #include "ildrun/navigation/IldrunToolbar.h"
+#include "model/diary/FastLifeCycle.h"
 #include "model/diary/FastLog.h"
 #include "model/food/BodyUnits.h"
 #include "model/user/LocalUser.h"
+#include "ui/dialogs/Popup.h"
 #include "ui/dialogs/numbers/DateTimePicker.h"
 #include "ui/dialogs/numbers/NumberPopupText.h"
 #include "ui/layout/DisplayDateTime.h"
@@ -58,10 +60,7 @@ std::shared_ptr<FastLog> FastScreen::ActiveFastLog()
 
 QStringList FastScreen::TimerFields() const
 {
-    QStringList fields = m_timerText.split(Separator);
-    while (fields.size() < 3)
-        fields.append("00");
-    return fields;
+    return DisplayDateTime::TimeSpanClockFields(m_shownTime, true, false);
 }
 
 bool FastScreen::IsOwnEdition() const
@@ -84,8 +83,7 @@ void FastScreen::SetCurrentWaterLevel(float glasses)
 int FastScreen::CurrentSaltLevel() const
 {
     const auto fast = ActiveFastLog();
-    // Stored as a whole number; a fraction from elsewhere reads as its whole part.
-    return fast ? int(std::floor(fast->SaltGrams())) : 0;
+    return fast ? FastLifeCycle::SaltPinches(*fast) : 0;
 }
 
 void FastScreen::SetCurrentSaltLevel(int pinches)
@@ -179,7 +177,7 @@ void FastScreen::BeginEndFast(bool begin)
         const float water = fast->WaterGlasses();
         const float salt = fast->SaltGrams();
         SetCurrentWaterLevel(water);
-        SetCurrentSaltLevel(int(std::floor(salt)));
+        SetCurrentSaltLevel(FastLifeCycle::SaltPinches(*fast));
         // Only looking at a fast leaves its record as it is; a salt count stored with a fraction is mended.
         const bool mended = fast->WaterGlasses() != water || fast->SaltGrams() != salt;
         KeepMidnightBaseline();
@@ -194,7 +192,7 @@ void FastScreen::BeginEndFast(bool begin)
         emit changed();
         return;
     }
-    if (fast->FastActive()) {
+    if (FastLifeCycle::PhaseAt(*fast, DateTime::Now()) != FastLifeCycle::Phase::Ended) {
         m_bonusTimeActive = true;
         m_dayTimeShown = true;
         m_dayTimeText = "Done!";
@@ -208,13 +206,9 @@ void FastScreen::BeginEndFast(bool begin)
 
 void FastScreen::KeepMidnightBaseline()
 {
-    LocalUser* user = LocalUser::Instance;
-    const DateTime now = DateTime::UtcNow();
-    if (!user || now <= user->NextMidnight())
-        return;
-    user->SetLastMidnightWater(CurrentWaterLevel());
-    user->SetLastMidnightSalt(CurrentSaltLevel());
-    user->SetNextMidnight(now.AddHours(25).Date());
+    if (LocalUser::Instance)
+        FastLifeCycle::KeepMidnightBaseline(*LocalUser::Instance, CurrentWaterLevel(), CurrentSaltLevel(),
+                                            DateTime::UtcNow());
 }
 
 void FastScreen::Tick()
@@ -225,10 +219,8 @@ void FastScreen::Tick()
     if (TakeOverNewFast())
         return;
     const DateTime now = DateTime::Now();
-    const DateTime start = fast->StartDate().ToLocalTime();
-    const DateTime end = fast->EndDate().ToLocalTime();
-    if (now < end || m_bonusTimeActive)
-        RedrawTimer(start, end, now);
+    if (m_bonusTimeActive || FastLifeCycle::PhaseAt(*fast, now) == FastLifeCycle::Phase::Running)
+        RedrawTimer(fast->StartDate().ToLocalTime(), fast->EndDate().ToLocalTime(), now);
     else if (!Supressed())
         BeginEndFast(false);
 }
@@ -253,7 +245,8 @@ void FastScreen::RedrawTimer(DateTime start, DateTime end, DateTime now)
         m_dayTimeText = shown.Seconds() % 2 == 1 && shown.Days() >= 1 ? Days(shown.Days()) : "Done!";
         m_goalBarText = "You've reached your goal!";
     }
-    m_timerText = DisplayDateTime::TimeSpanToClockFormat(shown, Separator, true, false);
+    m_shownTime = shown;
+    m_timerText = TimerFields().join(Separator);
     Progression(start, end);
     emit changed();
 }
@@ -456,7 +449,7 @@ void FastScreen::ActivateEndGoal()
     m_Toolbar->ShowYesNoDialog("Your fast isn't over yet! \n\n Are you sure you want to end your fast?",
                                {this,
                                 [askWeight](int answer) {
-                                    if (answer == 2)
+                                    if (answer == Popup::Yes)
                                         askWeight();
                                 }},
                                "End Active Fast?");
@@ -467,8 +460,7 @@ void FastScreen::EndWeightEntered(float weight)
     const auto fast = ActiveFastLog();
     if (!fast || m_fastEnding)
         return;
-    const bool metric = LocalUser::Instance && LocalUser::Instance->UsesMetric();
-    fast->SetEndWeight(metric ? BodyUnits::KGToPounds(weight) : weight);
+    FastLifeCycle::SetEndWeight(*fast, weight, LocalUser::Instance && LocalUser::Instance->UsesMetric());
     GoToEndGoal();
     EndRoutine();
 }
@@ -478,10 +470,7 @@ void FastScreen::GoToEndGoal()
     const auto fast = ActiveFastLog();
     if (!fast)
         return;
-    // A fast that was ended elsewhere keeps the end it was given there.
-    if (fast->FastActive())
-        fast->SetEndDate(DateTime::UtcNow());
-    fast->SetFastActive(false);
+    FastLifeCycle::End(*fast, DateTime::UtcNow());
     if (LocalUser::Instance)
         LocalUser::Instance->SetEndFastNotificationActive(false);
     if (IldrunToolbar::Instance)
@@ -556,10 +545,8 @@ void FastScreen::ChangeStartDateTime(DateTime newStart)
     if (!fast)
         return;
     const DateTime start = UnshiftedPick(newStart);
-    if (start >= fast->EndDate().ToLocalTime() || start >= DateTime::Now())
+    if (!FastLifeCycle::MoveStart(*fast, start, DateTime::Now()))
         return;
-    fast->SetStartDate(start.ToUniversalTime());
-    fast->SetDirty(true);
     if (LocalUser::Instance)
         LocalUser::Instance->SetEndFastNotificationActive(false);
     ChangeDisplayedDateTime(start, fast->EndDate().ToLocalTime());
@@ -571,10 +558,8 @@ void FastScreen::ChangeEndDateTime(DateTime newEnd)
     if (!fast)
         return;
     const DateTime end = UnshiftedPick(newEnd);
-    if (end <= fast->StartDate().ToLocalTime() || end <= DateTime::Now())
+    if (!FastLifeCycle::MoveEnd(*fast, end, DateTime::Now()))
         return;
-    fast->SetEndDate(end.ToUniversalTime());
-    fast->SetDirty(true);
     if (LocalUser::Instance)
         LocalUser::Instance->SetEndFastNotificationActive(false);
     ChangeDisplayedDateTime(fast->StartDate().ToLocalTime(), end);

@@ -138,6 +138,8 @@ private:
     QString m_setUpFastID;
 
     TimeSpan m_currentTime;
+    /// What the clock shows: the time left or gone.
+    TimeSpan m_shownTime;
     bool m_bonusTimeActive = false;
     bool m_fastEnding = false;
     bool m_levelButtonsActive = false;

@@ -39,7 +39,7 @@ ScreenFrame {
         }
     ]
 
-    // A picture that fills from the bottom: the full one shows up to the level, over the empty one.
+    // A picture that fills from the bottom: the full one shows up to the level, the empty one above it.
     component FillingPicture: Item {
         id: filling
 
@@ -54,12 +54,20 @@ ScreenFrame {
         implicitWidth: size
         implicitHeight: size
 
-        Picture {
-            anchors.fill: parent
-            size: filling.size
-            name: filling.empty
+        // Each shows its own part, so that the two never lie over each other.
+        Item {
+            anchors.top: parent.top
+            width: parent.width
+            height: parent.height - mask.height
+            clip: true
+
+            Picture {
+                size: filling.size
+                name: filling.empty
+            }
         }
         Item {
+            id: mask
             objectName: "FillMask"
             anchors.bottom: parent.bottom
             width: parent.width

@@ -60,6 +60,7 @@ void QuickStart::Awake()
     m_reminders = Create<MealReminders>(this);
     m_session = Create<SessionKeeper>(this, m_fasts, m_reminders);
     connect(m_session, &SessionKeeper::refreshEnded, this, &QuickStart::refreshEnded);
+    connect(m_session, &SessionKeeper::diaryReloaded, this, &QuickStart::diaryReloaded);
 }
 
 void QuickStart::Start()

@@ -49,6 +49,8 @@ signals:
     void messageChanged();
     /// A `Refresh` has ended, with the reload that it may have led to.
     void refreshEnded();
+    /// The diary has been read again from the server, so what shows it should redraw.
+    void diaryReloaded();
 
 protected:
     void Awake() override;

@@ -12,7 +12,6 @@
 #include "model/food/FoodDatabase.h"
 #include "model/user/LocalUser.h"
 #include "shell/native/MealReminders.h"
-#include "shell/navigation/Toolbar.h"
 #include "shell/startup/OfflineDiary.h"
 #include "shell/startup/StartupChores.h"
 
@@ -174,8 +173,7 @@ Routine SessionKeeper::RefreshWhenReady()
         m_reminders->ManageReminders();
     StampLastUse();
 
-    if (Toolbar::Instance)
-        emit Toolbar::Instance->gridRefreshRequested();
+    emit diaryReloaded();
     if (screen)
         screen->SetIsLoading(false);
 }

@@ -23,6 +23,8 @@ public:
 
 signals:
     void refreshEnded();
+    /// The diary has been read again from the server, so what shows it should redraw.
+    void diaryReloaded();
 
 protected:
     void Awake() override;

@@ -12,12 +12,35 @@ Rectangle {
 
     signal activated(int index)
 
+    // What each option needs: its name in the chosen weight, the segment's insets and paddings, and some air.
+    function wantedWidth(index) {
+        const inset = index === 0 || index === options.length - 1 ? Theme.unit : 0;
+        return Math.ceil(metrics.advanceWidth(options[index])) + inset + 2 * Theme.stroke + 2 * Theme.spaceSmall;
+    }
+
+    // Equal shares while every name fits its share; else each option gets what it needs and an equal part of the
+    // rest, so that a long name takes room from short ones before it is shrunk.
+    readonly property var widths: {
+        const count = options.length;
+        const wanted = options.map((option, index) => wantedWidth(index));
+        if (wanted.every(one => one <= width / count))
+            return wanted.map(() => width / count);
+        const spare = (width - wanted.reduce((sum, one) => sum + one, 0)) / count;
+        return wanted.map(one => one + spare);
+    }
+
     Layout.fillWidth: true
     implicitWidth: options.length * 2 * Theme.touch
     implicitHeight: Theme.touch + Theme.unit
     radius: Theme.radiusSmall
     color: Theme.line
 
+    FontMetrics {
+        id: metrics
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.textBody
+        font.weight: Font.DemiBold
+    }
     Row {
         Repeater {
             model: control.options
@@ -29,7 +52,7 @@ Rectangle {
                 required property string modelData
                 readonly property bool selected: index === control.currentIndex
 
-                width: control.width / control.options.length
+                width: control.widths[index] ?? 0
                 height: control.height
                 topInset: Theme.unit
                 bottomInset: Theme.unit

@@ -61,6 +61,11 @@ QString DisplayDateTime::CheckAMPM(int timeHour)
 
 QString DisplayDateTime::DateTimeToClockFormat(DateTime dateTime, const QString& colonStyle, bool threeFields)
 {
+    return DateTimeClockFields(dateTime, threeFields).join(colonStyle);
+}
+
+QStringList DisplayDateTime::DateTimeClockFields(DateTime dateTime, bool threeFields)
+{
     const DateSettings settings = CurrentDateSettings();
     int hour = (dateTime.Hour() + settings.shiftHours + 24) % 24;
     if (settings.twelveHours)
@@ -69,16 +74,21 @@ QString DisplayDateTime::DateTimeToClockFormat(DateTime dateTime, const QString&
     QStringList fields{Padded(hour), Padded(dateTime.Minute())};
     if (threeFields)
         fields.append(Padded(dateTime.Second()));
-    return fields.join(colonStyle);
+    return fields;
 }
 
 QString DisplayDateTime::TimeSpanToClockFormat(TimeSpan timeSpan, const QString& colonStyle, bool threeFields,
                                                bool includeDays)
+{
+    return TimeSpanClockFields(timeSpan, threeFields, includeDays).join(colonStyle);
+}
+
+QStringList DisplayDateTime::TimeSpanClockFields(TimeSpan timeSpan, bool threeFields, bool includeDays)
 {
     QStringList fields{Padded(timeSpan.Hours()), Padded(timeSpan.Minutes())};
     if (threeFields && includeDays)
         fields.prepend(Padded(timeSpan.Days()));
     else if (threeFields)
         fields.append(Padded(timeSpan.Seconds()));
-    return fields.join(colonStyle);
+    return fields;
 }

@@ -2,6 +2,8 @@
 
 #include "base/DateTime.h"
 
+#include <QStringList>
+
 /// Writes dates, clock times and spans as the person's settings ask: date pattern, 12-hour clock and daylight shift.
 class DisplayDateTime {
 public:
@@ -19,7 +21,11 @@ public:
     static QString CheckAMPM(int timeHour);
     /// Hours and minutes, and seconds as the third field, without am or pm.
     static QString DateTimeToClockFormat(DateTime dateTime, const QString& colonStyle, bool threeFields);
+    /// The same fields apart, each two digits, for a view that sets them one by one.
+    static QStringList DateTimeClockFields(DateTime dateTime, bool threeFields);
     /// Hours and minutes; the third field is the days in front with `includeDays`, else the seconds behind.
     static QString TimeSpanToClockFormat(TimeSpan timeSpan, const QString& colonStyle, bool threeFields,
                                          bool includeDays);
+    /// The same fields apart, each two digits.
+    static QStringList TimeSpanClockFields(TimeSpan timeSpan, bool threeFields, bool includeDays);
 };

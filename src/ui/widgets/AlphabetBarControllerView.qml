@@ -8,8 +8,10 @@ T.Control {
     id: view
 
     required property AlphabetBarController controller
+    // A finger on the letters, or the keyboard's focus.
+    readonly property bool held: area.pressed || visualFocus
     // Shows the selected letter large, beside the bar.
-    property bool bubbleVisible: area.pressed || visualFocus
+    property bool bubbleVisible: held
     readonly property string alphabet: controller ? controller.alphabet : ""
     readonly property string available: controller ? controller.availableLetters : ""
     readonly property int selected: controller ? controller.selectedIndex : -1

@@ -101,7 +101,8 @@ ScreenFrame {
 
         EmptyState {
             anchors.centerIn: parent
-            width: Math.min(parent.width - 2 * Theme.margin, Theme.contentWidth)
+            // The screen's width, not the parent's: a repeater lets go of its item before it is destroyed.
+            width: Math.min(view.width - 2 * Theme.margin, Theme.contentWidth)
             picture: "person-lifting-weights"
             title: "No finished vormacks yet"
             text: "Start a vormack from one of your plans and end it: it shows here with its exercises and the calories you burned."

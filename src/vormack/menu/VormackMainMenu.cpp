@@ -1,6 +1,5 @@
 #include "vormack/menu/VormackMainMenu.h"
 
-#include "backend/account/ConnectionMonitor.h"
 #include "base/Log.h"
 #include "common/native/NotificationManager.h"
 #include "model/exercise/ExerciseDatabase.h"
@@ -21,30 +20,8 @@ VormackToolbar* Bar()
 
 void VormackMainMenu::Awake()
 {
-    UIState::Awake();
+    EditionMenu::Awake();
     m_switchesShown = Bar() && !Bar()->IsOwnEdition();
-}
-
-void VormackMainMenu::Start()
-{
-    UIState::Start();
-    // Offline the menu neither asks for the links nor shows those that came earlier.
-    if (ConnectionMonitor::IsOnline()) {
-        m_links = AppLinks::Of(Manager());
-        connect(m_links, &AppLinks::changed, this, &VormackMainMenu::changed);
-        m_links->Refresh();
-    }
-    Set(VersionText, UIManager::Version);
-}
-
-QList<LinkButton*> VormackMainMenu::ShownAppLinks() const
-{
-    return AppLinks::Shown(m_links);
-}
-
-QQmlListProperty<LinkButton> VormackMainMenu::AppLinkList()
-{
-    return AppLinks::ShownList(this, &m_links);
 }
 
 void VormackMainMenu::TappedSettings()

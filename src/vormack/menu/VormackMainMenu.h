@@ -1,20 +1,14 @@
 #pragma once
 
-#include "common/links/AppLinks.h"
-#include "ui/stack/UIState.h"
+#include "common/menu/EditionMenu.h"
 
 /// The exercise edition's menu: settings, help, support, the edition's other screens, the way to the other editions,
 /// the family's other apps, and the deletion of every session or every plan.
-class VormackMainMenu : public UIState {
+class VormackMainMenu : public EditionMenu {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(QString versionText MEMBER VersionText NOTIFY changed)
-    Q_PROPERTY(bool switchesShown MEMBER m_switchesShown CONSTANT)
-    Q_PROPERTY(QQmlListProperty<LinkButton> appLinks READ AppLinkList NOTIFY changed)
 public:
-    QString VersionText;
-
     Q_INVOKABLE void TappedSettings();
     Q_INVOKABLE void TappedCustomerSupport();
     Q_INVOKABLE void TappedContact();
@@ -26,11 +20,6 @@ public:
     Q_INVOKABLE void TappedDeleteAllLogs();
     Q_INVOKABLE void TappedDeleteAllVormacksAndBlueprints();
 
-    bool SwitchesShown() const { return m_switchesShown; }
-    /// The other apps that have a store page to open; none while the menu opened offline.
-    QList<LinkButton*> ShownAppLinks() const;
-    QQmlListProperty<LinkButton> AppLinkList();
-
     /// Every session, with its performed exercises, here and on the server; plans stay.
     void DeleteAllLogs();
     /// Every plan, with its entries, here and on the server; sessions stay.
@@ -38,14 +27,10 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
 
 private:
     void BeginDeleting(const QString& message);
     void EndDeleting();
     /// Takes the running session off the screens and the reminders before its record goes.
     void StopRunningSession();
-
-    QPointer<AppLinks> m_links;
-    bool m_switchesShown = false;
 };

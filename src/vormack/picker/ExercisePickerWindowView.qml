@@ -111,7 +111,8 @@ ScreenFrame {
             objectName: "Grid"
             x: Theme.margin
             y: categoryBar.y + categoryBar.height + Theme.spaceSmall
-            width: letterBar.x - x - Theme.spaceSmall
+            // Each row keeps a gap at its right, which the last column's shares with the letter bar.
+            width: letterBar.x - x
             height: parent.height - y
             cellWidth: Math.max(1, Math.floor(width / columns))
             cellHeight: Theme.rowHeight + Theme.space
@@ -212,7 +213,8 @@ ScreenFrame {
             y: letterBar.y + Math.max(0, Math.min(letterBar.pitch * (view.screen.letters.selectedIndex + 0.5) - height / 2, letterBar.height - height))
             width: Theme.touch
             height: width
-            visible: view.screen.bubbleShown && letterBar.visible
+            // It stands over the ends of the rows, so it shows only while they move or the letters are held.
+            visible: view.screen.bubbleShown && letterBar.visible && (grid.moving || letterBar.held)
             radius: width / 2
             color: Theme.exercise
 

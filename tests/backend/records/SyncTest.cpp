@@ -1,5 +1,6 @@
 #include "backend/account/FitnessUser.h"
 #include "backend/records/Notes.h"
+#include "backend/records/RecordWriter.h"
 #include "backend/services/FitnessLibrary.h"
 #include "base/AppInfo.h"
 #include "base/Files.h"
@@ -408,6 +409,30 @@ TEST_F(SyncTest, ADownloadRespectsAFileThatWasNotLoaded)
     GoOnline();
     EXPECT_EQ(TextsOnDisk(), QStringList{"newer"});
     EXPECT_EQ(TextsOnServer(), QStringList{"newer"});
+}
+
+TEST_F(SyncTest, ADownloadedFileThatCannotBeWrittenIsAnnouncedAndWrittenLater)
+{
+    StartOnline();
+    Add("kept");
+    Settle();
+    StartOffline();
+    const QString path = OnlyNote()->SavePath();
+    Files::Remove(path);
+    // The writer's thread cannot write into the folder; the window's thread can.
+    QDir().mkpath(AppInfo::DataPath("DayLog/") + RecordWriter::ScratchName);
+    int failures = 0;
+    QObject::connect(Server::Instance, &Server::saveFailed, Scene(), [&] { ++failures; });
+    const LogCapture log;
+    GoOnline();
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(OnlyNote()->SaveFailed());
+    EXPECT_FALSE(QFile::exists(path));
+
+    PassTime(10);
+    Settle();
+    EXPECT_FALSE(OnlyNote()->SaveFailed());
+    EXPECT_EQ(TextsOnDisk(), QStringList{"kept"});
 }
 
 TEST_F(SyncTest, ALogOutLeavesNothingOfTheAccount)

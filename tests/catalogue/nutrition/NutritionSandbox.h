@@ -2,12 +2,12 @@
 
 #include "catalogue/nutrition/NutritionEditorWindow.h"
 #include "catalogue/nutrition/VerifyNutritionWindow.h"
+#include "diet/navigation/Toolbar.h"
 #include "driver/fixtures/DietSandbox.h"
 #include "model/food/BrandedFood.h"
 #include "model/food/CustomFood.h"
 #include "model/food/FoodDatabase.h"
 #include "model/user/LocalUser.h"
-#include "shell/navigation/Toolbar.h"
 
 /// The diet scene, with foods of each kind to label, choose and edit.
 class NutritionSandbox : public DietSandbox {

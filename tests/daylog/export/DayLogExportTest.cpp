@@ -4,9 +4,9 @@
 #include "daylog/day/DayLogFixture.h"
 #include "daylog/export/ExportMail.h"
 #include "device/MailFile.h"
+#include "diet/menu/MainMenu.h"
+#include "diet/navigation/Toolbar.h"
 #include "model/food/CustomFood.h"
-#include "shell/menu/MainMenu.h"
-#include "shell/navigation/Toolbar.h"
 #include "support/FaultyProxy.h"
 
 namespace {

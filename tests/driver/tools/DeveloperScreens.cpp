@@ -1,12 +1,12 @@
 #include "driver/tools/DeveloperScreens.h"
 
 #include "daylog/meals/FoodSelectionToggle.h"
+#include "diet/settings/SettingsMenu.h"
 #include "driver/tools/SampleDiary.h"
 #include "foodgrid/FoodGrid.h"
 #include "foodgrid/day/DeveloperTools.h"
 #include "goals/stats/StatsWindow.h"
 #include "model/food/FoodDatabase.h"
-#include "shell/settings/SettingsMenu.h"
 #include "shell/startup/StartScreen.h"
 #include "ui/stack/ScreenRegistry.h"
 
@@ -23,7 +23,7 @@ void RegisterDeveloperTools(ScreenRegistry& registry)
     registry.AddAs<EatenTilesGallery>("EatenTiles", view("EatenTiles"));
     registry.AddAs<FoodTogglesCreator>("FoodToggles", view("FoodToggles"), ScreenOptions::FullPage());
     registry.AddAs<PortionWheelsGallery>("PortionWheels", view("PortionWheels"));
-    registry.AddAs<SettingsMenu>("FirstStartUpSettings", ScreenRegistry::ViewUrl("Kindora.Shell", "SettingsScreenView"),
+    registry.AddAs<SettingsMenu>("FirstStartUpSettings", ScreenRegistry::ViewUrl("Kindora.Diet", "SettingsScreenView"),
                                  ScreenOptions::FullPage(), [](SettingsMenu* menu) { menu->FirstStartUp = true; });
     // The start screen of a start scene that holds the scene-only start-up in place of the usual one.
     registry.AddAs<StartScreen>(

@@ -1,6 +1,7 @@
 #include "goals/stats/StatsWindow.h"
 
 #include "backend/services/SaveSystem.h"
+#include "diet/navigation/Toolbar.h"
 #include "driver/fixtures/DietSandbox.h"
 #include "driver/tools/SampleDiary.h"
 #include "model/diary/FastLogManager.h"
@@ -9,7 +10,6 @@
 #include "model/food/CustomFood.h"
 #include "model/food/FoodDatabase.h"
 #include "model/user/LocalUser.h"
-#include "shell/navigation/Toolbar.h"
 #include "support/DrawnFrame.h"
 #include "support/FaultyProxy.h"
 #include "ui/dialogs/Dialogs.h"
@@ -211,25 +211,25 @@ TEST_F(StatsScreen, AveragesTheCountedDaysAndListsTheMissingOnes)
     StatsWindow& stats = Open();
     EXPECT_EQ(stats.StatView(), StatsWindow::Show30Days);
     EXPECT_FALSE(stats.IsEmpty());
-    EXPECT_EQ(stats.CaloriesEatenText, "500");
-    EXPECT_EQ(stats.CaloriesLabel, "Avg. Calories");
-    EXPECT_EQ(stats.CarbsEatenText, "50 g");
-    EXPECT_EQ(stats.FatEatenText, "20 g");
-    EXPECT_EQ(stats.ProteinEatenText, "30 g");
-    EXPECT_EQ(stats.ProteinLabel, "Avg. Protein");
-    EXPECT_EQ(stats.MissedDaysText, "1");
-    EXPECT_EQ(stats.TotalDaysPassedText, "30");
+    EXPECT_EQ(stats.CaloriesEatenText(), "500");
+    EXPECT_EQ(stats.CaloriesLabel(), "Avg. Calories");
+    EXPECT_EQ(stats.CarbsEatenText(), "50 g");
+    EXPECT_EQ(stats.FatEatenText(), "20 g");
+    EXPECT_EQ(stats.ProteinEatenText(), "30 g");
+    EXPECT_EQ(stats.ProteinLabel(), "Avg. Protein");
+    EXPECT_EQ(stats.MissedDaysText(), "1");
+    EXPECT_EQ(stats.TotalDaysPassedText(), "30");
     EXPECT_EQ(stats.MissingDayReport(),
               "2/4/2026 to 2/14/2026, 2/16/2026 to 2/24/2026, 2/26/2026 to 2/28/2026, 3/3/2026 to 3/6/2026, ");
-    EXPECT_EQ(stats.DisclaimerText, "This report includes logs between 02/15/26 and 03/02/26.");
-    EXPECT_EQ(stats.CurrentDateText, "Monday, March 2, 2026");
+    EXPECT_EQ(stats.DisclaimerText(), "This report includes logs between 02/15/26 and 03/02/26.");
+    EXPECT_EQ(stats.CurrentDateText(), "Monday, March 2, 2026");
     // The shares of energy: 200, 180 and 120 of 500 kcal.
     EXPECT_EQ(stats.CarbsPercentageText, "40%");
     EXPECT_EQ(stats.FatPercentageText, "36%");
     EXPECT_EQ(stats.ProteinPercentageText, "24%");
     ASSERT_EQ(stats.TressinPieChart->YValues().size(), 3);
     EXPECT_FLOAT_EQ(stats.TressinPieChart->YValues()[0], 0.4f);
-    EXPECT_EQ(stats.MacroGoalsComplianceText, "100%");
+    EXPECT_EQ(stats.MacroGoalsComplianceText(), "100%");
     EXPECT_EQ(stats.AverageCalories(), 500);
 
     // The help shows the list as often as asked, without doubling it.
@@ -243,18 +243,18 @@ TEST_F(StatsScreen, AveragesTheCountedDaysAndListsTheMissingOnes)
     stats.ToggleView(2);
     EXPECT_EQ(stats.StatView(), StatsWindow::Show7Days);
     EXPECT_EQ(User().LastProgressPage(), "7 Days");
-    EXPECT_EQ(stats.TotalDaysPassedText, "7");
-    EXPECT_EQ(stats.CaloriesEatenText, "0");
-    EXPECT_EQ(stats.MissedDaysText, "0");
+    EXPECT_EQ(stats.TotalDaysPassedText(), "7");
+    EXPECT_EQ(stats.CaloriesEatenText(), "0");
+    EXPECT_EQ(stats.MissedDaysText(), "0");
     EXPECT_EQ(stats.CarbsPercentageText, "--%");
     EXPECT_FALSE(stats.PieNote().isEmpty());
     EXPECT_EQ(stats.MissingDayReport(), "2/28/2026, 3/3/2026 to 3/6/2026, ");
 
     stats.ToggleView(0);
     EXPECT_EQ(stats.StatView(), StatsWindow::Show90Days);
-    EXPECT_EQ(stats.TotalDaysPassedText, "40");
+    EXPECT_EQ(stats.TotalDaysPassedText(), "40");
     // The first day has no food and no water: it is missed.
-    EXPECT_EQ(stats.MissedDaysText, "2");
+    EXPECT_EQ(stats.MissedDaysText(), "2");
     EXPECT_TRUE(stats.MissingDayReport().startsWith("1/26/2026 to 2/14/2026, ")) << stats.MissingDayReport();
 }
 
@@ -269,18 +269,18 @@ TEST_F(StatsScreen, ReportsTodayOnItsOwnAndRemembersTheChosenRange)
     User().SetLastProgressPage("7 Days");
     StatsWindow& stats = Open();
     EXPECT_EQ(stats.StatView(), StatsWindow::Show7Days);
-    EXPECT_EQ(stats.CaloriesEatenText, "1000");
-    EXPECT_EQ(stats.TotalDaysPassedText, "7");
+    EXPECT_EQ(stats.CaloriesEatenText(), "1000");
+    EXPECT_EQ(stats.TotalDaysPassedText(), "7");
 
     stats.ToggleView(StatsWindow::TodayIndex);
     EXPECT_EQ(stats.StatView(), StatsWindow::ShowToday);
-    EXPECT_EQ(stats.CaloriesEatenText, "500");
-    EXPECT_EQ(stats.CaloriesLabel, "Calories Today");
-    EXPECT_EQ(stats.CarbsLabel, "Carbs Today");
+    EXPECT_EQ(stats.CaloriesEatenText(), "500");
+    EXPECT_EQ(stats.CaloriesLabel(), "Calories Today");
+    EXPECT_EQ(stats.CarbsLabel(), "Carbs Today");
     EXPECT_EQ(stats.CarbsPercentageText, "40%");
-    EXPECT_EQ(stats.CurrentDateText, "Saturday, March 7, 2026");
+    EXPECT_EQ(stats.CurrentDateText(), "Saturday, March 7, 2026");
     // The days passed keep the figure of the view before.
-    EXPECT_EQ(stats.TotalDaysPassedText, "7");
+    EXPECT_EQ(stats.TotalDaysPassedText(), "7");
     EXPECT_EQ(User().LastProgressPage(), StatsWindow::TodayName);
 
     // Coming back restores each remembered view and leaves what is remembered alone.
@@ -332,13 +332,13 @@ TEST_F(StatsScreen, ShowsTheWeightsAndTakesNewOnes)
     User().SetGoalWeightInLbs(170);
 
     StatsWindow& stats = Open();
-    EXPECT_EQ(stats.StartingWeightText, "182 Lbs");
-    EXPECT_EQ(stats.CurrentWeightText, "179 Lbs");
-    EXPECT_EQ(stats.GoalWeightText, "170 Lbs");
-    EXPECT_EQ(stats.WeightChangeValue, "3 Lbs");
-    EXPECT_EQ(stats.WeightChangeLabel, "Total Weight Lost");
+    EXPECT_EQ(stats.StartingWeightText(), "182 Lbs");
+    EXPECT_EQ(stats.CurrentWeightText(), "179 Lbs");
+    EXPECT_EQ(stats.GoalWeightText(), "170 Lbs");
+    EXPECT_EQ(stats.WeightChangeValue(), "3 Lbs");
+    EXPECT_EQ(stats.WeightChangeLabel(), "Total Weight Lost");
     // The first day, each later day of the range and the latest log; a short diary keeps even a tiny change.
-    EXPECT_EQ(stats.MainAreaChart->XValues(), QStringList({"02/25/26", "03/01", "03/04", "03/07"}));
+    EXPECT_EQ(stats.MainAreaChart->XValues(), QStringList({"02/25", "03/01", "03/04", "03/07"}));
     EXPECT_EQ(stats.MainAreaChart->YValues(), QList<float>({182, 182, 180, 179}));
     EXPECT_EQ(stats.MainAreaChart->RightText(), "03/07");
     EXPECT_EQ(stats.MainChartDisclaimer, "Starting Weight and Current Weight\nincluded in Weight Graph");
@@ -353,11 +353,11 @@ TEST_F(StatsScreen, ShowsTheWeightsAndTakesNewOnes)
     popup.Complete();
     StepFrames(2);
     EXPECT_EQ(User().CurrentWeightInLbs(), 186.5f);
-    EXPECT_EQ(stats.WeightChangeValue, "4.5 Lbs");
-    EXPECT_EQ(stats.WeightChangeLabel, "Total Weight Gained");
-    EXPECT_EQ(stats.GoalsMessage, "Keep going! You're doing great!");
+    EXPECT_EQ(stats.WeightChangeValue(), "4.5 Lbs");
+    EXPECT_EQ(stats.WeightChangeLabel(), "Total Weight Gained");
+    EXPECT_EQ(stats.GoalsMessage(), "Keep going! You're doing great!");
     stats.CurrentWeightEntered(187);
-    EXPECT_EQ(stats.GoalsMessage, "Looks like something isn't working, do you need to adjust your goals?");
+    EXPECT_EQ(stats.GoalsMessage(), "Looks like something isn't working, do you need to adjust your goals?");
 
     User().SetUsesMetric(true);
     stats.GoalWeightClicked();
@@ -368,7 +368,7 @@ TEST_F(StatsScreen, ShowsTheWeightsAndTakesNewOnes)
     metric.Complete();
     StepFrames(2);
     EXPECT_FLOAT_EQ(User().GoalWeightInLbs(), BodyUnits::KGToPounds(80));
-    EXPECT_EQ(stats.GoalWeightText, "80 Kg");
+    EXPECT_EQ(stats.GoalWeightText(), "80 Kg");
     EXPECT_EQ(stats.MainAreaChart->Points().front().labelText, "KG");
 }
 
@@ -383,8 +383,22 @@ TEST_F(StatsScreen, DropsUnchangedWeightsFromALongDiary)
     User().CurrentLog()->SetWeightRecord(149);
 
     StatsWindow& stats = Open();
-    EXPECT_EQ(stats.MainAreaChart->XValues(), QStringList({"01/26/26", "02/15", "02/16", "03/07"}));
+    EXPECT_EQ(stats.MainAreaChart->XValues(), QStringList({"01/26", "02/15", "02/16", "03/07"}));
     EXPECT_EQ(stats.MainAreaChart->YValues(), QList<float>({150, 155, 150, 149}));
+}
+
+TEST_F(StatsScreen, DatesOfTheWeightsCarryTheYearOnlyWhenTheyCrossOne)
+{
+    StartDiet();
+    BeginDiary(70);
+    Logs().GetLog(DaysAgo(70))->SetWeightRecord(160);
+    LogDay(3, 1, 152);
+    User().CurrentLog()->SetWeightRecord(150);
+
+    StatsWindow& stats = Open();
+    EXPECT_EQ(stats.MainAreaChart->XValues(), QStringList({"12/27/25", "03/04/26", "03/07/26"}));
+    EXPECT_EQ(stats.MainAreaChart->LeftText(), "12/27/25");
+    EXPECT_EQ(stats.MainAreaChart->RightText(), "03/07/26");
 }
 
 TEST_F(StatsScreen, ChartsTheBloodSugarOfTheNotes)
@@ -429,16 +443,16 @@ TEST_F(StatsScreen, RebuildsTheReportAfterTheScreenTurns)
     StartDiet();
     LogDay(3, 1);
     StatsWindow& stats = Open();
-    EXPECT_EQ(stats.CaloriesEatenText, "500");
+    EXPECT_EQ(stats.CaloriesEatenText(), "500");
     LogDay(3, 1);
     // Two turns in a row rebuild once.
     for (int turn = 0; turn < 2; ++turn)
         emit OrientationDetector::Instance().orientationChanged(ScreenOrientation::Landscape);
     EXPECT_TRUE(stats.IsRefreshPending());
-    EXPECT_EQ(stats.CaloriesEatenText, "500");
+    EXPECT_EQ(stats.CaloriesEatenText(), "500");
     StepFrames(2);
     EXPECT_FALSE(stats.IsRefreshPending());
-    EXPECT_EQ(stats.CaloriesEatenText, "1000");
+    EXPECT_EQ(stats.CaloriesEatenText(), "1000");
 }
 
 TEST_F(StatsScreen, SaysWhetherAFailedReportWasSent)
@@ -570,8 +584,8 @@ TEST_F(StatsScreen, FetchesTheOlderDaysForNinetyDays)
     EXPECT_TRUE(stats.IsLoadingOlderDays());
     ASSERT_TRUE(RunUntil([&] { return !stats.IsLoadingOlderDays(); }, 60));
     EXPECT_EQ(stats.StatView(), StatsWindow::Show90Days);
-    EXPECT_EQ(stats.CaloriesEatenText, "500");
-    EXPECT_EQ(stats.DisclaimerText, "This report includes logs between 12/17/25 and 03/04/26.");
+    EXPECT_EQ(stats.CaloriesEatenText(), "500");
+    EXPECT_EQ(stats.DisclaimerText(), "This report includes logs between 12/17/25 and 03/04/26.");
     EXPECT_EQ(Stack().CurrentState(), &stats);
 
     // When the backend cannot answer, the report says that it holds only this device's days.

@@ -14,21 +14,21 @@ TEST_F(ScheduleTest, TheEmptyScheduleWelcomesAndTheSelectedDayLeadsIntoTheWizard
     EXPECT_EQ(screen.StartText(), "--:--");
     EXPECT_EQ(screen.TotalText(), "--");
     EXPECT_FALSE(screen.IsActiveButtonShown());
-    EXPECT_FALSE(screen.AreHandlesShown());
-    EXPECT_EQ(screen.CalendarDay(2)->HourText(), "--");
-    EXPECT_EQ(screen.CalendarDay(2)->SpokenText(), "Tuesday, no fast");
+    EXPECT_FALSE(screen.Dial()->AreHandlesShown());
+    EXPECT_EQ(screen.Strip()->CalendarDay(2)->HourText(), "--");
+    EXPECT_EQ(screen.Strip()->CalendarDay(2)->SpokenText(), "Tuesday, no fast");
 
     // Another day only selects; the selected one asks how to edit it.
     screen.CalendarDaySelect(2);
     EXPECT_EQ(screen.CurrentDayText(), "Tuesday");
-    EXPECT_TRUE(screen.CalendarDay(2)->IsSelected());
+    EXPECT_TRUE(screen.Strip()->CalendarDay(2)->IsSelected());
     screen.CalendarDaySelect(2);
     Settle();
     EXPECT_EQ(Top<Popup>().Title(), "Edit Schedule");
     EXPECT_EQ(Top<Popup>().Message(), "How would you like to edit the Fast Schedule for Tuesday?");
     Answer(3);
-    EXPECT_TRUE(screen.IsWizardShown());
-    EXPECT_EQ(screen.BackText(), "Cancel");
+    EXPECT_TRUE(screen.Wizard()->IsShown());
+    EXPECT_EQ(screen.Wizard()->BackText(), "Cancel");
 }
 
 TEST_F(ScheduleTest, TheWeekStripColoursTheSelectedActiveAndInactiveDays)
@@ -48,17 +48,17 @@ TEST_F(ScheduleTest, TheWeekStripColoursTheSelectedActiveAndInactiveDays)
         // A change of look recolours the strip at once.
         User().SetApplicationTheme(test.theme);
         Settle();
-        EXPECT_EQ(screen.CalendarDay(0)->Body(), test.emptyBody) << "an empty day counts as active";
-        EXPECT_EQ(screen.CalendarDay(0)->Label(), test.emptyLabel);
-        EXPECT_EQ(screen.CalendarDay(1)->Body(), test.selectedBody);
-        EXPECT_EQ(screen.CalendarDay(1)->Label(), test.selectedLabel);
-        EXPECT_EQ(screen.CalendarDay(2)->Body(), test.inactiveBody);
-        EXPECT_EQ(screen.CalendarDay(2)->Label(), test.inactiveLabel);
+        EXPECT_EQ(screen.Strip()->CalendarDay(0)->Body(), test.emptyBody) << "an empty day counts as active";
+        EXPECT_EQ(screen.Strip()->CalendarDay(0)->Label(), test.emptyLabel);
+        EXPECT_EQ(screen.Strip()->CalendarDay(1)->Body(), test.selectedBody);
+        EXPECT_EQ(screen.Strip()->CalendarDay(1)->Label(), test.selectedLabel);
+        EXPECT_EQ(screen.Strip()->CalendarDay(2)->Body(), test.inactiveBody);
+        EXPECT_EQ(screen.Strip()->CalendarDay(2)->Label(), test.inactiveLabel);
     }
-    EXPECT_EQ(screen.CalendarDay(1)->HourText(), "16");
-    EXPECT_EQ(screen.CalendarDay(2)->HourText(), "8");
-    EXPECT_EQ(screen.CalendarDay(1)->SpokenText(), "Monday, 16 hours");
-    EXPECT_EQ(screen.CalendarDay(0)->DayLabel(), "Sun");
+    EXPECT_EQ(screen.Strip()->CalendarDay(1)->HourText(), "16");
+    EXPECT_EQ(screen.Strip()->CalendarDay(2)->HourText(), "8");
+    EXPECT_EQ(screen.Strip()->CalendarDay(1)->SpokenText(), "Monday, 16 hours");
+    EXPECT_EQ(screen.Strip()->CalendarDay(0)->DayLabel(), "Sun");
 }
 
 TEST_F(ScheduleTest, AStartTypedOrSteppedIsStoredExactlyAndStaysWithinTheClock)
@@ -88,7 +88,7 @@ TEST_F(ScheduleTest, AStartTypedOrSteppedIsStoredExactlyAndStaysWithinTheClock)
     EXPECT_EQ(screen.CurrentStartMinValue(), 0);
     for (int step = 0; step < 6; ++step)
         screen.ChangeStartMin(true);
-    EXPECT_EQ(screen.FastStartTimeText(), "06     30");
+    EXPECT_EQ(screen.Wizard()->FastStartTimeText(), "06     30");
     EXPECT_EQ(User().IldrunSchedule(), Week) << "nothing is stored before Save";
 
     screen.NextWizardStep();
@@ -97,7 +97,7 @@ TEST_F(ScheduleTest, AStartTypedOrSteppedIsStoredExactlyAndStaysWithinTheClock)
     EXPECT_FALSE(screen.IsWelcomeShown());
     EXPECT_EQ(screen.StartText(), "06:30");
     EXPECT_EQ(screen.EndText(), "22:30");
-    EXPECT_EQ(screen.CalendarDay(2)->HourText(), "16");
+    EXPECT_EQ(screen.Strip()->CalendarDay(2)->HourText(), "16");
 }
 
 TEST_F(ScheduleTest, ALongFastMakesTheDaysItCoversInactiveAndTheyStaySo)
@@ -137,16 +137,16 @@ TEST_F(ScheduleTest, TheOneDayLengthReadsInDaysAndCoversFromTwentyFiveHours)
     ToLengthPage(screen);
     InlineNumericUpDown& length = *screen.LengthControl();
     length.SetValue(24);
-    EXPECT_EQ(screen.ExtendedLabel(), "Fast");
-    EXPECT_EQ(screen.LengthCaption(), "hour fast");
+    EXPECT_EQ(screen.Wizard()->ExtendedLabel(), "Fast");
+    EXPECT_EQ(screen.Wizard()->LengthCaption(), "hour fast");
     EXPECT_EQ(screen.WeeklySchedule()[6], "12,0,8,Active");
     length.SetValue(25);
     EXPECT_EQ(screen.WeeklySchedule()[6], "12,0,8,Inactive") << "covered the moment it is reached";
     length.SetValue(30);
-    EXPECT_EQ(screen.ExtendedLabel(), "1 Days, 6 Hours");
-    EXPECT_EQ(screen.LengthCaption(), "hours, 1 Days, 6 Hours");
+    EXPECT_EQ(screen.Wizard()->ExtendedLabel(), "1 Days, 6 Hours");
+    EXPECT_EQ(screen.Wizard()->LengthCaption(), "hours, 1 Days, 6 Hours");
     length.SetValue(48);
-    EXPECT_EQ(screen.ExtendedLabel(), "2 Days, 0 Hours");
+    EXPECT_EQ(screen.Wizard()->ExtendedLabel(), "2 Days, 0 Hours");
     length.SetValue(500);
     EXPECT_EQ(screen.CurrentFastLengthValue(), 160);
     length.SetValue(30);
@@ -156,7 +156,7 @@ TEST_F(ScheduleTest, TheOneDayLengthReadsInDaysAndCoversFromTwentyFiveHours)
     // The groups stop at a day.
     screen.PrevWizardStep();
     screen.PrevWizardStep();
-    screen.ChangeSchedType(IldrunSchedule::Weekdays);
+    screen.ChangeSchedType(ScheduleWizard::Weekdays);
     screen.NextWizardStep();
     screen.NextWizardStep();
     length.SetValue(30);
@@ -175,7 +175,7 @@ TEST_F(ScheduleTest, ActivatingADayThatALongFastCoversIsRefused)
         IldrunSchedule& screen = Open("---|" + test.monday + "|8,0,8,Inactive|---|---|---|---", 2);
         ASSERT_TRUE(screen.IsActiveButtonShown());
         EXPECT_FALSE(screen.CurrentFastActive());
-        EXPECT_FALSE(screen.AreHandlesShown()) << "an inactive day has no handles";
+        EXPECT_FALSE(screen.Dial()->AreHandlesShown()) << "an inactive day has no handles";
         screen.SetDayActiveOrInactive();
         Settle();
         if (test.refused) {
@@ -199,17 +199,17 @@ TEST_F(ScheduleTest, ActivatingADayThatALongFastCoversIsRefused)
 TEST_F(ScheduleTest, TheAllDaySwitchTogglesBetweenADayAndEightHours)
 {
     IldrunSchedule& screen = Open("---|6,0,16,Active|6,0,30,Active|---|---|---|---", 1);
-    EXPECT_TRUE(screen.IsAllDayShown());
-    EXPECT_FALSE(screen.IsAllDayOn());
+    EXPECT_TRUE(screen.Dial()->IsAllDayShown());
+    EXPECT_FALSE(screen.Dial()->IsAllDayOn());
     screen.AllDayButtonTapped();
     EXPECT_EQ(Stored()[1], "6,0,24,Active");
-    EXPECT_TRUE(screen.IsAllDayOn());
-    EXPECT_FALSE(screen.AreHandlesShown());
+    EXPECT_TRUE(screen.Dial()->IsAllDayOn());
+    EXPECT_FALSE(screen.Dial()->AreHandlesShown());
     screen.AllDayButtonTapped();
     EXPECT_EQ(Stored()[1], "6,0,8,Active");
 
     screen.DayTapResult(2);
-    EXPECT_FALSE(screen.IsAllDayShown());
+    EXPECT_FALSE(screen.Dial()->IsAllDayShown());
     screen.AllDayButtonTapped();
     EXPECT_EQ(Stored()[2], "6,0,30,Active");
 }
@@ -222,7 +222,7 @@ TEST_F(ScheduleTest, DamagedEntriesShowAsEmptyDays)
         screen.DayTapResult(day);
         EXPECT_TRUE(screen.IsEmptyDay());
         EXPECT_EQ(screen.TotalText(), "--");
-        EXPECT_EQ(screen.CalendarDay(day)->HourText(), "--");
+        EXPECT_EQ(screen.Strip()->CalendarDay(day)->HourText(), "--");
     }
     // A missing day is empty too; hour 24 is midnight at the start of its day.
     screen.DayTapResult(6);
@@ -271,11 +271,11 @@ TEST_F(ScheduleTest, TheHandlesMoveTheEndsOfTheFastOneHourAFrame)
 TEST_F(ScheduleTest, ADragFollowsThePointerFrameByFrameAndStoresOnRelease)
 {
     IldrunSchedule& screen = Open("---|20,0,16,Active|---|---|---|---|---", 1);
-    EXPECT_TRUE(screen.AreHandlesShown());
+    EXPECT_TRUE(screen.Dial()->AreHandlesShown());
     // The mark of 15:00 lies on the dial where the pointer is: the end of the fast follows it one hour a frame.
-    const QPointF fifteen = IldrunSchedule::HourMarkPosition(14);
-    EXPECT_EQ(IldrunSchedule::NearestHour(fifteen * 0.9), 15);
-    EXPECT_EQ(IldrunSchedule::NearestHour({0, -1}), 0) << "the top is midnight";
+    const QPointF fifteen = ScheduleDial::HourMarkPosition(14);
+    EXPECT_EQ(ScheduleDial::NearestHour(fifteen * 0.9), 15);
+    EXPECT_EQ(ScheduleDial::NearestHour({0, -1}), 0) << "the top is midnight";
     screen.PointerMoved(fifteen.x(), fifteen.y());
     screen.ChangeClockHourTapped(true);
     StepFrames(2);
@@ -289,7 +289,7 @@ TEST_F(ScheduleTest, ADragFollowsThePointerFrameByFrameAndStoresOnRelease)
     screen.PointerReleased();
     StepFrames(2);
     EXPECT_EQ(Stored()[1], "20,0,19,Active");
-    EXPECT_EQ(screen.CalendarDay(1)->HourText(), "19");
+    EXPECT_EQ(screen.Strip()->CalendarDay(1)->HourText(), "19");
 }
 
 TEST_F(ScheduleTest, TheWizardOpensOnAnEmptyDayAtTheCurrentHour)
@@ -297,18 +297,18 @@ TEST_F(ScheduleTest, TheWizardOpensOnAnEmptyDayAtTheCurrentHour)
     Clock::Set(DateTime(2026, 3, 11, 14, 20)); // A Wednesday.
     IldrunSchedule& screen = Open("---|20,0,16,Active|---|---|12,0,8,Inactive|---|---", 3);
     screen.LoadScheduleWizard();
-    EXPECT_EQ(screen.WizardDayText(), "Wednesday");
-    EXPECT_EQ(screen.SummaryDateText(), "(03/11)");
-    EXPECT_EQ(screen.OneDayText(), "Wednesday");
-    EXPECT_EQ(screen.WizardStartText(), "14:00");
+    EXPECT_EQ(screen.Wizard()->DayText(), "Wednesday");
+    EXPECT_EQ(screen.Wizard()->SummaryDateText(), "(03/11)");
+    EXPECT_EQ(screen.Wizard()->OneDayText(), "Wednesday");
+    EXPECT_EQ(screen.Wizard()->StartText(), "14:00");
     EXPECT_EQ(screen.CurrentFastLengthValue(), 16);
     screen.NextWizardStep();
     screen.NextWizardStep();
     EXPECT_EQ(screen.LengthControl()->Value(), 16);
     screen.NextWizardStep();
-    EXPECT_EQ(screen.NextText(), "Save");
-    EXPECT_EQ(screen.FinalLengthText(), "16");
-    EXPECT_EQ(screen.WizardEndText(), "06:00");
+    EXPECT_EQ(screen.Wizard()->NextText(), "Save");
+    EXPECT_EQ(screen.Wizard()->FinalLengthText(), "16");
+    EXPECT_EQ(screen.Wizard()->EndText(), "06:00");
     screen.NextWizardStep();
     EXPECT_EQ(Stored()[3], "14,0,16,Active");
 }
@@ -321,10 +321,10 @@ TEST_F(ScheduleTest, GroupsCopyTheEditedDayOnSave)
         QString after;
     };
     const Case cases[] = {
-        {IldrunSchedule::Weekdays, 1,
+        {ScheduleWizard::Weekdays, 1,
          "---|12,0,20,Active|12,0,20,Active|12,0,20,Active|12,0,20,Active|12,0,20,Active|9,0,8,Active"},
-        {IldrunSchedule::Weekends, 0, "12,0,20,Active|20,0,16,Active|---|12,0,8,Inactive|---|---|12,0,20,Active"},
-        {IldrunSchedule::EveryDay, 4,
+        {ScheduleWizard::Weekends, 0, "12,0,20,Active|20,0,16,Active|---|12,0,8,Inactive|---|---|12,0,20,Active"},
+        {ScheduleWizard::EveryDay, 4,
          "12,0,20,Active|12,0,20,Active|12,0,20,Active|12,0,20,Active|12,0,20,Active|12,0,20,Active|12,0,20,Active"},
     };
     for (const Case& test : cases) {
@@ -333,8 +333,8 @@ TEST_F(ScheduleTest, GroupsCopyTheEditedDayOnSave)
         screen.LoadScheduleWizard();
         screen.ChangeSchedType(test.type);
         EXPECT_EQ(screen.CurrentDayValue(), test.edited);
-        EXPECT_EQ(screen.WizardDayText(), test.type);
-        EXPECT_EQ(screen.SummaryDateText(), "");
+        EXPECT_EQ(screen.Wizard()->DayText(), test.type);
+        EXPECT_EQ(screen.Wizard()->SummaryDateText(), "");
         screen.NextWizardStep();
         screen.StartTimeInput(true);
         Settle();
@@ -358,10 +358,10 @@ TEST_F(ScheduleTest, CancelAndChangesOfTypeOrDayUndoTheWholeWorkingCopy)
     screen.NextWizardStep();
     screen.ChangeStartHour(true);
     EXPECT_EQ(screen.WeeklySchedule()[5], "21,0,16,Active");
-    screen.ChangeSchedType(IldrunSchedule::Weekdays);
+    screen.ChangeSchedType(ScheduleWizard::Weekdays);
     EXPECT_EQ(screen.WeeklySchedule().join(u'|'), Before);
     EXPECT_EQ(screen.CurrentDayValue(), 1);
-    screen.ChangeSchedType(IldrunSchedule::OneDay);
+    screen.ChangeSchedType(ScheduleWizard::OneDay);
     EXPECT_EQ(screen.CurrentDayValue(), 5) << "back on the day the wizard opened for";
 
     // A length that covered Saturday, then Cancel from the first page: the copy is as the wizard found it.
@@ -370,9 +370,9 @@ TEST_F(ScheduleTest, CancelAndChangesOfTypeOrDayUndoTheWholeWorkingCopy)
     EXPECT_EQ(screen.WeeklySchedule()[6], "12,0,8,Inactive");
     screen.PrevWizardStep();
     screen.PrevWizardStep();
-    EXPECT_EQ(screen.CurrentWizardStep(), 1);
+    EXPECT_EQ(screen.Wizard()->CurrentStep(), 1);
     screen.PrevWizardStep();
-    EXPECT_FALSE(screen.IsWizardShown());
+    EXPECT_FALSE(screen.Wizard()->IsShown());
     EXPECT_EQ(screen.WeeklySchedule().join(u'|'), Before);
     EXPECT_EQ(screen.CurrentFastLengthValue(), 16);
     EXPECT_EQ(User().IldrunSchedule(), Before);
@@ -388,7 +388,7 @@ TEST_F(ScheduleTest, CancelAndChangesOfTypeOrDayUndoTheWholeWorkingCopy)
     Settle();
     EXPECT_EQ(screen.CurrentDayValue(), 6);
     EXPECT_EQ(screen.WeeklySchedule().join(u'|'), Before);
-    EXPECT_EQ(screen.WizardStartText(), "12:00");
+    EXPECT_EQ(screen.Wizard()->StartText(), "12:00");
 }
 
 TEST_F(ScheduleTest, AmAndPmMoveTheStartByHalfADay)
@@ -399,8 +399,8 @@ TEST_F(ScheduleTest, AmAndPmMoveTheStartByHalfADay)
     screen.SwapStartAMPM(false);
     EXPECT_EQ(screen.CurrentStartHourValue(), 21);
     screen.SwapStartAMPM(true);
-    EXPECT_EQ(screen.WizardStartText(), "09:00");
-    EXPECT_FALSE(screen.IsAmStrong()) << "a 24-hour clock marks neither half";
+    EXPECT_EQ(screen.Wizard()->StartText(), "09:00");
+    EXPECT_FALSE(screen.Wizard()->IsAmStrong()) << "a 24-hour clock marks neither half";
     screen.CancelWizard();
 
     User().SetTwelveHourFormat(true);
@@ -408,12 +408,12 @@ TEST_F(ScheduleTest, AmAndPmMoveTheStartByHalfADay)
     EXPECT_EQ(screen.StartText(), "12:00 pm") << "the main texts have a space before the half";
     screen.LoadScheduleWizard();
     screen.NextWizardStep();
-    EXPECT_TRUE(screen.IsPmStrong());
+    EXPECT_TRUE(screen.Wizard()->IsPmStrong());
     screen.SwapStartAMPM(true);
     EXPECT_EQ(screen.CurrentStartHourValue(), 0);
-    EXPECT_EQ(screen.WizardStartText(), "12:00am");
-    EXPECT_TRUE(screen.IsAmStrong());
-    EXPECT_EQ(screen.WizardEndText(), "04:00pm");
+    EXPECT_EQ(screen.Wizard()->StartText(), "12:00am");
+    EXPECT_TRUE(screen.Wizard()->IsAmStrong());
+    EXPECT_EQ(screen.Wizard()->EndText(), "04:00pm");
 }
 
 TEST_F(ScheduleTest, AnInactiveDayStaysInactiveThroughTheWizard)
@@ -437,7 +437,7 @@ TEST_F(ScheduleTest, TheEditDialogClearsADay)
     Answer(2);
     EXPECT_EQ(Stored()[1], "---");
     EXPECT_TRUE(screen.IsEmptyDay());
-    EXPECT_FALSE(screen.IsWizardShown());
+    EXPECT_FALSE(screen.Wizard()->IsShown());
 }
 
 } // namespace

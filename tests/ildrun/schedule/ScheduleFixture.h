@@ -6,6 +6,9 @@
 #include "driver/fixtures/IldrunSandbox.h"
 #include "ildrun/schedule/CalendarDayBehavior.h"
 #include "ildrun/schedule/IldrunSchedule.h"
+#include "ildrun/schedule/ScheduleDial.h"
+#include "ildrun/schedule/ScheduleWizard.h"
+#include "ildrun/schedule/WeekStrip.h"
 #include "model/user/LocalUser.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/Popup.h"
@@ -43,14 +46,14 @@ protected:
         screen.LoadScheduleWizard();
         screen.NextWizardStep();
         screen.NextWizardStep();
-        ASSERT_EQ(screen.CurrentWizardStep(), 3);
+        ASSERT_EQ(screen.Wizard()->CurrentStep(), 3);
     }
     /// The rest of the wizard from its length page: the summary, then Save.
     static void SaveFromLengthPage(IldrunSchedule& screen)
     {
         screen.NextWizardStep();
         screen.NextWizardStep();
-        EXPECT_FALSE(screen.IsWizardShown());
+        EXPECT_FALSE(screen.Wizard()->IsShown());
     }
 
     void Answer(int button)

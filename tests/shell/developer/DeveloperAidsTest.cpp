@@ -2,8 +2,8 @@
 #include "shell/developer/PluginTestWindow.h"
 #include "shell/developer/Predicate.h"
 
+#include "diet/navigation/Toolbar.h"
 #include "driver/fixtures/DietSandbox.h"
-#include "shell/navigation/Toolbar.h"
 #include "ui/dialogs/Dialogs.h"
 
 #include <QQuickItem>

@@ -2,11 +2,11 @@
 
 #include "backend/account/FitnessUser.h"
 #include "backend/rest/ParseQuery.h"
+#include "diet/navigation/Toolbar.h"
 #include "driver/fixtures/DietSandbox.h"
 #include "model/diary/FoodLogManager.h"
 #include "model/food/FoodDatabase.h"
 #include "model/user/LocalUser.h"
-#include "shell/navigation/Toolbar.h"
 #include "shell/startup/QuickStart.h"
 #include "shell/startup/StartupUIManager.h"
 
