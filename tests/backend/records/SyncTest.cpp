@@ -215,6 +215,41 @@ TEST_F(SyncTest, AFileRefusedForGoodIsToldOnceAndNotSentAgainUntilItChanges)
     EXPECT_FALSE(Server::Instance->HasUnsentChanges());
 }
 
+TEST_F(SyncTest, ADamagedCopyOfARecordIsSetAsideAndNeitherFileIsLost)
+{
+    struct Case {
+        const char* what;
+        std::function<void(QByteArray&, const Note&)> damage;
+    };
+    const Case cases[] = {
+        {"its name lost", [](QByteArray& text, const Note&) { text.replace("LocalFilename", "LocalFilenam"); }},
+        {"its id lost", [](QByteArray& text, const Note& note) { text.replace(note.UniqueID().toUtf8(), "x"); }},
+        {"its text damaged", [](QByteArray& text, const Note&) { text.replace("whole", "wh\xff\xfele"); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        // A device, and an account, of each case's own.
+        const QString device = QString(each.what).replace(u' ', u'-');
+        StartOnline(device);
+        const auto note = Add("whole");
+        Settle();
+        const QString good = note->SavePath();
+        const QByteArray whole = *Files::Read(good);
+        QByteArray damaged = whole;
+        each.damage(damaged, *note);
+        const QString copy = AppInfo::DataPath("DayLog/copy.json");
+        ASSERT_TRUE(Files::WriteAtomically(copy, damaged));
+
+        // As after a kill, the next start finds both files.
+        StartOnline(device);
+        Settle();
+        EXPECT_EQ(TextsOnServer(), QStringList{"whole"});
+        EXPECT_EQ(Files::List(AppInfo::DataPath("DayLog"), ".json"), QStringList{good});
+        EXPECT_EQ(Files::Read(good).value_or(""), whole);
+        EXPECT_EQ(Files::Read(copy + ".aside").value_or(""), damaged) << "set aside as it was";
+    }
+}
+
 TEST_F(SyncTest, AFailedQueryIsNotTakenForAnEmptyAnswer)
 {
     StartOnline();
