@@ -1,6 +1,7 @@
 #include "backend/records/SaveableManagerBase.h"
 
 #include "backend/account/ConnectionMonitor.h"
+#include "backend/records/RecordWriter.h"
 #include "backend/records/Server.h"
 #include "backend/records/TimeSlice.h"
 #include "backend/rest/ParseObject.h"
@@ -10,6 +11,7 @@
 #include "engine/SceneManager.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <limits>
 
 namespace {
@@ -151,8 +153,52 @@ void SaveableManagerBase::AddLoaded(const std::vector<SaveablePtr>& records)
     for (const SaveablePtr& record : records) {
         // Two objects over one file would undo each other's changes, and screens hold the one that is here already.
         const SaveablePtr held = m_uidTable.Get(record->UniqueID());
-        AddRecord(held && held->SavePath() == record->SavePath() ? held : record);
+        if (held && held->SavePath() == record->SavePath()) {
+            AddRecord(held);
+            continue;
+        }
+        // Another file that stands for the same record, or for the same backend object, is a copy of it, one of them
+        // perhaps damaged. The one to keep goes on; the other is set aside, since it may hold what someone entered.
+        const QString serverID = record->StoredServerID();
+        const SaveablePtr twin = held ? held : serverID.isEmpty() ? nullptr : m_serverIDTable.value(serverID);
+        if (twin && twin->SavePath() != record->SavePath()) {
+            if (!Outranks(*record, *twin)) {
+                SetAside(record);
+                continue;
+            }
+            Unindex(twin);
+            SetAside(twin);
+        }
+        AddRecord(record);
     }
+}
+
+bool SaveableManagerBase::Outranks(const SaveableSyncObject& record, const SaveableSyncObject& other)
+{
+    // The app names a record's file after its id; a copy under another name is the odd one.
+    const auto namedAsWritten = [](const SaveableSyncObject& copy) {
+        return QFileInfo(copy.SavePath()).completeBaseName() == Files::SafeName(copy.UniqueID());
+    };
+    if (namedAsWritten(record) != namedAsWritten(other))
+        return namedAsWritten(record);
+    return record.LastSavedUTC() > other.LastSavedUTC();
+}
+
+void SaveableManagerBase::SetAside(const SaveablePtr& record)
+{
+    // Renamed, the file is never read or written again, nor deleted with the records: a person may still recover it.
+    record->m_discarded = true;
+    const QString path = record->SavePath();
+    const QString suffix = QStringLiteral(".aside");
+    QString aside = path + suffix;
+    for (int number = 2; QFile::exists(aside); ++number)
+        aside = path + u'.' + QString::number(number) + suffix;
+    if (QFile::rename(path, aside))
+        Log::Warning(Log::Storage, record->ServerClassName() + " file " + QFileInfo(path).fileName()
+                                       + " copies another record's, and was set aside as "
+                                       + QFileInfo(aside).fileName());
+    else
+        Log::Error(Log::Storage, "Could not set aside " + path);
 }
 
 void SaveableManagerBase::LoadKindLater(const Kind& kind)
@@ -349,6 +395,10 @@ Routine SaveableManagerBase::TakeIn(Kind kind, QStringList ids, bool failed)
         if (isSubclass && generation == m_generation && ConnectionMonitor::IsOnline())
             FindOrphans(kind, ids);
         m_answersDue -= !dealtWith;
+        // The load is over once what it brought is on the disk.
+        const QString folder = AppInfo::DataPath(kind.className) + u'/';
+        RecordWriter& writer = RecordWriter::Instance();
+        co_await Until(&writer, &RecordWriter::written, [&] { return !writer.IsPending(folder); });
 
         co_await Seconds(0.06);
         failed = generation != m_generation;
@@ -517,12 +567,14 @@ void SaveableManagerBase::EraseFolder(const QString& className)
     if (Server::Instance)
         Server::Instance->ForgetClass(className);
     const QString folder = AppInfo::DataPath(className);
+    RecordWriter::Instance().Forget(folder + u'/');
     for (const QString& path : Files::List(folder, ".json")) {
         if (!Files::Remove(path))
             Log::Error(Log::Storage, "ERROR: could not delete " + path);
     }
     // A write that was cut off leaves a record's text in a hidden file.
     Files::Remove(folder + "/.writing");
+    Files::Remove(folder + u'/' + RecordWriter::ScratchName);
 }
 
 void SaveableManagerBase::DeleteAllData(NetworkOperationResult callback)

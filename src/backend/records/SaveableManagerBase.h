@@ -141,6 +141,10 @@ private:
 
     int LoadFolder(const QString& folder, const Kind& kind);
     void AddLoaded(const std::vector<SaveablePtr>& records);
+    /// Of two files of one record, whether the first is the one to keep.
+    static bool Outranks(const SaveableSyncObject& record, const SaveableSyncObject& other);
+    /// Leaves the record's file on the disk under another name, and the record unheld.
+    static void SetAside(const SaveablePtr& record);
     /// Reads up to so many of the files that `LoadKindLater` left, in the order of their folders.
     void OpenLater(qsizetype most);
     Routine OpenLaterInTime();
