@@ -59,6 +59,8 @@ void Benchmark::Run(const QStringList& words)
         const char* name;
         const char* unit;
         std::function<std::pair<double, double>()> valueAndLimit;
+        /// The limit is the least value, not the most.
+        bool atLeast = false;
     };
     const auto floor = [this](const QString& reading) { return Noted("floor", Median(Floor()[reading])); };
     const Figure figures[] = {
@@ -122,21 +124,40 @@ void Benchmark::Run(const QStringList& words)
          }},
         {"search_server", "ms",
          [&] {
-             return std::pair{Slowest(ServerSearch(), "search_"), 20.0};
+             Noted("floor", Median(ServerSearch()["floor"]));
+             return std::pair{Slowest(ServerSearch(), "search_"), 8.0};
          }},
         {"suggest_server", "ms",
          [&] {
-             return std::pair{Slowest(ServerSearch(), "suggest_"), 10.0};
+             Noted("floor", Median(ServerSearch()["floor"]));
+             return std::pair{Slowest(ServerSearch(), "suggest_"), 3.0};
          }},
+        {"search_foods_server", "ms",
+         [&] {
+             return std::pair{Slowest(ServerSearch(), "searchfoods_"), 20.0};
+         }},
+        {"search_load", "/s",
+         [&] {
+             Noted("2 processes", Median(ServerSearch()["load_2"]));
+             Noted("4 processes", Median(ServerSearch()["load_4"]));
+             return std::pair{Median(ServerSearch()["load_1"]), 100.0};
+         },
+         true},
+        {"sync_devices", " devices",
+         [&] {
+             const Readings readings = ServerScript("sync.js", "devices saving a day a minute");
+             Noted("2 processes", Median(readings["devices_2"]));
+             Noted("4 processes", Median(readings["devices_4"]));
+             return std::pair{Median(readings["devices_1"]), 1000.0};
+         },
+         true},
         {"reads_server_under_abuse", "ms",
          [&] {
-             return std::pair{Slowest(ServerScript("abuse.js", "an abusive account's every costly request at once"),
-                                      "reads_under_abuse"),
-                              100.0};
+             return std::pair{Slowest(ServerAbuse(), "reads_under_abuse"), 100.0};
          }},
         {"stall_server", "ms",
          [&] {
-             return std::pair{ServerStall(), 100.0};
+             return std::pair{Slowest(ServerAbuse(), "stall_server"), 100.0};
          }},
         {"scan_frame", "ms",
          [&] {
@@ -148,8 +169,11 @@ void Benchmark::Run(const QStringList& words)
         if (!words.isEmpty() && std::ranges::none_of(words, named))
             continue;
         const auto [value, limit] = figure.valueAndLimit();
+        const bool within = figure.atLeast ? value >= limit : value <= limit;
         std::printf("%s %.2f%s %.2f%s %s\n", figure.name, value, figure.unit, limit, figure.unit,
-                    value <= limit ? "ok" : "over");
+                    within           ? "ok"
+                    : figure.atLeast ? "under"
+                                     : "over");
         std::fflush(stdout);
     }
 }
@@ -288,7 +312,7 @@ Benchmark::Readings Benchmark::ServerScript(const QString& script, const QString
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start("node", {KINDORA_SOURCE_DIR "/server/bench/" + script});
-    constexpr int longestMs = 10 * 60 * 1000;
+    constexpr int longestMs = 20 * 60 * 1000;
     if (!process.waitForFinished(longestMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         throw DriveError("the server's benchmark " + script + " failed");
     Readings readings;
@@ -297,19 +321,11 @@ Benchmark::Readings Benchmark::ServerScript(const QString& script, const QString
     return readings;
 }
 
-double Benchmark::ServerStall()
+const Benchmark::Readings& Benchmark::ServerAbuse()
 {
-    std::fputs("  timing another user's reads while one account attacks the server ...\n", stderr);
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start("node", {KINDORA_SOURCE_DIR "/server/bench/stall.js"});
-    constexpr int longestMs = 5 * 60 * 1000;
-    if (!process.waitForFinished(longestMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        throw DriveError("the server's stall benchmark failed");
-    const QString line = QString(process.readAllStandardOutput()).trimmed();
-    if (line.section(u' ', 0, 0) != u"stall_server")
-        throw DriveError("the server's stall benchmark printed no figure");
-    return line.section(u' ', 1).toDouble();
+    if (m_serverAbuse.isEmpty())
+        m_serverAbuse = ServerScript("abuse.js", "another user's reads while one account attacks the server");
+    return m_serverAbuse;
 }
 
 double Benchmark::FirstSyncStall(const QString& diary)

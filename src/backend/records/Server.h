@@ -59,6 +59,8 @@ public:
     void DeleteObjectsInQuery(const QString& className, QueryPairs pairs, NetworkOperationResult callback);
 
     void RunCustomFunction(const QString& function, const Parameters& parameters, NetworkStringResult callback);
+    /// The same, telling a refusal that the person should read from a failure.
+    void CallFunction(const QString& function, const Parameters& parameters, FunctionReplyResult callback);
     void RunCustomQuery(const QString& function, const RecordPtr& request, QueryCompleteCallback callback);
     void ReportNetworkError(const QString& text);
 
@@ -73,6 +75,9 @@ signals:
     void syncEnded(SyncObject* record);
     /// The record's file could not be written, so its last change is in memory only.
     void saveFailed(SaveableSyncObject* record);
+    /// The backend refused a file for good (its type or size, or the account's allowance), in its own words. The file
+    /// stays on the device and is not sent again until it changes.
+    void uploadRefused(const QString& reason);
 
 protected:
     void Awake() override;

@@ -1,9 +1,8 @@
 #include "model/diary/FastLifeCycle.h"
 
+#include "base/Numbers.h"
 #include "model/food/BodyUnits.h"
 #include "model/user/LocalUser.h"
-
-#include <cmath>
 
 namespace FastLifeCycle {
 
@@ -46,7 +45,7 @@ bool MoveEnd(FastLog& fast, DateTime end, DateTime now)
 
 int SaltPinches(const FastLog& fast)
 {
-    return int(std::floor(fast.SaltGrams()));
+    return FloorToInt(fast.SaltGrams());
 }
 
 void KeepMidnightBaseline(LocalUser& user, float water, int salt, DateTime utcNow)
