@@ -250,7 +250,7 @@ TEST_F(SignUp, ATextBeyondTheDaysAllowanceIsRefusedInTheServersWords)
     app.Tap("@PhoneNumberInput");
     app.Type(FreshDigits());
     app.Settle();
-    ASSERT_TRUE(Wizard().PhoneContinueUsable());
+    ASSERT_TRUE(Wizard().PhoneStep()->ContinueUsable());
     app.ScrollTo("@PhoneNumberContinueButton");
     app.Tap("@PhoneNumberContinueButton");
     ASSERT_TRUE(RunUntil([] { return TopTitle() == "NO TEXT SENT"; }, 30));
