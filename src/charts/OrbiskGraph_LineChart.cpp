@@ -81,6 +81,12 @@ void OrbiskGraph_LineChart::DrawSet(const QList<float>& values, const QColor& co
     }
 }
 
+OrbiskGraph_LineChart::OrbiskGraph_LineChart(QObject* parent)
+    : OrbiskGraph(parent)
+{
+    connect(this, &OrbiskGraph::drawn, this, &OrbiskGraph_LineChart::pointsChanged);
+}
+
 void OrbiskGraph_LineChart::FitTexts(float plotWidth, float plotHeight, float characterWidth, float padding,
                                      float boxHeight, float gap)
 {
@@ -93,7 +99,7 @@ void OrbiskGraph_LineChart::FitTexts(float plotWidth, float plotHeight, float ch
         return;
     m_room = room;
     Fit();
-    emit drawn();
+    emit pointsChanged();
 }
 
 void OrbiskGraph_LineChart::Fit()

@@ -9,11 +9,11 @@ class OrbiskGraph_LineChart : public OrbiskGraph {
     QML_ELEMENT
     QML_UNCREATABLE("Held by a screen")
     Q_PROPERTY(QVariantList lines READ LineList NOTIFY drawn)
-    Q_PROPERTY(QVariantList points READ PointList NOTIFY drawn)
+    Q_PROPERTY(QVariantList points READ PointList NOTIFY pointsChanged)
     Q_PROPERTY(float revealDelay READ RevealDelay CONSTANT)
     Q_PROPERTY(float revealTime MEMBER ChartRevealTime NOTIFY drawn)
 public:
-    using OrbiskGraph::OrbiskGraph;
+    explicit OrbiskGraph_LineChart(QObject* parent = nullptr);
 
     // The layout's values.
     float LineThickness = 1;
@@ -51,6 +51,11 @@ public:
     const std::vector<ChartLine>& Lines() const { return m_graphLines; }
     const std::vector<QPointF>& Vectors() const { return m_graphVectors; }
     static float RevealDelay() { return 0.5f; }
+
+signals:
+    /// The points changed, or which of them show their texts: at every drawing, and when the texts are fitted anew.
+    /// Fitting follows the plot's size, which follows the y markers' gutter, so it must not tell of a new drawing.
+    void pointsChanged();
 
 private:
     void DrawChart();
