@@ -366,18 +366,6 @@ void CoachingDisplayWindow::OpenSMSCoachPhoneNumber()
                                "OK", "Text Your Coach");
 }
 
-void CoachingDisplayWindow::SwitchToIldrun()
-{
-    if (UIManager* manager = Manager())
-        manager->SwitchToIldrun();
-}
-
-void CoachingDisplayWindow::SwitchToVormacks()
-{
-    if (UIManager* manager = Manager())
-        manager->SwitchToVormacks();
-}
-
 void CoachingDisplayWindow::OnApplicationPause(bool paused)
 {
     if (paused)

@@ -91,9 +91,6 @@ public:
     Q_INVOKABLE void UserEnteredNewPhoneNumber();
     Q_INVOKABLE void PhoneNumberUpdateBackTapped();
     Q_INVOKABLE void OpenSMSCoachPhoneNumber();
-    /// Leave for the fasting or the exercise edition's screens.
-    Q_INVOKABLE void SwitchToIldrun();
-    Q_INVOKABLE void SwitchToVormacks();
     Q_INVOKABLE void ConfirmAndSendQuestionsToCoach();
     Q_INVOKABLE void BackToMain() { MainCoachingDisplay(); }
     void MainCoachingDisplay();

@@ -176,18 +176,6 @@ void CustomFoodWindow::AddRestaurantsFood()
     Manager()->Push<RestaurantViewerWindow>();
 }
 
-void CustomFoodWindow::SwitchToIldrun()
-{
-    if (UIManager* manager = Manager())
-        manager->SwitchToIldrun();
-}
-
-void CustomFoodWindow::SwitchToVormacks()
-{
-    if (UIManager* manager = Manager())
-        manager->SwitchToVormacks();
-}
-
 void CustomFoodWindow::StartFoodEntry(const FoodPtr& food)
 {
     m_editing = food != nullptr;

@@ -49,9 +49,6 @@ public:
     /// Goes home and starts the grid's barcode scanner.
     Q_INVOKABLE void AddScannedFood();
     Q_INVOKABLE void AddRestaurantsFood();
-    /// Leave for the fasting or the exercise edition's screens.
-    Q_INVOKABLE void SwitchToIldrun();
-    Q_INVOKABLE void SwitchToVormacks();
 
     // Entering a food without the editor, one popup after the other. The name comes first, and "cancel" or nothing
     // ends the entry there.

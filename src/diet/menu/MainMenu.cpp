@@ -76,18 +76,6 @@ void MainMenu::PushBeforeAfter()
         Toolbar::Instance->PushBeforeAfterWindow();
 }
 
-void MainMenu::SwitchToIldrun()
-{
-    if (Toolbar::Instance)
-        Toolbar::Instance->SwitchToIldrun();
-}
-
-void MainMenu::SwitchToVormacks()
-{
-    if (Toolbar::Instance)
-        Toolbar::Instance->SwitchToVormacks();
-}
-
 void MainMenu::ExportDayLogs()
 {
     m_export->ExportDayLogs();

@@ -27,8 +27,6 @@ public:
     Q_INVOKABLE void PushContact();
     Q_INVOKABLE void PushCoaching();
     Q_INVOKABLE void PushBeforeAfter();
-    Q_INVOKABLE void SwitchToIldrun();
-    Q_INVOKABLE void SwitchToVormacks();
     Q_INVOKABLE void ExportDayLogs();
     Q_INVOKABLE void OpenRecipeBlog();
     Q_INVOKABLE void OpenHandbook();

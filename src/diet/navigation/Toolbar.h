@@ -55,8 +55,6 @@ public:
     void SwitchDefaultToV8FoodGrid(Callback<void()> done);
     /// Makes the current grid the home screen again, the same way.
     void SwitchDefaultToV9FoodGrid();
-    /// The contact popup, with the account's address for the answer.
-    void PushContactForm() { PushContactUs(false); }
 
 signals:
     void changed();

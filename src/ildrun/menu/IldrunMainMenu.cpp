@@ -48,18 +48,6 @@ void IldrunMainMenu::TappedBeforeAfter()
         Bar()->PushComparison();
 }
 
-void IldrunMainMenu::SwitchToVormacks()
-{
-    if (Bar())
-        Bar()->SwitchToVormacks();
-}
-
-void IldrunMainMenu::SwitchToDiets()
-{
-    if (Bar())
-        Bar()->SwitchToDiets();
-}
-
 void IldrunMainMenu::TappedDeleteAllFasts()
 {
     Manager()->ConfirmLoss("Once deleted, these ildrun records cannot be recovered.", "Delete all fasts?",

@@ -14,8 +14,6 @@ public:
     Q_INVOKABLE void TappedCustomerSupport();
     Q_INVOKABLE void TappedContactForm();
     Q_INVOKABLE void TappedBeforeAfter();
-    Q_INVOKABLE void SwitchToVormacks();
-    Q_INVOKABLE void SwitchToDiets();
     Q_INVOKABLE void TappedDeleteAllFasts();
 
     /// Leaving the menu would leave the deletion without anybody to report to.

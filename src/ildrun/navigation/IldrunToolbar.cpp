@@ -124,11 +124,6 @@ void IldrunToolbar::LoadedScheduledFasts(bool changed)
         PushFast();
 }
 
-void IldrunToolbar::SwitchToDiets()
-{
-    SwitchScene("DietMain", "DietTablet", "Loading " + AppInfo::Current().ProductName + "...");
-}
-
 void IldrunToolbar::ShowSchedTutorial()
 {
     if (!std::exchange(m_schedTutorial, true))

@@ -38,11 +38,8 @@ public:
     // These open over the screen on top.
     Q_INVOKABLE void PushSettingsMenu() { Push("IldrunSettings"); }
     Q_INVOKABLE void PushCustomerSupport() { Push("SupportScreen"); }
-    Q_INVOKABLE void PushContactForm() { PushContactUs(false); }
     Q_INVOKABLE void PushComparison() { Push("ComparisonScreen"); }
 
-    /// Back to the diet edition of the running app; only offered when that is not this edition.
-    Q_INVOKABLE void SwitchToDiets();
     /// Only this edition's own app shows its account section, and only the others offer the way back.
     bool IsOwnEdition() const;
 

@@ -166,18 +166,6 @@ void SelectScreen::ActivateLogsWindow()
         IldrunToolbar::Instance->PushLogs();
 }
 
-void SelectScreen::SwitchToVormacks()
-{
-    if (IldrunToolbar::Instance)
-        IldrunToolbar::Instance->SwitchToVormacks();
-}
-
-void SelectScreen::SwitchToDiets()
-{
-    if (IldrunToolbar::Instance)
-        IldrunToolbar::Instance->SwitchToDiets();
-}
-
 QQmlListProperty<SavedCustomButton> SelectScreen::ButtonList()
 {
     using List = QQmlListProperty<SavedCustomButton>;

@@ -43,8 +43,6 @@ public:
     Q_INVOKABLE void ActivateCustom();
     Q_INVOKABLE void ActivateLogsWindow();
     Q_INVOKABLE void RefreshSavedFast();
-    Q_INVOKABLE void SwitchToVormacks();
-    Q_INVOKABLE void SwitchToDiets();
 
     const std::vector<FastLogPtr>& AllFasts() const { return m_allFasts; }
     const std::array<SavedCustomButton*, Places>& Buttons() const { return m_buttons; }

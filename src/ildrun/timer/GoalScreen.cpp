@@ -218,15 +218,3 @@ void GoalScreen::ActivateNewSelect()
     if (m_Toolbar)
         m_Toolbar->PushSelect();
 }
-
-void GoalScreen::SwitchToVormacks()
-{
-    if (m_Toolbar)
-        m_Toolbar->SwitchToVormacks();
-}
-
-void GoalScreen::SwitchToDiets()
-{
-    if (m_Toolbar)
-        m_Toolbar->SwitchToDiets();
-}

@@ -40,8 +40,6 @@ public:
     /// Finishes the growing bars at once, then makes the closing check.
     Q_INVOKABLE void EndElapsedGrow();
     Q_INVOKABLE void ActivateNewSelect();
-    Q_INVOKABLE void SwitchToVormacks();
-    Q_INVOKABLE void SwitchToDiets();
 
     bool IsOwnEdition() const;
     QStringList BarTexts() const { return m_barTexts; }

@@ -251,3 +251,8 @@ void UIManager::SwitchToVormacks()
 {
     SwitchScene("VormackMain", "VormackTablet", "Loading Vormacks...");
 }
+
+void UIManager::SwitchToDiets()
+{
+    SwitchScene("DietMain", "DietTablet", "Loading " + AppInfo::Current().ProductName + "...");
+}

@@ -132,6 +132,8 @@ public:
     void PushRatingsPopup();
     /// The contact popup, as anonymous feedback when `anon`; null when the scene has none.
     UIState* PushContactUs(bool anon);
+    /// The contact form under the person's own address, as every edition's menu opens it.
+    Q_INVOKABLE void PushContactForm() { PushContactUs(false); }
     /// Where the scene goes once the contact popup or form has sent its message, before the thanks; by default it
     /// stays.
     virtual void SupportMessageSent() {}
@@ -149,6 +151,8 @@ public:
     virtual void SwitchToIldrun();
     /// The exercise edition's scenes, the same way.
     virtual void SwitchToVormacks();
+    /// The diet edition of the running app, from another edition's scenes.
+    virtual void SwitchToDiets();
 
 signals:
     /// The top screen is another one.

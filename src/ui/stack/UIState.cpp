@@ -91,3 +91,21 @@ void UIState::Leave()
     if (DestroyWhenUnreferenced)
         Destroy();
 }
+
+void UIState::SwitchToIldrun()
+{
+    if (UIManager* manager = Manager())
+        manager->SwitchToIldrun();
+}
+
+void UIState::SwitchToVormacks()
+{
+    if (UIManager* manager = Manager())
+        manager->SwitchToVormacks();
+}
+
+void UIState::SwitchToDiets()
+{
+    if (UIManager* manager = Manager())
+        manager->SwitchToDiets();
+}

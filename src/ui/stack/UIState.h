@@ -44,6 +44,10 @@ public:
     /// Pops the manager's top screen, whichever that is.
     Q_INVOKABLE virtual void PopFromStack();
     Q_INVOKABLE virtual void PopToDefault();
+    // The ways to the other editions, through the screen's manager.
+    Q_INVOKABLE void SwitchToIldrun();
+    Q_INVOKABLE void SwitchToVormacks();
+    Q_INVOKABLE void SwitchToDiets();
     Routine CloseInSeconds(float seconds);
 
     /// Lets the top screen take over the back key by returning true; otherwise the manager pops it.

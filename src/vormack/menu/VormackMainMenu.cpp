@@ -60,18 +60,6 @@ void VormackMainMenu::TappedCustomExercises()
         Bar()->PushCustomExerciseEditor();
 }
 
-void VormackMainMenu::SwitchToIldrun()
-{
-    if (Bar())
-        Bar()->SwitchToIldrun();
-}
-
-void VormackMainMenu::SwitchToDiets()
-{
-    if (Bar())
-        Bar()->SwitchToDiets();
-}
-
 void VormackMainMenu::TappedDeleteAllLogs()
 {
     Manager()->ConfirmLoss("Once deleted, these exercise records cannot be recovered. (This will not affect your "

@@ -15,8 +15,6 @@ public:
     Q_INVOKABLE void TappedProgress();
     Q_INVOKABLE void TappedRoutines();
     Q_INVOKABLE void TappedCustomExercises();
-    Q_INVOKABLE void SwitchToIldrun();
-    Q_INVOKABLE void SwitchToDiets();
     Q_INVOKABLE void TappedDeleteAllLogs();
     Q_INVOKABLE void TappedDeleteAllVormacksAndBlueprints();
 

@@ -127,8 +127,3 @@ void VormackToolbar::PushNotesPopup(const QString& exerciseLogID)
         popup->Edit(session, session->LogNumber() > 0 ? QString("Notes for Vormack %1").arg(session->LogNumber())
                                                       : QString("Vormack Notes"));
 }
-
-void VormackToolbar::SwitchToDiets()
-{
-    SwitchScene("DietMain", "DietTablet", "Loading " + AppInfo::Current().ProductName + "...");
-}

@@ -52,7 +52,6 @@ public:
     UIState* PushCustomExerciseWizard() { return Push("CustomExerciseWizard"); }
     /// The edition's own tutorial, or null.
     UIState* PushIntroTutorial();
-    Q_INVOKABLE void PushContactForm() { PushContactUs(false); }
     void PushIconPicker(IconPickerWindow::ImagePickedFunction picked);
     void PushSelfieWindow(const QString& exerciseLogID);
     void PushNotesPopup(const QString& exerciseLogID);
@@ -66,7 +65,6 @@ public:
     void SupportMessageSent() override { PushVormackGridOrEditor(); }
     bool ToolbarActive() const { return m_toolbarActive; }
 
-    Q_INVOKABLE void SwitchToDiets();
     /// Only this edition's own app shows its account section, and only the others offer the ways out.
     bool IsOwnEdition() const;
 

@@ -467,18 +467,6 @@ void VormackGrid::SaveSingleExerciseBlueprintToVormack(const QString& exBlueID)
     InstantiateExeciseLog();
 }
 
-void VormackGrid::SwitchToIldrun()
-{
-    if (Bar())
-        Bar()->SwitchToIldrun();
-}
-
-void VormackGrid::SwitchToDiets()
-{
-    if (Bar())
-        Bar()->SwitchToDiets();
-}
-
 QVariantList VormackGrid::RowObjects() const
 {
     QVariantList objects;

@@ -37,8 +37,6 @@ public:
     /// The completion check, a frame later.
     void CheckAllExercisesComplete();
     void ClearButtons();
-    Q_INVOKABLE void SwitchToIldrun();
-    Q_INVOKABLE void SwitchToDiets();
     Q_INVOKABLE void HideCompletionPanel();
 
     /// Refreshes the progress display, and tells whether every row is complete.

@@ -150,15 +150,3 @@ void ExerciseStats::SelectCategoryButton(int index)
     Refresh();
     ScrollToTop();
 }
-
-void ExerciseStats::SwitchToIldrun()
-{
-    if (VormackToolbar::Instance)
-        VormackToolbar::Instance->SwitchToIldrun();
-}
-
-void ExerciseStats::SwitchToDiets()
-{
-    if (VormackToolbar::Instance)
-        VormackToolbar::Instance->SwitchToDiets();
-}

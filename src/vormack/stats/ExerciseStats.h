@@ -30,8 +30,6 @@ public:
     Q_INVOKABLE void ChangeCategory(bool moveLeft);
     /// A category button's tap.
     Q_INVOKABLE void SelectCategoryButton(int index);
-    Q_INVOKABLE void SwitchToIldrun();
-    Q_INVOKABLE void SwitchToDiets();
 
     const std::vector<ExerciseReport*>& Reports() const { return m_exerciseReports; }
     QVariantList ShownReports() const;
