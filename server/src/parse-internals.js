@@ -1,0 +1,92 @@
+// What the server takes from Parse Server's insides rather than from its public API: its inner files, its private
+// objects, and the tables and columns that it makes in PostgreSQL. Each stays only because no public way does the
+// job, as its comment says. test/parse-internals.test.js fails when an upgrade of Parse Server changes any of them,
+// and `checkServerInternals` stops a start that would run without them.
+import { randomInt } from 'node:crypto';
+import Auth from 'parse-server/lib/Auth.js';
+import PromiseRouter from 'parse-server/lib/PromiseRouter.js';
+import postgresStorage from 'parse-server/lib/Adapters/Storage/Postgres/PostgresStorageAdapter.js';
+import rest from 'parse-server/lib/rest.js';
+
+/**
+ * The PostgreSQL adapter, to be extended. Parse Server exports it from no public entry, and only a subclass can tell
+ * a client's mistake (a value of the wrong form) from a fault of the database on every statement it runs.
+ */
+export const PostgresStorageAdapter = postgresStorage.PostgresStorageAdapter;
+
+/**
+ * Finds, creates and updates records as the caller, with the caller's rights, triggers and access lists, within the
+ * request and the lock that it holds. The public SDK would send each as a new request: another round trip, and one
+ * that counts against the caller's limits and the batch's turns a second time.
+ */
+export const restFind = (...args) => rest.find(...args);
+export const restCreate = (...args) => rest.create(...args);
+export const restUpdate = (...args) => rest.update(...args);
+
+/**
+ * The rights of the master key, for a request that one of our rules has allowed already (a friend's shared records,
+ * which every upload makes owner-only). Parse Server has no public way to raise a request's rights in a middleware.
+ */
+export const masterAuth = (config) => Auth.master(config);
+
+/**
+ * Runs every route that Parse Server's router serves through `around(route, request)`, the parts of a batch
+ * included: those never pass through an express middleware, and the batch's parts must take turns.
+ */
+export function aroundEachRoute(around) {
+  const entry = PromiseRouter.default.prototype.tryRouteRequest;
+  PromiseRouter.default.prototype.tryRouteRequest = function (method, path, request) {
+    return around(() => entry.call(this, method, path, request), request);
+  };
+}
+
+/**
+ * Parse Server's database controller of a request's `config`: reads without access lists inside a save's rules, which
+ * the public SDK could only do by a second request with the master key.
+ */
+export const databaseOf = (config) => config.database;
+
+/**
+ * The database controller of a started server, for the schema (classes, fields, permissions, indexes in one call
+ * each) and for the shared configuration, before the server listens and so before the public SDK can reach it.
+ */
+export const databaseOfServer = (server) => server.config.databaseController;
+
+/**
+ * Forgets a session that the server keeps in its cache, once the session is deleted from the database: the public
+ * API deletes a session only one at a time, by its own token, and leaves every other server's cache alone anyway.
+ */
+export const forgetCachedSession = (config, token) => config.cacheController.user.del(token);
+
+/** Stops the start when the server's private objects lack what the functions above use. */
+export function checkServerInternals(server) {
+  const { config } = server;
+  const expected = {
+    'config.databaseController.loadSchema': config?.databaseController?.loadSchema,
+    'config.databaseController.update': config?.databaseController?.update,
+    'config.databaseController.find': config?.databaseController?.find,
+    'config.cacheController.user.del': config?.cacheController?.user?.del,
+  };
+  const missing = Object.keys(expected).filter((name) => typeof expected[name] !== 'function');
+  if (missing.length) throw new Error(`This version of Parse Server lacks what the server uses: ${missing.join(', ')}`);
+}
+
+const ID_LETTERS = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789';
+
+/** A new object id, of the form that Parse Server gives, for a record that our SQL creates. */
+export const newObjectId = () => Array.from({ length: 10 }, () => ID_LETTERS[randomInt(ID_LETTERS.length)]).join('');
+
+/** The SQL condition that everyone reads the record of `table`: a record without an access list is public. */
+export const readByAll = (table) => `(${table}._rperm IS NULL OR '*' = ANY(${table}._rperm))`;
+
+/**
+ * The tables and columns that Parse Server makes and that our SQL reads or writes, with their PostgreSQL types. SQL
+ * does what its public API cannot: one statement for the friend pair's unique index and its relation, the locks that
+ * hold a deletion against another server's create, the deletion of an account's records and sessions in slices, the
+ * seeds' upserts, and the search's joins. `*` stands for every class of ours.
+ */
+export const PARSE_COLUMNS = {
+  '*': { objectId: 'text', createdAt: 'timestamptz', updatedAt: 'timestamptz', _rperm: '_text', _wperm: '_text' },
+  _User: { username: 'text', email: 'text' },
+  _Session: { sessionToken: 'text', user: 'text' },
+};
