@@ -81,9 +81,17 @@ export const readByAll = (table) => `(${table}._rperm IS NULL OR '*' = ANY(${tab
 
 /**
  * The tables and columns that Parse Server makes and that our SQL reads or writes, with their PostgreSQL types. SQL
- * does what its public API cannot: one statement for the friend pair's unique index and its relation, the locks that
- * hold a deletion against another server's create, the deletion of an account's records and sessions in slices, the
- * seeds' upserts, and the search's joins. `*` stands for every class of ours.
+ * does there what the public API cannot, each in one statement or transaction:
+ * - friends.js: the unique index that holds one relation to each pair of users, the relation's insert under it, the
+ *   joins of friendships with their users, and the official account's upsert under its fixed id;
+ * - apply-schema.js: the triggers that lock the owner's `_User` row against a deletion that runs at the same time,
+ *   and the indexes of `_Session`;
+ * - account-deletion.js, outgoing.js: the deletion of a deleted account's records and sessions in slices, across
+ *   every class, whichever server started it;
+ * - public-foods.js, seed.js: a confirmation counted once only of an account old enough, the seeds' upserts, the
+ *   access lists of the rows that they write;
+ * - functions.js: the food search, which ranks in SQL the foods that the caller may read by their access lists.
+ * `*` stands for every class of schema.js.
  */
 export const PARSE_COLUMNS = {
   '*': { objectId: 'text', createdAt: 'timestamptz', updatedAt: 'timestamptz', _rperm: '_text', _wperm: '_text' },
