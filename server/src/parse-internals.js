@@ -40,11 +40,17 @@ export function aroundEachRoute(around) {
   };
 }
 
+const lacking = (names) => `This version of Parse Server lacks what the server uses: ${names.join(', ')}`;
+
 /**
  * Parse Server's database controller of a request's `config`: reads without access lists inside a save's rules, which
  * the public SDK could only do by a second request with the master key.
  */
-export const databaseOf = (config) => config.database;
+export function databaseOf(config) {
+  const { database } = config;
+  if (typeof database?.find !== 'function') throw new Error(lacking(['config.database.find']));
+  return database;
+}
 
 /**
  * The database controller of a started server, for the schema (classes, fields, permissions, indexes in one call
@@ -68,7 +74,7 @@ export function checkServerInternals(server) {
     'config.cacheController.user.del': config?.cacheController?.user?.del,
   };
   const missing = Object.keys(expected).filter((name) => typeof expected[name] !== 'function');
-  if (missing.length) throw new Error(`This version of Parse Server lacks what the server uses: ${missing.join(', ')}`);
+  if (missing.length) throw new Error(lacking(missing));
 }
 
 const ID_LETTERS = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789';

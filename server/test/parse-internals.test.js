@@ -4,7 +4,14 @@ import Auth from 'parse-server/lib/Auth.js';
 import PromiseRouter from 'parse-server/lib/PromiseRouter.js';
 import rest from 'parse-server/lib/rest.js';
 import { classes } from '../schema.js';
-import { PARSE_COLUMNS, PostgresStorageAdapter, checkServerInternals, masterAuth, newObjectId } from '../src/parse-internals.js';
+import {
+  PARSE_COLUMNS,
+  PostgresStorageAdapter,
+  checkServerInternals,
+  databaseOf,
+  masterAuth,
+  newObjectId,
+} from '../src/parse-internals.js';
 import { READS, WRITES } from '../src/storage.js';
 import { database } from './client.js';
 
@@ -22,11 +29,12 @@ test("Parse Server's inner files still export what the server calls", () => {
   assert.equal(auth.user, undefined);
 });
 
-test("a start stops on a server whose private objects lack what is used, and names what", () => {
+test("a start or a request stops on private objects that lack what is used, and names what", () => {
   const whole = { databaseController: { loadSchema() {}, update() {}, find() {} }, cacheController: { user: { del() {} } } };
   assert.doesNotThrow(() => checkServerInternals({ config: whole }));
   const server = { config: { databaseController: { loadSchema() {}, update() {} }, cacheController: {} } };
   assert.throws(() => checkServerInternals(server), /databaseController\.find, config\.cacheController\.user\.del$/);
+  assert.throws(() => databaseOf({}), /lacks what the server uses: config\.database\.find$/);
 });
 
 test('object ids have the form that Parse Server gives and differ', () => {
