@@ -59,8 +59,9 @@ export function databaseOf(config) {
 export const databaseOfServer = (server) => server.config.databaseController;
 
 /**
- * Forgets a session that the server keeps in its cache, once the session is deleted from the database: the public
- * API deletes a session only one at a time, by its own token, and leaves every other server's cache alone anyway.
+ * Forgets a session that the server keeps in its cache, once the session is deleted from the database. Parse Server
+ * forgets only the sessions deleted through it, one request each; an account's deletion removes all of its sessions in
+ * one statement, and must forget them itself.
  */
 export const forgetCachedSession = (config, token) => config.cacheController.user.del(token);
 
