@@ -1,6 +1,7 @@
 import { classes, userColumns } from '../schema.js';
 import { accountDeleted } from './errors.js';
 import { deleteOutgoing } from './outgoing.js';
+import { forgetCachedSession } from './parse-internals.js';
 import { checkUpload } from './uploads.js';
 
 /**
@@ -22,7 +23,7 @@ async function userExists(sql, userId) {
 
 async function deleteSessions(sql, config, userId) {
   const { rows } = await sql.query(`DELETE FROM "_Session" WHERE ${ofDeletedUser('user')} RETURNING "sessionToken"`, [userId]);
-  for (const { sessionToken } of rows) await config.cacheController.user.del(sessionToken);
+  for (const { sessionToken } of rows) await forgetCachedSession(config, sessionToken);
 }
 
 // Every record that points to a deleted user, as owner or otherwise (the friend of a friendship), but the notes of

@@ -15,6 +15,7 @@ import { accountLimits, logRefusals, parseRateLimits, rateLimit } from './limits
 import { defineFriendFunctions, friendReads, prepareFriendships, seedOfficialAccount } from './friends.js';
 import { HeadlineLogger, log } from './log.js';
 import { createMailer } from './mail.js';
+import { checkServerInternals, databaseOfServer } from './parse-internals.js';
 import { answerUnavailable, databaseFault, guardPool, reachability } from './postgres.js';
 import { buildDocuments, prepareDocuments } from './search/documents.js';
 import { SIMILARITY, searchService } from './search/service.js';
@@ -145,7 +146,8 @@ export async function createBackend(settings) {
     await holdingLock(setup, SETUP_LOCK, async () => {
       // Parse Server's own start replaces functions and indexes too.
       await server.start();
-      await applySchema(server.config.databaseController, setup);
+      checkServerInternals(server);
+      await applySchema(databaseOfServer(server), setup);
       await prepareFriendships(setup);
       await prepareAllowances(setup);
       await prepareOutgoing(setup);
@@ -154,7 +156,7 @@ export async function createBackend(settings) {
       await seed(setup);
       await seedOfficialAccount(setup, settings.official);
       await buildDocuments(setup);
-      await publishSearchKey(server.config.databaseController, settings.searchKey);
+      await publishSearchKey(databaseOfServer(server), settings.searchKey);
       await deleteOrphans(setup, server.config);
     });
   } finally {

@@ -1,7 +1,6 @@
 // Stands between Parse Server's session check and its routes, and holds requests without the master key
 // to the rules that class permissions cannot express. Writes of the configuration are checked for everyone.
 import express from 'express';
-import PromiseRouter from 'parse-server/lib/PromiseRouter.js';
 import { BATCH_TURNS, takingTurns } from './callers.js';
 import { classes, mostBytes } from '../schema.js';
 import { guardMessageWrite } from './coaching.js';
@@ -9,6 +8,7 @@ import { createOnce, uniqueValues } from './create-once.js';
 import { forbidden, invalidBody, sessionMissing, tooLarge } from './errors.js';
 import { asCreate, asUpdate, readFields, withUndeclared } from './fields.js';
 import { logOncePerMinute } from './log.js';
+import { aroundEachRoute, databaseOf } from './parse-internals.js';
 import { takePublicFood } from './public-foods.js';
 import { checkQuery, readWhere } from './query-rules.js';
 
@@ -62,12 +62,10 @@ function checkBatch(request, response, next) {
 }
 
 // Parse Server routes each entry of a batch here, all at once, with the batch's own "info".
-const routeEntry = PromiseRouter.default.prototype.tryRouteRequest;
-PromiseRouter.default.prototype.tryRouteRequest = function (method, path, request) {
-  const route = () => routeEntry.call(this, method, path, request);
+aroundEachRoute((route, request) => {
   const turns = request.info?.[BATCH_TURNS];
   return turns ? turns(route) : route();
-};
+});
 
 const isObject = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
 
@@ -114,7 +112,7 @@ async function updateUser(request, response, next) {
   const { user } = request.auth;
   if (!user) throw sessionMissing();
   const fields = readFields('_User', request.body);
-  const [stored] = await request.config.database.find('_User', { objectId: user.id });
+  const [stored] = await databaseOf(request.config).find('_User', { objectId: user.id });
   // Every save repeats the address, and Parse Server would take that as a change and void a pending reset link.
   if (fields.columns.email === stored?.email) delete fields.columns.email;
   for (const key of CREDENTIALS) if (!fields.columns[key]) delete fields.columns[key];
@@ -135,9 +133,9 @@ async function keepOwnPictures({ config }, className, user, columns) {
   for (const [key, { type }] of Object.entries(classes[className].fields)) {
     const name = columns[key]?.name;
     if (type !== 'File' || !name) continue;
-    const [upload] = await config.database.find('UploadedFile', { Name: name }, { limit: 1 });
+    const [upload] = await databaseOf(config).find('UploadedFile', { Name: name }, { limit: 1 });
     if (upload?.Owner?.objectId === user.id) continue;
-    if ((await config.database.find(className, { [key]: name }, { limit: 1 })).length > 0) continue;
+    if ((await databaseOf(config).find(className, { [key]: name }, { limit: 1 })).length > 0) continue;
     delete columns[key];
     logOncePerMinute(`${className}.${key} was not saved: the picture is another user's`);
   }

@@ -7,6 +7,7 @@ import { inTurn } from './database-lock.js';
 import { invalidBody, sessionMissing, tooMany } from './errors.js';
 import { define, text } from './function-parameters.js';
 import { log } from './log.js';
+import { databaseOf } from './parse-internals.js';
 
 const master = { useMasterKey: true };
 
@@ -200,7 +201,7 @@ export async function guardMessageWrite({ config }, objectId, columns) {
     Object.assign(columns, { SentByAgentID: '', AssignedToAgent: '' });
     return;
   }
-  const [stored] = await config.database.find('CoachingMessage', { objectId }, { keys: ['SentByAgentID'] });
+  const [stored] = await databaseOf(config).find('CoachingMessage', { objectId }, { keys: ['SentByAgentID'] });
   if (stored?.SentByAgentID) for (const key of Object.keys(columns)) delete columns[key];
 }
 

@@ -1,7 +1,7 @@
-import rest from 'parse-server/lib/rest.js';
 import { classes } from '../schema.js';
 import { inTurn } from './database-lock.js';
 import { asCreate, asUpdate } from './fields.js';
+import { restCreate, restFind, restUpdate } from './parse-internals.js';
 
 const savedAt = (record) => (record.LastSavedUTC ? Date.parse(record.LastSavedUTC.iso) : -Infinity);
 
@@ -34,12 +34,12 @@ export function createOnce({ config, auth, info }, locks, className, fields) {
   const key = JSON.stringify([className, ...Object.values(where).map(asKey)]);
   return inTurn(locks, key, async () => {
     const options = { keys: 'LastSavedUTC', order: 'createdAt', limit: 1 };
-    const [existing] = (await rest.find(config, auth, className, where, options, info.context)).results;
-    if (!existing) return (await rest.create(config, auth, className, asCreate(fields), info.context)).response;
+    const [existing] = (await restFind(config, auth, className, where, options, info.context)).results;
+    if (!existing) return (await restCreate(config, auth, className, asCreate(fields), info.context)).response;
 
     const { objectId, createdAt } = existing;
     if (savedAt(fields.columns) >= savedAt(existing)) {
-      await rest.update(config, auth, className, { objectId }, asUpdate(fields), info.context);
+      await restUpdate(config, auth, className, { objectId }, asUpdate(fields), info.context);
     }
     return { objectId, createdAt };
   });

@@ -1,11 +1,10 @@
 // Friends: requests between two users, the status that friends see of each other, and their custom foods and meals,
 // which accepted friends may read although every upload makes them owner-only.
 import express from 'express';
-import Auth from 'parse-server/lib/Auth.js';
-import { newObjectId } from 'parse-server/lib/cryptoUtils.js';
 import { accountDeleted, sessionMissing } from './errors.js';
 import { define, text as textOf } from './function-parameters.js';
 import { officialFoods, officialMeals } from './official-recipes.js';
+import { masterAuth, newObjectId } from './parse-internals.js';
 import { seedFoods } from './seed.js';
 import { OWNER_DELETED } from './storage.js';
 
@@ -275,7 +274,7 @@ export function friendReads(sql, official) {
         if (!owner || owner === me || !(await maySeeSharedRecords(sql, official, me, owner))) return next();
         replaceParameters(request, {});
       }
-      request.auth = Auth.master(request.config);
+      request.auth = masterAuth(request.config);
       return next();
     } catch (error) {
       return next(error);

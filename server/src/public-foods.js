@@ -3,9 +3,9 @@
 // by sending it again, with the barcode, name and values that it was shown; an account counts once a food, and only once
 // it is a week old. Until its confirmations (`Verified`) outnumber its disputes (`Disputed`, which staff set), it is its
 // sender's alone. Either way it ranks after the reference.
-import { newObjectId } from 'parse-server/lib/cryptoUtils.js';
 import { spend } from './allowance.js';
 import { tooMany } from './errors.js';
+import { newObjectId, readByAll } from './parse-internals.js';
 
 /** New public foods and confirmations a day, of one account. */
 export const PUBLIC_FOODS_PER_DAY = 20;
@@ -15,8 +15,7 @@ export const PUBLIC_FOODS_PER_DAY = 20;
  */
 export const CONFIRMING_AGE_DAYS = 7;
 
-/** The SQL condition that everyone reads the record of `table`: a record without an access list is public. */
-export const readByAll = (table) => `(${table}._rperm IS NULL OR '*' = ANY(${table}._rperm))`;
+export { readByAll };
 
 /** What `SearchFoods` matches a food by: brand and name, in lower case, without points, commas and quotes. */
 export const LABEL = `lower(translate(coalesce(nullif("Brand", '') || ' ', '') || coalesce("DisplayName", ''), '.,"', ''))`;

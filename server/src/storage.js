@@ -1,6 +1,6 @@
 // Parse Server's PostgreSQL adapter, with the database's refusals told apart from its faults.
-import postgresStorage from 'parse-server/lib/Adapters/Storage/Postgres/PostgresStorageAdapter.js';
 import { accountDeleted } from './errors.js';
+import { PostgresStorageAdapter } from './parse-internals.js';
 import { databaseFault } from './postgres.js';
 
 /** The state of the error that the database raises on a record of a user who has been deleted. */
@@ -18,15 +18,16 @@ function refusal(error, parseCode) {
   return new Parse.Error(Parse.Error[parseCode], `The request holds a value of the wrong form: ${reason(error)}.`);
 }
 
-const READS = ['find', 'count', 'distinct', 'aggregate'];
-const WRITES = ['createObject', 'deleteObjectsByQuery', 'findOneAndUpdate', 'updateObjectsByQuery', 'upsertOneObject'];
+/** The adapter's reads and writes, whose refusals are told apart from its faults. */
+export const READS = ['find', 'count', 'distinct', 'aggregate'];
+export const WRITES = ['createObject', 'deleteObjectsByQuery', 'findOneAndUpdate', 'updateObjectsByQuery', 'upsertOneObject'];
 
 /** The adapter: a client's mistake is answered as one (status 400), not as a fault of the server. */
-export class Storage extends postgresStorage.PostgresStorageAdapter {}
+export class Storage extends PostgresStorageAdapter {}
 
 // Every other statement, such as a session's lookup or the schema's, fails with a clear error when the database is
 // gone.
-const OTHERS = Object.getOwnPropertyNames(postgresStorage.PostgresStorageAdapter.prototype).filter(
+const OTHERS = Object.getOwnPropertyNames(PostgresStorageAdapter.prototype).filter(
   (name) => name !== 'constructor' && !name.startsWith('_') && ![...READS, ...WRITES].includes(name),
 );
 
@@ -35,7 +36,7 @@ for (const [names, parseCode] of [
   [WRITES, 'INCORRECT_TYPE'],
 ]) {
   for (const name of names) {
-    const base = postgresStorage.PostgresStorageAdapter.prototype[name];
+    const base = PostgresStorageAdapter.prototype[name];
     Storage.prototype[name] = async function (...args) {
       try {
         return await base.apply(this, args);
@@ -47,7 +48,7 @@ for (const [names, parseCode] of [
 }
 
 for (const name of OTHERS) {
-  const base = postgresStorage.PostgresStorageAdapter.prototype[name];
+  const base = PostgresStorageAdapter.prototype[name];
   if (typeof base !== 'function') continue;
   Storage.prototype[name] = function (...args) {
     const result = base.apply(this, args);
