@@ -221,7 +221,7 @@ TEST_F(FriendsListOnline, AnAnswerThatCannotBeReadKeepsTheCardsAndSaysSo)
     UserProfileWindow* profile = openProfile();
     ASSERT_TRUE(profile);
     EXPECT_EQ(shownEmails(profile), QStringList({"team@kindora.example"}));
-    EXPECT_FALSE(app.Sees("could not be refreshed"));
+    EXPECT_FALSE(app.Has("could not be refreshed"));
 
     proxy.Spoil(FaultyProxy::HtmlPage, "POST", "functions/GetAllFriends");
     proxy.Spoil(FaultyProxy::HtmlPage, "POST", "functions/GetFriendRequests");
