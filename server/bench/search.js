@@ -1,10 +1,15 @@
 // Times the food search against a running server: with its seeded documents, then with 500,000 synthetic ones that
 // are added for the measurement and removed after it; and the cloud function SearchFoods over the branded foods, with
-// 300,000 synthetic ones. Prints "name milliseconds" lines: the 99th percentile of each.
+// 300,000 synthetic ones. Prints "name milliseconds" lines: the 99th percentile of each, and of a bare HTTP server's
+// round trip ("floor"), with the same client: one connection kept open, as the app keeps its own. With the 500,000,
+// "load_N" is the searches a second that N server processes answer (load.js).
 //   KINDORA_TEST_SERVER=URL KINDORA_TEST_SERVER_DIR=DIR node server/bench/search.js
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import pg from 'pg';
+import { startServers } from '../test/client.js';
+import { highestRate } from './load.js';
+import { floor, keptClient, percentile } from './timing.js';
 
 const { KINDORA_TEST_SERVER: serverUrl, KINDORA_TEST_SERVER_DIR: serverDir } = process.env;
 const SYNTHETIC = 500_000;
@@ -18,23 +23,45 @@ const SEARCHES = [
 ];
 const SUGGESTIONS = ['ban', 'chi', 'che', 'app', 'bre', 'oat', 'mil', 'chicken b', 'piz', 'yog', 'bee', 'cho', 'tom'];
 
-const origin = new URL(serverUrl).origin;
 const key = readFileSync(join(serverDir, 'search-key'), 'utf8').trim();
+const client = keptClient(serverUrl);
 
 async function timed(path, body) {
-  const started = performance.now();
-  const response = await fetch(`${origin}/api/as/v1/engines/basefood/${path}`, {
-    method: 'POST',
-    headers: { 'Content-Type': 'application/json', Authorization: `Bearer ${key}` },
-    body: JSON.stringify(body),
-    signal: AbortSignal.timeout(30_000),
+  const { status, text, ms } = await client.request('POST', `/api/as/v1/engines/basefood/${path}`, body, {
+    Authorization: `Bearer ${key}`,
   });
-  await response.json();
-  if (response.status !== 200) throw new Error(`${path} answered ${response.status}`);
-  return performance.now() - started;
+  JSON.parse(text);
+  if (status !== 200) throw new Error(`${path} answered ${status}`);
+  return ms;
 }
 
-const percentile = (values, share) => values.sort((a, b) => a - b)[Math.ceil(share * values.length) - 1];
+// The searches a second that 1, 2 and 4 server processes on the one database answer within LOAD_LIMIT_MS at the 99th
+// percentile, sent to them in turn as by a balancer.
+const LOAD_LIMIT_MS = 20;
+const LOAD_PROCESSES = [1, 2, 4];
+
+async function measureLoad() {
+  const cleanups = [];
+  try {
+    const servers = await startServers({ after: (cleanup) => cleanups.push(cleanup) }, Math.max(...LOAD_PROCESSES), {
+      RATE_LIMIT_SCALE: '1000000',
+    });
+    for (const processes of LOAD_PROCESSES) {
+      const { rate, p99 } = await highestRate({
+        urls: servers.slice(0, processes).map((server) => server.url),
+        kind: 'search',
+        data: { queries: SEARCHES, key },
+        limitMs: LOAD_LIMIT_MS,
+        fromRate: 50,
+        onRound: (tried, at) => console.error(`    ${processes} processes, ${tried} searches a second: ${at.toFixed(1)} ms`),
+      });
+      console.log(`load_${processes} ${rate}`);
+      console.error(`  ${processes} processes: ${rate} searches a second, 99th percentile ${p99.toFixed(1)} ms`);
+    }
+  } finally {
+    for (const cleanup of cleanups) await cleanup();
+  }
+}
 
 async function measure(name) {
   const searches = [];
@@ -109,25 +136,23 @@ async function measureSearchFoods(name, user) {
   const timings = [];
   for (let round = 0; round < ROUNDS; ++round) {
     for (const searchText of SEARCHES) {
-      const started = performance.now();
-      const response = await fetch(`${serverUrl}/functions/SearchFoods`, {
-        method: 'POST',
-        headers: user.headers,
-        body: JSON.stringify({ searchText, limit: '20' }),
-        signal: AbortSignal.timeout(30_000),
-      });
-      await response.json();
-      if (response.status !== 200) throw new Error(`SearchFoods answered ${response.status}`);
-      timings.push(performance.now() - started);
+      const path = `${new URL(serverUrl).pathname}/functions/SearchFoods`;
+      const { status, text, ms } = await client.request('POST', path, { searchText, limit: '20' }, user.headers);
+      JSON.parse(text);
+      if (status !== 200) throw new Error(`SearchFoods answered ${status}`);
+      timings.push(ms);
     }
   }
-  console.log(`search_foods_${name} ${percentile(timings.slice(SEARCHES.length), 0.99).toFixed(2)}`);
+  console.log(`searchfoods_${name} ${percentile(timings.slice(SEARCHES.length), 0.99).toFixed(2)}`);
   console.error(`  ${name}: median SearchFoods ${percentile(timings, 0.5).toFixed(2)} ms`);
 }
 
 const sql = new pg.Client({ host: join(serverDir, 'postgres'), user: 'kindora', database: 'postgres' });
 await sql.connect();
 try {
+  const bare = await floor();
+  console.log(`floor ${bare.p99.toFixed(2)}`);
+  console.error(`  a bare HTTP server: median ${bare.median.toFixed(2)} ms, 99th percentile ${bare.p99.toFixed(2)} ms`);
   await sql.query(`DELETE FROM search_document WHERE source = 'bench'`);
   await sql.query('VACUUM ANALYZE search_document');
   await measure('seeded');
@@ -136,6 +161,7 @@ try {
   await sql.query('VACUUM ANALYZE search_document');
   console.error(`  ${SYNTHETIC} synthetic documents added in ${((performance.now() - started) / 1000).toFixed(1)} s`);
   await measure('large');
+  await measureLoad();
   await sql.query(`DELETE FROM search_document WHERE source = 'bench'`);
 
   const user = await signedUp();
@@ -153,4 +179,5 @@ try {
   await sql.query('VACUUM ANALYZE search_document');
   await sql.query('VACUUM ANALYZE "BrandedFood"');
   await sql.end();
+  client.close();
 }

@@ -5,7 +5,7 @@ import pg from 'pg';
 import { deleteOrphans, watchAccounts } from './account-deletion.js';
 import { forgetPastDays, prepareAllowances } from './allowance.js';
 import { applySchema } from './apply-schema.js';
-import { boundBodies, requestsInFlight } from './callers.js';
+import { boundBodies, boundReplies, requestsInFlight } from './callers.js';
 import { clientRules } from './client-rules.js';
 import { createTexter, defineCoaching } from './coaching.js';
 import { holdingLock } from './database-lock.js';
@@ -29,6 +29,8 @@ const RESET_LINK_SECONDS = 24 * 60 * 60;
 // A batch runs its requests one after another (src/client-rules.js), so a long one holds its caller for long. The app
 // splits larger deletes.
 const MOST_IN_BATCH = 1000;
+// The most records that a query answers, whatever limit it asks for.
+const MOST_RESULTS = 10_000;
 // A statement that runs longer is cancelled and its request fails, so that one user cannot hold the database for all.
 const STATEMENT_LIMIT_MS = 5000;
 
@@ -66,6 +68,8 @@ function parseOptions({ url, publicUrl, masterKey, database, rateLimitScale, off
     expireInactiveSessions: false,
     // The app tells the user when there is no account for an address.
     passwordPolicy: { resetTokenValidityDuration: RESET_LINK_SECONDS, resetPasswordSuccessOnInvalidEmail: false },
+    // The app asks for at most this many records at once.
+    maxLimit: MOST_RESULTS,
     requestComplexity: {
       batchRequestLimit: MOST_IN_BATCH,
       includeDepth: 10,
@@ -163,7 +167,7 @@ export async function createBackend(settings) {
   server.app.set('trust proxy', settings.trustProxy);
   app.use(logRefusals());
   app.use(answerUnavailable, requestsInFlight(settings.rateLimitScale));
-  app.use('/parse', boundBodies(), server.app);
+  app.use('/parse', boundBodies(), boundReplies(), server.app);
   app.use('/api/as/v1', rateLimit(settings.rateLimitScale), searchService(searchSql, settings.searchKey));
   app.use((request, response) => response.status(404).json({ error: 'There is nothing at this address.' }));
   // Express's own last handler would print the error's text, which can quote the request.

@@ -2,8 +2,9 @@
 // so that one caller cannot take the database's connections or the process's file descriptors from all the others.
 import { AsyncLocalStorage } from 'node:async_hooks';
 import express from 'express';
+import { classes, mostBytes } from '../schema.js';
 import { invalidBody, tooLarge } from './errors.js';
-import { log } from './log.js';
+import { log, logOncePerMinute } from './log.js';
 
 /** Requests of one session that run at once; more wait their turn. The app sends five at a time. */
 export const RUNNING_PER_SESSION = 4;
@@ -168,22 +169,73 @@ export function boundConnections(http, scale = 1) {
   });
 }
 
+/** Room in a body beside the record that it carries. */
+const BESIDE_RECORD = 64 * 1024;
+
 /**
- * Reads the JSON body of a request to the Parse API, up to MOST_JSON_BYTES, ahead of Parse Server, which would read
- * up to its upload limit. Uploads, forms (which Parse Server reads up to 100 KB) and multipart bodies pass.
+ * The most JSON that a request to the path may send, and the refusal of more. A write of a record takes what its class
+ * holds, so that a body too large for any record is refused by its length before a byte of it is read: reading and
+ * parsing JSON holds the process for every caller.
+ */
+export function jsonBound(path) {
+  const [, first, className] = path.split('/');
+  const recordOf = first === 'users' ? '_User' : first === 'classes' && Object.hasOwn(classes, className) && className;
+  if (recordOf) {
+    const most = mostBytes(recordOf);
+    return {
+      bytes: Math.min(MOST_JSON_BYTES, most + BESIDE_RECORD),
+      refusal: `A record of ${recordOf} may hold at most ${most.toLocaleString('en')} bytes.`,
+    };
+  }
+  return {
+    bytes: MOST_JSON_BYTES,
+    refusal: `The request is too large: its JSON may hold ${MOST_JSON_BYTES.toLocaleString('en')} bytes.`,
+  };
+}
+
+/**
+ * Reads the JSON body of a request to the Parse API, up to its bound, ahead of Parse Server, which would read up to
+ * its upload limit. Uploads, forms (which Parse Server reads up to 100 KB) and multipart bodies pass.
  */
 export function boundBodies() {
   const forms = ['multipart/form-data', 'application/x-www-form-urlencoded'];
-  const json = express.json({ limit: MOST_JSON_BYTES, type: (request) => !(/** @type {any} */ (request).is(forms)) });
+  const type = (request) => !(/** @type {any} */ (request).is(forms));
+  const readers = new Map();
+  const readerOf = (bytes) => {
+    if (!readers.has(bytes)) readers.set(bytes, express.json({ limit: bytes, type }));
+    return readers.get(bytes);
+  };
   return (request, response, next) => {
     if (request.path.startsWith('/files/')) return next();
-    json(request, response, (error) => {
+    const { bytes, refusal } = jsonBound(request.path);
+    readerOf(bytes)(request, response, (error) => {
       if (!error) return next();
-      const { code, message } =
-        error.status === 413
-          ? tooLarge(`The request is too large: its JSON may hold ${MOST_JSON_BYTES.toLocaleString('en')} bytes.`)
-          : invalidBody('The body must be JSON.');
+      const { code, message } = error.status === 413 ? tooLarge(refusal) : invalidBody('The body must be JSON.');
+      // The rest of a body too large would otherwise be read, to keep the connection.
+      if (error.status === 413) response.set('Connection', 'close');
       response.status(error.status === 413 ? 413 : 400).json({ code, error: message });
     });
+  };
+}
+
+/**
+ * The largest reply of the Parse API. The app's largest download, five busy years of day logs, is about 40 MB; a
+ * larger answer would hold the process and its memory for the others while it is made and sent.
+ */
+export const MOST_REPLY_BYTES = 64 * 1024 * 1024;
+
+/** Answers a request whose reply would be larger than MOST_REPLY_BYTES with a refusal instead. */
+export function boundReplies() {
+  return (request, response, next) => {
+    const send = response.send.bind(response);
+    response.send = (body) => {
+      const bytes = typeof body === 'string' ? Buffer.byteLength(body) : Buffer.isBuffer(body) ? body.length : 0;
+      if (bytes <= MOST_REPLY_BYTES || response.headersSent) return send(body);
+      const path = request.originalUrl.split('?')[0].slice(0, 100);
+      logOncePerMinute(`${request.method} ${path} answered more than ${MOST_REPLY_BYTES} bytes, and was refused`);
+      const { code, message } = tooLarge('The answer is too large: ask for fewer records at once.');
+      return response.status(400).json({ code, error: message });
+    };
+    next();
   };
 }

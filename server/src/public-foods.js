@@ -1,13 +1,19 @@
 // The public food base: the catalogue that the server seeds (and what staff add with the master key) is the reference.
 // A user's `BrandedFood` counts for everyone else only once other users have confirmed it: the app confirms a food
-// by sending it again, with the barcode, name and values that it was shown. Until its confirmations (`Verified`) outnumber
-// its disputes (`Disputed`, which staff set), it is its sender's alone. Either way it ranks after the reference.
+// by sending it again, with the barcode, name and values that it was shown; an account counts once a food, and only once
+// it is a week old. Until its confirmations (`Verified`) outnumber its disputes (`Disputed`, which staff set), it is its
+// sender's alone. Either way it ranks after the reference.
 import { newObjectId } from 'parse-server/lib/cryptoUtils.js';
 import { spend } from './allowance.js';
 import { tooMany } from './errors.js';
 
 /** New public foods and confirmations a day, of one account. */
 export const PUBLIC_FOODS_PER_DAY = 20;
+/**
+ * How old an account must be for its confirmations to count. The least that keeps a pair of accounts made for the
+ * purpose from publishing a food at once: whoever would plant one must keep a second account for a week first.
+ */
+export const CONFIRMING_AGE_DAYS = 7;
 
 /** The SQL condition that everyone reads the record of `table`: a record without an access list is public. */
 export const readByAll = (table) => `(${table}._rperm IS NULL OR '*' = ANY(${table}._rperm))`;
@@ -75,8 +81,9 @@ const valueOf = (columns, key) => (Number.isFinite(columns[key]) ? columns[key] 
 
 /**
  * Takes a user's create of a `BrandedFood`, within the day's allowance. A food of a barcode that is stored already
- * with the same name and values confirms that one, once for each user but its author, and is answered as its create; resolves
- * to that answer. Otherwise the create goes on as the sender's new food, under an id that is noted as theirs.
+ * with the same name and values confirms that one, once for each user but its author whose account is old enough, and
+ * is answered as its create either way; resolves to that answer. Otherwise the create goes on as the sender's new
+ * food, under an id that is noted as theirs.
  */
 export async function takePublicFood(sql, user, columns) {
   if (await spend(sql, [{ key: `public foods of account ${user.id}`, most: PUBLIC_FOODS_PER_DAY }])) {
@@ -97,12 +104,16 @@ export async function takePublicFood(sql, user, columns) {
   return undefined;
 }
 
-// One statement, so that a confirmation is counted exactly once.
+// One statement, so that a confirmation is counted exactly once, and only of an account old enough.
 const confirm = (sql, food, confirmer) =>
   sql.query(
-    `WITH noted AS (
-       INSERT INTO public_food_confirmation (food, confirmer) VALUES ($1, $2) ON CONFLICT DO NOTHING RETURNING food)
+    `WITH standing AS (
+       SELECT "objectId" FROM "_User"
+       WHERE "objectId" = $2 AND "createdAt" <= now() - make_interval(days => $3::integer)),
+     noted AS (
+       INSERT INTO public_food_confirmation (food, confirmer) SELECT $1, "objectId" FROM standing
+       ON CONFLICT DO NOTHING RETURNING food)
      UPDATE "BrandedFood" SET "Verified" = coalesce("Verified", 0) + 1, "updatedAt" = now()
      WHERE "objectId" IN (SELECT food FROM noted)`,
-    [food, confirmer],
+    [food, confirmer, CONFIRMING_AGE_DAYS],
   );

@@ -347,6 +347,8 @@ test('an account uploads the app\'s pictures alone, within its bounds in all and
 });
 
 test('a food that users made never takes the catalogue\'s place, and counts for others once they confirm it', async (t) => {
+  const sql = await database(t);
+  if (!sql) return t.skip('the server does not run its own PostgreSQL');
   const { SearchKey } = (await eve.get('config')).params;
   const searched = async (query, more = {}) => {
     const response = await fetch(new URL('/api/as/v1/engines/basefood/search', server.url), {
@@ -389,12 +391,19 @@ test('a food that users made never takes the catalogue\'s place, and counts for 
   assert.ok((await searchFoods(mallory, 'big mac')).includes(planted.menu), 'the sender finds their own');
   assert.ok(!JSON.parse((await call(bob, 'GetAvailableFoodBrands')).reply.result).includes(brand));
 
-  // Another user who sends the same barcode, name and values confirms it, once; its sender's own copy counts not.
+  // Another user who sends the same barcode, name and values confirms it, once, and only from an account a week old;
+  // its sender's own copy counts not. Each is answered as the create of the stored food.
   const confirmed = async (food, client = sybil) => (await client.post('classes/BrandedFood', food)).objectId;
+  const verified = async () => (await master().get(`classes/BrandedFood/${planted.apple}`)).Verified;
   assert.equal(await confirmed(apple, mallory), planted.apple);
-  assert.equal((await master().get(`classes/BrandedFood/${planted.apple}`)).Verified, 0);
+  assert.equal(await confirmed(apple), planted.apple);
+  assert.equal(await verified(), 0, 'a fresh account confirms nothing');
+  await sql.query(`UPDATE "_User" SET "createdAt" = now() - interval '6 days' WHERE "objectId" = $1`, [sybil.id]);
+  assert.equal(await confirmed(apple), planted.apple);
+  assert.equal(await verified(), 0, 'nor one of six days');
+  await sql.query(`UPDATE "_User" SET "createdAt" = now() - interval '8 days' WHERE "objectId" = $1`, [sybil.id]);
   for (const food of [apple, apple, oats]) await confirmed(food);
-  assert.equal((await master().get(`classes/BrandedFood/${planted.apple}`)).Verified, 1);
+  assert.equal(await verified(), 1);
 
   // Confirmed, it counts for others, and still never replaces the catalogue's food in a group nor ranks before it.
   assert.deepEqual(ids(await searched(apple.UniqueID, scan)), [planted.apple]);

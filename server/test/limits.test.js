@@ -5,7 +5,12 @@ import { once } from 'node:events';
 import net from 'node:net';
 import test from 'node:test';
 import { classes, mostBytes } from '../schema.js';
-import { CONNECTIONS_PER_ADDRESS, IDLE_MS_WHEN_CROWDED, RUNNING_PER_SESSION } from '../src/callers.js';
+import {
+  CONNECTIONS_PER_ADDRESS,
+  IDLE_MS_WHEN_CROWDED,
+  MOST_REPLY_BYTES,
+  RUNNING_PER_SESSION,
+} from '../src/callers.js';
 import { readOptions } from '../src/options.js';
 import { Client, database, master, sendFrom, signUp, startServers } from './client.js';
 
@@ -111,6 +116,29 @@ test('every class that a client writes takes records of a sane size only', async
   assert.equal((await master().get(`users/${ann.id}`)).FullName, undefined);
 });
 
+test('no answer is larger than the app\'s largest, and no body larger than its record is read', async () => {
+  const ann = await signUp();
+  const most = mostBytes('DayLog');
+  const day = 'x'.repeat(most - 1000);
+  for (let count = 0; count <= MOST_REPLY_BYTES / most; ++count) await ann.create('DayLog', { Notes: day });
+  const days = (limit) => `classes/DayLog?${new URLSearchParams({ where: '{}', limit: String(limit) })}`;
+  const all = await ann.request('GET', days(1000));
+  assert.deepEqual([all.status, all.reply.code], [400, OBJECT_TOO_LARGE]);
+  assert.match(all.reply.error, /^The answer is too large/);
+  assert.equal((await ann.get(days(10))).results.length, 10, 'fewer at once are answered');
+
+  // Refused by its length, the connection is not kept for the rest of it.
+  const response = await fetch(`${ann.url}/classes/DayLog`, {
+    method: 'POST',
+    headers: ann.headers,
+    body: JSON.stringify({ Notes: 'x'.repeat(most + 100_000) }),
+  });
+  assert.equal(response.status, 413);
+  assert.equal(response.headers.get('connection'), 'close');
+  assert.match((await response.json()).error, /^A record of DayLog may hold at most/);
+  await ann.delete(`users/${ann.id}`);
+});
+
 test('unknown, misshapen and huge inputs get a clear error, and the server goes on', async () => {
   const ann = await signUp();
   const deep = `${'['.repeat(5000)}${']'.repeat(5000)}`;
@@ -123,7 +151,7 @@ test('unknown, misshapen and huge inputs get a clear error, and the server goes 
     ['a condition in the body', 'POST', 'classes/DayLog', { _method: 'GET', where: 5 }, 400, /"where" must be/],
     ['a deep body', 'POST', 'classes/DayLog', Buffer.from(`{"Notes": ${deep}}`), 400, /64 deep at most/],
     ['a deep batch', 'POST', 'batch', Buffer.from(`{"requests": ${deep}}`), 400, /64 deep at most/],
-    ['a huge body', 'POST', 'classes/DayLog', Buffer.from(JSON.stringify({ Notes: 'x'.repeat(21e6) })), 413, /too large/],
+    ['a huge body', 'POST', 'classes/DayLog', Buffer.from(JSON.stringify({ Notes: 'x'.repeat(21e6) })), 413, /^A record of/],
   ];
   for (const [what, method, path, body, expected, error] of sent) {
     const { status, reply } = await ann.request(method, path, body);
@@ -137,7 +165,11 @@ test('log-ins slow by account and by address, sign-ups count as one, and only th
   // The proxy is this machine's second address; a caller at the first reaches the server directly. Guesses go to
   // either of two servers on one database, as behind a balancer.
   const [server, second] = await startServers(t, 2, { RATE_LIMIT_SCALE: '1', TRUST_PROXY: '127.0.0.2' });
-  const direct = (method, path, body, headers) => sendFrom('127.0.0.1', server.url, method, path, body, headers);
+  // Counts live in the database that the suite's other tests share: this test's callers are its own.
+  const net = randomInt(1, 250);
+  const address = (host) => `10.${net}.${host}.1`;
+  const directly = `127.${net}.${randomInt(256)}.${randomInt(1, 250)}`;
+  const direct = (method, path, body, headers) => sendFrom(directly, server.url, method, path, body, headers);
   const proxied = (caller, method, path, body) =>
     sendFrom('127.0.0.2', server.url, method, path, body, { 'X-Forwarded-For': caller });
   const forged = () => ({ 'X-Forwarded-For': `10.${randomInt(256)}.${randomInt(256)}.${randomInt(256)}` });
@@ -156,7 +188,7 @@ test('log-ins slow by account and by address, sign-ups count as one, and only th
 
   // Through the proxy each caller has a count of its own.
   const victim = { email: someone(), password: randomUUID() };
-  const made = await proxied('10.1.0.1', 'POST', 'users', { username: victim.email, ...victim });
+  const made = await proxied(address(1), 'POST', 'users', { username: victim.email, ...victim });
   assert.equal(made.status, 201, JSON.stringify(made.reply));
   const logIn = (caller, username, password) => proxied(caller, 'POST', 'login', { username, password });
   const logInAt = (at, caller, username, password) =>
@@ -166,18 +198,18 @@ test('log-ins slow by account and by address, sign-ups count as one, and only th
   // that address still log in.
   const guesses = [];
   for (let index = 0; index < 11; ++index) {
-    guesses.push((await logInAt(index % 2 ? second : server, '10.2.0.1', victim.email, `guess${index}`)).status);
+    guesses.push((await logInAt(index % 2 ? second : server, address(2), victim.email, `guess${index}`)).status);
   }
   assert.deepEqual(guesses, [...Array(10).fill(404), 429]);
-  assert.equal((await logIn('10.3.0.1', victim.email, victim.password)).status, 429, 'the account waits a minute');
+  assert.equal((await logIn(address(3), victim.email, victim.password)).status, 429, 'the account waits a minute');
   const other = { email: someone(), password: randomUUID() };
-  assert.equal((await proxied('10.1.0.2', 'POST', 'users', { username: other.email, ...other })).status, 201);
-  assert.equal((await logIn('10.2.0.1', other.email, other.password)).status, 200, 'the address is not shut');
+  assert.equal((await proxied(address(4), 'POST', 'users', { username: other.email, ...other })).status, 201);
+  assert.equal((await logIn(address(2), other.email, other.password)).status, 200, 'the address is not shut');
 
   // Twenty wrong ones from one address, whichever accounts, slow that address.
-  for (let index = 0; index < 10; ++index) assert.equal((await logIn('10.2.0.1', someone(), 'x')).status, 404);
-  assert.equal((await logIn('10.2.0.1', other.email, other.password)).status, 429);
-  assert.equal((await logIn('10.4.0.1', other.email, other.password)).status, 200);
+  for (let index = 0; index < 10; ++index) assert.equal((await logIn(address(2), someone(), 'x')).status, 404);
+  assert.equal((await logIn(address(2), other.email, other.password)).status, 429);
+  assert.equal((await logIn(address(5), other.email, other.password)).status, 200);
 
   // A direct caller's forged header is no caller of its own.
   for (let index = 0; index < 20; ++index) {

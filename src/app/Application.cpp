@@ -4,6 +4,7 @@
 #include "base/AppInfo.h"
 #include "device/Device.h"
 #include "ui/theme/Artwork.h"
+#include "ui/theme/TextStyles.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -27,6 +28,8 @@ Application::Application(QSize size)
     m_window->setIcon(QIcon(":/pictures/mark-" + AppInfo::Current().ProductName.toLower() + ".svg"));
     m_window->resize(size);
     m_window->show();
+
+    PrepareTextStylesAfterStart(m_engine);
 
     for (const auto resized : {&QWindow::widthChanged, &QWindow::heightChanged})
         connect(m_window.get(), resized, this, [this] { Device::Instance().SetScreenSize(m_window->size()); });

@@ -107,11 +107,11 @@ Files::StoredFile Files::ReadStored(const QString& path, qint64 limit)
     return file;
 }
 
-bool Files::WriteAtomically(const QString& path, const QByteArray& bytes)
+bool Files::WriteAtomically(const QString& path, const QByteArray& bytes, const QString& scratchName)
 {
-    // One scratch name a folder: writes come from one thread, and what a crash leaves behind is reused by the next.
+    // One scratch name a folder for each thread that writes there: what a crash leaves behind is reused by the next.
     const QString folder = QFileInfo(path).path();
-    const QByteArray scratch = QFile::encodeName(folder + "/.writing");
+    const QByteArray scratch = QFile::encodeName(folder + u'/' + scratchName);
     if (QDir().mkpath(folder) && WriteAndSync(scratch, bytes)
         && std::rename(scratch.constData(), QFile::encodeName(path).constData()) == 0) {
         SyncFolder(folder);

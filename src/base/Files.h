@@ -26,7 +26,10 @@ StoredFile ReadStored(const QString& path, qint64 limit);
 
 /// Replaces the file, making its folder when needed, and returns once the bytes are on the disk. A crash or a full disk
 /// leaves the earlier file whole. The file is for its owner only. A failure is logged.
-bool WriteAtomically(const QString& path, const QByteArray& bytes);
+///
+/// The bytes go first to the hidden file `scratchName` of the folder, which the next write reuses: two threads that
+/// write into one folder at once each need a name of their own.
+bool WriteAtomically(const QString& path, const QByteArray& bytes, const QString& scratchName = ".writing");
 
 /// True when the file is gone, also when it never was there.
 bool Remove(const QString& path);

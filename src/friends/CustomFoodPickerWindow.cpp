@@ -19,7 +19,7 @@ void CustomFoodPickerWindow::RefreshProfileDisplay(const FriendCardPtr& card)
         m_picture = FriendCard::OfficialPicture();
     } else {
         m_friendName = shown.ShownName();
-        FriendEmailText = shown.FriendEmail;
+        FriendEmailText = shown.ShownAddress();
         if (!m_icon && !shown.IconURL.isEmpty()) {
             m_icon = new FriendPicture(this);
             connect(m_icon, &FriendPicture::ready, this, [this](Sprite picture) {

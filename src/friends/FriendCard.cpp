@@ -6,6 +6,12 @@
 #include "base/Log.h"
 #include "model/user/FriendStatus.h"
 
+namespace {
+
+constexpr char AnonymousCaption[] = "A Kindora user";
+
+} // namespace
+
 FriendCard::FriendCard(const QString& line)
 {
     const QStringList fields = line.split(u'|');
@@ -41,9 +47,21 @@ QString FriendCard::ShownName() const
         return "Kindora Official";
     if (!FriendName.isEmpty() && FriendName != "Undefined")
         return FriendName;
+    if (IsAnonymous())
+        return AnonymousCaption;
     const qsizetype at = FriendEmail.indexOf(u'@');
     // An address without "@" has no part to take; it stands for itself.
     return at > 0 ? FriendEmail.left(at) : FriendEmail;
+}
+
+QString FriendCard::ShownAddress() const
+{
+    return IsAnonymous() ? QString("No e-mail address") : FriendEmail;
+}
+
+bool FriendCard::IsAnonymous() const
+{
+    return FriendEmail.endsWith(u'@' + Deployment::Current().AnonymousEmailDomain, Qt::CaseInsensitive);
 }
 
 bool FriendCard::IsOfficial() const

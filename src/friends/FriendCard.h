@@ -54,6 +54,11 @@ public:
     QString DisplayName() const { return FriendName.isEmpty() ? FriendEmail : FriendName; }
     /// The name that rows show: the name, or the part of the address before the "@" when there is none.
     QString ShownName() const;
+    /// The address that rows show, or a caption for an account without one.
+    QString ShownAddress() const;
+    /// A device's account that has no address of its own: the backend lists it under its id, which no one should
+    /// read as a name or an address.
+    bool IsAnonymous() const;
     /// Whether this is the official account, whose meals every user shares.
     bool IsOfficial() const;
 

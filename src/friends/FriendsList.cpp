@@ -48,7 +48,7 @@ void FriendCardButton::SetCardInformation()
     if (card.FriendEmail.contains(u'@'))
         m_friendName = card.ShownName();
     if (card.State != FriendCard::FriendState::Friends) {
-        UserInfoText = card.FriendEmail;
+        UserInfoText = card.ShownAddress();
         if (card.State == FriendCard::FriendState::Pending)
             UserNameText = "Friend request from " + m_friendName + ".";
         else if (card.State == FriendCard::FriendState::Sent)
@@ -61,7 +61,7 @@ void FriendCardButton::SetCardInformation()
         UserInfoText = "Check back frequently for our special recipes!";
         m_picture = FriendCard::OfficialPicture();
     } else {
-        UserInfoText = card.FriendEmail;
+        UserInfoText = card.ShownAddress();
         UserNameText = m_friendName;
         HoldForIcons();
     }
@@ -139,7 +139,7 @@ void FriendCardButton::RequestResponse(int response)
         return;
     if (response == BlockOption)
         FriendManager::Instance->BlockFriend(MyFriendCard, {this, &FriendCardButton::RequestUpdated});
-    else if (response == 2)
+    else if (response == Popup::Yes)
         FriendManager::Instance->ConfirmFriend(MyFriendCard, {this, &FriendCardButton::RequestUpdated});
 }
 
@@ -165,7 +165,7 @@ void FriendCardButton::RemoveFriendCard()
 
 void FriendCardButton::RemovalResponse(int response)
 {
-    if (!m_parentWindow || (response != 2 && response != 3))
+    if (!m_parentWindow || (response != Popup::Yes && response != Popup::Third))
         return;
     const QString name = m_friendName;
     const QPointer<FriendsList> list = m_parentWindow;

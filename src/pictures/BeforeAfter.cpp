@@ -185,7 +185,7 @@ void BeforeAfter::RemovePicRequest(bool leftPic_)
                                      "your DayLogs.",
                                {this,
                                 [this, leftPic_](int answer) {
-                                    if (answer == 2)
+                                    if (answer == Popup::Yes)
                                         (leftPic_ ? m_left : m_right) = {};
                                     emit changed();
                                 }},
@@ -240,7 +240,7 @@ void BeforeAfter::PromptForFairUse()
 
 void BeforeAfter::FairUseResult(int val)
 {
-    if (val == 2)
+    if (val == Popup::Yes)
         Manager()->PushStringPopup("Awesome! Feel free to add your name and/or Twitter handle below.", "Shared Photo",
                                    {this, &BeforeAfter::NameResult}, m_picture->OfferedName());
 }

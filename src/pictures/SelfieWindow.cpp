@@ -10,6 +10,7 @@
 #include "model/user/LocalUser.h"
 #include "pictures/PictureTools.h"
 #include "pictures/SelfieSubject.h"
+#include "ui/dialogs/Popup.h"
 #include "ui/stack/UIManager.h"
 #include "ui/widgets/TextureScale.h"
 
@@ -136,9 +137,9 @@ void SelfieWindow::PromptForPicture()
 
 void SelfieWindow::PictureType(int result)
 {
-    if (result == 2)
+    if (result == Popup::Yes)
         OrbiskNative::Camera::LoadFromGallery({this, &SelfieWindow::GotPic});
-    else if (result == 3)
+    else if (result == Popup::Third)
         OrbiskNative::Camera::TakePicture({this, &SelfieWindow::GotPic});
 }
 
@@ -251,7 +252,7 @@ void SelfieWindow::RetakeImage()
 
 void SelfieWindow::DeleteResult(int val)
 {
-    if (val != 2 || !m_subject)
+    if (val != Popup::Yes || !m_subject)
         return;
     auto empty = std::make_shared<CloudFileReference>();
     empty->Filename = m_subject->SelfieFileName();

@@ -256,4 +256,26 @@ TEST_F(CoachScreen, ANewNumberIsCheckedAndTheUserToldToConfirmIt)
     EXPECT_TRUE(Top<Popup>().Message().startsWith("This phone number is not supported at this time."));
 }
 
+TEST_F(CoachScreen, ATextBeyondTheDaysAllowanceIsRefusedInTheServersWords)
+{
+    SignedUp();
+    Driver& app = OpenWindow();
+    Open();
+    const QByteArray refusal = "Too many verification texts today: try again tomorrow.";
+    m_proxy.Answer(400, R"({"code":155,"error":")" + refusal + R"("})", "POST", "functions/IsPhoneValid");
+    app.Settle();
+    app.ScrollTo("@UpdatePhoneNumberButton");
+    app.Tap("@UpdatePhoneNumberButton");
+    app.Tap("@UpdatePhoneNumberInput");
+    app.Type("5559876543");
+    app.Settle();
+    ASSERT_TRUE(Screen().SubmitPhoneUsable());
+    app.Tap("@SubmitPhoneUpdateButton");
+    AwaitDialog("NO TEXT SENT");
+    app.See(QString::fromUtf8(refusal));
+    Answer(1);
+    EXPECT_EQ(Screen().CurrentView(), View::NewNumber) << "the number stays typed, to try again";
+    EXPECT_EQ(UserCoachingProfileManager::Instance->UserProfile->UserProvidedPhoneNumber(), "+15551234567");
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "engine/FrameLoop.h"
 #include "foodgrid/FoodGrid.h"
 #include "model/user/LocalUser.h"
+#include "support/FaultyProxy.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/ListSelectionPopup.h"
 #include "ui/dialogs/numbers/HeightPopup.h"
@@ -234,6 +235,27 @@ TEST_F(SignUp, TheHeightIsAskedInFeetAndInches)
     app.Tap("Done");
     EXPECT_EQ(LocalUser::Instance->HeightInInches(), 71);
     app.See("5' 11\"");
+}
+
+TEST_F(SignUp, ATextBeyondTheDaysAllowanceIsRefusedInTheServersWords)
+{
+    FaultyProxy proxy;
+    m_serverUrl = proxy.Url();
+    StartDietOnline();
+    Driver& app = OpenWindow();
+    ToPhoneStep();
+    const QByteArray refusal = "Too many verification texts today: try again tomorrow.";
+    proxy.Answer(400, R"({"code":155,"error":")" + refusal + R"("})", "POST", "functions/IsPhoneValid");
+    app.ScrollTo("@PhoneNumberInput");
+    app.Tap("@PhoneNumberInput");
+    app.Type(FreshDigits());
+    app.Settle();
+    ASSERT_TRUE(Wizard().PhoneStep()->ContinueUsable());
+    app.ScrollTo("@PhoneNumberContinueButton");
+    app.Tap("@PhoneNumberContinueButton");
+    ASSERT_TRUE(RunUntil([] { return TopTitle() == "NO TEXT SENT"; }, 30));
+    app.See(QString::fromUtf8(refusal));
+    EXPECT_EQ(Wizard().Step(), CoachingSignUpScreen::PhoneNumberInput) << "neither verifying nor sent to support";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "model/diary/NutritionGoalManager.h"
 #include "model/exercise/ExerciseDatabase.h"
 #include "model/exercise/ExerciseLogManager.h"
+#include "model/food/CustomFood.h"
 #include "model/food/FoodDatabase.h"
 
 #include <QDirIterator>
@@ -270,6 +271,58 @@ TEST_P(KillFaults, WhatTheScreenShowedOutlivesAKillAtAnyMoment)
 
 INSTANTIATE_TEST_SUITE_P(Changes, KillFaults, testing::ValuesIn(killCases),
                          [](const testing::TestParamInfo<KillCase>& kill) { return kill.param.name; });
+
+TEST_F(DeviceFaults, ADownloadKilledAtAnyMomentLeavesWholeFilesAndEndsAtTheNextStart)
+{
+    StartDietOnline();
+    for (int day = 0; day < 28; ++day) {
+        EatOn(day);
+        EatOn(day, "banana");
+    }
+    for (int number = 0; number < 150; ++number) {
+        const auto food = std::make_shared<CustomFood>();
+        food->SetDisplayName("Own food " + QString::number(number));
+        food->SetCalories(100 + number);
+        food->SetDirty(true);
+        FoodDatabase::Instance->AddObject(food);
+    }
+    Settle();
+    const Diary diary = DiaryOnDevice();
+    QStringList foods = OwnFoods();
+    foods.sort();
+    const QString email = ConvertAccount();
+
+    // A new device that has logged in, and holds nothing of the account's records yet.
+    Launch(true, "second");
+    SignIn(email);
+    Settle();
+    const QString folder = AppInfo::Current().DataDirectory;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Restart("elsewhere");
+        for (const char* records : {"DayLog", "CustomFood"})
+            ASSERT_TRUE(QDir(folder + u'/' + records).removeRecursively());
+        QProcess app;
+        app.start(QCoreApplication::applicationDirPath() + "/drive",
+                  {"--server", TestServerUrl(), "--data-dir", folder});
+        app.write(QByteArray("wait 0.1\n").repeated(2000));
+        // Somewhere in the start, or in the download that follows it.
+        ASSERT_TRUE(app.waitForStarted());
+        app.waitForFinished(500 + Below(4000));
+        app.kill();
+        app.waitForFinished();
+
+        for (const char* records : {"DayLog", "CustomFood"}) {
+            for (QDirIterator files(folder + u'/' + records, {"*.json"}, QDir::Files); files.hasNext();)
+                EXPECT_TRUE(RecordFile::Read(*Files::Read(files.next()))) << files.filePath().toStdString();
+        }
+        Relaunch(true, "second");
+        EXPECT_EQ(DiaryOnDevice(), diary);
+        QStringList held = OwnFoods();
+        held.sort();
+        EXPECT_EQ(held, foods);
+    }
+}
 
 /// No file can grow while it lives.
 class FullDisk {

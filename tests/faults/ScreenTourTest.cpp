@@ -1,5 +1,8 @@
 #include "app/Scenes.h"
+#include "backend/account/FitnessUser.h"
+#include "backend/services/SaveSystem.h"
 #include "base/AppInfo.h"
+#include "base/Deployment.h"
 #include "driver/Geometry.h"
 #include "driver/Items.h"
 #include "driver/Previews.h"
@@ -179,8 +182,12 @@ protected:
     {
         const QString folder = visit.typical ? TypicalFolder(visit.edition) : QString();
         Restart(QString("visit%1").arg(++m_visits));
-        if (!folder.isEmpty())
+        if (!folder.isEmpty()) {
             CopyFolder(folder, AppInfo::Current().DataDirectory);
+            // The device's store was read before the copy: its user, who has an account, has seen the grid's notice
+            // of the new version.
+            SaveSystem::SetBool("ShowV9Features", false);
+        }
         AppInfo::Current().ProductName = visit.edition;
         TheDevice().SetReachable(false);
         TheDevice().SetDarkMode(false);
@@ -303,21 +310,35 @@ private:
             view->setProperty("contentY", view->property("originY"));
     }
 
-    /// The data folder of a typical diary of the edition, made once; the visits start offline on a copy. It has no
-    /// pictures: their key needs an account of a server, which would cost each shard an upload of the diary.
+    /// The data folder of a typical diary of the edition, made once; the visits start offline on a copy. The diary
+    /// reaches the test server once, as a user's would, so that its records and its account have the server ids that
+    /// the key of its pictures of days, fasts and sessions is made of; the pictures stay on the device.
     QString TypicalFolder(const QString& edition)
     {
         if (m_typical.contains(edition))
             return m_typical[edition];
         Restart("typical" + edition);
         AppInfo::Current().ProductName = edition;
-        TheDevice().SetReachable(false);
+        const QString server = std::exchange(Deployment::Current().ServerURL, TestServerUrl());
+        const auto restore = qScopeGuard([&server] { Deployment::Current().ServerURL = server; });
+        TheDevice().SetReachable(true);
         RegisterDeveloperScreens();
         RegisterScenes();
         LoadPreviewScene();
         if (!RunUntil([] { return HomeShows(); }, 30))
             throw DriveError("the typical diary's start did not end");
+        if (!FitnessUser::HasParseUser()) {
+            std::optional<bool> failed;
+            FitnessUser::Instance->CreateAnonUser(
+                {Scene(), [&failed](bool result, const QString&) { failed = result; }});
+            if (!RunUntil([&failed] { return failed.has_value(); }, 60) || *failed)
+                throw DriveError("the typical diary's account was not made");
+        }
         MakeTypicalDiary();
+        if (!RunUntilIdle(120))
+            throw DriveError("the typical diary did not reach the server");
+        TheDevice().SetReachable(false);
+        MakeTypicalPictures();
         (void)RunUntilIdle(10);
         const QString folder = AppInfo::Current().DataDirectory;
         Restart("spare");

@@ -388,6 +388,18 @@ TEST_F(GridScanOnlineTest, AKnownCodeShowsTheServicesFoodAsACardWithItsSugarAlco
     }
 }
 
+TEST_F(GridScanOnlineTest, AcceptingAScannedFoodConfirmsTheStoredOneInsteadOfMakingAnother)
+{
+    Scan("camera", "001234567895");
+    auto* cards = Cards();
+    ASSERT_TRUE(cards);
+    const auto shown = std::dynamic_pointer_cast<BrandedFood>(cards->Cards()->At(0)->Label()->MyFood());
+    ASSERT_TRUE(shown);
+    cards->AcceptCard(0);
+    ASSERT_TRUE(RunUntil([&] { return !shown->ServerID().isEmpty(); }, 30));
+    EXPECT_EQ(shown->ServerID(), "upc-001234567895") << "answered as the create of the food that was shown";
+}
+
 TEST_F(GridScanOnlineTest, AnUnknownCodeBecomesANewFoodProposedForTheCatalogue)
 {
     Scan("typed", "000000000017");

@@ -1,6 +1,7 @@
 #include "friends/FriendsList.h"
 
 #include "backend/account/ConnectionMonitor.h"
+#include "backend/account/FitnessUser.h"
 #include "base/Deployment.h"
 #include "friends/FriendFoods.h"
 #include "friends/FriendsFixture.h"
@@ -234,6 +235,49 @@ TEST_F(FriendsListOnline, AnAnswerThatCannotBeReadKeepsTheCardsAndSaysSo)
     proxy.Heal();
     profile = openProfile();
     app.Gone("could not be refreshed");
+}
+
+TEST_F(FriendsListOnline, AnAnonymousAccountIsShownWithoutItsUserName)
+{
+    const Account bob = NewAccount("bob");
+    // A device that never made an e-mail account asks bob.
+    FitnessUser::Instance->PlainLogout();
+    Settle();
+    StartDietOnline();
+    const QStringList hidden = {Deployment::Current().AnonymousEmailDomain, FitnessUser::Instance->Username(),
+                                Server::CurrentUser()->ObjectId()};
+    ASSERT_TRUE(Send(bob.email));
+    Become(bob);
+    Driver& app = OpenWindow();
+    const auto openProfile = [&] {
+        Toolbar::Instance->PopToDefault();
+        app.Settle();
+        Toolbar::Instance->Push("UserProfileWindow");
+        app.Wait(1);
+    };
+    const auto expectNothingOfTheAccount = [&] {
+        for (const QString& text : hidden)
+            EXPECT_FALSE(text.isEmpty() || app.Sees(text)) << text.toStdString();
+    };
+    openProfile();
+    app.See("Friend request from A Kindora user.");
+    app.See("No e-mail address");
+    expectNothingOfTheAccount();
+
+    app.ScrollTo("Friend request from A Kindora user.");
+    app.Tap("Friend request from A Kindora user.");
+    app.See("Would you like to add A Kindora user to your Friends?");
+    app.Tap("Add Friend");
+    const auto befriended = [&] {
+        return std::ranges::any_of(FriendList(), [](const FriendCardPtr& card) {
+            return card->IsAnonymous() && card->State == State::Friends;
+        });
+    };
+    ASSERT_TRUE(RunUntil(befriended, 30));
+    openProfile();
+    app.See("A Kindora user");
+    app.See("No e-mail address");
+    expectNothingOfTheAccount();
 }
 
 } // namespace

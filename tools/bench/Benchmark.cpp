@@ -31,8 +31,8 @@ double Noted(const QString& what, double value)
     return value;
 }
 
-/// The highest median among the readings whose names begin so.
-double Slowest(const QMap<QString, QList<double>>& readings, const QString& prefix)
+/// The median of each reading whose name begins so.
+QList<double> Medians(const QMap<QString, QList<double>>& readings, const QString& prefix, bool told = true)
 {
     QList<double> medians;
     QString details;
@@ -40,8 +40,15 @@ double Slowest(const QMap<QString, QList<double>>& readings, const QString& pref
         medians.append(Median(readings[name]));
         details += u' ' + name.mid(prefix.size()) + u'=' + QString::number(medians.last(), 'f', 1);
     }
-    std::fprintf(stderr, " %s\n", qPrintable(details));
-    return Percentile(medians, 1);
+    if (told)
+        std::fprintf(stderr, " %s\n", qPrintable(details));
+    return medians;
+}
+
+/// The highest median among the readings whose names begin so.
+double Slowest(const QMap<QString, QList<double>>& readings, const QString& prefix)
+{
+    return Percentile(Medians(readings, prefix), 1);
 }
 
 } // namespace
@@ -52,6 +59,8 @@ void Benchmark::Run(const QStringList& words)
         const char* name;
         const char* unit;
         std::function<std::pair<double, double>()> valueAndLimit;
+        /// The limit is the least value, not the most.
+        bool atLeast = false;
     };
     const auto floor = [this](const QString& reading) { return Noted("floor", Median(Floor()[reading])); };
     const Figure figures[] = {
@@ -61,7 +70,7 @@ void Benchmark::Run(const QStringList& words)
          }},
         {"start_five_years", "ms",
          [&] {
-             return std::pair{StartTime("five-years"), 6 * floor("ready")};
+             return std::pair{StartTime("five-years"), 5 * floor("ready")};
          }},
         {"start_ildrun", "ms",
          [&] {
@@ -81,7 +90,11 @@ void Benchmark::Run(const QStringList& words)
          }},
         {"open_screen", "ms",
          [&] {
-             return std::pair{Slowest(Openings(), "open_"), 50.0};
+             return std::pair{Slowest(Openings(), "open_"), 33.0};
+         }},
+        {"open_screen_median", "ms",
+         [&] {
+             return std::pair{Median(Medians(Openings(), "open_", false)), 16.0};
          }},
         {"scroll_frame", "ms",
          [&] {
@@ -103,29 +116,48 @@ void Benchmark::Run(const QStringList& words)
          }},
         {"first_sync_stall", "ms",
          [&] {
-             return std::pair{FirstSyncStall(), 100.0};
+             return std::pair{FirstSyncStall(), 33.0};
          }},
         {"sync_scale", "ms",
          [&] {
-             return std::pair{FirstSyncStall("five-years-of-everything"), 100.0};
+             return std::pair{FirstSyncStall("five-years-of-everything"), 33.0};
          }},
         {"search_server", "ms",
          [&] {
-             return std::pair{Slowest(ServerSearch(), "search_"), 20.0};
+             Noted("floor", Median(ServerSearch()["floor"]));
+             return std::pair{Slowest(ServerSearch(), "search_"), 8.0};
          }},
         {"suggest_server", "ms",
          [&] {
-             return std::pair{Slowest(ServerSearch(), "suggest_"), 10.0};
+             Noted("floor", Median(ServerSearch()["floor"]));
+             return std::pair{Slowest(ServerSearch(), "suggest_"), 3.0};
          }},
+        {"search_foods_server", "ms",
+         [&] {
+             return std::pair{Slowest(ServerSearch(), "searchfoods_"), 20.0};
+         }},
+        {"search_load", "/s",
+         [&] {
+             Noted("2 processes", Median(ServerSearch()["load_2"]));
+             Noted("4 processes", Median(ServerSearch()["load_4"]));
+             return std::pair{Median(ServerSearch()["load_1"]), 100.0};
+         },
+         true},
+        {"sync_devices", " devices",
+         [&] {
+             const Readings readings = ServerScript("sync.js", "devices saving a day a minute");
+             Noted("2 processes", Median(readings["devices_2"]));
+             Noted("4 processes", Median(readings["devices_4"]));
+             return std::pair{Median(readings["devices_1"]), 1000.0};
+         },
+         true},
         {"reads_server_under_abuse", "ms",
          [&] {
-             return std::pair{Slowest(ServerScript("abuse.js", "an abusive account's every costly request at once"),
-                                      "reads_under_abuse"),
-                              100.0};
+             return std::pair{Slowest(ServerAbuse(), "reads_under_abuse"), 100.0};
          }},
         {"stall_server", "ms",
          [&] {
-             return std::pair{ServerStall(), 100.0};
+             return std::pair{Slowest(ServerAbuse(), "stall_server"), 100.0};
          }},
         {"scan_frame", "ms",
          [&] {
@@ -137,8 +169,11 @@ void Benchmark::Run(const QStringList& words)
         if (!words.isEmpty() && std::ranges::none_of(words, named))
             continue;
         const auto [value, limit] = figure.valueAndLimit();
+        const bool within = figure.atLeast ? value >= limit : value <= limit;
         std::printf("%s %.2f%s %.2f%s %s\n", figure.name, value, figure.unit, limit, figure.unit,
-                    value <= limit ? "ok" : "over");
+                    within           ? "ok"
+                    : figure.atLeast ? "under"
+                                     : "over");
         std::fflush(stdout);
     }
 }
@@ -215,13 +250,20 @@ const Benchmark::Readings& Benchmark::Browsing()
 
 double Benchmark::StartTime(const QString& diary, const QString& edition)
 {
-    return Median(Repeat(9, "start", Diary(diary), edition)["ready"]);
+    const QList<double> starts = Repeat(9, "start", Diary(diary), edition)["ready"];
+    std::fprintf(stderr, "  the runs from %.1f to %.1f ms\n", std::ranges::min(starts), std::ranges::max(starts));
+    return Median(starts);
 }
 
-Benchmark::Readings Benchmark::Openings()
+const Benchmark::Readings& Benchmark::Openings()
 {
-    Readings readings = Browsing();
+    if (!m_openings.isEmpty())
+        return m_openings;
+    Readings& readings = m_openings = Browsing();
     for (int time = 0; time < 3; ++time) {
+        Play(readings, "open-every-screen", Diary("five-years"));
+        Play(readings, "open-every-screen", Diary("five-years-of-fasts"), false, "Ildrun");
+        Play(readings, "open-every-screen", Diary("five-years-of-sessions"), false, "Vormack");
         Play(readings, "browse-fasts", Diary("five-years-of-fasts"), false, "Ildrun");
         Play(readings, "browse-sessions", Diary("five-years-of-sessions"), false, "Vormack");
     }
@@ -270,7 +312,7 @@ Benchmark::Readings Benchmark::ServerScript(const QString& script, const QString
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start("node", {KINDORA_SOURCE_DIR "/server/bench/" + script});
-    constexpr int longestMs = 10 * 60 * 1000;
+    constexpr int longestMs = 20 * 60 * 1000;
     if (!process.waitForFinished(longestMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         throw DriveError("the server's benchmark " + script + " failed");
     Readings readings;
@@ -279,19 +321,11 @@ Benchmark::Readings Benchmark::ServerScript(const QString& script, const QString
     return readings;
 }
 
-double Benchmark::ServerStall()
+const Benchmark::Readings& Benchmark::ServerAbuse()
 {
-    std::fputs("  timing another user's reads while one account attacks the server ...\n", stderr);
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start("node", {KINDORA_SOURCE_DIR "/server/bench/stall.js"});
-    constexpr int longestMs = 5 * 60 * 1000;
-    if (!process.waitForFinished(longestMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        throw DriveError("the server's stall benchmark failed");
-    const QString line = QString(process.readAllStandardOutput()).trimmed();
-    if (line.section(u' ', 0, 0) != u"stall_server")
-        throw DriveError("the server's stall benchmark printed no figure");
-    return line.section(u' ', 1).toDouble();
+    if (m_serverAbuse.isEmpty())
+        m_serverAbuse = ServerScript("abuse.js", "another user's reads while one account attacks the server");
+    return m_serverAbuse;
 }
 
 double Benchmark::FirstSyncStall(const QString& diary)

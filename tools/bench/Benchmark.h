@@ -25,7 +25,7 @@ private:
 
     double StartTime(const QString& diary, const QString& edition = {});
     /// The screens' opening times of the diet editions, the fasting history, and the exercise screens.
-    Readings Openings();
+    const Readings& Openings();
     double LogGrowth();
     double IdleShare();
     double FirstSyncStall(const QString& diary = "five-years");
@@ -33,15 +33,18 @@ private:
     const Readings& ServerSearch();
     /// What the server's benchmark script (of server/bench) printed, by name.
     Readings ServerScript(const QString& script, const QString& what);
-    /// The 99th percentile of another user's reads on a server that one account attacks with everything at once.
-    double ServerStall();
+    /// The 99th percentiles of another user's reads on a server that one account attacks, by "reads_under_abuse" (every
+    /// costly request at once) and "stall_server" (everything that could stall the others at once).
+    const Readings& ServerAbuse();
     /// The median time to read a camera's frame for a code, with one and without.
     double ScanFrame();
 
     QTemporaryDir m_scratch;
     Readings m_floor;
     Readings m_browsing;
+    Readings m_openings;
     Readings m_serverSearch;
+    Readings m_serverAbuse;
     /// The address and password of each uploaded diary's account.
     QMap<QString, QString> m_accounts;
 };

@@ -118,6 +118,23 @@ QQuickItem* LiveApp::Find(const QString& target)
     throw DriveError("cannot reach " + target + " on screen");
 }
 
+void LiveApp::ScrollTo(const QString& target)
+{
+    const QList<QQuickItem*> found = Items::Matching(Window(), target, false);
+    if (found.isEmpty())
+        throw DriveError("there is no " + target);
+    QQuickItem* view = found.first()->parentItem();
+    while (view && !view->inherits("QQuickFlickable"))
+        view = view->parentItem();
+    if (!view)
+        throw DriveError(target + " lies in no view that scrolls");
+    const QQuickItem* content = view->property("contentItem").value<QQuickItem*>();
+    const QPointF at = found.first()->mapToItem(content, QPointF(0, found.first()->height() / 2));
+    const qreal farthest = std::max(0.0, view->property("contentHeight").toReal() - view->height());
+    view->setProperty("contentY", std::clamp(at.y() - view->height() / 2, 0.0, farthest));
+    Rest();
+}
+
 double LiveApp::TimeTap(const QString& target, const std::function<bool()>& condition)
 {
     const QPoint point = Items::PressPoint(Find(target))->toPoint();
@@ -134,6 +151,25 @@ double LiveApp::TimeOpening(const QString& target, const QString& screen)
     const double taken = TimeTap(target, [&] { return IsShowing(Window(), screen); });
     Rest();
     return taken;
+}
+
+std::optional<double> LiveApp::TimePush(const QString& screen)
+{
+    const ScreenTemplate* source = ScreenRegistry::Instance().Find(screen);
+    if (!source)
+        throw DriveError("there is no screen " + screen);
+    UIManager* const manager = UIManager::ManagerInstance;
+    const double pushed = NowMs();
+    UIState* const opened = manager->Push(source);
+    if (opened && source->preview)
+        source->preview(opened);
+    // A screen may decline to open on this diary, and close itself or open another in its place.
+    AwaitDrawn("the screen " + screen,
+               [&] { return IsShowing(Window(), screen) || manager->CurrentState() != opened; });
+    const double taken = NowMs() - pushed;
+    const bool shown = IsShowing(Window(), screen);
+    Rest();
+    return shown ? std::optional(taken) : std::nullopt;
 }
 
 double LiveApp::TimeKey(Qt::Key key, const QString& text)

@@ -26,11 +26,16 @@ public:
     void Idle(double seconds);
 
     QQuickItem* Find(const QString& target);
+    /// Moves the view that holds the target until the target lies in its middle, or as near as the view goes.
+    void ScrollTo(const QString& target);
     /// The milliseconds from a tap until a frame is drawn in which the condition holds.
     double TimeTap(const QString& target, const std::function<bool()>& condition);
     /// The milliseconds from a tap until the first frame of the screen that it opens. Returns when that is at rest.
     double TimeOpening(const QString& target, const QString& screen);
     double TimeKey(Qt::Key key, const QString& text);
+    /// The milliseconds from pushing the registered screen, with its sample content, until its first frame, as its
+    /// opener's tap would push it; none when it declined to open. Returns when that is at rest.
+    std::optional<double> TimePush(const QString& screen);
 
     QQuickWindow& Window() const { return m_application.Window(); }
 

@@ -17,6 +17,7 @@
 #include "model/food/FoodDatabase.h"
 #include "model/user/LocalUser.h"
 #include "shell/startup/QuickStart.h"
+#include "ui/stack/ScreenRegistry.h"
 #include "ui/stack/UIManager.h"
 #include "vormack/navigation/VormackToolbar.h"
 #include "vormack/picker/ExercisePickerWindow.h"
@@ -218,13 +219,24 @@ void LogIn(LiveApp& app)
 void Download(LiveApp& app, bool everything)
 {
     // The main thread is blocked for as long as a timer that is always due does not run.
-    double last = NowMs();
+    const double started = NowMs();
+    double last = started;
+    double lastWorked = ReadClockMs(CLOCK_THREAD_CPUTIME_ID);
     double longest = 0;
+    double longestAt = 0;
+    double longestWorked = 0;
     QTimer pulse;
     pulse.setTimerType(Qt::PreciseTimer);
     pulse.callOnTimeout([&] {
         const double now = NowMs();
-        longest = std::max(longest, now - std::exchange(last, now));
+        const double worked = ReadClockMs(CLOCK_THREAD_CPUTIME_ID);
+        if (now - last > longest) {
+            longest = now - last;
+            longestAt = last - started;
+            longestWorked = worked - lastWorked;
+        }
+        last = now;
+        lastWorked = worked;
     });
     pulse.start(1);
 
@@ -239,6 +251,10 @@ void Download(LiveApp& app, bool everything)
         && (FastLogManager::Instance->Count() < DaysInFiveYears
             || ExerciseLogManager::Instance->Count() < DaysInFiveYears * 4 / 7))
         throw DriveError("the new device did not get every fast and session");
+    // A stall in which the thread hardly ran is the machine's, or a wait.
+    std::fprintf(stderr,
+                 "  the longest stall began %.0f ms after the start, of %.0f ms, and the thread ran %.0f ms of it\n",
+                 longestAt, NowMs() - started, longestWorked);
     Report("stall", longest);
 }
 
@@ -289,6 +305,7 @@ void Browse(LiveApp& app)
     Report("open_day_log", app.TimeOpening("@DayLogsButton", "FoodLogWindow"));
     Report("open_calendar", app.TimeOpening("@CalendarButton", "CalendarPopup"));
     back();
+    app.ScrollTo("@CreateMealButton");
     app.TimeOpening("@CreateMealButton", "FoodLogWindow");
     Report("open_meal_creator", app.TimeOpening("From the Whole Day", "MealCreatorWindow"));
     back();
@@ -395,6 +412,37 @@ void StandStillExercising(LiveApp& app)
     MeasureStill(app);
 }
 
+/// Every registered screen that the edition's scene shows, opened from its home as its opener would open it, but for
+/// the home itself and what only the start shows.
+void OpenEveryScreen(LiveApp& app)
+{
+    SaveSystem::SetBool(ExercisePickerWindow::UsedKey, true);
+    app.Start();
+    app.Rest();
+    UIManager* const manager = UIManager::ManagerInstance;
+    const QString edition = AppInfo::Current().ProductName;
+    const QString module = edition == u"Ildrun" ? "/Kindora/Ildrun/" : edition == u"Vormack" ? "/Kindora/Vormack/" : "";
+    const QStringList otherScenes = {"/Kindora/Ildrun/", "/Kindora/Vormack/"};
+    // What only the start shows, and the older grids, which take the home's place rather than open over it.
+    const QStringList notOpened = {"StartScreen", "NewUserFunnel", "v8FoodGrid", "v9FoodGrid"};
+    const ScreenRegistry& registry = ScreenRegistry::Instance();
+    for (const QString& name : registry.Names()) {
+        const QString view = registry.Find(name)->view.path();
+        const bool inScene =
+            module.isEmpty()
+                ? std::ranges::none_of(otherScenes, [&](const QString& other) { return view.contains(other); })
+                : view.contains(module);
+        if (!inScene || name == manager->DefaultState || notOpened.contains(name))
+            continue;
+        if (const std::optional<double> taken = app.TimePush(name))
+            Report("open_" + name.toStdString(), *taken);
+        else
+            std::fprintf(stderr, "  %s did not open\n", qPrintable(name));
+        manager->PopToDefault();
+        app.Rest();
+    }
+}
+
 void BrowseFasts(LiveApp& app)
 {
     app.Start();
@@ -409,7 +457,9 @@ void BrowseSessions(LiveApp& app)
     app.Start();
     app.Rest();
     Report("open_session_history", app.TimeOpening("@HistoryButton", "ExerciseLogsWindow"));
-    app.TimeOpening("@PlansButton", "VormackSelectEditor");
+    // Back to the plans, as the history's back goes.
+    VormackToolbar::Instance->PopToDefault();
+    app.Rest();
     app.TimeOpening("@EditButton0", "VormackChangeEditor");
     Report("open_exercise_picker", app.TimeOpening("@AddExerciseButton", "ExercisePickerWindow"));
 }
@@ -448,6 +498,7 @@ void PlayScenario(const QString& name, bool offline)
         {"still", StandStill},
         {"still-fasting", StandStillFasting},
         {"still-exercising", StandStillExercising},
+        {"open-every-screen", OpenEveryScreen},
         {"browse-fasts", BrowseFasts},
         {"browse-sessions", BrowseSessions},
         {"upload", Upload},

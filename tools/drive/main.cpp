@@ -2,6 +2,7 @@
 #include "app/Options.h"
 #include "base/Clock.h"
 #include "driver/Driver.h"
+#include "driver/fixtures/TypicalDiary.h"
 #include "support/Headless.h"
 
 #include <QGuiApplication>
@@ -46,6 +47,10 @@ int Drive(const QCommandLineParser& parser, const Options& options)
             driver.OpenScreen(parser.value("screen"));
         else
             driver.Boot();
+        if (parser.isSet("typical")) {
+            MakeTypicalDiary();
+            driver.Settle();
+        }
         while (std::getline(std::cin, line)) {
             ++number;
             std::cout << driver.Run(QString::fromStdString(line)).toStdString() << std::flush;
@@ -70,6 +75,7 @@ int main(int argc, char** argv)
         {"dark", "The system uses its dark colour scheme."},
         {"screen", "Open this screen directly.", "NAME"},
         {"list-screens", "Print the names that --screen takes."},
+        {"typical", "Once started, adds weeks of a typical user's records to the diary, as the screen tour's are."},
     });
     if (const auto status = options.Read(argc, argv))
         return *status;

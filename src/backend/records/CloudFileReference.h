@@ -42,6 +42,8 @@ public:
     void SetPictureFile(const QString& path) { m_pictureFile = path; }
     /// There is content that the backend does not have.
     bool NeedsUpload() const;
+    /// The backend refused this content for good; it is sent again only once it changes.
+    bool Refused() const { return m_refusedRevision == m_revision; }
 
     /// A null image unless the content is a picture.
     QImage AsTexture() const;
@@ -68,6 +70,7 @@ private:
     QString m_pictureFile;
     /// Moves on with new content, so that the end of an earlier transfer is not taken for its own.
     int m_revision = 0;
+    int m_refusedRevision = -1;
     std::shared_ptr<ParseFile> m_serverFile;
     QString m_url;
     FileStatus m_status = FileStatus::Empty;

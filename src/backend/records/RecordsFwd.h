@@ -25,3 +25,13 @@ using QueryCompleteCallback = Callback<void(QStringList serverIDs, bool failed)>
 using NetworkOperationResult = Callback<void(bool success)>;
 /// The reply text of a cloud function; empty on failure.
 using NetworkStringResult = Callback<void(QString result)>;
+
+/// What a cloud function answered.
+struct FunctionReply {
+    /// The reply's text; empty on failure.
+    QString text;
+    /// The backend's own words when it refused the call because the account or the address has spent what it may
+    /// ask for (a day's texts, say), which are meant for the person; empty for every other outcome.
+    QString refusal;
+};
+using FunctionReplyResult = Callback<void(FunctionReply reply)>;

@@ -1,6 +1,7 @@
 #include "backend/records/SaveableManagerBase.h"
 
 #include "backend/account/ConnectionMonitor.h"
+#include "backend/records/RecordWriter.h"
 #include "backend/records/Server.h"
 #include "backend/records/TimeSlice.h"
 #include "backend/rest/ParseObject.h"
@@ -349,6 +350,10 @@ Routine SaveableManagerBase::TakeIn(Kind kind, QStringList ids, bool failed)
         if (isSubclass && generation == m_generation && ConnectionMonitor::IsOnline())
             FindOrphans(kind, ids);
         m_answersDue -= !dealtWith;
+        // The load is over once what it brought is on the disk.
+        const QString folder = AppInfo::DataPath(kind.className) + u'/';
+        RecordWriter& writer = RecordWriter::Instance();
+        co_await Until(&writer, &RecordWriter::written, [&] { return !writer.IsPending(folder); });
 
         co_await Seconds(0.06);
         failed = generation != m_generation;
@@ -517,12 +522,14 @@ void SaveableManagerBase::EraseFolder(const QString& className)
     if (Server::Instance)
         Server::Instance->ForgetClass(className);
     const QString folder = AppInfo::DataPath(className);
+    RecordWriter::Instance().Forget(folder + u'/');
     for (const QString& path : Files::List(folder, ".json")) {
         if (!Files::Remove(path))
             Log::Error(Log::Storage, "ERROR: could not delete " + path);
     }
     // A write that was cut off leaves a record's text in a hidden file.
     Files::Remove(folder + "/.writing");
+    Files::Remove(folder + u'/' + RecordWriter::ScratchName);
 }
 
 void SaveableManagerBase::DeleteAllData(NetworkOperationResult callback)

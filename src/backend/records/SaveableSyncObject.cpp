@@ -3,6 +3,7 @@
 #include "backend/account/ConnectionMonitor.h"
 #include "backend/records/OwedChanges.h"
 #include "backend/records/RecordFile.h"
+#include "backend/records/RecordWriter.h"
 #include "backend/records/Server.h"
 #include "backend/services/ServiceRecords.h"
 #include "base/AppInfo.h"
@@ -91,7 +92,10 @@ void SaveableSyncObject::MoveFile(const QString& filename)
         return;
     const QString oldPath = SavePath();
     const QString oldName = std::exchange(m_filename, filename);
-    if (oldName.isEmpty() || !QFile::exists(oldPath))
+    if (oldName.isEmpty())
+        return;
+    RecordWriter::Instance().Settle(oldPath);
+    if (!QFile::exists(oldPath))
         return;
     // The old file goes only once the new one is there.
     if (!Save())
@@ -143,9 +147,23 @@ bool SaveableSyncObject::Save()
         if (m_filename == RecordExtension)
             SetFilename(UniqueID());
     }
-    m_saveFailed = !Files::WriteAtomically(SavePath(), RecordFile::Write(SyncData()));
+    const auto self = std::static_pointer_cast<SaveableSyncObject>(weak_from_this().lock());
+    if (m_writingBehind && self) {
+        m_saveFailed = false;
+        RecordWriter::Instance().WriteLater(SavePath(), RecordFile::Write(SyncData()),
+                                            [record = std::weak_ptr(self)](bool written) {
+                                                const auto held = record.lock();
+                                                if (held && !written && !held->m_discarded) {
+                                                    held->m_saveFailed = true;
+                                                    if (Server::Instance)
+                                                        Server::Instance->SaveAgainLater(held);
+                                                }
+                                            });
+        return true;
+    }
+    m_saveFailed = !RecordWriter::Instance().WriteNow(SavePath(), RecordFile::Write(SyncData()));
     if (m_saveFailed && Server::Instance)
-        Server::Instance->SaveAgainLater(std::static_pointer_cast<SaveableSyncObject>(weak_from_this().lock()));
+        Server::Instance->SaveAgainLater(self);
     return !m_saveFailed;
 }
 
@@ -166,6 +184,7 @@ bool SaveableSyncObject::LoadText(const QByteArray& text)
 
 std::optional<QByteArray> SaveableSyncObject::ReadFile(const QString& path) const
 {
+    RecordWriter::Instance().Settle(path);
     Files::StoredFile file = Files::ReadStored(path, RecordFile::MaxSize);
     // What is refused stays on the disk: it may be something the person can still recover.
     if (!file.refusal.isEmpty())
@@ -197,6 +216,8 @@ void SaveableSyncObject::DeleteFileOnly()
 {
     Log::Debug(Log::Storage, "Deleting " + SavePath());
     m_saveFailed = false;
+    if (!m_filename.isEmpty())
+        RecordWriter::Instance().Forget(SavePath());
     if (!m_filename.isEmpty() && !Files::Remove(SavePath()))
         Log::Error(Log::Storage, "ERROR: could not delete " + SavePath());
 }
@@ -305,7 +326,10 @@ void SaveableSyncObject::Merge(std::optional<FieldMap> local)
         ReportProblem(id + " LastSavedUTC: " + theirs.ToString() + " is not equal to " + ours.ToString()
                       + " saving locally.");
     SetStoredServerID(id);
+    // The backend holds the same, so nothing is lost while the file is on its way to the disk.
+    m_writingBehind = true;
     Save();
+    m_writingBehind = false;
 }
 
 /// What the device holds in the file that a record downloaded for the first time is about to take: managers do not load
@@ -358,6 +382,8 @@ SaveablePtr SaveableSyncObject::CreateFromFile(const QString& path, const Factor
 
 SaveableSyncObject::ReadRecord SaveableSyncObject::ReadRecordFile(const QString& path)
 {
+    // A file whose write a download has queued belongs to a record that its manager holds already, and keeps over what
+    // is read here; so the readers need not wait for the writer.
     ReadRecord read{Files::ReadStored(path, RecordFile::MaxSize)};
     if (read.file.bytes && (read.draft = RecordFile::ReadDraft(*read.file.bytes))) {
         // The size is all that is told of the text from here on.

@@ -30,7 +30,9 @@ public:
 
     /// True stamps the record, writes its file at once and has it uploaded. `SaveFailed` tells how the write went.
     void SetDirty(bool dirty) override;
-    /// Writes the file. A failure leaves the earlier file whole, and is announced by `Server::saveFailed`.
+    /// Writes the file. A failure leaves the earlier file whole, and is announced by `Server::saveFailed`. The
+    /// backend's copy that a download brings is written by `RecordWriter` instead, and such a failure announced when it
+    /// is known.
     virtual bool Save();
     /// The last write failed: the device does not hold what the record holds.
     bool SaveFailed() const { return m_saveFailed; }
@@ -111,4 +113,6 @@ private:
     std::optional<FieldMap> m_beforeDownload;
     DateTime m_backedUpTimestamp;
     bool m_saveFailed = false;
+    /// `Save` hands the file to the writer's thread.
+    bool m_writingBehind = false;
 };

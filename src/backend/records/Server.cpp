@@ -3,6 +3,7 @@
 #include "backend/account/FitnessUser.h"
 #include "backend/records/FieldConversion.h"
 #include "backend/records/OwedChanges.h"
+#include "backend/records/RecordWriter.h"
 #include "backend/records/SaveableSyncObject.h"
 #include "backend/rest/ParseConfig.h"
 #include "backend/rest/ParseConnection.h"
@@ -25,6 +26,16 @@ SyncOutcome OutcomeOf(const ResponsePromise& request)
     if (!request.IsFaulted())
         return SyncOutcome::Succeeded;
     return request.Result().ErrorCode() == ParseErrorCode::ObjectNotFound ? SyncOutcome::NotFound : SyncOutcome::Failed;
+}
+
+/// The backend would refuse this upload again however often it came: the file's type or size, or what the account may
+/// hold or send today. The same code answers a caller with too many requests at once, which is worth repeating.
+bool RefusedForGood(const ResponseHelper& reply)
+{
+    constexpr int64_t beyondAllowance = 155;
+    const ParseErrorCode code = reply.ErrorCode();
+    return code == ParseErrorCode::InvalidJSON || code == ParseErrorCode::ObjectTooLarge
+           || (reply.StatusCode == beyondAllowance && reply.TransportError != u"HTTP 429");
 }
 
 void CopyFileKey(const CloudFileReference& file, const QString& key, ParseObject& object)
@@ -126,7 +137,7 @@ Wait Server::UntilSignedIn()
 
 bool Server::IsIdle() const
 {
-    return m_syncing.isEmpty() && !m_upload.IsPending();
+    return m_syncing.isEmpty() && !m_upload.IsPending() && !RecordWriter::Instance().IsPending();
 }
 
 void Server::AddCachedServerObject(const ObjectPtr& object)
@@ -217,6 +228,13 @@ void Server::RetryUnsent()
     }
     for (const OwedChanges::Object& object : OwedChanges::Deletes.All())
         DeleteWhenReachable(ParseObject::CreateWithoutData(object.className, object.id));
+}
+
+void Server::OnDestroy()
+{
+    SaveAgain();
+    // What a download brought is on the disk before the app ends.
+    RecordWriter::Instance().Finish();
 }
 
 void Server::SaveAgainLater(const SaveablePtr& record)
@@ -397,9 +415,11 @@ Routine Server::SyncFromAppToServer(RecordPtr record, ObjectPtr object, NetworkC
         } else if (const CloudFilePtr* file = field.second.If<CloudFilePtr>()) {
             if (fast || (*file)->Filename == u"nosave")
                 continue;
-            if ((*file)->NeedsUpload()) {
+            // A refused file stays on the device, and the record goes up without it.
+            if ((*file)->NeedsUpload() && !(*file)->Refused()) {
                 co_await UploadFile(*file);
-                ((*file)->NeedsUpload() ? filesFailed : filesSent) = true;
+                if (!(*file)->Refused())
+                    ((*file)->NeedsUpload() ? filesFailed : filesSent) = true;
             }
             CopyFileKey(**file, key, *object);
         } else if (!IsBackendKey(key)) {
@@ -512,8 +532,16 @@ Routine Server::UploadFile(CloudFilePtr file)
     const auto serverFile = std::make_shared<ParseFile>(name, file->Bytes(), file->MimeType());
     const ResponsePromise save = serverFile->SaveAsync();
     co_await save;
-    if (save.IsFaulted() || revision != file->m_revision)
+    if (revision != file->m_revision)
         co_return;
+    if (save.IsFaulted()) {
+        if (RefusedForGood(save.Result())) {
+            Log::Warning(Log::Sync, "The backend refused the file " + name + ": " + save.Result().Error());
+            file->m_refusedRevision = revision;
+            emit uploadRefused(save.Result().ErrorString);
+        }
+        co_return;
+    }
     file->SetServerFile(serverFile);
     file->Cache();
     file->SetStatus(CloudFileReference::FileStatus::Syncronized);

@@ -59,10 +59,12 @@ public:
     void DeleteObjectsInQuery(const QString& className, QueryPairs pairs, NetworkOperationResult callback);
 
     void RunCustomFunction(const QString& function, const Parameters& parameters, NetworkStringResult callback);
+    /// The same, telling a refusal that the person should read from a failure.
+    void CallFunction(const QString& function, const Parameters& parameters, FunctionReplyResult callback);
     void RunCustomQuery(const QString& function, const RecordPtr& request, QueryCompleteCallback callback);
     void ReportNetworkError(const QString& text);
 
-    /// No record is syncing or waits to be uploaded.
+    /// No record is syncing, waits to be uploaded, or has a download's file still on its way to the disk.
     bool IsIdle() const;
     /// An upload has failed, and waits for the network or the session to be confirmed again.
     bool HasUnsentChanges() const { return !m_retries.isEmpty(); }
@@ -73,12 +75,15 @@ signals:
     void syncEnded(SyncObject* record);
     /// The record's file could not be written, so its last change is in memory only.
     void saveFailed(SaveableSyncObject* record);
+    /// The backend refused a file for good (its type or size, or the account's allowance), in its own words. The file
+    /// stays on the device and is not sent again until it changes.
+    void uploadRefused(const QString& reason);
 
 protected:
     void Awake() override;
     void Start() override;
     void OnApplicationPause(bool paused) override;
-    void OnDestroy() override { SaveAgain(); }
+    void OnDestroy() override;
 
 private:
     friend class CloudFileReference;

@@ -262,12 +262,24 @@ Routine Server::DeleteFound(ParseQuery query, NetworkOperationResult callback)
 
 void Server::RunCustomFunction(const QString& function, const Parameters& parameters, NetworkStringResult callback)
 {
+    CallFunction(function, parameters, {this, [callback](const FunctionReply& reply) { callback(reply.text); }});
+}
+
+void Server::CallFunction(const QString& function, const Parameters& parameters, FunctionReplyResult callback)
+{
+    // The backend's code for a request beyond what an account or an address may ask for.
+    constexpr int64_t beyondAllowance = 155;
     ParseMap values;
     for (const auto& [name, value] : parameters)
         values.Set(name, ToBackendValue(value));
     ParseCloud::CallFunctionAsync(function, values)
-        .Then(this, [callback](const ResponseHelper& reply) { callback(reply.TextResult()); })
-        .Catch(this, [callback](const ResponseHelper&) { callback({}); });
+        .Then(this,
+              [callback](const ResponseHelper& reply) {
+                  callback({reply.TextResult(), {}});
+              })
+        .Catch(this, [callback](const ResponseHelper& reply) {
+            callback({{}, reply.StatusCode == beyondAllowance ? reply.ErrorString.trimmed() : QString()});
+        });
 }
 
 void Server::RunCustomQuery(const QString& function, const RecordPtr& request, QueryCompleteCallback callback)

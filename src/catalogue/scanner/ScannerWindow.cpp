@@ -11,6 +11,7 @@
 #include "device/NativeCamera.h"
 #include "model/food/BrandedFood.h"
 #include "model/food/FoodDatabase.h"
+#include "ui/dialogs/Popup.h"
 #include "ui/dialogs/StringPopup.h"
 #include "ui/stack/UIManager.h"
 
@@ -224,11 +225,15 @@ void ScannerWindow::FoodExists(const CustomFoodPtr& food)
 
 void ScannerWindow::ElasticUPCCallback(std::vector<ElasticResult> results)
 {
+    const QString upc = ElasticDatabase::Instance ? ElasticDatabase::Instance->PreviousSearch : QString();
     std::vector<BrandedFoodPtr> brandedFoods;
     brandedFoods.reserve(results.size());
-    for (const ElasticResult& result : results)
-        brandedFoods.push_back(std::make_shared<BrandedFood>(*ElasticFood(result).ToCustomFood()));
-    const QString upc = ElasticDatabase::Instance ? ElasticDatabase::Instance->PreviousSearch : QString();
+    // Under the code that found them: the backend knows a food that someone confirms by its code, name and values.
+    for (const ElasticResult& result : results) {
+        const std::shared_ptr<CustomFood> found = ElasticFood(result).ToCustomFood();
+        found->SetUPC(upc);
+        brandedFoods.push_back(std::make_shared<BrandedFood>(*found));
+    }
     Log::Debug(Log::Ui, "UPC was Searched as: " + upc);
 
     if (brandedFoods.empty()) {
@@ -261,7 +266,7 @@ void ScannerWindow::AskToAddUnknown(const QString& upc)
                                 [this, upc](int choice) {
                                     UIManager* manager = Manager();
                                     manager->Remove(this);
-                                    if (choice != 2)
+                                    if (choice != Popup::Yes)
                                         return;
                                     auto food = std::make_shared<CustomFood>();
                                     food->SetID(NewGuid());

@@ -171,7 +171,7 @@ void CoachingDisplayWindow::AskSurveyQuestion()
                                 [this](int answer) {
                                     if (const auto profile = Profile())
                                         profile->SetSignUpSurveyAnswered(true);
-                                    if (answer == 2)
+                                    if (answer == Popup::Yes)
                                         QuestionnaireDisplay();
                                 }},
                                "Sign-Up Survey");
@@ -245,7 +245,7 @@ void CoachingDisplayWindow::UserTappedChangeCoachRequest()
     Manager()->ShowYesNoDialog("Are you sure you want to request a different Coach?",
                                {this,
                                 [this](int answer) {
-                                    if (answer != 2)
+                                    if (answer != Popup::Yes)
                                         return;
                                     StopWork();
                                     HoldForCoachRequest(m_feedback.trimmed());
@@ -317,11 +317,15 @@ void CoachingDisplayWindow::UserEnteredNewPhoneNumber()
     const QString full = "+1" + m_digits;
     const QString country = m_country;
     const QString digits = m_digits;
-    Server::Instance->RunCustomFunction(
+    Server::Instance->CallFunction(
         "IsPhoneValid", {{"number", full}},
-        {this, [this, full, country, digits](const QString& reply) {
+        {this, [this, full, country, digits](const FunctionReply& reply) {
              SetIsLoading(false);
-             const QString result = CoachingPhone::ReplyResult(reply).value_or(QString());
+             if (!reply.refusal.isEmpty()) {
+                 Manager()->ShowMessage(reply.refusal, "OK", "NO TEXT SENT");
+                 return;
+             }
+             const QString result = CoachingPhone::ReplyResult(reply.text).value_or(QString());
              const QString advice = " Please enter a new phone number, or reach out to us via our contact form in "
                                     "Settings if you need further assistance.";
              if (result == "ok") {

@@ -101,9 +101,6 @@ public:
     void CheckNextQuestion(int questionNum);
     void RefreshCoachDisplay();
 
-signals:
-    void changed();
-
 protected:
     void Awake() override;
     void Start() override;

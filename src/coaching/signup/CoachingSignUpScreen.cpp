@@ -284,22 +284,26 @@ void CoachingSignUpScreen::SaveTextSignUpAndMoveToConfirmationScreen()
     profile->SetUserProvidedPhoneNumber(full);
     profile->SetCountryID(m_phone->Country());
     profile->SetDirty(true);
-    Server::Instance->RunCustomFunction("IsPhoneValid", {{"number", full}},
-                                        {this, [this](const QString& reply) {
-                                             SetIsLoading(false);
-                                             const QString result = CoachingPhone::ReplyResult(reply).value_or("");
-                                             switch (m_phone->TakeCheck(result)) {
-                                             case SignUpPhone::Next::Verification:
-                                                 User().SetLastSentVerificationTime(DateTime::UtcNow());
-                                                 MoveToNextScreen(Verification);
-                                                 break;
-                                             case SignUpPhone::Next::Support:
-                                                 MoveToNextScreen(Support);
-                                                 break;
-                                             case SignUpPhone::Next::Stay:
-                                                 break;
-                                             }
-                                         }});
+    Server::Instance->CallFunction("IsPhoneValid", {{"number", full}},
+                                   {this, [this](const FunctionReply& reply) {
+                                        SetIsLoading(false);
+                                        if (!reply.refusal.isEmpty()) {
+                                            Manager()->ShowMessage(reply.refusal, "OK", "NO TEXT SENT");
+                                            return;
+                                        }
+                                        const QString result = CoachingPhone::ReplyResult(reply.text).value_or("");
+                                        switch (m_phone->TakeCheck(result)) {
+                                        case SignUpPhone::Next::Verification:
+                                            User().SetLastSentVerificationTime(DateTime::UtcNow());
+                                            MoveToNextScreen(Verification);
+                                            break;
+                                        case SignUpPhone::Next::Support:
+                                            MoveToNextScreen(Support);
+                                            break;
+                                        case SignUpPhone::Next::Stay:
+                                            break;
+                                        }
+                                    }});
 }
 
 // Support.

@@ -70,9 +70,6 @@ public:
     Q_INVOKABLE void ResendVerificationTapped();
     void CheckForVerifiedPhone();
 
-signals:
-    void changed();
-
 protected:
     void Awake() override;
     void Start() override;

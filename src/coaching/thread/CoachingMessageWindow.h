@@ -36,7 +36,6 @@ public:
     static QImage DefaultImage();
 
 signals:
-    void changed();
     void fetchEnded();
 
 protected:

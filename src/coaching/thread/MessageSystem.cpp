@@ -8,6 +8,7 @@
 #include "device/NativeCamera.h"
 #include "engine/Waits.h"
 #include "pictures/DisplayImagePopup.h"
+#include "ui/dialogs/Popup.h"
 #include "ui/dialogs/StringPopup.h"
 #include "ui/stack/UIManager.h"
 
@@ -218,9 +219,9 @@ void MessageSystem::TappedMessageImageInput()
             {this,
              [this](int button) {
                  const OrbiskNative::ImageDataReceived received{this, [this](QImage img) { ImageAcquired(img); }};
-                 if (button == 2)
+                 if (button == Popup::Yes)
                      OrbiskNative::Camera::LoadFromGallery(received);
-                 else if (button == 3)
+                 else if (button == Popup::Third)
                      OrbiskNative::Camera::TakePicture(received);
              }},
             "Cancel", "Load from Gallery", "Take a Picture", "Message");
@@ -229,7 +230,7 @@ void MessageSystem::TappedMessageImageInput()
     manager->ShowYesNoDialog("Would you like to remove the image you've set for this message?",
                              {this,
                               [this](int answer) {
-                                  if (answer == 2) {
+                                  if (answer == Popup::Yes) {
                                       ClearPicture();
                                       m_composeText.clear();
                                       emit changed();

@@ -257,7 +257,7 @@ void AccountSection::ChangeUsername(const QString& newEmail)
         return Tell("Please enter a valid email address.", "Email");
 
     const auto answered = [this, email](int answer) {
-        if (answer != 2) {
+        if (answer != Popup::Yes) {
             if (SettingRow* row = Row("username"))
                 row->StringResult(FitnessUser::Instance->Username());
             return;
@@ -356,7 +356,7 @@ void AccountSection::Logout()
 
 void AccountSection::DoLogout(int answer)
 {
-    if (answer == 2)
+    if (answer == Popup::Yes)
         LogoutAndTell();
 }
 
@@ -386,7 +386,7 @@ void AccountSection::DeleteAccount()
 
 void AccountSection::ConfirmDelete(int answer)
 {
-    if (answer != 2)
+    if (answer != Popup::Yes)
         return;
     BeginWait("Deleting Account...");
     FitnessUser::Instance->DeleteAccount({this, &AccountSection::Deleted});

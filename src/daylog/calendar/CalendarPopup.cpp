@@ -6,6 +6,7 @@
 #include "model/diary/FoodLogManager.h"
 #include "model/food/FoodDatabase.h"
 #include "model/user/LocalUser.h"
+#include "ui/dialogs/Popup.h"
 #include "ui/layout/DisplayDateTime.h"
 #include "ui/stack/UIManager.h"
 
@@ -15,8 +16,8 @@ constexpr int DaysInWeek = 7;
 constexpr int DaysOpenToMoves = 30;
 constexpr float LeastWaterThatCounts = 0.1f;
 constexpr double RegistrationTimeout = 10;
-constexpr int CopyAnswer = 1;
-constexpr int NewAnswer = 2;
+constexpr int CopyAnswer = Popup::No;
+constexpr int NewAnswer = Popup::Yes;
 
 DayLogPtr CurrentLog()
 {

@@ -8,10 +8,11 @@
 void NutrientSums::Add(const EatenFood& entry)
 {
     Calories = TruncateToInt(double(Calories) + entry.Calories());
-    Grams[Carbs] += entry.Carbs();
-    Grams[Fat] += entry.Fat();
-    Grams[Protein] += entry.Protein();
-    Grams[Fiber] += entry.Fiber();
+    // Unrounded, as the day's totals add them: each figure is rounded once, where it is shown.
+    Grams[Carbs] += entry.GramsAsEaten(&BaseFood::NetCarbs);
+    Grams[Fat] += entry.GramsAsEaten(&BaseFood::Fat);
+    Grams[Protein] += entry.GramsAsEaten(&BaseFood::Protein);
+    Grams[Fiber] += entry.GramsAsEaten(&BaseFood::Fiber);
 }
 
 QString NutrientSums::GramsText(float grams)

@@ -58,9 +58,9 @@ void DayLogExport::RunExport(int startDay)
         return;
     }
     const auto chosen = [this, startDay](int choice) {
-        if (choice == 1)
+        if (choice == Popup::No)
             DoExport(startDay);
-        else if (choice == 2)
+        else if (choice == Popup::Yes)
             RequestSpreadsheet();
     };
     m_screen->Manager()->ShowTwoChoiceDialog(

@@ -5,6 +5,7 @@
 #include "diet/help/IntroTutorial.h"
 #include "diet/navigation/Toolbar.h"
 #include "support/HelpSite.h"
+#include "ui/dialogs/Popup.h"
 
 QUrl HelpMenu::SupportSite() const
 {
@@ -48,7 +49,7 @@ void HelpMenu::PushAppTutorial()
         return;
     }
     const auto chosen = [this, videos](int button) {
-        if (button == 2)
+        if (button == Popup::Yes)
             Manager()->Push<IntroTutorial>();
         else if (!Device::Instance().OpenUrl(videos))
             Manager()->ShowMessage("The link could not be opened.", "OK", "Tutorial");

@@ -34,7 +34,7 @@ SettingSpec GenderSetting()
     spec.load = [](SettingRow& row) {
         const QString gender = LocalUser::Instance->UserGender();
         if (row.OptionLables.contains(gender))
-            return ShowSwitch(row, gender == row.OptionLables.front());
+            return row.ShowSwitch(gender == row.OptionLables.front());
         // Whatever the goal suggests, nobody has said so; the first tap chooses "Male".
         row.MyBoolIndicator->SetType(false);
         row.SetValueField("Not set");

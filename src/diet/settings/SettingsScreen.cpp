@@ -2,6 +2,8 @@
 
 #include "model/food/BodyUnits.h"
 
+#include <numeric>
+
 void SettingsListModel::Append(const Entry& entry)
 {
     beginInsertRows({}, rowCount(), rowCount());
@@ -32,13 +34,40 @@ QHash<int, QByteArray> SettingsListModel::roleNames() const
     return {{RowRole, "setting"}, {HeadingRole, "heading"}, {NoteRole, "note"}, {LastRole, "last"}};
 }
 
+size_t SettingsScreen::FirstColumnGroups(const SettingsTable& table)
+{
+    std::vector<size_t> heights;
+    for (const SettingGroup& group : table)
+        heights.push_back(group.rows.size() + 1);
+    const size_t total = std::accumulate(heights.begin(), heights.end(), size_t(0));
+    size_t best = 0;
+    size_t bestGap = total;
+    size_t first = 0;
+    for (size_t count = 0; count <= heights.size(); ++count) {
+        const size_t gap = first > total - first ? 2 * first - total : total - 2 * first;
+        if (gap <= bestGap) {
+            best = count;
+            bestGap = gap;
+        }
+        if (count < heights.size())
+            first += heights[count];
+    }
+    return best;
+}
+
 void SettingsScreen::Start()
 {
-    for (const SettingGroup& group : Table()) {
+    const SettingsTable table = Table();
+    const size_t firstColumnGroups = FirstColumnGroups(table);
+    for (size_t index = 0; index < table.size(); ++index) {
+        const SettingGroup& group = table[index];
         for (const SettingSpec& spec : group.rows) {
             const bool first = &spec == &group.rows.front();
             const bool last = &spec == &group.rows.back();
-            m_model->Append({AddRow(spec), first ? group.title : QString(), last ? group.note : QString(), last});
+            const SettingsListModel::Entry entry{AddRow(spec), first ? group.title : QString(),
+                                                 last ? group.note : QString(), last};
+            m_model->Append(entry);
+            m_columns[index < firstColumnGroups ? 0 : 1]->Append(entry);
         }
     }
     Load();

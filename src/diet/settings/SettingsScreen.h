@@ -37,6 +37,8 @@ class SettingsScreen : public UIState {
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(QAbstractListModel* rows READ Rows CONSTANT)
+    Q_PROPERTY(QAbstractListModel* firstColumn READ FirstColumn CONSTANT)
+    Q_PROPERTY(QAbstractListModel* secondColumn READ SecondColumn CONSTANT)
     Q_PROPERTY(QString titleText MEMBER TitleText NOTIFY changed)
     Q_PROPERTY(bool titleBarShown MEMBER TitleBarShown NOTIFY changed)
 public:
@@ -46,6 +48,12 @@ public:
     bool TitleBarShown = true;
 
     QAbstractListModel* Rows() const { return m_model; }
+    /// The same rows in two columns for a wide screen, whole groups in each, of about the same height.
+    QAbstractListModel* FirstColumn() const { return m_columns[0]; }
+    QAbstractListModel* SecondColumn() const { return m_columns[1]; }
+    /// How many of the table's groups go in the first column: as many as leave the two heights closest, a group's
+    /// heading counting as a row, and the first column the taller of two that tie.
+    static size_t FirstColumnGroups(const SettingsTable& table);
 
     /// Shows the stored value in every row.
     void Load();
@@ -70,6 +78,7 @@ private:
     void Save(SettingRow& row, const SettingSpec& spec);
 
     SettingsListModel* m_model = new SettingsListModel(this);
+    SettingsListModel* m_columns[2] = {new SettingsListModel(this), new SettingsListModel(this)};
     std::vector<std::function<void()>> m_loaders;
     /// Off while the screen itself fills the rows, which raises their events too.
     bool m_canSave = false;

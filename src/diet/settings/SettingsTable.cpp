@@ -2,17 +2,11 @@
 
 #include "model/user/LocalUser.h"
 
-void ShowSwitch(SettingRow& row, bool on)
-{
-    row.MyBoolIndicator->SetType(on);
-    row.StringResult(row.OptionLables.value(on ? 0 : 1));
-}
-
 SettingSpec SwitchSetting(const QString& key, const QString& title, const QString& setting, const QString& hint,
                           const QStringList& labels)
 {
     SettingSpec spec{.key = key, .title = title, .hint = hint, .labels = labels};
-    spec.load = [setting](SettingRow& row) { ShowSwitch(row, LocalUser::Instance->Setting(setting).toBool()); };
+    spec.load = [setting](SettingRow& row) { row.ShowSwitch(LocalUser::Instance->Setting(setting).toBool()); };
     spec.save = [setting](SettingRow& row, SettingsScreen&) {
         LocalUser::Instance->SetSetting(setting, row.MyBoolIndicator->IsOn());
     };

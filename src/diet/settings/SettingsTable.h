@@ -31,8 +31,6 @@ using SettingsTable = std::vector<SettingGroup>;
 
 // Rows for the plain settings of `LocalUser`, named as in StoredSettings.inc.
 
-/// Shows the first of a row's two labels, with the mark on, or the second.
-void ShowSwitch(SettingRow& row, bool on);
 /// A row of two labels, of which the first stands for true.
 SettingSpec SwitchSetting(const QString& key, const QString& title, const QString& setting, const QString& hint = {},
                           const QStringList& labels = {"Yes", "No"});

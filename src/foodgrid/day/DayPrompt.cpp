@@ -73,7 +73,7 @@ Routine DayPrompt::OfferOldGrid()
     SaveSystem::SetBool(VersionNoticeKey, false);
     UIManager* manager = m_grid->Manager();
     const UIManager::Choice answer{this, [this](int choice) {
-                                       const bool keepOld = choice == 2;
+                                       const bool keepOld = choice == Popup::Yes;
                                        LocalUser::Instance->SetUseV8FoodGrid(keepOld);
                                        if (keepOld)
                                            SwitchToOldGrid({});
@@ -199,7 +199,7 @@ void DayPrompt::ModifyBank()
 
     const bool isReset = log->BankReset();
     const UIManager::Choice answer{this, [this, isReset](int choice) {
-                                       if (choice == 2)
+                                       if (choice == Popup::Yes)
                                            SetBankReset(!isReset);
                                        m_grid->RefreshValues(false);
                                    }};

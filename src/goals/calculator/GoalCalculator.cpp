@@ -254,9 +254,9 @@ void GoalCalculator::StartCalculator()
 
 void GoalCalculator::GenderEntered(int choice)
 {
-    if (choice != 1 && choice != 2)
+    if (choice != Popup::No && choice != Popup::Yes)
         return;
-    m_male = choice == 1;
+    m_male = choice == Popup::No;
     m_sexAnswered = true;
     AskForHeight();
 }
@@ -393,10 +393,7 @@ void GoalCalculator::FinishCalculation()
 
 QString GoalCalculator::HeightFormatter(int value) const
 {
-    if (m_metric)
-        return QString::number(value);
-    const int feet = value / 12;
-    return QString::number(feet) + "' " + FormatNumber(value - 12 * feet, u"#0") + '"';
+    return m_metric ? QString::number(value) : BodyUnits::FeetAndInches(value);
 }
 
 void GoalCalculator::PopFromStack()

@@ -122,10 +122,10 @@ void NutritionGoalViewerWindow::ResetGoals()
 
 void NutritionGoalViewerWindow::CompletelyResetGoals(int response)
 {
-    if (response != 2 && response != 3)
+    if (response != Popup::Yes && response != Popup::Third)
         return;
     m_pendingDelete.clear();
-    if (response == 2)
+    if (response == Popup::Yes)
         m_pendingDelete = NutritionGoalManager::Instance->GetAll();
     m_userMightNeedInformation = true;
     Manager()->Push("AccountWizard");

@@ -46,9 +46,9 @@ void GoalWindow::ChangeCalorieGoal()
 
 void GoalWindow::CalorieChangeResult(int choice)
 {
-    if (choice == 2) {
+    if (choice == Popup::Yes) {
         ManuallyChangeCalories();
-    } else if (choice == 3) {
+    } else if (choice == Popup::Third) {
         CaloriesChanged(GetCalculatedCalories());
         MarkChanged();
     }
@@ -78,10 +78,10 @@ void GoalWindow::ChangeProfileCallback(int choice)
 {
     if (!m_profile)
         return;
-    if (choice == 2) {
+    if (choice == Popup::Yes) {
         LocalUser::Instance->DeleteProfile(*m_profile);
         PopToDefault();
-    } else if (choice == 3) {
+    } else if (choice == Popup::Third) {
         Manager()->PushStringPopup("Enter the new name for this profile.", "Profile Name",
                                    {this, &GoalWindow::ProfileNameChange}, m_profile->Name);
     }

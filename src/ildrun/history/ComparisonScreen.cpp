@@ -8,6 +8,7 @@
 #include "model/food/BodyUnits.h"
 #include "model/user/LocalUser.h"
 #include "pictures/PictureTools.h"
+#include "ui/dialogs/Popup.h"
 #include "ui/layout/DisplayDateTime.h"
 #include "ui/stack/UIManager.h"
 #include "ui/widgets/TextureScale.h"
@@ -160,9 +161,9 @@ void ComparisonScreen::PickResult(bool left, int response)
 {
     const OrbiskNative::ImageDataReceived picked{this,
                                                  left ? &ComparisonScreen::LeftPicked : &ComparisonScreen::RightPicked};
-    if (response == 2)
+    if (response == Popup::Yes)
         OrbiskNative::Camera::LoadFromGallery(picked);
-    else if (response == 3)
+    else if (response == Popup::Third)
         OrbiskNative::Camera::TakePicture(picked);
 }
 
@@ -257,7 +258,7 @@ void ComparisonScreen::RemoveResultAfter(int response)
 
 void ComparisonScreen::RemoveResult(bool left, int response)
 {
-    if (response != 2)
+    if (response != Popup::Yes)
         return;
     (left ? m_left : m_right) = {};
     (left ? m_leftRotation : m_rightRotation) = 0;
@@ -368,7 +369,7 @@ void ComparisonScreen::PromptForFairUse()
 void ComparisonScreen::FairUseResult(int val)
 {
     m_askedFairUse = true;
-    if (val == 2)
+    if (val == Popup::Yes)
         Manager()->PushStringPopup("Awesome! Feel free to add your name and/or Twitter handle below.", "Shared Image",
                                    {this, &ComparisonScreen::NameResult}, m_picture->OfferedName());
 }

@@ -7,6 +7,7 @@
 #include "model/diary/FastLogManager.h"
 #include "model/food/BodyUnits.h"
 #include "model/user/LocalUser.h"
+#include "ui/dialogs/Popup.h"
 #include "ui/dialogs/numbers/NumberPopupText.h"
 #include "ui/layout/DisplayDateTime.h"
 #include "ui/stack/UIManager.h"
@@ -261,7 +262,7 @@ void LogsScreen::ActivateFastLogDeleteDialogue()
 
 void LogsScreen::DeleteDisplayedFast(int response)
 {
-    if (response != 2)
+    if (response != Popup::Yes)
         return;
     const FastLogPtr fast = ShownFast();
     if (!fast || !FastLogManager::Instance) {

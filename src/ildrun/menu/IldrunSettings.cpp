@@ -91,7 +91,7 @@ void IldrunSettings::Load()
     const LocalUser& user = *LocalUser::Instance;
     // Every value goes in before the row's handler, so that filling the rows saves nothing.
     if (SettingRow* row = Row("metric"))
-        ShowSwitch(*row, user.UsesMetric());
+        row->ShowSwitch(user.UsesMetric());
     if (SettingRow* row = Row("fullname"))
         row->StringResult(user.FullName());
     if (SettingRow* row = Row("minimumweighttime"))
@@ -99,9 +99,9 @@ void IldrunSettings::Load()
     if (SettingRow* row = Row("remindertime"))
         row->IntResult(user.ReminderTime());
     if (SettingRow* row = Row("daylightsavings"))
-        ShowChoice(*row, user.DaylightSavings());
+        row->ShowChoice(user.DaylightSavings());
     if (SettingRow* row = Row("height")) {
-        row->FormatNumberFunction = HeightFormatter;
+        row->FormatNumberFunction = [](float height) { return BodyUnits::LocalHeightString(int(height)); };
         row->FloatResult(user.HeightInInches());
     }
     if (SettingRow* row = Row("weight"))
@@ -111,13 +111,13 @@ void IldrunSettings::Load()
     MetricToggled();
     m_canSave = false;
     if (SettingRow* row = Row("twelvehourclock"))
-        ShowSwitch(*row, user.TwelveHourFormat());
+        row->ShowSwitch(user.TwelveHourFormat());
     if (SettingRow* row = Row("timerformat"))
-        ShowSwitch(*row, user.TimerCountingDown());
+        row->ShowSwitch(user.TimerCountingDown());
     if (SettingRow* row = Row("notificationfrequency"))
-        ShowChoice(*row, user.NotificationFrequency());
+        row->ShowChoice(user.NotificationFrequency());
     if (SettingRow* row = Row("calendarformat"))
-        ShowChoice(*row, user.CalendarFormat());
+        row->ShowChoice(user.CalendarFormat());
     if (SettingRow* row = Row("startremindertime"))
         row->IntResult(user.FastStartAlertDelayTime());
 
@@ -179,13 +179,4 @@ void IldrunSettings::MetricToggled()
     showWeight(Row("weight"), user.CurrentWeightInLbs());
     showWeight(Row("goalweight"), user.GoalWeightInLbs());
     m_canSave = true;
-}
-
-QString IldrunSettings::HeightFormatter(float value)
-{
-    const int whole = int(value);
-    if (LocalUser::Instance && LocalUser::Instance->UsesMetric())
-        return QString::number(whole);
-    const int feet = whole / 12;
-    return QString("%1' %2\"").arg(feet).arg(whole - 12 * feet);
 }

@@ -26,7 +26,6 @@ public:
     void Save() override;
     /// The height and the weights.
     void MetricToggled() override;
-    static QString HeightFormatter(float value);
 
     IldrunAccountHandler* Account() const { return m_account; }
     /// Other editions have account screens of their own.

@@ -69,9 +69,8 @@ float FastStarter::OfferedWeight() const
 
 void FastStarter::WeightAnswered(int choice)
 {
-    constexpr int Yes = 2;
     UIManager* manager = m_screen.Manager();
-    if (choice != Yes || !manager)
+    if (choice != Popup::Yes || !manager)
         return ActivateFast();
     NumberPopupText* popup = manager->PushNumericPopup("Starting Weight", {this, &FastStarter::WeightEntered});
     if (!popup)

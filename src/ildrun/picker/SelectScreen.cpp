@@ -8,6 +8,7 @@
 #include "ildrun/picker/SavedCustomButton.h"
 #include "model/diary/FastLogManager.h"
 #include "model/user/LocalUser.h"
+#include "ui/dialogs/Popup.h"
 #include "ui/layout/DisplayDateTime.h"
 #include "ui/stack/UIManager.h"
 
@@ -126,8 +127,7 @@ void SelectScreen::RemoveFavorite(int faveNumber)
 
 void SelectScreen::RemoveAnswered(int choice)
 {
-    constexpr int Yes = 2;
-    if (choice != Yes)
+    if (choice != Popup::Yes)
         return;
     int count = 0;
     for (auto fast = m_allFasts.rbegin(); fast != m_allFasts.rend(); ++fast) {

@@ -2,6 +2,7 @@
 
 #include "common/fasting/FastSchedule.h"
 #include "engine/Routine.h"
+#include "ui/dialogs/Popup.h"
 #include "ui/stack/UIState.h"
 
 #include <QPointF>
@@ -44,7 +45,7 @@ public:
     static constexpr int AllDayLength = 24;
     static constexpr int AllDayOffLength = 8;
     /// The answers of the edit dialog, by button: keep the day, clear it, or plan it in the wizard.
-    static constexpr int KeepAnswer = 1, ClearAnswer = 2, ChangeAnswer = 3;
+    static constexpr int KeepAnswer = Popup::No, ClearAnswer = Popup::Yes, ChangeAnswer = Popup::Third;
 
     /// Re-arms the "SCHEDULEDFAST" notifications from the stored schedule; the screens that end a fast call it too.
     static void SetScheduledIldrunNotifications();

@@ -10,6 +10,7 @@
 #include "model/diary/FastLog.h"
 #include "model/food/BodyUnits.h"
 #include "model/user/LocalUser.h"
+#include "ui/dialogs/Popup.h"
 #include "ui/dialogs/numbers/DateTimePicker.h"
 #include "ui/dialogs/numbers/NumberPopupText.h"
 #include "ui/layout/DisplayDateTime.h"
@@ -448,7 +449,7 @@ void FastScreen::ActivateEndGoal()
     m_Toolbar->ShowYesNoDialog("Your fast isn't over yet! \n\n Are you sure you want to end your fast?",
                                {this,
                                 [askWeight](int answer) {
-                                    if (answer == 2)
+                                    if (answer == Popup::Yes)
                                         askWeight();
                                 }},
                                "End Active Fast?");

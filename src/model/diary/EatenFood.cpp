@@ -68,6 +68,12 @@ float EatenFood::Grams(float (BaseFood::*nutrient)() const) const
     return ParseFloat(FormatNumber((*food.*nutrient)() * Portion, u"####0.##", NumberStyle::Invariant)).value_or(0);
 }
 
+float EatenFood::GramsAsEaten(float (BaseFood::*nutrient)() const) const
+{
+    const auto food = Food();
+    return food ? (*food.*nutrient)() * Portion : 0;
+}
+
 float EatenFood::Carbs() const
 {
     return Grams(&BaseFood::NetCarbs);

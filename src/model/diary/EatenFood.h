@@ -46,6 +46,9 @@ public:
     float Fat() const;
     float Protein() const;
     float Fiber() const;
+    /// The grams of a nutrient as eaten and unrounded, as the day's totals add them up: a figure shown of an entry, of
+    /// its section and of its day is then rounded once, from the same sum.
+    float GramsAsEaten(float (BaseFood::*nutrient)() const) const;
 
     QString GetPortionString() const { return GetPortionString(Portion); }
     QString GetPortionString(float multiplier) const;

@@ -54,6 +54,11 @@ QString BodyUnits::HeightToLocalString(float inches)
                             : FeetAndInches(TruncateToInt(std::round(inches)));
 }
 
+QString BodyUnits::LocalHeightString(int height)
+{
+    return UserUsesMetric() ? QString::number(height) : FeetAndInches(height);
+}
+
 QString BodyUnits::FeetAndInches(int inches)
 {
     const int feet = int(std::floor(inches / 12.0));

@@ -30,6 +30,8 @@ struct BodyUnits {
     static QString HeightToLocalString(float inches);
     /// `5' 8"` for 68.
     static QString FeetAndInches(int inches);
+    /// A height already in the user's unit: the whole centimetres without a unit, or feet and inches.
+    static QString LocalHeightString(int height);
     /// "3.1 miles" or "4.99 km".
     static QString MilesToLocalString(float miles);
 };

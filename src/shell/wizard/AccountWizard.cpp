@@ -32,7 +32,7 @@ void AccountWizard::Awake()
 
 QString AccountWizard::HeightFormatter(int value)
 {
-    return LocalUser::Instance->UsesMetric() ? QString::number(value) : BodyUnits::FeetAndInches(value);
+    return BodyUnits::LocalHeightString(value);
 }
 
 QUrl AccountWizard::PrivacyPolicy() const

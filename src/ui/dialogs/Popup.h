@@ -19,9 +19,11 @@ class Popup : public DialogState {
 public:
     using DialogSelection = Callback<void(int)>;
     static constexpr int Cancelled = -1;
-    /// The answers of a yes/no dialog.
+    /// The answers of a yes/no dialog, which are those of the first and the second option of any dialog.
     static constexpr int No = 1;
     static constexpr int Yes = 2;
+    /// The third option of a dialog with three.
+    static constexpr int Third = 3;
     /// The caption of the option that declines.
     static inline const QString CancelCaption = QStringLiteral("Cancel");
 

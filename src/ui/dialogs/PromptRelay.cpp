@@ -17,8 +17,10 @@ void PromptRelay::Awake()
         if (account->IsAwaitingPassword())
             account->PromptForPassword();
     }
-    if (const Server* server = Server::Instance)
+    if (const Server* server = Server::Instance) {
         ReportFirstFailedSave(server);
+        connect(server, &Server::uploadRefused, this, &PromptRelay::ReportRefusedUpload);
+    }
     if (const LocalUser* user = LocalUser::Instance) {
         connect(user, &LocalUser::goalChoiceNeeded, this, &PromptRelay::AskForGoal);
         connect(user, &LocalUser::defaultGoalCreated, this, &PromptRelay::OfferGoalViewer);
@@ -58,6 +60,16 @@ Routine PromptRelay::ReportFirstFailedSave(const Server* server)
         m_manager->ShowMessage("Your latest change could not be saved on this device. Its storage may be full.\n\n"
                                "Please free some space, or changes may be lost when the app is closed.",
                                "OK", "Unable to Save");
+}
+
+/// Once is enough: the next picture meets the same allowance.
+void PromptRelay::ReportRefusedUpload(const QString& reason)
+{
+    if (!IsCurrent() || std::exchange(m_toldRefusedUpload, true))
+        return;
+    m_manager->ShowMessage("A picture could not be stored on the server, so it is kept on this device only.\n\n"
+                               + (reason.isEmpty() ? QString("The server refused it.") : reason),
+                           "OK", "Picture Not Uploaded");
 }
 
 void PromptRelay::AskForGoal(const QString& message, const QStringList& goalIDs, const QStringList& displayNames)

@@ -19,9 +19,11 @@ private:
     bool IsCurrent() const;
     Routine AskForPassword(QString message, QString title);
     Routine ReportFirstFailedSave(const class Server* server);
+    void ReportRefusedUpload(const QString& reason);
     void AskForGoal(const QString& message, const QStringList& goalIDs, const QStringList& displayNames);
     void OfferGoalViewer(const QString& title, const QString& question);
 
     UIManager* const m_manager;
     Routine m_passwordQuestion;
+    bool m_toldRefusedUpload = false;
 };

@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "engine/Waits.h"
 #include "model/exercise/ExerciseDatabase.h"
+#include "ui/dialogs/Popup.h"
 #include "vormack/custom/CustomExerciseWizard.h"
 #include "vormack/custom/CustomGoals.h"
 #include "vormack/custom/Registration.h"
@@ -232,9 +233,9 @@ void CustomExerciseEditor::ShowEditMenu(const CustomExercisePtr& exercise)
 
 void CustomExerciseEditor::EditMenuAnswered(int answer)
 {
-    if (answer == 2)
+    if (answer == Popup::Yes)
         DeleteSelected();
-    else if (answer == 3)
+    else if (answer == Popup::Third)
         CopySelected();
 }
 
@@ -249,7 +250,7 @@ void CustomExerciseEditor::DeleteSelected()
 
 void CustomExerciseEditor::DeleteAnswered(int answer)
 {
-    if (answer != 2 || !SelectedExercise)
+    if (answer != Popup::Yes || !SelectedExercise)
         return;
     for (CustomExerciseCard* card : std::as_const(m_currentCards)) {
         if (card->CurrentCustomExercise() == SelectedExercise) {

@@ -114,7 +114,7 @@ void VormackSettings::ShowBarbell()
     if (!row || !LocalUser::Instance)
         return;
     row->OptionLables = Barbells(LocalUser::Instance->UsesMetric());
-    ShowChoice(*row, LocalUser::Instance->BarbellType());
+    row->ShowChoice(LocalUser::Instance->BarbellType());
 }
 
 void VormackSettings::Load()
@@ -126,12 +126,12 @@ void VormackSettings::Load()
     if (SettingRow* row = Row("fullname"))
         row->StringResult(user.FullName());
     if (SettingRow* row = Row("calendarformat"))
-        ShowChoice(*row, user.CalendarFormat());
+        row->ShowChoice(user.CalendarFormat());
     ShowBarbell();
     if (SettingRow* row = Row("metric"))
-        ShowSwitch(*row, user.UsesMetric());
+        row->ShowSwitch(user.UsesMetric());
     if (SettingRow* row = Row("themeMode"))
-        ShowChoice(*row, ThemeText(user.ApplicationTheme()));
+        row->ShowChoice(ThemeText(user.ApplicationTheme()));
 
     BindRows(LoadOrder);
     m_canSave = true;

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "engine/Waits.h"
 #include "model/exercise/ExerciseDatabase.h"
+#include "ui/dialogs/Popup.h"
 #include "vormack/navigation/VormackToolbar.h"
 #include "vormack/plans/VormackChangeEditor.h"
 #include "vormack/plans/VormackSelectEditor.h"
@@ -152,9 +153,9 @@ void VormackExerciseButton::SendToTopOrBottomResponse(int answer)
 {
     if (!m_changeParent)
         return;
-    if (answer == 2)
+    if (answer == Popup::Yes)
         m_changeParent->SendToStartOrEnd(m_orderIndex, false);
-    else if (answer == 3)
+    else if (answer == Popup::Third)
         m_changeParent->SendToStartOrEnd(m_orderIndex, true);
 }
 

@@ -48,7 +48,7 @@ void VormackSelectionButton::TapVormack()
 
 void VormackSelectionButton::SelectResponse(int answer)
 {
-    if (answer != 2 || !m_vormack)
+    if (answer != Popup::Yes || !m_vormack)
         return;
     if (LocalUser::Instance)
         LocalUser::Instance->CurrentVormack = m_vormack;
@@ -78,7 +78,7 @@ void VormackSelectionButton::Delete()
 
 void VormackSelectionButton::DoDelete(int answer)
 {
-    if (answer != 2 || !m_vormack || !ExerciseDatabase::Instance)
+    if (answer != Popup::Yes || !m_vormack || !ExerciseDatabase::Instance)
         return;
     ExerciseDatabase::Instance->DeleteVormack(m_vormack->UniqueID());
     if (m_holder)

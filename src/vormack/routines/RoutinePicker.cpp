@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "engine/Waits.h"
 #include "model/exercise/ExerciseDatabase.h"
+#include "ui/dialogs/Popup.h"
 #include "vormack/navigation/VormackToolbar.h"
 
 namespace {
@@ -88,7 +89,7 @@ void RoutineButton::TappedRoutine()
 
 void RoutineButton::Response(int answer)
 {
-    if (answer == 2 && m_parent && !m_parent->IsLoading())
+    if (answer == Popup::Yes && m_parent && !m_parent->IsLoading())
         CreateVormacks();
 }
 

@@ -253,7 +253,7 @@ void ExerciseButton::TappedSetsRepsComplete()
     VormackToolbar::Instance->ShowYesNoDialog(message,
                                               {this,
                                                [self](int val) {
-                                                   if (val != 2 || !self || !self->m_instance)
+                                                   if (val != Popup::Yes || !self || !self->m_instance)
                                                        return;
                                                    QStringList reps = self->m_instance->Reps();
                                                    const bool complete = self->m_exerciseComplete;

@@ -8,6 +8,7 @@
 #include "model/exercise/ExerciseDatabase.h"
 #include "model/exercise/ExerciseLogManager.h"
 #include "model/user/LocalUser.h"
+#include "ui/dialogs/Popup.h"
 #include "vormack/navigation/VormackToolbar.h"
 #include "vormack/session/ExerciseButton.h"
 #include "vormack/session/SetRecorder.h"
@@ -325,7 +326,7 @@ void VormackGrid::EndVormack()
 
 void VormackGrid::EndResponse(int val)
 {
-    if (val == 2)
+    if (val == Popup::Yes)
         CompleteVormack();
 }
 
@@ -437,7 +438,7 @@ void VormackGrid::SaveVormackBlueprint()
 void VormackGrid::SaveVormackResponse(int val)
 {
     const VormackBlueprintPtr plan = SessionPlan();
-    if (val != 2 || !plan || !m_ExerciseLog)
+    if (val != Popup::Yes || !plan || !m_ExerciseLog)
         return;
     std::vector<ExerciseBlueprintPtr> entries;
     for (const QString& id : m_ExerciseLog->ExerciseInstanceIDs()) {

@@ -1,5 +1,6 @@
 #include "backend/records/RecordFile.h"
 #include "backend/records/Notes.h"
+#include "backend/records/RecordWriter.h"
 #include "backend/rest/ParseErrorCode.h"
 #include "base/AppInfo.h"
 #include "base/Clock.h"
@@ -128,6 +129,36 @@ TEST_F(RecordFileTest, AFailedWriteIsAnnouncedAndKeepsTheEarlierFile)
     QDir().rmdir(obstacle);
     note->Write("third");
     EXPECT_FALSE(note->SaveFailed());
+}
+
+TEST_F(RecordFileTest, AWriteBesideTheWindowNeverLandsOverANewerTextOrAnErasedFolder)
+{
+    RecordWriter& writer = RecordWriter::Instance();
+    const auto place = [](const QString& folder, int number) {
+        return AppInfo::DataPath(folder + u'/' + QString::number(number) + ".json");
+    };
+    constexpr int files = 300;
+    int written = 0;
+    for (int number = 0; number < files; ++number) {
+        writer.WriteLater(place("Kept", number), "queued " + QByteArray::number(number),
+                          [&](bool done) { written += done; });
+        writer.WriteLater(place("Erased", number), "queued", {});
+    }
+    // The last of the folder is still queued, or being written, or on the disk: the newer text wins in each case.
+    writer.WriteLater(place("Kept", files), "older", {});
+    EXPECT_TRUE(writer.WriteNow(place("Kept", files), "newer"));
+    writer.Forget(AppInfo::DataPath("Erased/"));
+    EXPECT_TRUE(QDir(AppInfo::DataPath("Erased")).removeRecursively());
+    writer.WriteLater(place("Settled", 0), "settled", {});
+    writer.Settle(place("Settled", 0));
+    EXPECT_EQ(Files::Read(place("Settled", 0)), "settled");
+
+    EXPECT_TRUE(writer.IsPending(AppInfo::DataPath("Kept")));
+    ASSERT_TRUE(RunUntil([&] { return !writer.IsPending(); }));
+    EXPECT_EQ(written, files);
+    EXPECT_EQ(Files::Read(place("Kept", files - 1)), "queued " + QByteArray::number(files - 1));
+    EXPECT_EQ(Files::Read(place("Kept", files)), "newer");
+    EXPECT_FALSE(QDir(AppInfo::DataPath("Erased")).exists());
 }
 
 TEST_F(RecordFileTest, OnlyAPlainFileOfARecordsSizeIsReadAndWhatIsRefusedStaysOnDisk)

@@ -1,5 +1,6 @@
 #include "backend/account/FitnessUser.h"
 #include "backend/records/Notes.h"
+#include "backend/records/RecordWriter.h"
 #include "backend/services/FitnessLibrary.h"
 #include "base/AppInfo.h"
 #include "base/Files.h"
@@ -168,6 +169,52 @@ TEST_F(SyncTest, AFailedFileUploadLetsTheOtherFieldsThroughAndIsRepeated)
     EXPECT_TRUE(OwnedOnServer("DayLog").at(0)->HasValue("Selfie"));
 }
 
+TEST_F(SyncTest, AFileRefusedForGoodIsToldOnceAndNotSentAgainUntilItChanges)
+{
+    struct Case {
+        int status;
+        QByteArray reply;
+        bool forGood;
+    };
+    const Case cases[] = {
+        {400, R"({"code":155,"error":"Too many pictures today: try again tomorrow."})", true},
+        {400, R"({"code":107,"error":"Only pictures (JPEG or PNG) can be uploaded."})", true},
+        {400, R"({"code":110,"error":"A picture may hold at most 5 MB."})", true},
+        // Too many requests at once is worth repeating.
+        {429, R"({"code":155,"error":"Too many requests at once: wait for the answers to the others."})", false},
+    };
+    StartOnline();
+    const auto note = Add("before");
+    Settle();
+    QStringList told;
+    QObject::connect(Server::Instance, &Server::uploadRefused, Server::Instance,
+                     [&](const QString& reason) { told << reason; });
+    for (const Case& refusal : cases) {
+        SCOPED_TRACE(refusal.reply.toStdString());
+        told.clear();
+        m_proxy.Heal();
+        m_proxy.Forget();
+        m_proxy.Answer(refusal.status, refusal.reply, "POST", "files");
+        note->SetSelfie(std::make_shared<CloudFileReference>("Selfie.jpg", QByteArray("bytes")));
+        note->Write(refusal.reply);
+        Settle();
+        EXPECT_EQ(TextsOnServer(), QStringList{refusal.reply}) << "the other fields go up";
+        EXPECT_EQ(note->Selfie()->Bytes(), "bytes") << "the picture stays on the device";
+        EXPECT_EQ(Server::Instance->HasUnsentChanges(), !refusal.forGood);
+        GoOnline();
+        EXPECT_EQ(m_proxy.Seen("POST", "files").size() == 1, refusal.forGood);
+        const QString words = QString::fromUtf8(Json::parse(refusal.reply.toStdString())["error"].get<std::string>());
+        EXPECT_EQ(told, refusal.forGood ? QStringList{words} : QStringList{});
+    }
+    // New content is sent again.
+    m_proxy.Heal();
+    note->Selfie()->UpdateFile(QByteArray("other bytes"));
+    note->SetDirty(true);
+    Settle();
+    EXPECT_TRUE(OwnedOnServer("DayLog").at(0)->HasValue("Selfie"));
+    EXPECT_FALSE(Server::Instance->HasUnsentChanges());
+}
+
 TEST_F(SyncTest, AFailedQueryIsNotTakenForAnEmptyAnswer)
 {
     StartOnline();
@@ -327,6 +374,30 @@ TEST_F(SyncTest, ADownloadRespectsAFileThatWasNotLoaded)
     GoOnline();
     EXPECT_EQ(TextsOnDisk(), QStringList{"newer"});
     EXPECT_EQ(TextsOnServer(), QStringList{"newer"});
+}
+
+TEST_F(SyncTest, ADownloadedFileThatCannotBeWrittenIsAnnouncedAndWrittenLater)
+{
+    StartOnline();
+    Add("kept");
+    Settle();
+    StartOffline();
+    const QString path = OnlyNote()->SavePath();
+    Files::Remove(path);
+    // The writer's thread cannot write into the folder; the window's thread can.
+    QDir().mkpath(AppInfo::DataPath("DayLog/") + RecordWriter::ScratchName);
+    int failures = 0;
+    QObject::connect(Server::Instance, &Server::saveFailed, Scene(), [&] { ++failures; });
+    const LogCapture log;
+    GoOnline();
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(OnlyNote()->SaveFailed());
+    EXPECT_FALSE(QFile::exists(path));
+
+    PassTime(10);
+    Settle();
+    EXPECT_FALSE(OnlyNote()->SaveFailed());
+    EXPECT_EQ(TextsOnDisk(), QStringList{"kept"});
 }
 
 TEST_F(SyncTest, ALogOutLeavesNothingOfTheAccount)

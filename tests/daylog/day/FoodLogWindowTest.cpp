@@ -115,6 +115,34 @@ TEST_F(DayLogScreen, NamesCarbsNetOnlyWhereTheFigureLeavesOutTheFiber)
     }
 }
 
+TEST_F(DayLogScreen, ShowsAFigureOfABananaAlikeInItsRowItsSectionAndItsDay)
+{
+    StartDiet();
+    User().SetTrackFiber(true);
+    // Portions whose grams lie just under a half of the shown decimal, where a second rounding would carry them up.
+    const struct {
+        float portion;
+        size_t bar;
+        const char* grams;
+    } cases[]{{1.87f, 1, "0.7g"}, {0.9508f, 3, "2.9g"}};
+    for (const auto& [portion, bar, grams] : cases) {
+        SCOPED_TRACE(portion);
+        const EatenFood banana = Eat("banana", portion, "medium", "Lunch");
+        FoodLogWindow& window = OpenDayLog();
+        const DayLogList& list = *window.List();
+        const auto section = list.Rows()[RowOf("Lunch")].Bars[qsizetype(bar)].value<DayLogBar>();
+        const auto day = list.SummaryBars()[qsizetype(bar)].value<DayLogBar>();
+        EXPECT_EQ(section.Figure, grams);
+        EXPECT_EQ(day.Figure, grams);
+        if (bar == 1) {
+            EXPECT_TRUE(list.Rows()[RowOf("1.87 medium Banana")].Detail.contains(QString("Fat ") + grams));
+        }
+        window.PopFromStack();
+        StepFrames(2);
+        Today()->DeleteFood(banana);
+    }
+}
+
 TEST_F(DayLogScreen, EditsMillilitersOfTheRightDayWhenAnotherBecomesCurrent)
 {
     StartDiet();

@@ -42,4 +42,25 @@ TEST_F(Formatters, NumbersOfTheSettingsAndTheWizardInEitherUnits)
     }
 }
 
+TEST(SettingsColumns, WholeGroupsFillTwoColumnsOfAboutTheSameHeight)
+{
+    const std::pair<std::vector<int>, size_t> cases[] = {
+        {{}, 0},
+        {{3}, 1},
+        {{2, 2}, 1},
+        // Headings count: 2 + 2 against 7 leaves the last group alone.
+        {{1, 1, 6}, 2},
+        {{7, 2, 4, 5, 3, 1, 1}, 3},
+        // Of two splits as good, the first column takes the more.
+        {{1, 1, 1}, 2},
+    };
+    for (const auto& [sizes, expected] : cases) {
+        SettingsTable table;
+        for (const int size : sizes)
+            table.push_back(
+                {"Group", std::vector<SettingSpec>(size_t(size), SettingSpec{.key = "row", .title = "Row"})});
+        EXPECT_EQ(SettingsScreen::FirstColumnGroups(table), expected) << sizes.size() << " groups";
+    }
+}
+
 } // namespace

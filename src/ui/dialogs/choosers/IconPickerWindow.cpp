@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "device/NativeCamera.h"
+#include "ui/dialogs/Popup.h"
 #include "ui/stack/UIManager.h"
 #include "ui/widgets/TextureScale.h"
 
@@ -38,9 +39,9 @@ void IconPickerWindow::TakePicture()
 
 void IconPickerWindow::PictureResults(int choice)
 {
-    if (choice == 2)
+    if (choice == Popup::Yes)
         OrbiskNative::Camera::LoadFromGallery({this, &IconPickerWindow::PicTaken});
-    else if (choice == 3)
+    else if (choice == Popup::Third)
         TakePic();
 }
 

@@ -21,18 +21,6 @@ ChangeVariableButton* EditionSettings::AddRow(QList<SettingRow*>& group, ChangeV
     return row;
 }
 
-void EditionSettings::ShowChoice(SettingRow& row, const QString& text)
-{
-    row.SelectedOption = std::max(0, int(row.OptionLables.indexOf(text)));
-    row.StringResult(text);
-}
-
-void EditionSettings::ShowSwitch(SettingRow& row, bool on)
-{
-    row.MyBoolIndicator->SetType(on);
-    row.StringResult(row.OptionLables.value(on ? 0 : 1));
-}
-
 void EditionSettings::BindRows(const QStringList& names)
 {
     if (std::exchange(m_bound, true))

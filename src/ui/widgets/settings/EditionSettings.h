@@ -25,10 +25,6 @@ protected:
     /// Adds a row of a kind of its own.
     ChangeVariableButton* AddRow(QList<SettingRow*>& group, ChangeVariableButton* row);
 
-    /// Shows one of the row's labels, marked as the choice.
-    static void ShowChoice(SettingRow& row, const QString& text);
-    /// Shows the first of the row's two labels when on, else the second.
-    static void ShowSwitch(SettingRow& row, bool on);
     /// Has every change of these rows saved, the first time only; the "metric" row's also shows the new unit.
     void BindRows(const QStringList& names);
 

@@ -192,3 +192,15 @@ void SettingRow::SetValue(const QString& value, bool masked)
     m_value = value;
     SetValueField(masked ? QStringLiteral("••••••") : value);
 }
+
+void SettingRow::ShowSwitch(bool on)
+{
+    MyBoolIndicator->SetType(on);
+    StringResult(OptionLables.value(on ? 0 : 1));
+}
+
+void SettingRow::ShowChoice(const QString& text)
+{
+    SelectedOption = std::max(0, int(OptionLables.indexOf(text)));
+    StringResult(text);
+}

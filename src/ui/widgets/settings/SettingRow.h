@@ -72,6 +72,10 @@ public:
     void OptionResult(int position);
     /// The answer of the list dialog: the position of a label.
     void SelectionResult(const QVariant& tag);
+    /// Shows the first of two labels, with the switch on, or the second.
+    void ShowSwitch(bool on);
+    /// Shows one of the labels, marked as the choice; a text that is none of them marks the first.
+    void ShowChoice(const QString& text);
 
     /// The value as shown, unit and all; a password in the clear.
     QString GetValue() const { return m_value; }
