@@ -257,7 +257,7 @@ TEST_F(FriendsListOnline, AnAnonymousAccountIsShownWithoutItsUserName)
     };
     const auto expectNothingOfTheAccount = [&] {
         for (const QString& text : hidden)
-            EXPECT_FALSE(text.isEmpty() || app.Sees(text)) << text.toStdString();
+            EXPECT_FALSE(text.isEmpty() || app.Has(text)) << text.toStdString();
     };
     openProfile();
     app.See("Friend request from A Kindora user.");
