@@ -18,7 +18,7 @@
 namespace {
 
 /// The sweep runs in this many parts side by side.
-constexpr int Shards = 40;
+constexpr int Shards = 60;
 
 /// A control that a tap leaves as it was, by design: on a screen ("" for any), by object name or accessible name.
 struct Inert {
