@@ -80,7 +80,7 @@ FocusScope {
 
             Repeater {
                 id: rows
-                model: holder.search.suggestions
+                model: holder.search.shownSuggestions
 
                 SearchSuggestionButton {}
             }

@@ -116,6 +116,12 @@ void v9FoodGrid::ProfileSelected(const QVariant& data)
     RefreshValues(false);
 }
 
+void v9FoodGrid::CreateSuggestionButtons()
+{
+    constexpr int rows = 3;
+    Search()->AddBlankSuggestions(rows);
+}
+
 Routine v9FoodGrid::SimulateDays(int amount)
 {
     return DeveloperTools::SimulateDays(this, amount, SimulatedEntries);

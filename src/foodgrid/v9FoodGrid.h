@@ -27,6 +27,9 @@ public:
     Q_INVOKABLE void PromptForProfile();
     /// No profile: the name of a new one is asked for.
     void ProfileSelected(const QVariant& data);
+    /// Three suggestion rows that nothing fills and that this grid, which names only its likeliest suggestion,
+    /// never shows.
+    void CreateSuggestionButtons();
     /// Days before the first, ten random entries each.
     Routine SimulateDays(int amount);
 

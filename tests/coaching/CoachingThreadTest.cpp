@@ -97,8 +97,8 @@ protected:
 
     static QString MasterKey() { return Files::Read(TestServerFolder() + "/master-key").value().trimmed(); }
 
-    /// What staff post into the thread; a picture is a JPEG file.
-    static void PostAsCoach(const QString& text, const QImage& picture = {})
+    /// What staff post into the thread; a picture is a JPEG file, or the name of a file that the server lacks.
+    static void PostAsCoach(const QString& text, const QImage& picture = {}, const QString& missingFile = {})
     {
         const std::string user = FitnessUser::ServerID().toStdString();
         Json body = Json::object();
@@ -116,6 +116,8 @@ protected:
             const Json file = Send("POST", "files/message.jpg", jpeg, "image/jpeg");
             body["AttachedImage"] = {{"__type", "File"}, {"name", file.value("name", "")}};
         }
+        if (!missingFile.isEmpty())
+            body["AttachedImage"] = {{"__type", "File"}, {"name", missingFile.toStdString()}};
         const Json created = Send("POST", "classes/CoachingMessage", QByteArray::fromStdString(body.dump()));
         ASSERT_TRUE(created.contains("objectId")) << created.dump();
     }
@@ -165,6 +167,36 @@ TEST_F(CoachingThread, MessagesGoBothWaysInOrderAndStayInOrderWhenReopened)
     EXPECT_EQ(Shown().value(1), "coach: Hi! Ask away.");
     for (const MessageSystem::Row& row : Thread().Rows())
         EXPECT_GT(row.localDate.Year(), 2000);
+}
+
+TEST_F(CoachingThread, ANewerPictureGetsItsPlaceholderWhileTheFetchOfAnOlderOneWentNowhere)
+{
+    StartDietOnline();
+    Driver& app = OpenWindow();
+    const auto open = [&app] {
+        app.Tap("Menu");
+        app.ScrollTo("@CoachingButton");
+        app.Tap("@CoachingButton");
+    };
+    // The newest picture's file is not on the server: its fetch fails and its placeholder stays.
+    PostAsCoach({}, {}, "missing.jpg");
+    open();
+    ASSERT_TRUE(RunUntil([] { return Shown() == QStringList("coach: placeholder"); }, 30))
+        << Shown().join(" | ").toStdString();
+
+    // Opened again, the thread fetches that picture anew; the check for new messages then finds a newer picture,
+    // still on its way, which takes the placeholder and the fetch.
+    PostAsCoach({}, {}, "missing-too.jpg");
+    app.Tap("@BackButton");
+    open();
+    ASSERT_TRUE(RunUntil([] { return Top<CoachingMessageWindow>().UpdateChecked(); }, 30));
+    const auto newestHasThePlaceholder = [] {
+        const std::vector<MessageSystem::Row>& rows = Thread().Rows();
+        return std::ranges::any_of(rows, [](const MessageSystem::Row& row) {
+            return row.kind == Kind::Picture && row.placeholder && row.messageNum == 1;
+        });
+    };
+    EXPECT_TRUE(RunUntil(newestHasThePlaceholder, 5)) << Shown().join(" | ").toStdString();
 }
 
 TEST_F(CoachingThread, AFailedSendIsForgottenShownAsFailedAndKeepsWhatWasTyped)

@@ -237,6 +237,7 @@ QString Driver::Run(const QString& line)
         {"type", [&] { Type(argument); }},
         {"key", [&] { Key(argument); }},
         {"see", [&] { See(argument); }},
+        {"exists", [&] { Exists(argument); }},
         {"gone", [&] { Gone(argument); }},
         {"shot", [&] { Shot(argument); }},
         {"wait", [&] { Wait(number(argument)); }},
@@ -503,15 +504,33 @@ bool Driver::DragContent(QQuickItem* view, QPointF shift)
     };
     const QPointF finger(reach(shift.x(), room.width()), reach(shift.y(), room.height()));
     const Qt::Orientation axis = finger.y() != 0 ? Qt::Vertical : Qt::Horizontal;
-    // From one side of the shown part towards the other, along a line free of anything that keeps the drag.
-    const QPointF middle = room.center() - finger / 2;
-    for (const double across : {0.0, 0.25, -0.25, 0.4, -0.4, 0.1, -0.1}) {
-        const QPointF from =
-            middle + (axis == Qt::Vertical ? QPointF(room.width() * across, 0) : QPointF(0, room.height() * across));
-        if (!DragsView(Window(), view, from, axis))
-            continue;
-        DragFinger(from.toPoint(), finger.toPoint(), DragKind::Rest);
-        return true;
+    const bool vertical = axis == Qt::Vertical;
+    // A finger looks for a place to put itself down that nothing under it keeps for itself, such as a gap between two
+    // sliders: first across the middle of the shown part, then nearer its ends, and then with shorter strokes, which
+    // leave it more places to begin.
+    for (const double length : {1.0, 0.5, 0.25}) {
+        QPointF stroke = finger * length;
+        const double least = threshold + 1;
+        if (vertical && std::abs(stroke.y()) < least)
+            stroke.setY(std::copysign(least, stroke.y()));
+        if (!vertical && std::abs(stroke.x()) < least)
+            stroke.setX(std::copysign(least, stroke.x()));
+        // Where the stroke may begin so that it stays inside the room.
+        const QRectF starts(
+            QPointF(room.left() - std::min(stroke.x(), 0.0), room.top() - std::min(stroke.y(), 0.0)),
+            QPointF(room.right() - std::max(stroke.x(), 0.0), room.bottom() - std::max(stroke.y(), 0.0)));
+        for (const double along : {0.5, 0.0, 1.0, 0.25, 0.75}) {
+            for (const double across : {0.0, 0.25, -0.25, 0.4, -0.4, 0.1, -0.1, 0.15, -0.15, 0.3, -0.3, 0.45, -0.45}) {
+                const QPointF from = vertical ? QPointF(room.center().x() + room.width() * across,
+                                                        starts.top() + std::max(starts.height(), 0.0) * along)
+                                              : QPointF(starts.left() + std::max(starts.width(), 0.0) * along,
+                                                        room.center().y() + room.height() * across);
+                if (!DragsView(Window(), view, from, axis))
+                    continue;
+                DragFinger(from.toPoint(), stroke.toPoint(), DragKind::Rest);
+                return true;
+            }
+        }
     }
     return false;
 }
@@ -566,12 +585,22 @@ void Driver::Key(const QString& name)
 
 void Driver::See(const QString& text)
 {
-    Await([&] { return Sees(text); }, 20, "no visible text contains \"" + text + '"');
+    const bool seen = RunUntil([&] { return Sees(text); }, 20);
+    CheckWarnings();
+    if (!seen)
+        throw DriveError(Has(text) ? '"' + text + "\" is off screen; scroll to it first"
+                                   : "no visible text contains \"" + text + '"');
+    Settle();
+}
+
+void Driver::Exists(const QString& text)
+{
+    Await([&] { return Has(text); }, 20, "no text contains \"" + text + "\", on screen or scrolled away");
 }
 
 void Driver::Gone(const QString& text)
 {
-    Await([&] { return !Sees(text); }, 20, '"' + text + "\" is still showing");
+    Await([&] { return !Has(text); }, 20, '"' + text + "\" is still there");
 }
 
 void Driver::Shot(const QString& path)
@@ -635,13 +664,33 @@ bool Driver::Sees(const QString& text) const
     return std::ranges::any_of(VisibleTexts(), [&](const QString& visible) { return visible.contains(text); });
 }
 
-QStringList Driver::VisibleTexts() const
+bool Driver::Has(const QString& text) const
+{
+    Polish();
+    return std::ranges::any_of(ExistingTexts(), [&](const QString& existing) { return existing.contains(text); });
+}
+
+namespace {
+
+QStringList TextsOf(const QList<QQuickItem*>& items)
 {
     QStringList texts;
-    for (const QQuickItem* item : Items::Existing(Window()))
+    for (const QQuickItem* item : items)
         texts.append(Items::TextOf(item));
     texts.removeAll(QString());
     return texts;
+}
+
+} // namespace
+
+QStringList Driver::VisibleTexts() const
+{
+    return TextsOf(Items::OnScreen(Window()));
+}
+
+QStringList Driver::ExistingTexts() const
+{
+    return TextsOf(Items::Existing(Window()));
 }
 
 QString Driver::Dump() const

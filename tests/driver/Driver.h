@@ -50,7 +50,12 @@ public:
     void Drag(const QString& target, QPoint distance, DragKind kind = DragKind::Rest);
     void Type(const QString& text);
     void Key(const QString& name);
+    /// Waits until a text on screen, inside its views, holds the text; one scrolled away does not count.
     void See(const QString& text);
+    /// Waits until an item holds the text, on screen or scrolled away in a view that holds it; a script says it as
+    /// "exists TEXT".
+    void Exists(const QString& text);
+    /// Waits until no item holds the text, on screen or scrolled away.
     void Gone(const QString& text);
     void Shot(const QString& path);
     void Wait(double seconds);
@@ -63,8 +68,14 @@ public:
     /// Closes the app as it quits, and throws if QML warned meanwhile; nothing may be used afterwards.
     void Close();
 
+    /// Whether a text on screen holds the text.
     bool Sees(const QString& text) const;
+    /// Whether an item holds the text, on screen or scrolled away.
+    bool Has(const QString& text) const;
+    /// The texts on screen.
     QStringList VisibleTexts() const;
+    /// The texts of every item, on screen or scrolled away.
+    QStringList ExistingTexts() const;
     /// One line for each visible text and control: object name, text, rectangle, and whether it is scrolled away.
     QString Dump() const;
 

@@ -64,7 +64,7 @@ TEST_F(Touch, AFingerScrollsTheGridOpensATileAndTurnsAWheel)
     const double before = grid->property("contentY").toDouble();
     touch(tile, {0, -150});
     EXPECT_GT(grid->property("contentY").toDouble(), before + 50);
-    EXPECT_FALSE(app.Sees("Log Food"));
+    EXPECT_FALSE(app.Has("Log Food"));
 
     app.ScrollTo("Banana");
     touch(app.Reach("Banana"));

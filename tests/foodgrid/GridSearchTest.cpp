@@ -171,6 +171,10 @@ TEST_F(GridSearchTest, TheOlderGridsSuggestionsTakeTheFiguresPlaceAndTheAlternat
     EXPECT_TRUE(alternate.Search()->HighlightText().contains("banan"));
     EXPECT_TRUE(alternate.Search()->Suggestions().isEmpty());
     EXPECT_FALSE(alternate.Search()->SuggestionsShown());
+    // Rows made without a suggestion are kept, and this grid lists none under its field.
+    alternate.CreateSuggestionButtons();
+    EXPECT_EQ(alternate.Search()->Suggestions(), QStringList(3, QString()));
+    EXPECT_EQ(alternate.Search()->ShownSuggestions(), QStringList());
     alternate.RefreshValues(false);
     EXPECT_EQ(alternate.Search()->HighlightText(), "");
 }

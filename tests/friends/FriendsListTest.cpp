@@ -222,7 +222,7 @@ TEST_F(FriendsListOnline, AnAnswerThatCannotBeReadKeepsTheCardsAndSaysSo)
     UserProfileWindow* profile = openProfile();
     ASSERT_TRUE(profile);
     EXPECT_EQ(shownEmails(profile), QStringList({"team@kindora.example"}));
-    EXPECT_FALSE(app.Sees("could not be refreshed"));
+    EXPECT_FALSE(app.Has("could not be refreshed"));
 
     proxy.Spoil(FaultyProxy::HtmlPage, "POST", "functions/GetAllFriends");
     proxy.Spoil(FaultyProxy::HtmlPage, "POST", "functions/GetFriendRequests");
@@ -257,7 +257,7 @@ TEST_F(FriendsListOnline, AnAnonymousAccountIsShownWithoutItsUserName)
     };
     const auto expectNothingOfTheAccount = [&] {
         for (const QString& text : hidden)
-            EXPECT_FALSE(text.isEmpty() || app.Sees(text)) << text.toStdString();
+            EXPECT_FALSE(text.isEmpty() || app.Has(text)) << text.toStdString();
     };
     openProfile();
     app.See("Friend request from A Kindora user.");

@@ -130,11 +130,14 @@ TEST_F(GoalEditorTest, AnEditAfterADownloadKeepsTheFiberGoalADecimal)
     // The goal comes back from the server, whose JSON holds 30 without its point.
     Relaunch(true);
     const NutritionGoalPtr goal = Goals().GetAll().front();
+    Driver& app = OpenWindow();
     const float fiber = goal->FiberGoal();
     // The split changes; the fiber goal is left as it was.
-    NutritionGoalEditor& editor = Edit(goal);
-    editor.ResetSliders();
-    editor.Save();
+    Edit(goal);
+    app.ScrollTo("@ResetSlidersButton");
+    app.Tap("@ResetSlidersButton");
+    app.ScrollTo("@SaveButton");
+    app.Tap("@SaveButton");
     Settle();
     const auto stored = SaveableSyncObject::CreateFromFile<NutritionGoal>(goal->SavePath());
     ASSERT_TRUE(stored);

@@ -200,7 +200,7 @@ TEST_F(BeforeAfterTest, TheWindowSavesExactlyTheComposedPanelAndAFailedOfferKeep
     TheDevice().galleryFull = true;
     app.Tap("Save to Gallery");
     app.See("could not be saved");
-    EXPECT_FALSE(app.Sees("camera roll"));
+    EXPECT_FALSE(app.Has("camera roll"));
     app.Tap("OK");
 
     TheDevice().galleryFull = false;

@@ -19,7 +19,9 @@ const char* const Description = R"(Runs the app without a display, on one comman
   hold TARGET DX DY     presses for half a second, then drags
   type TEXT             key events to the focused field
   key NAME              Enter, Escape, Tab, Backspace, Up, Ctrl+A, ...
-  see TEXT | gone TEXT  waits until a visible text contains it / none does
+  see TEXT              waits until a text on screen contains it (one scrolled away does not count)
+  exists TEXT           waits until a text contains it, on screen or scrolled away
+  gone TEXT             waits until no text contains it, on screen or scrolled away
   dump                  prints each visible text and control
   shot FILE.png
   wait SECONDS          moves the app's clock on without sleeping

@@ -5,6 +5,18 @@
 
 class CustomFood;
 
+/// A food and how many times it matched what was looked for.
+struct MatchFood {
+    MatchFood(FoodPtr food, int totalMatches)
+        : Food(std::move(food))
+        , TotalMatches(totalMatches)
+    {
+    }
+
+    FoodPtr Food;
+    int TotalMatches = 0;
+};
+
 /// Creates a food or corrects one: its name, category, serving, nutrients, picture and star. Saving stores it among
 /// the user's own foods and goes back to where the edit began; leaving in any other way puts the food back as it was.
 class NutritionEditorWindow : public UIState {

@@ -37,12 +37,20 @@ void GridSearch::SetEditing(bool editing)
 
 bool GridSearch::SuggestionsShown() const
 {
-    return m_editing && !IsSearching() && !m_tiles->SearchText().trimmed().isEmpty() && !m_suggestions.isEmpty();
+    return !m_style.highlightsSuggestion && m_editing && !IsSearching() && !m_tiles->SearchText().trimmed().isEmpty()
+           && !m_suggestions.isEmpty();
 }
 
 void GridSearch::SetSuggestions(const QStringList& suggestions)
 {
     m_suggestions = suggestions;
+    emit changed();
+}
+
+void GridSearch::AddBlankSuggestions(int count)
+{
+    for (int added = 0; added < count; ++added)
+        m_suggestions.append(QString());
     emit changed();
 }
 

@@ -21,6 +21,7 @@ class GridSearch : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(QStringList suggestions READ Suggestions NOTIFY changed)
+    Q_PROPERTY(QStringList shownSuggestions READ ShownSuggestions NOTIFY changed)
     Q_PROPERTY(bool suggestionsShown READ SuggestionsShown NOTIFY changed)
     Q_PROPERTY(QString highlightText READ HighlightText NOTIFY changed)
 
@@ -60,10 +61,14 @@ public:
 
     bool IsSearching() const { return m_pending != 0; }
     QStringList Suggestions() const { return m_suggestions; }
+    /// The rows under the field: the suggestions while they show, else none.
+    QStringList ShownSuggestions() const { return SuggestionsShown() ? m_suggestions : QStringList(); }
+    /// Adds so many rows without a suggestion to the list, which the next suggestions or search replace.
+    void AddBlankSuggestions(int count);
     /// The suggestion that the one line names; empty when there is none to name.
     QString HighlightText() const { return m_highlightText; }
     void ClearHighlight();
-    /// While the field is being edited, has text and there are suggestions for it.
+    /// While the field is being edited, has text and there are suggestions for it, on a grid that lists them.
     bool SuggestionsShown() const;
     /// The term of the last search, until the field gets it back.
     QString SavedSearchString() const { return m_savedSearchString; }

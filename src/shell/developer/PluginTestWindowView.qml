@@ -38,6 +38,7 @@ ScreenFrame {
     }
 
     title: "Device Tests"
+    onBack: screen.PopFromStack()
 
     ScrollColumn {
         anchors.fill: parent

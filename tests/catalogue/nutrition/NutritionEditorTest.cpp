@@ -311,7 +311,7 @@ TEST_F(NutritionEditor, EachRowOpensItsInputAndTheSourcePageIsOfferedOnlyWhenThe
     EXPECT_TRUE(qobject_cast<PortionPopup*>(Stack().CurrentState()));
     Stack().Pop();
     driver.Settle();
-    EXPECT_FALSE(driver.Sees("Where the values come from"));
+    EXPECT_FALSE(driver.Has("Where the values come from"));
 
     Stack().Pop();
     Deployment::Current().NutritionSourceAddress = "https://sources.example/nutrition";
@@ -325,7 +325,7 @@ TEST_F(NutritionEditor, ATapOnTheCoverOfSugarAlcoholUncoversItsRowToBeEntered)
     Driver& driver = OpenDiet();
     const auto food = StoredFood("Sugar-free gum");
     NutritionEditorWindow& editor = OpenEditor(food);
-    EXPECT_FALSE(driver.Sees("Sugar Alcohol"));
+    EXPECT_FALSE(driver.Has("Sugar Alcohol"));
     driver.ScrollTo("Add sugar alcohol");
     driver.Tap("Add sugar alcohol");
     EXPECT_FALSE(editor.SugarAlcoholHidden());
@@ -396,4 +396,12 @@ TEST_F(NutritionEditor, AFoodsFirstUploadAddsItToTheFoodsAndSaysHowItWent)
         EXPECT_EQ(said.Title(), failed ? "Syncing" : "Added to Category");
         Stack().PopToDefault();
     }
+}
+
+TEST(MatchFoodTest, PairsAFoodWithItsCountOfMatches)
+{
+    const auto food = std::make_shared<CustomFood>();
+    const MatchFood match(food, 3);
+    EXPECT_EQ(match.Food, food);
+    EXPECT_EQ(match.TotalMatches, 3);
 }

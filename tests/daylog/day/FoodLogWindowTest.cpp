@@ -297,8 +297,8 @@ TEST_F(DayLogScreen, DrawsALongDayWithOddEntriesAndKeepsItsPlaceThroughAnEdit)
     driver.Tap("Delete");
     driver.Tap("Yes");
     EXPECT_TRUE(driver.Sees("149 large Egg"));
-    EXPECT_FALSE(driver.Sees("150 large Egg"));
-    EXPECT_LT(driver.VisibleTexts().filter("large Egg").size(), 40);
+    EXPECT_FALSE(driver.Has("150 large Egg"));
+    EXPECT_LT(driver.ExistingTexts().filter("large Egg").size(), 40);
 }
 
 TEST_F(DayLogScreen, ALandscapeTabletPutsTheSummaryAndExtrasBesideTheEntries)

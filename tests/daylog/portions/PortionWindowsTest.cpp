@@ -174,7 +174,7 @@ TEST_F(PortionWindows, WaterIsDrunkWithoutAMealOrAStar)
     FoodGrid::Instance->TapWater();
     driver.See("1 cup");
     EXPECT_NE(Stack().FindOnStack<PortionPanelWindow>()->FoodIcon(), IconManager::Instance->DefaultSprite.Url());
-    EXPECT_FALSE(driver.Sees("Breakfast"));
+    EXPECT_FALSE(driver.Has("Breakfast"));
     EXPECT_FALSE(driver.Dump().contains("FavoriteStar"));
     driver.Tap("2x");
     driver.Tap("Drink");

@@ -78,14 +78,14 @@ TEST_F(Contact, AnonymousFeedbackNamesNoAccountAndNeedsNoAddress)
     Driver& app = OpenOnline();
     Toolbar::Instance->Push("HelpMenu");
     app.See("Contact Support");
-    EXPECT_FALSE(app.Sees("Send Anonymous Feedback")) << "it would go without the feedback address";
+    EXPECT_FALSE(app.Has("Send Anonymous Feedback")) << "it would go without the feedback address";
     Toolbar::Instance->PopToDefault();
 
     Deployment::Current().AnonymousFeedbackAddress = "feedback@example.org";
     Toolbar::Instance->Push("HelpMenu");
     app.Tap("Send Anonymous Feedback");
     app.See(ContactUsPopup::AnonymousText);
-    EXPECT_FALSE(app.Sees("Change"));
+    EXPECT_FALSE(app.Has("Change"));
     app.Tap("@MessageInput");
     app.Type("Lovely colours");
     app.Tap("Send");
@@ -139,8 +139,8 @@ TEST_F(Contact, AnAccountWithoutAnAddressIsAskedForOne)
     Toolbar::Instance->PushContactForm();
     app.See("Email Required");
     // One dialog at a time, and the account's id is no address.
-    EXPECT_FALSE(app.Sees("Contact Support"));
-    EXPECT_FALSE(app.Sees("We will answer you at"));
+    EXPECT_FALSE(app.Has("Contact Support"));
+    EXPECT_FALSE(app.Has("We will answer you at"));
     app.Key("Escape");
     EXPECT_FALSE(Toolbar::Instance->FindOnStack<ContactUsPopup>());
 

@@ -20,7 +20,7 @@ TEST_F(HelpTest, PanelsAnswersAndTheTutorialLeadBackHome)
     app.Tap("What are net carbs?");
     app.See("without their fiber");
     app.Tap("Okay");
-    EXPECT_FALSE(app.Sees("Help site"));
+    EXPECT_FALSE(app.Has("Help site"));
 
     app.Tap("Tutorial");
     while (!app.Sees("Get Started"))

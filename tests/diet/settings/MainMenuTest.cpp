@@ -80,7 +80,7 @@ TEST_F(DietMenu, LinksShowOnlyWithAnAddressAndSayWhenTheyCannotBeOpened)
     Deployment::Current().HandbookAddress = "https://example.com/handbook";
     Driver& driver = OpenWindow();
     driver.Tap("Menu");
-    EXPECT_FALSE(driver.Sees("Recipe Blog"));
+    EXPECT_FALSE(driver.Has("Recipe Blog"));
     driver.Tap("Handbook");
     EXPECT_EQ(TheDevice().openedUrls, QList<QUrl>{QUrl("https://example.com/handbook")});
 
@@ -96,7 +96,7 @@ TEST_F(DietMenu, OtherAppsAreAskedForUntilOneHasArrived)
     Deployment::Current().AppStorePageAddress = "https://store.example.com";
     Driver& driver = OpenWindow();
     driver.Tap("Menu");
-    EXPECT_FALSE(driver.Sees("More from Us"));
+    EXPECT_FALSE(driver.Has("More from Us"));
     driver.Tap("Foods");
 
     ServeOneAppLink(m_proxy);

@@ -523,8 +523,11 @@ TEST_F(StatsScreen, ShowsEveryRangeAndChartByTapping)
     app.Tap("7 Days");
     app.ScrollTo("Blood Sugar");
     app.Tap("Blood Sugar");
+    app.ScrollTo("Today's Blood Sugar not included in Blood Sugar Graph");
     app.See("Today's Blood Sugar not included in Blood Sugar Graph");
+    app.ScrollTo("Weight");
     app.Tap("Weight");
+    app.ScrollTo("included in Weight Graph");
     app.See("included in Weight Graph");
     app.Tap("Goal Date");
     app.See("Calculating Your Goals");

@@ -269,7 +269,7 @@ TEST_F(ComparisonScreenTest, AFailedSaveSaysSoAndOnlyTheFirstSaveAsksForPromotio
     app.See("could not be saved");
     app.Tap("OK");
     app.Wait(3);
-    EXPECT_FALSE(app.Sees("promotional purposes")) << "No question after a failed save";
+    EXPECT_FALSE(app.Has("promotional purposes")) << "No question after a failed save";
 
     TheDevice().galleryFull = false;
     app.Tap("Save to Gallery");
@@ -281,7 +281,7 @@ TEST_F(ComparisonScreenTest, AFailedSaveSaysSoAndOnlyTheFirstSaveAsksForPromotio
     app.Tap("Save to Gallery");
     app.Wait(3);
     app.See("has been saved to your pictures");
-    EXPECT_FALSE(app.Sees("promotional purposes"));
+    EXPECT_FALSE(app.Has("promotional purposes"));
     EXPECT_EQ(TheDevice().gallery.size(), 2u);
 }
 
@@ -308,7 +308,7 @@ TEST_F(ComparisonScreenTest, ConsentSendsThePictureWithTheNameAndNoAddressForAnA
     app.Type("  Dana  ");
     app.Key("Enter");
     app.See("Error Sending");
-    EXPECT_FALSE(app.Sees("Image Sent")) << "A failed upload is not reported as sent";
+    EXPECT_FALSE(app.Has("Image Sent")) << "A failed upload is not reported as sent";
     app.Tap("Okay");
 
     m_proxy.Heal();

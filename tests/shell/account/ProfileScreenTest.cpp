@@ -130,7 +130,7 @@ TEST_F(ProfileScreen, ALogOutStartsAgainAsANewDeviceUntilTheAccountWindowIsAnswe
     app->See("Create your account");
     ContinueWithoutAccount();
     Reopen();
-    EXPECT_FALSE(app->Sees("Create your account"));
+    EXPECT_FALSE(app->Has("Create your account"));
     EXPECT_FALSE(FitnessUser::LoggedIntoAccount());
 }
 

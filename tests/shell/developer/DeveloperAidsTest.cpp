@@ -124,3 +124,11 @@ TEST_F(PluginTestWindowTest, ThePhotoTakenIsShownAndOnlyThenSaved)
     m_window->RatingTest();
     EXPECT_EQ(TheDevice().reviewRequests, 1);
 }
+
+TEST_F(PluginTestWindowTest, ItsBackButtonLeavesIt)
+{
+    Driver& app = OpenWindow();
+    app.Tap("@BackButton");
+    EXPECT_NE(Toolbar::Instance->CurrentState(), m_window);
+    EXPECT_FALSE(Toolbar::Instance->FindOnStack<PluginTestWindow>());
+}

@@ -1,7 +1,9 @@
 #include "StartupFixture.h"
 #include "backend/services/SaveSystem.h"
 #include "base/AppInfo.h"
+#include "base/Clock.h"
 #include "base/Files.h"
+#include "daylog/day/FoodLogWindow.h"
 #include "model/diary/NutritionGoalManager.h"
 #include "shell/startup/StartScreen.h"
 #include "support/FaultyProxy.h"
@@ -173,14 +175,26 @@ TEST_F(QuickStartTest, ADiaryOfAnotherEditionSkipsTheWizardAndKeepsItsOneGoal)
     SkipToDiet();
     ASSERT_EQ(NutritionGoalManager::Instance->Count(), 1);
 
+    // The diet edition opens the diary the next day, so that there is a day to step back to.
+    Clock::Advance(TimeSpan::FromDays(1));
     AppInfo::Current().ProductName = "Tressin";
     Launch(false);
     ASSERT_TRUE(RunUntil([] { return QuickStart::Instance->IsStarted(); }, 30)) << "the wizard ran again";
     Settle();
     EXPECT_EQ(NutritionGoalManager::Instance->Count(), 1) << "a second goal asks which one holds each day";
     Driver& app = OpenWindow();
+    // The first diet day brings the notice of the grid's features.
+    app.Tap("Try it out");
     app.Tap("Day Log");
     EXPECT_FALSE(qobject_cast<Popup*>(Toolbar::Instance->CurrentState()));
+    // The day before has the one goal too, so stepping back asks nothing.
+    auto* log = qobject_cast<FoodLogWindow*>(Toolbar::Instance->CurrentState());
+    ASSERT_TRUE(log);
+    const QString today = log->CurrentDateText;
+    app.Tap("@PrevDayButton");
+    EXPECT_EQ(Toolbar::Instance->CurrentState(), log);
+    EXPECT_NE(log->CurrentDateText, today);
+    EXPECT_FALSE(app.Has("Nutrition Goal Overlap"));
 }
 
 TEST_F(QuickStartTest, TheSecurityCheckWaitsForASlowTypistAndAsksAgainAfterAWrongPassword)

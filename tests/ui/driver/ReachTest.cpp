@@ -103,6 +103,20 @@ TEST_F(Reach, ATapTakesOnlyWhatIsOnScreenAndFreeAndSaysWhyNot)
     EXPECT_EQ(Tapped(), "Row 1");
 }
 
+TEST_F(Reach, ATextScrolledAwayIsNotSeenButExists)
+{
+    m_driver.See("Row 1");
+    EXPECT_THAT(Failure([&] { m_driver.See("Row 7"); }),
+                testing::HasSubstr("\"Row 7\" is off screen; scroll to it first"));
+    EXPECT_FALSE(m_driver.Sees("Row 7"));
+    m_driver.Run("exists Row 7");
+    EXPECT_THAT(Failure([&] { m_driver.Gone("Row 7"); }), testing::HasSubstr("\"Row 7\" is still there"));
+    m_driver.Run("gone Row 40");
+    EXPECT_THAT(Failure([&] { m_driver.Exists("Row 40"); }), testing::HasSubstr("no text contains \"Row 40\""));
+    m_driver.ScrollTo("Row 7");
+    m_driver.Run("see Row 7");
+}
+
 TEST_F(Reach, AScrollDragsEachKindOfViewBothWaysUntilTheTargetShows)
 {
     // Down a recycling list and back, sideways and back, and down the outer view before along the list that it clips.

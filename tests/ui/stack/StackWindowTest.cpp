@@ -75,7 +75,7 @@ TEST_F(StackWindow, PagesEndAboveTheBarAndHideWhatTheyCover)
     EXPECT_EQ(Open("Page")->height(), 844 - 60);
     EXPECT_FALSE(home->isVisible());
     EXPECT_EQ(Open("FullPage")->height(), 844);
-    EXPECT_FALSE(m_driver.Sees("Bar"));
+    EXPECT_FALSE(m_driver.Has("Bar"));
     m_driver.Key("Escape");
     m_driver.Tap("Bar");
     EXPECT_TRUE(home->isVisible());
@@ -202,7 +202,7 @@ TEST_F(StackWindow, EveryDialogGoesWithItsSceneWithoutAWarning)
         EXPECT_TRUE(Open(name)) << name;
     SceneManager::Instance().Unload();
     m_driver.Settle();
-    EXPECT_TRUE(m_driver.VisibleTexts().isEmpty());
+    EXPECT_TRUE(m_driver.ExistingTexts().isEmpty());
 }
 
 TEST_F(StackWindow, TypedTextReachesTheCaller)
@@ -218,7 +218,7 @@ TEST_F(StackWindow, TypedTextReachesTheCaller)
     m_manager->PushPasswordPopup("Password?", "Log In", take);
     m_driver.Settle();
     m_driver.Type("secret");
-    EXPECT_FALSE(m_driver.Sees("secret"));
+    EXPECT_FALSE(m_driver.Has("secret"));
     Click({5, 5});
     EXPECT_EQ(text, "Soup");
 

@@ -285,7 +285,7 @@ TEST_F(ExercisePickerWindowTest, SearchingAndTappingInTheWindowAddsToThePlan)
     window.Type("jog");
     StepFrames(3);
     EXPECT_TRUE(window.Sees("Treadmill Run"));
-    EXPECT_FALSE(window.Sees("Barbell Row"));
+    EXPECT_FALSE(window.Has("Barbell Row"));
     window.Tap("Treadmill Run");
     StepFrames(2);
     EXPECT_TRUE(window.Sees("Add to plan (1)"));
