@@ -79,7 +79,7 @@ void FriendCardButton::SetCardInformation()
 Routine FriendCardButton::HoldForIcons()
 {
     for (int check = 0; check < StatusChecks; ++check) {
-        if (MyFriendCard->DietAppName) {
+        if (MyFriendCard->DietAppName()) {
             SetUpFriendIcon();
             co_return;
         }
@@ -89,14 +89,14 @@ Routine FriendCardButton::HoldForIcons()
 
 void FriendCardButton::SetUpFriendIcon()
 {
-    if (MyFriendCard->IconURL.isEmpty())
+    if (MyFriendCard->IconURL().isEmpty())
         return;
     m_icon = new FriendPicture(this);
     connect(m_icon, &FriendPicture::ready, this, [this](Sprite picture) {
         m_picture = picture;
         emit changed();
     });
-    m_icon->Load(MyFriendCard->IconURL);
+    m_icon->Load(MyFriendCard->IconURL());
 }
 
 void FriendCardButton::SetCardBacking(int backingSize)
@@ -310,20 +310,21 @@ int FriendsList::IndividualCardInfo(FriendCardButton& row)
     const auto panel = [&](const QString& glyph, const QString& value, const QString& title, const QString& text) {
         details.append(QVariantMap{{"glyph", glyph}, {"value", value}, {"title", title}, {"text", text}});
     };
-    if (card.CaloriesEaten > 0) {
-        panel("utensils", QString::number(card.CaloriesEaten),
-              "Calories Eaten on " + card.LastUpdate.ToLocalTime().ToShortDateString(),
-              "Protein " + FormatNumber(card.ProteinEaten, u"####0.#") + " g · Fat "
-                  + GeneralText(card.FatEaten, NumberStyle::Device) + " g · Carbs "
-                  + GeneralText(card.CarbsEaten, NumberStyle::Device) + " g");
+    if (card.CaloriesEaten() > 0) {
+        panel("utensils", QString::number(card.CaloriesEaten()),
+              "Calories Eaten on " + card.LastUpdate().ToLocalTime().ToShortDateString(),
+              "Protein " + FormatNumber(card.ProteinEaten(), u"####0.#") + " g · Fat "
+                  + GeneralText(card.FatEaten(), NumberStyle::Device) + " g · Carbs "
+                  + GeneralText(card.CarbsEaten(), NumberStyle::Device) + " g");
     }
-    if (card.VormackCaloriesToday > 0)
-        panel("dumbbell", {}, QString::number(card.VormackCaloriesToday) + " Calories Burned during last Vormack!", {});
-    if (card.LastFastMinutes > 0) {
-        const QString hours = FormatNumber(card.LastFastMinutes / 60, u"####0.#");
-        if (card.StillIldrun)
+    if (card.VormackCaloriesToday() > 0)
+        panel("dumbbell", {}, QString::number(card.VormackCaloriesToday()) + " Calories Burned during last Vormack!",
+              {});
+    if (card.LastFastMinutes() > 0) {
+        const QString hours = FormatNumber(card.LastFastMinutes() / 60, u"####0.#");
+        if (card.StillIldrun())
             panel("timer", {}, "Currently ildrun!", {});
-        else if (card.FastedToday)
+        else if (card.FastedToday())
             panel("timer", {}, "Fast of " + hours + " hours finished today!", {});
         else
             panel("timer", {}, "Last fast was " + hours + " hours!", {});
