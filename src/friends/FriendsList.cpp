@@ -448,7 +448,7 @@ Routine FriendsList::RefreshHold()
     if (!m_screen || !FriendManager::Instance)
         co_return;
     m_lastRefreshTime = Now();
-    m_heldScrollTime = 0;
+    m_pull.RestartHold();
     m_screen->LoadingMessage = "Loading friends...";
     m_screen->SetIsLoading(true);
     emit refreshChanged();
@@ -493,54 +493,17 @@ bool FriendsList::RefreshShown() const
     return !RefreshBlocked() && !m_friendButtons.empty();
 }
 
-void FriendsList::SetRefreshDisplay(bool armed, double progress)
-{
-    m_reachedHold = armed;
-    m_refreshProgress = std::clamp(progress, 0.0, 1.0);
-    emit refreshChanged();
-}
-
 void FriendsList::CheckRefresh(double pulled)
 {
     if (RefreshBlocked()) {
-        m_holdStart = -1;
-        return SetRefreshDisplay(false, 0);
+        m_pull.Cancel();
+        emit refreshChanged();
+        return;
     }
-    const double h = m_minimumRefreshHoldTime;
-    if (!m_reachedHold) {
-        if (pulled >= 1) {
-            m_holdStart = Now();
-            m_heldScrollTime = 0;
-            return SetRefreshDisplay(true, 0);
-        }
-        return SetRefreshDisplay(false, pulled <= 0.01 ? 0 : pulled);
-    }
-    if (pulled < 0) {
-        m_holdStart = -1;
-        return SetRefreshDisplay(true, 0);
-    }
-    // Held at the arming depth, the time counts up to twice what a refresh needs.
-    if (pulled >= 1) {
-        if (m_holdStart < 0)
-            m_holdStart = Now() - m_heldScrollTime;
-        m_heldScrollTime = std::min(2 * h, Now() - m_holdStart);
-    } else if (m_holdStart >= 0) {
-        m_heldScrollTime = std::min(2 * h, Now() - m_holdStart);
-        m_holdStart = -1;
-    }
-    if (pulled < 1 && m_heldScrollTime < h) {
-        if (pulled < 0.5) {
-            m_heldScrollTime = 0;
-            return SetRefreshDisplay(false, 0);
-        }
-        return SetRefreshDisplay(true, m_heldScrollTime / h);
-    }
-    if (pulled < 1 && m_heldScrollTime > h) {
-        // Let go after holding long enough.
-        m_heldScrollTime = 0;
-        SetRefreshDisplay(false, 0);
+    const bool letGo = m_pull.Pull(pulled, Now());
+    emit refreshChanged();
+    if (letGo) {
         emit scrollReset();
-        return RefreshFriendManager();
+        RefreshFriendManager();
     }
-    SetRefreshDisplay(true, m_heldScrollTime / h);
 }

@@ -4,6 +4,7 @@
 #include "friends/FriendCard.h"
 #include "friends/FriendPicture.h"
 #include "friends/ObjectRows.h"
+#include "friends/PullHold.h"
 
 #include <QPointer>
 #include <QtQml/qqml.h>
@@ -89,9 +90,9 @@ class FriendsList : public QObject {
     Q_PROPERTY(bool noFriendsShown MEMBER m_noFriendsShown NOTIFY changed)
     Q_PROPERTY(bool refreshFailed READ RefreshFailed NOTIFY changed)
     Q_PROPERTY(bool refreshShown READ RefreshShown NOTIFY refreshChanged)
-    Q_PROPERTY(bool refreshArmed MEMBER m_reachedHold NOTIFY refreshChanged)
-    Q_PROPERTY(double refreshProgress MEMBER m_refreshProgress NOTIFY refreshChanged)
-    Q_PROPERTY(double holdSeconds MEMBER m_minimumRefreshHoldTime CONSTANT)
+    Q_PROPERTY(bool refreshArmed READ RefreshArmed NOTIFY refreshChanged)
+    Q_PROPERTY(double refreshProgress READ RefreshProgress NOTIFY refreshChanged)
+    Q_PROPERTY(double holdSeconds READ HoldSeconds CONSTANT)
 public:
     using State = FriendCard::FriendState;
 
@@ -103,7 +104,6 @@ public:
     /// Called when the user should add their name.
     std::function<void()> OnNameWanted;
 
-    double m_minimumRefreshHoldTime = 0.75;
     int m_secondsUntilUserCanRefreshAgain = 60;
 
     void ShowOnlineFriendsDisplay();
@@ -136,6 +136,9 @@ public:
     /// The last refresh got no answer that could be read; the cards are those held before it.
     bool RefreshFailed() const;
     bool RefreshShown() const;
+    bool RefreshArmed() const { return m_pull.Armed(); }
+    double RefreshProgress() const { return m_pull.Progress(); }
+    double HoldSeconds() const { return m_pull.HoldSeconds(); }
     /// The lists were asked for since the offline notice was last shown.
     bool IsShowingOnline() const { return m_addShown; }
 
@@ -147,7 +150,6 @@ signals:
 
 private:
     Routine RefreshHold();
-    void SetRefreshDisplay(bool armed, double progress);
     bool RefreshBlocked() const;
 
     QPointer<UIState> m_screen;
@@ -163,10 +165,6 @@ private:
     QString m_noFriendsText;
     /// Seconds on the frame clock of the last refresh; negative before the first.
     double m_lastRefreshTime = -1;
-    /// When the pull reached the arming depth and was held there; negative while it is not held.
-    double m_holdStart = -1;
-    double m_heldScrollTime = 0;
-    bool m_reachedHold = false;
-    double m_refreshProgress = 0;
+    PullHold m_pull{0.75};
     Routine m_refreshing;
 };
