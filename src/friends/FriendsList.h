@@ -19,8 +19,8 @@ class FriendCardButton : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(QString name MEMBER UserNameText NOTIFY changed)
-    Q_PROPERTY(QString info MEMBER UserInfoText NOTIFY changed)
+    Q_PROPERTY(QString name READ UserNameText NOTIFY changed)
+    Q_PROPERTY(QString info READ UserInfoText NOTIFY changed)
     Q_PROPERTY(QString email READ Email CONSTANT)
     Q_PROPERTY(bool request READ IsRequest CONSTANT)
     Q_PROPERTY(bool official READ IsOfficial CONSTANT)
@@ -28,24 +28,24 @@ class FriendCardButton : public QObject {
     Q_PROPERTY(bool removable READ IsRemovable NOTIFY changed)
     Q_PROPERTY(QUrl picture READ PictureUrl NOTIFY changed)
     // The friend's day while the row is open.
-    Q_PROPERTY(QVariantList details MEMBER Details NOTIFY changed)
-    Q_PROPERTY(bool sharesFoods MEMBER SharesFoods NOTIFY changed)
+    Q_PROPERTY(QVariantList details READ Details NOTIFY changed)
+    Q_PROPERTY(bool sharesFoods READ SharesFoods NOTIFY changed)
 public:
     FriendCardButton(FriendsList* list, FriendCardPtr card);
 
-    FriendCardPtr MyFriendCard;
-    QString UserNameText;
-    QString UserInfoText;
+    const FriendCardPtr& MyFriendCard() const { return m_card; }
+    const QString& UserNameText() const { return m_userNameText; }
+    const QString& UserInfoText() const { return m_userInfoText; }
     /// Each panel: "glyph", "value", "title" and "text".
-    QVariantList Details;
-    bool SharesFoods = false;
+    const QVariantList& Details() const { return m_details; }
+    bool SharesFoods() const { return m_sharesFoods; }
     /// The number of detail panels that the row shows; 0 while it is closed.
-    int BackingSize = 0;
+    int BackingSize() const { return m_backingSize; }
 
-    QString Email() const { return MyFriendCard->FriendEmail; }
-    bool IsRequest() const { return MyFriendCard->State != FriendCard::FriendState::Friends; }
-    bool IsOfficial() const { return !IsRequest() && MyFriendCard->IsOfficial(); }
-    bool IsExpanded() const { return BackingSize > 0; }
+    QString Email() const { return m_card->FriendEmail; }
+    bool IsRequest() const { return m_card->State != FriendCard::FriendState::Friends; }
+    bool IsOfficial() const { return !IsRequest() && m_card->IsOfficial(); }
+    bool IsExpanded() const { return m_backingSize > 0; }
     bool IsRemovable() const { return !IsOfficial() && !IsRequest(); }
     QUrl PictureUrl() const { return m_picture.Url(); }
 
@@ -53,6 +53,8 @@ public:
     void SetCardInformation();
     /// Opens the row over so many detail panels, or closes it with 0.
     void SetCardBacking(int backingSize);
+    /// The friend's day for when the row is open, and whether it offers their shared foods.
+    void SetDetails(QVariantList details, bool sharesFoods);
 
     /// The row's tap.
     Q_INVOKABLE void ShowFriendInfo();
@@ -72,6 +74,12 @@ private:
     UIManager* Manager() const;
 
     QPointer<FriendsList> m_parentWindow;
+    FriendCardPtr m_card;
+    QString m_userNameText;
+    QString m_userInfoText;
+    QVariantList m_details;
+    bool m_sharesFoods = false;
+    int m_backingSize = 0;
     QString m_friendName;
     Sprite m_picture;
     FriendPicture* m_icon = nullptr;
