@@ -99,6 +99,32 @@ TEST_F(ChartBase, YMarkersStandEvenlyFromTheBottomToTheTop)
     EXPECT_EQ(chart.YMarkers().front().position.y(), -100);
 }
 
+TEST_F(ChartBase, AnAxisOfCountsHasWholeMarkersWhereTheirValuesLie)
+{
+    const struct {
+        float yMin, yMax;
+        int marks;
+        QStringList texts;
+    } cases[] = {
+        {12, 18, 5, {"12", "14", "16", "18"}},
+        {12.3f, 17.7f, 5, {"13", "15", "17"}},
+        {0, 3, 5, {"0", "1", "2", "3"}},
+    };
+    for (const auto& [yMin, yMax, marks, texts] : cases) {
+        OrbiskGraph chart;
+        chart.WholeYMarkers = true;
+        chart.SetAxisTitlesAndBounds("", "Reps", 300, 200);
+        chart.SetYAxisMarkers(yMin, yMax, marks, 30);
+        QStringList shown;
+        for (const ChartText& marker : chart.YMarkers()) {
+            shown.append(marker.text);
+            const float value = marker.text.toFloat();
+            EXPECT_NEAR(marker.position.y(), -100 + (value - yMin) / (yMax - yMin) * 200, 1e-3) << value;
+        }
+        EXPECT_EQ(shown, texts) << yMin << " to " << yMax;
+    }
+}
+
 TEST_F(ChartBase, RoundingGivesWholesOrHalves)
 {
     const std::tuple<float, bool, float> cases[] = {

@@ -60,15 +60,7 @@ struct KnownFault {
 
 const std::vector<KnownFault>& KnownFaults()
 {
-    static const std::vector<KnownFault> known{
-        // Found by the tour itself.
-        {"CustomExerciseEditor", "820x1180", "Vormack", "outside the window",
-         "own exercise's editor at 820x1180: its goal rows lie below the window, where nothing scrolls to them"},
-        {"IntroTutorial", "820x1180", "", "outside the window",
-         "diet editions' food intro at 820x1180: the page's texts and sample tiles lie outside the window"},
-        {"VormackTutorial", "820x1180", "Vormack", "outside the window",
-         "exercise tutorial at 820x1180: the page's texts lie outside the window"},
-    };
+    static const std::vector<KnownFault> known{};
     return known;
 }
 

@@ -4,17 +4,25 @@ import Kindora.Ui
 import Kindora.Friends
 import Kindora.Shell
 
-// The profile screen of a signed-in user: their card, and the account's settings.
-ColumnLayout {
+// The profile screen of a signed-in user: their card, their friends and the account's settings. Two columns put the
+// card and the settings beside the friends.
+GridLayout {
     id: panel
 
     required property UserProfileWindow screen
     required property Flickable flickable
+    property bool wide: false
     readonly property ProfileCard card: screen.card
 
-    spacing: Theme.space
+    columns: wide ? 2 : 1
+    columnSpacing: Theme.space
+    rowSpacing: Theme.space
 
     Card {
+        Layout.row: 0
+        Layout.column: 0
+        Layout.preferredWidth: 1
+        Layout.alignment: Qt.AlignTop
         spacing: Theme.unit
 
         Pressable {
@@ -73,12 +81,22 @@ ColumnLayout {
         }
     }
     FriendsSection {
+        Layout.row: panel.wide ? 0 : 1
+        Layout.column: panel.wide ? 1 : 0
+        Layout.rowSpan: panel.wide ? 3 : 1
         Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        Layout.alignment: Qt.AlignTop
         friends: panel.screen.friends
         flickable: panel.flickable
     }
     ColumnLayout {
         objectName: "ProfileSettingsPanel"
+        Layout.row: panel.wide ? 1 : 2
+        Layout.column: 0
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        Layout.alignment: Qt.AlignTop
         visible: panel.screen.settingsShown
         spacing: Theme.space
 
@@ -116,5 +134,12 @@ ColumnLayout {
         LeaveAccountCard {
             flows: panel.screen.account
         }
+    }
+    // Takes what the friends leave beside the card and the settings, so that those two keep together.
+    Item {
+        Layout.row: 2
+        Layout.column: 0
+        Layout.fillHeight: true
+        visible: panel.wide
     }
 }

@@ -7,8 +7,11 @@ ScreenFrame {
     id: view
 
     required property UserProfileWindow screen
+    // The card and the settings beside the friends, as soon as each column can have the content's measure.
+    readonly property bool wide: screen.signedIn && width >= 2 * Theme.contentWidth + Theme.space + 2 * Theme.margin
 
     title: "Profile"
+    maximumWidth: wide ? 2 * Theme.contentWidth + Theme.space : Theme.contentWidth
     backVisible: false
     actions: IconButton {
         objectName: "ProfileSettingsButton"
@@ -24,7 +27,7 @@ ScreenFrame {
         anchors.fill: parent
         // The friends list refreshes when it is pulled down past its top and held.
         boundsBehavior: view.screen.signedIn ? Flickable.DragOverBounds : Flickable.StopAtBounds
-        maximumWidth: view.screen.signedIn ? Theme.contentWidth : Theme.dialogWidth
+        maximumWidth: view.screen.signedIn ? view.maximumWidth : Theme.dialogWidth
 
         Loader {
             Layout.fillWidth: true
@@ -49,6 +52,7 @@ ScreenFrame {
         ProfileAccountPanel {
             screen: view.screen
             flickable: scroll
+            wide: view.wide
         }
     }
     // qmllint enable unqualified

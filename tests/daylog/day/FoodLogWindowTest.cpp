@@ -5,6 +5,7 @@
 #include "daylog/meals/MealTotals.h"
 #include "daylog/portions/MealChoice.h"
 #include "daylog/portions/PortionWindow.h"
+#include "driver/Items.h"
 #include "foodgrid/FoodGrid.h"
 #include "model/diary/NutritionGoal.h"
 #include "ui/layout/OrbiskHelper.h"
@@ -298,6 +299,31 @@ TEST_F(DayLogScreen, DrawsALongDayWithOddEntriesAndKeepsItsPlaceThroughAnEdit)
     EXPECT_TRUE(driver.Sees("149 large Egg"));
     EXPECT_FALSE(driver.Sees("150 large Egg"));
     EXPECT_LT(driver.VisibleTexts().filter("large Egg").size(), 40);
+}
+
+TEST_F(DayLogScreen, ALandscapeTabletPutsTheSummaryAndExtrasBesideTheEntries)
+{
+    Driver& driver = OpenDiet({1180, 820});
+    Eat("egg", 2, "large", "Breakfast");
+    driver.Tap("Day Log");
+    const auto at = [&](const QString& target) { return Items::RectangleOf(driver.Reach(target)); };
+    // Side by side, each column no wider than a readable line, the two together in the middle.
+    const QRectF summary = at("@SummaryCaloriesText");
+    const QRectF weight = at("@WeightButton");
+    const QRectF entry = at("2 large Egg");
+    EXPECT_LT(weight.right(), entry.left());
+    EXPECT_LT(summary.right(), entry.left());
+    EXPECT_LT(at("@CreateMealButton").width(), 600);
+    EXPECT_NEAR(weight.left(), 1180 - at("Options for 2 large Egg").right(), 40);
+
+    // On a phone the one column again: the summary over the entries, the extras after them, wherever they scroll.
+    driver.Resize({390, 844});
+    const auto placed = [&](const QString& target) {
+        const QList<QQuickItem*> items = Items::Matching(driver.Window(), target, false);
+        return items.isEmpty() ? QRectF() : Items::RectangleOf(items.first());
+    };
+    EXPECT_LT(placed("@SummaryCaloriesText").bottom(), placed("2 large Egg").top());
+    EXPECT_GT(placed("@WeightButton").top(), placed("2 large Egg").bottom());
 }
 
 TEST_F(DayLogScreen, SteppingToAnOldDayOnANewDeviceFetchesItInsteadOfMakingAnother)

@@ -3,7 +3,8 @@ import QtQuick
 import QtQuick.Templates as T
 import Kindora.Ui
 
-// A carousel of the model's cards, each a SwipeMenuCard, over a row of page dots. A phone shows one card at a time.
+// A carousel of the model's cards, each a SwipeMenuCard, over a row of page dots. A phone shows one card at a time, and
+// so does a tablet that has no room for the cards beside it whole.
 T.Control {
     id: view
 
@@ -12,7 +13,9 @@ T.Control {
     property alias delegate: cards.delegate
     property string text
     property real cardWidth: Math.min(width - 2 * Theme.margin, Theme.dialogWidth)
-    readonly property real pitch: FormFactor.tablet ? cardWidth : width
+    // The neighbours, at their distant scale, stand a card's width away and inside the margins.
+    readonly property bool peeks: FormFactor.tablet && width >= (2 + Theme.distantScale) * cardWidth + 2 * Theme.margin
+    readonly property real pitch: peeks ? cardWidth : width
     readonly property int currentIndex: menu ? menu.currentIndex : -1
     readonly property real position: menu ? menu.position : 0
 
