@@ -20,13 +20,13 @@ void CustomFoodPickerWindow::RefreshProfileDisplay(const FriendCardPtr& card)
     } else {
         m_friendName = shown.ShownName();
         FriendEmailText = shown.ShownAddress();
-        if (!m_icon && !shown.IconURL.isEmpty()) {
+        if (!m_icon && !shown.IconURL().isEmpty()) {
             m_icon = new FriendPicture(this);
             connect(m_icon, &FriendPicture::ready, this, [this](Sprite picture) {
                 m_picture = picture;
                 emit changed();
             });
-            m_icon->Load(shown.IconURL);
+            m_icon->Load(shown.IconURL());
         }
     }
     const auto byName = [](const auto& a, const auto& b) {

@@ -4,7 +4,6 @@
 #include "base/AppInfo.h"
 #include "base/Deployment.h"
 #include "base/Log.h"
-#include "model/user/FriendStatus.h"
 
 namespace {
 
@@ -71,25 +70,24 @@ bool FriendCard::IsOfficial() const
 
 void FriendCard::SetStatus(const QString& rawData)
 {
-    const std::optional<FriendStatus> status = FriendStatus::Parse(rawData);
+    std::optional<FriendStatus> status = FriendStatus::Parse(rawData);
     if (!status)
         return;
-    LastUpdate = status->UpdatedAtUtc;
-    CaloriesEaten = status->CaloriesEaten;
-    CalorieGoal = status->CalorieGoal;
-    CarbsEaten = status->CarbsEaten;
-    CarbGoal = status->CarbGoal;
-    FatEaten = status->FatEaten;
-    FatGoal = status->FatGoal;
-    ProteinEaten = status->ProteinEaten;
-    ProteinGoal = status->ProteinGoal;
-    FastedToday = status->FastedToday;
-    LastFastMinutes = float(status->FastMinutes);
-    StillIldrun = status->IsFasting;
-    VormackCaloriesToday = status->CaloriesBurned;
-    DietAppName = status->Edition;
-    IconURL = status->Icon;
+    m_status = std::move(status);
     Log::Debug(Log::Sync, "Data parsed correctly");
+}
+
+std::optional<QString> FriendCard::DietAppName() const
+{
+    if (!m_status)
+        return std::nullopt;
+    return m_status->Edition;
+}
+
+const FriendStatus& FriendCard::Day() const
+{
+    static const FriendStatus empty;
+    return m_status ? *m_status : empty;
 }
 
 QString FriendCard::StateName(FriendState state)

@@ -2,6 +2,7 @@
 
 #include "backend/services/Sprite.h"
 #include "base/DateTime.h"
+#include "model/user/FriendStatus.h"
 
 #include <QString>
 #include <memory>
@@ -29,23 +30,27 @@ public:
     QString FriendName;
     QString FriendEmail;
 
-    DateTime LastUpdate;
-    int CaloriesEaten = 0;
-    int CalorieGoal = 0;
-    float CarbsEaten = 0;
-    float CarbGoal = 0;
-    float FatEaten = 0;
-    float FatGoal = 0;
-    float ProteinEaten = 0;
-    float ProteinGoal = 0;
-    bool FastedToday = false;
-    float LastFastMinutes = 0;
-    bool StillIldrun = false;
-    int VormackCaloriesToday = 0;
+    /// The friend's latest shared day, as it arrived; unset until a status has been read.
+    const std::optional<FriendStatus>& Status() const { return m_status; }
+
+    // The shared day under the names that rows read it by; an unread status reads as an empty day.
+    DateTime LastUpdate() const { return Day().UpdatedAtUtc; }
+    int CaloriesEaten() const { return Day().CaloriesEaten; }
+    int CalorieGoal() const { return Day().CalorieGoal; }
+    float CarbsEaten() const { return Day().CarbsEaten; }
+    float CarbGoal() const { return Day().CarbGoal; }
+    float FatEaten() const { return Day().FatEaten; }
+    float FatGoal() const { return Day().FatGoal; }
+    float ProteinEaten() const { return Day().ProteinEaten; }
+    float ProteinGoal() const { return Day().ProteinGoal; }
+    bool FastedToday() const { return Day().FastedToday; }
+    float LastFastMinutes() const { return float(Day().FastMinutes); }
+    bool StillIldrun() const { return Day().IsFasting; }
+    int VormackCaloriesToday() const { return Day().CaloriesBurned; }
     /// The edition that the friend uses; unset until a status has been read.
-    std::optional<QString> DietAppName;
+    std::optional<QString> DietAppName() const;
     /// A built-in icon's name, or the address of the friend's picture.
-    QString IconURL;
+    QString IconURL() const { return Day().Icon; }
 
     /// Unset until the friend's records have been loaded.
     std::optional<std::vector<FriendFoodPtr>> CustomFoods;
@@ -64,10 +69,16 @@ public:
 
     /// Takes a friend's status line; a line that is too short changes nothing.
     void SetStatus(const QString& rawData);
+    void SetStatus(const FriendStatus& status) { m_status = status; }
 
     static QString StateName(FriendState state);
     /// The official account's picture in the running edition.
     static Sprite OfficialPicture();
+
+private:
+    const FriendStatus& Day() const;
+
+    std::optional<FriendStatus> m_status;
 };
 
 using FriendCardPtr = std::shared_ptr<FriendCard>;

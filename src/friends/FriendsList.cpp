@@ -32,8 +32,8 @@ const QString OfflineText = "Friend Sharing not available when offline. Please t
 
 FriendCardButton::FriendCardButton(FriendsList* list, FriendCardPtr card)
     : QObject(list)
-    , MyFriendCard(std::move(card))
     , m_parentWindow(list)
+    , m_card(std::move(card))
 {
 }
 
@@ -44,34 +44,34 @@ UIManager* FriendCardButton::Manager() const
 
 void FriendCardButton::SetCardInformation()
 {
-    const FriendCard& card = *MyFriendCard;
+    const FriendCard& card = *m_card;
     if (card.FriendEmail.contains(u'@'))
         m_friendName = card.ShownName();
     if (card.State != FriendCard::FriendState::Friends) {
-        UserInfoText = card.ShownAddress();
+        m_userInfoText = card.ShownAddress();
         if (card.State == FriendCard::FriendState::Pending)
-            UserNameText = "Friend request from " + m_friendName + ".";
+            m_userNameText = "Friend request from " + m_friendName + ".";
         else if (card.State == FriendCard::FriendState::Sent)
-            UserNameText = "Request sent to " + m_friendName + ".";
+            m_userNameText = "Request sent to " + m_friendName + ".";
         emit changed();
         return;
     }
     if (card.IsOfficial()) {
-        UserNameText = "Kindora Official";
-        UserInfoText = "Check back frequently for our special recipes!";
+        m_userNameText = "Kindora Official";
+        m_userInfoText = "Check back frequently for our special recipes!";
         m_picture = FriendCard::OfficialPicture();
     } else {
-        UserInfoText = card.ShownAddress();
-        UserNameText = m_friendName;
+        m_userInfoText = card.ShownAddress();
+        m_userNameText = m_friendName;
         HoldForIcons();
     }
     if (!card.CustomFoods && FriendManager::Instance) {
-        FriendManager::Instance->UpdateFoodList(MyFriendCard, {this, [this](FriendCardPtr loaded) {
-                                                                   if (loaded)
-                                                                       MyFriendCard = loaded;
-                                                                   if (m_parentWindow && IsExpanded())
-                                                                       m_parentWindow->IndividualCardInfo(*this);
-                                                               }});
+        FriendManager::Instance->UpdateFoodList(m_card, {this, [this](FriendCardPtr loaded) {
+                                                             if (loaded)
+                                                                 m_card = loaded;
+                                                             if (m_parentWindow && IsExpanded())
+                                                                 m_parentWindow->IndividualCardInfo(*this);
+                                                         }});
     }
     emit changed();
 }
@@ -79,7 +79,7 @@ void FriendCardButton::SetCardInformation()
 Routine FriendCardButton::HoldForIcons()
 {
     for (int check = 0; check < StatusChecks; ++check) {
-        if (MyFriendCard->DietAppName) {
+        if (m_card->DietAppName()) {
             SetUpFriendIcon();
             co_return;
         }
@@ -89,19 +89,26 @@ Routine FriendCardButton::HoldForIcons()
 
 void FriendCardButton::SetUpFriendIcon()
 {
-    if (MyFriendCard->IconURL.isEmpty())
+    if (m_card->IconURL().isEmpty())
         return;
     m_icon = new FriendPicture(this);
     connect(m_icon, &FriendPicture::ready, this, [this](Sprite picture) {
         m_picture = picture;
         emit changed();
     });
-    m_icon->Load(MyFriendCard->IconURL);
+    m_icon->Load(m_card->IconURL());
+}
+
+void FriendCardButton::SetDetails(QVariantList details, bool sharesFoods)
+{
+    m_details = std::move(details);
+    m_sharesFoods = sharesFoods;
+    emit changed();
 }
 
 void FriendCardButton::SetCardBacking(int backingSize)
 {
-    BackingSize = std::max(0, backingSize);
+    m_backingSize = std::max(0, backingSize);
     emit changed();
 }
 
@@ -110,7 +117,7 @@ void FriendCardButton::ShowFriendInfo()
     UIManager* manager = Manager();
     if (!manager)
         return;
-    switch (MyFriendCard->State) {
+    switch (m_card->State) {
     case FriendCard::FriendState::Pending:
         // Blocking cannot be undone: it comes after adding, drawn as a warning.
         if (Popup* dialog = manager->ShowThreeChoiceDialog(
@@ -125,7 +132,7 @@ void FriendCardButton::ShowFriendInfo()
         break;
     case FriendCard::FriendState::Friends:
         if (m_parentWindow)
-            m_parentWindow->ShowFriendCardInfo(MyFriendCard);
+            m_parentWindow->ShowFriendCardInfo(m_card);
         break;
     case FriendCard::FriendState::None:
     case FriendCard::FriendState::Blocked:
@@ -138,9 +145,9 @@ void FriendCardButton::RequestResponse(int response)
     if (!FriendManager::Instance)
         return;
     if (response == BlockOption)
-        FriendManager::Instance->BlockFriend(MyFriendCard, {this, &FriendCardButton::RequestUpdated});
+        FriendManager::Instance->BlockFriend(m_card, {this, &FriendCardButton::RequestUpdated});
     else if (response == Popup::Yes)
-        FriendManager::Instance->ConfirmFriend(MyFriendCard, {this, &FriendCardButton::RequestUpdated});
+        FriendManager::Instance->ConfirmFriend(m_card, {this, &FriendCardButton::RequestUpdated});
 }
 
 void FriendCardButton::RequestUpdated(bool success)
@@ -188,15 +195,15 @@ void FriendCardButton::RemovalResponse(int response)
                                  "User Removed");
     };
     if (response == BlockOption)
-        m_parentWindow->BlockFriend(MyFriendCard, done);
+        m_parentWindow->BlockFriend(m_card, done);
     else
-        m_parentWindow->RemoveFriend(MyFriendCard, done);
+        m_parentWindow->RemoveFriend(m_card, done);
 }
 
 void FriendCardButton::ShowCustomFoodPicker()
 {
     if (m_parentWindow)
-        m_parentWindow->ShowCustomFoodPicker(MyFriendCard);
+        m_parentWindow->ShowCustomFoodPicker(m_card);
 }
 
 FriendsList::FriendsList(UIState* screen)
@@ -293,7 +300,7 @@ void FriendsList::ShowFriendCardInfo(const FriendCardPtr& card)
     else
         SelectedFriendCard = card;
     for (FriendCardButton* row : m_friendButtons) {
-        const bool selected = SelectedFriendCard && row->MyFriendCard->FriendID == SelectedFriendCard->FriendID;
+        const bool selected = SelectedFriendCard && row->MyFriendCard()->FriendID == SelectedFriendCard->FriendID;
         row->SetCardBacking(selected ? IndividualCardInfo(*row) : 0);
     }
     m_noFriendsShown = m_friendButtons.empty();
@@ -305,36 +312,37 @@ void FriendsList::ShowFriendCardInfo(const FriendCardPtr& card)
 
 int FriendsList::IndividualCardInfo(FriendCardButton& row)
 {
-    const FriendCard& card = *row.MyFriendCard;
+    const FriendCard& card = *row.MyFriendCard();
     QVariantList details;
     const auto panel = [&](const QString& glyph, const QString& value, const QString& title, const QString& text) {
         details.append(QVariantMap{{"glyph", glyph}, {"value", value}, {"title", title}, {"text", text}});
     };
-    if (card.CaloriesEaten > 0) {
-        panel("utensils", QString::number(card.CaloriesEaten),
-              "Calories Eaten on " + card.LastUpdate.ToLocalTime().ToShortDateString(),
-              "Protein " + FormatNumber(card.ProteinEaten, u"####0.#") + " g · Fat "
-                  + GeneralText(card.FatEaten, NumberStyle::Device) + " g · Carbs "
-                  + GeneralText(card.CarbsEaten, NumberStyle::Device) + " g");
+    if (card.CaloriesEaten() > 0) {
+        panel("utensils", QString::number(card.CaloriesEaten()),
+              "Calories Eaten on " + card.LastUpdate().ToLocalTime().ToShortDateString(),
+              "Protein " + FormatNumber(card.ProteinEaten(), u"####0.#") + " g · Fat "
+                  + GeneralText(card.FatEaten(), NumberStyle::Device) + " g · Carbs "
+                  + GeneralText(card.CarbsEaten(), NumberStyle::Device) + " g");
     }
-    if (card.VormackCaloriesToday > 0)
-        panel("dumbbell", {}, QString::number(card.VormackCaloriesToday) + " Calories Burned during last Vormack!", {});
-    if (card.LastFastMinutes > 0) {
-        const QString hours = FormatNumber(card.LastFastMinutes / 60, u"####0.#");
-        if (card.StillIldrun)
+    if (card.VormackCaloriesToday() > 0)
+        panel("dumbbell", {}, QString::number(card.VormackCaloriesToday()) + " Calories Burned during last Vormack!",
+              {});
+    if (card.LastFastMinutes() > 0) {
+        const QString hours = FormatNumber(card.LastFastMinutes() / 60, u"####0.#");
+        if (card.StillIldrun())
             panel("timer", {}, "Currently ildrun!", {});
-        else if (card.FastedToday)
+        else if (card.FastedToday())
             panel("timer", {}, "Fast of " + hours + " hours finished today!", {});
         else
             panel("timer", {}, "Last fast was " + hours + " hours!", {});
     }
-    row.SharesFoods =
+    const bool sharesFoods =
         card.CustomFoods && (!card.CustomFoods->empty() || (card.IsOfficial() && card.Meals && !card.Meals->empty()));
-    if (details.isEmpty() && !row.SharesFoods)
+    if (details.isEmpty() && !sharesFoods)
         panel("info", {}, "Nothing shared yet", "Their day shows here once they log it.");
-    row.Details = details;
-    emit row.changed();
-    return int(details.size()) + (row.SharesFoods ? 1 : 0);
+    const int panels = int(details.size()) + (sharesFoods ? 1 : 0);
+    row.SetDetails(std::move(details), sharesFoods);
+    return panels;
 }
 
 void FriendsList::AddFriend()
@@ -447,7 +455,7 @@ Routine FriendsList::RefreshHold()
     if (!m_screen || !FriendManager::Instance)
         co_return;
     m_lastRefreshTime = Now();
-    m_heldScrollTime = 0;
+    m_pull.RestartHold();
     m_screen->LoadingMessage = "Loading friends...";
     m_screen->SetIsLoading(true);
     emit refreshChanged();
@@ -492,54 +500,17 @@ bool FriendsList::RefreshShown() const
     return !RefreshBlocked() && !m_friendButtons.empty();
 }
 
-void FriendsList::SetRefreshDisplay(bool armed, double progress)
-{
-    m_reachedHold = armed;
-    m_refreshProgress = std::clamp(progress, 0.0, 1.0);
-    emit refreshChanged();
-}
-
 void FriendsList::CheckRefresh(double pulled)
 {
     if (RefreshBlocked()) {
-        m_holdStart = -1;
-        return SetRefreshDisplay(false, 0);
+        m_pull.Cancel();
+        emit refreshChanged();
+        return;
     }
-    const double h = m_minimumRefreshHoldTime;
-    if (!m_reachedHold) {
-        if (pulled >= 1) {
-            m_holdStart = Now();
-            m_heldScrollTime = 0;
-            return SetRefreshDisplay(true, 0);
-        }
-        return SetRefreshDisplay(false, pulled <= 0.01 ? 0 : pulled);
-    }
-    if (pulled < 0) {
-        m_holdStart = -1;
-        return SetRefreshDisplay(true, 0);
-    }
-    // Held at the arming depth, the time counts up to twice what a refresh needs.
-    if (pulled >= 1) {
-        if (m_holdStart < 0)
-            m_holdStart = Now() - m_heldScrollTime;
-        m_heldScrollTime = std::min(2 * h, Now() - m_holdStart);
-    } else if (m_holdStart >= 0) {
-        m_heldScrollTime = std::min(2 * h, Now() - m_holdStart);
-        m_holdStart = -1;
-    }
-    if (pulled < 1 && m_heldScrollTime < h) {
-        if (pulled < 0.5) {
-            m_heldScrollTime = 0;
-            return SetRefreshDisplay(false, 0);
-        }
-        return SetRefreshDisplay(true, m_heldScrollTime / h);
-    }
-    if (pulled < 1 && m_heldScrollTime > h) {
-        // Let go after holding long enough.
-        m_heldScrollTime = 0;
-        SetRefreshDisplay(false, 0);
+    const bool letGo = m_pull.Pull(pulled, Now());
+    emit refreshChanged();
+    if (letGo) {
         emit scrollReset();
-        return RefreshFriendManager();
+        RefreshFriendManager();
     }
-    SetRefreshDisplay(true, m_heldScrollTime / h);
 }

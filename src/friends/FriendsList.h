@@ -4,6 +4,7 @@
 #include "friends/FriendCard.h"
 #include "friends/FriendPicture.h"
 #include "friends/ObjectRows.h"
+#include "friends/PullHold.h"
 
 #include <QPointer>
 #include <QtQml/qqml.h>
@@ -18,8 +19,8 @@ class FriendCardButton : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(QString name MEMBER UserNameText NOTIFY changed)
-    Q_PROPERTY(QString info MEMBER UserInfoText NOTIFY changed)
+    Q_PROPERTY(QString name READ UserNameText NOTIFY changed)
+    Q_PROPERTY(QString info READ UserInfoText NOTIFY changed)
     Q_PROPERTY(QString email READ Email CONSTANT)
     Q_PROPERTY(bool request READ IsRequest CONSTANT)
     Q_PROPERTY(bool official READ IsOfficial CONSTANT)
@@ -27,24 +28,24 @@ class FriendCardButton : public QObject {
     Q_PROPERTY(bool removable READ IsRemovable NOTIFY changed)
     Q_PROPERTY(QUrl picture READ PictureUrl NOTIFY changed)
     // The friend's day while the row is open.
-    Q_PROPERTY(QVariantList details MEMBER Details NOTIFY changed)
-    Q_PROPERTY(bool sharesFoods MEMBER SharesFoods NOTIFY changed)
+    Q_PROPERTY(QVariantList details READ Details NOTIFY changed)
+    Q_PROPERTY(bool sharesFoods READ SharesFoods NOTIFY changed)
 public:
     FriendCardButton(FriendsList* list, FriendCardPtr card);
 
-    FriendCardPtr MyFriendCard;
-    QString UserNameText;
-    QString UserInfoText;
+    const FriendCardPtr& MyFriendCard() const { return m_card; }
+    const QString& UserNameText() const { return m_userNameText; }
+    const QString& UserInfoText() const { return m_userInfoText; }
     /// Each panel: "glyph", "value", "title" and "text".
-    QVariantList Details;
-    bool SharesFoods = false;
+    const QVariantList& Details() const { return m_details; }
+    bool SharesFoods() const { return m_sharesFoods; }
     /// The number of detail panels that the row shows; 0 while it is closed.
-    int BackingSize = 0;
+    int BackingSize() const { return m_backingSize; }
 
-    QString Email() const { return MyFriendCard->FriendEmail; }
-    bool IsRequest() const { return MyFriendCard->State != FriendCard::FriendState::Friends; }
-    bool IsOfficial() const { return !IsRequest() && MyFriendCard->IsOfficial(); }
-    bool IsExpanded() const { return BackingSize > 0; }
+    QString Email() const { return m_card->FriendEmail; }
+    bool IsRequest() const { return m_card->State != FriendCard::FriendState::Friends; }
+    bool IsOfficial() const { return !IsRequest() && m_card->IsOfficial(); }
+    bool IsExpanded() const { return m_backingSize > 0; }
     bool IsRemovable() const { return !IsOfficial() && !IsRequest(); }
     QUrl PictureUrl() const { return m_picture.Url(); }
 
@@ -52,6 +53,8 @@ public:
     void SetCardInformation();
     /// Opens the row over so many detail panels, or closes it with 0.
     void SetCardBacking(int backingSize);
+    /// The friend's day for when the row is open, and whether it offers their shared foods.
+    void SetDetails(QVariantList details, bool sharesFoods);
 
     /// The row's tap.
     Q_INVOKABLE void ShowFriendInfo();
@@ -71,6 +74,12 @@ private:
     UIManager* Manager() const;
 
     QPointer<FriendsList> m_parentWindow;
+    FriendCardPtr m_card;
+    QString m_userNameText;
+    QString m_userInfoText;
+    QVariantList m_details;
+    bool m_sharesFoods = false;
+    int m_backingSize = 0;
     QString m_friendName;
     Sprite m_picture;
     FriendPicture* m_icon = nullptr;
@@ -89,9 +98,9 @@ class FriendsList : public QObject {
     Q_PROPERTY(bool noFriendsShown MEMBER m_noFriendsShown NOTIFY changed)
     Q_PROPERTY(bool refreshFailed READ RefreshFailed NOTIFY changed)
     Q_PROPERTY(bool refreshShown READ RefreshShown NOTIFY refreshChanged)
-    Q_PROPERTY(bool refreshArmed MEMBER m_reachedHold NOTIFY refreshChanged)
-    Q_PROPERTY(double refreshProgress MEMBER m_refreshProgress NOTIFY refreshChanged)
-    Q_PROPERTY(double holdSeconds MEMBER m_minimumRefreshHoldTime CONSTANT)
+    Q_PROPERTY(bool refreshArmed READ RefreshArmed NOTIFY refreshChanged)
+    Q_PROPERTY(double refreshProgress READ RefreshProgress NOTIFY refreshChanged)
+    Q_PROPERTY(double holdSeconds READ HoldSeconds CONSTANT)
 public:
     using State = FriendCard::FriendState;
 
@@ -103,7 +112,6 @@ public:
     /// Called when the user should add their name.
     std::function<void()> OnNameWanted;
 
-    double m_minimumRefreshHoldTime = 0.75;
     int m_secondsUntilUserCanRefreshAgain = 60;
 
     void ShowOnlineFriendsDisplay();
@@ -136,6 +144,9 @@ public:
     /// The last refresh got no answer that could be read; the cards are those held before it.
     bool RefreshFailed() const;
     bool RefreshShown() const;
+    bool RefreshArmed() const { return m_pull.Armed(); }
+    double RefreshProgress() const { return m_pull.Progress(); }
+    double HoldSeconds() const { return m_pull.HoldSeconds(); }
     /// The lists were asked for since the offline notice was last shown.
     bool IsShowingOnline() const { return m_addShown; }
 
@@ -147,7 +158,6 @@ signals:
 
 private:
     Routine RefreshHold();
-    void SetRefreshDisplay(bool armed, double progress);
     bool RefreshBlocked() const;
 
     QPointer<UIState> m_screen;
@@ -163,10 +173,6 @@ private:
     QString m_noFriendsText;
     /// Seconds on the frame clock of the last refresh; negative before the first.
     double m_lastRefreshTime = -1;
-    /// When the pull reached the arming depth and was held there; negative while it is not held.
-    double m_holdStart = -1;
-    double m_heldScrollTime = 0;
-    bool m_reachedHold = false;
-    double m_refreshProgress = 0;
+    PullHold m_pull{0.75};
     Routine m_refreshing;
 };

@@ -59,24 +59,24 @@ TEST(FriendCardStatus, ReadsTheSharedDayAndIgnoresWhatIsTooShort)
     FriendCard card;
     card.SetStatus("1|2|3");
     card.SetStatus("1|2|3|4|5|6|7|8|9|True");
-    EXPECT_FALSE(card.DietAppName.has_value());
+    EXPECT_FALSE(card.DietAppName().has_value());
 
     // 2026-03-07 10:30 UTC.
     card.SetStatus("134173530000000000|1200|2000|150|200|40|60|80|100|True|90.5|False|300|Quandel|profile_cat");
-    EXPECT_EQ(card.LastUpdate, DateTime(2026, 3, 7, 10, 30, 0, DateTimeKind::Utc));
-    EXPECT_EQ(card.CaloriesEaten, 1200);
-    EXPECT_FLOAT_EQ(card.ProteinEaten, 80);
-    EXPECT_TRUE(card.FastedToday);
-    EXPECT_FALSE(card.StillIldrun);
-    EXPECT_FLOAT_EQ(card.LastFastMinutes, 90.5f);
-    EXPECT_EQ(card.VormackCaloriesToday, 300);
-    EXPECT_EQ(card.DietAppName, "Quandel");
-    EXPECT_EQ(card.IconURL, "profile_cat");
+    EXPECT_EQ(card.LastUpdate(), DateTime(2026, 3, 7, 10, 30, 0, DateTimeKind::Utc));
+    EXPECT_EQ(card.CaloriesEaten(), 1200);
+    EXPECT_FLOAT_EQ(card.ProteinEaten(), 80);
+    EXPECT_TRUE(card.FastedToday());
+    EXPECT_FALSE(card.StillIldrun());
+    EXPECT_FLOAT_EQ(card.LastFastMinutes(), 90.5f);
+    EXPECT_EQ(card.VormackCaloriesToday(), 300);
+    EXPECT_EQ(card.DietAppName(), "Quandel");
+    EXPECT_EQ(card.IconURL(), "profile_cat");
 
     // Thirteen fields: the running edition, and no picture.
     card.SetStatus("0|1|2|3|4|5|6|7|8|False|0|False|0");
-    EXPECT_EQ(card.DietAppName, AppInfo::Current().ProductName);
-    EXPECT_EQ(card.IconURL, "");
+    EXPECT_EQ(card.DietAppName(), AppInfo::Current().ProductName);
+    EXPECT_EQ(card.IconURL(), "");
 }
 
 class FriendRelations : public FriendsSandbox {};
@@ -116,13 +116,13 @@ TEST_F(FriendRelations, ARequestIsSentSeenAcceptedAndEndsInAFriendshipOnBothSide
     for (const FriendCardPtr& card : friends)
         emails << card->FriendEmail;
     EXPECT_EQ(emails, QStringList({ann.email, Deployment::Current().OfficialAccountEmail}));
-    EXPECT_TRUE(friends[0]->DietAppName.has_value());
+    EXPECT_TRUE(friends[0]->DietAppName().has_value());
 
     Become(ann);
     const FriendCardPtr bobCard = Friend(bob.email);
     ASSERT_TRUE(bobCard);
     EXPECT_EQ(bobCard->State, State::Friends);
-    EXPECT_EQ(bobCard->DietAppName, "Tressin");
+    EXPECT_EQ(bobCard->DietAppName(), "Tressin");
 }
 
 TEST_F(FriendRelations, ARefusedOrFailedChangeLeavesTheCardAsItWas)

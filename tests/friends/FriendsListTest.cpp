@@ -36,14 +36,14 @@ protected:
     {
         QStringList names;
         for (const FriendCardButton* row : List().Rows())
-            names << row->UserNameText;
+            names << row->UserNameText();
         return names;
     }
 
     FriendCardButton& Row(const QString& name)
     {
         for (FriendCardButton* row : List().Rows()) {
-            if (row->UserNameText == name)
+            if (row->UserNameText() == name)
                 return *row;
         }
         throw DriveError("No row " + name);
@@ -52,7 +52,7 @@ protected:
     static QStringList Titles(const FriendCardButton& row)
     {
         QStringList titles;
-        for (const QVariant& panel : row.Details)
+        for (const QVariant& panel : row.Details())
             titles << panel.toMap().value("title").toString();
         return titles;
     }
@@ -96,15 +96,15 @@ TEST_F(FriendsListRules, AnOpenFriendShowsWhatTheyShare)
     EXPECT_EQ(Titles(Row("Busy")),
               QStringList({"Calories Eaten on 3/7/2026", "320 Calories Burned during last Vormack!",
                            "Fast of 16 hours finished today!"}));
-    EXPECT_EQ(Row("Busy").Details[0].toMap().value("text"), "Protein 82.3 g · Fat 41.5 g · Carbs 150 g");
-    EXPECT_FALSE(Row("Busy").SharesFoods);
+    EXPECT_EQ(Row("Busy").Details()[0].toMap().value("text"), "Protein 82.3 g · Fat 41.5 g · Carbs 150 g");
+    EXPECT_FALSE(Row("Busy").SharesFoods());
     // With a row open, pulling the list refreshes nothing.
     EXPECT_FALSE(List().RefreshShown());
 
     List().ShowFriendCardInfo(quiet);
     EXPECT_FALSE(Row("Busy").IsExpanded());
     EXPECT_EQ(Titles(Row("Quiet")), QStringList());
-    EXPECT_TRUE(Row("Quiet").SharesFoods);
+    EXPECT_TRUE(Row("Quiet").SharesFoods());
     List().ShowFriendCardInfo(none);
     EXPECT_EQ(Titles(Row("None")), QStringList({"Nothing shared yet"}));
     List().ShowFriendCardInfo(none);
