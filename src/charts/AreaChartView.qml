@@ -83,20 +83,26 @@ ChartPlot {
         }
     }
     // The points' pictures stand over their dots, inside the plot, and behind every dot, so that a picture never
-    // hides a point or the axis beside it.
+    // hides a point or the axis beside it. Only the points that have a picture make one.
     Repeater {
         model: view.areaChart.points
 
-        Picture {
-            required property var modelData
+        Loader {
+            id: pointPicture
 
-            objectName: "PointPicture"
+            required property var modelData
+            readonly property int size: Theme.pictureSmall
+
             x: Math.max(0, Math.min(view.mapX(modelData.x) - size / 2, view.plot.width - size))
             y: view.mapY(modelData.y) - Theme.spaceSmall / 2 - Theme.unit - size
-            visible: modelData.picture !== "" && !modelData.active
-            name: modelData.picture
-            tint: modelData.pictureTint
-            size: Theme.pictureSmall
+            active: modelData.picture !== ""
+            visible: !modelData.active
+            sourceComponent: Picture {
+                objectName: "PointPicture"
+                name: pointPicture.modelData.picture
+                tint: pointPicture.modelData.pictureTint
+                size: pointPicture.size
+            }
         }
     }
     Repeater {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kindora.Ui
 
@@ -39,11 +40,14 @@ Item {
         border.width: dot.dotPicture === "" ? Theme.stroke : 0
         border.color: Theme.card
 
-        Picture {
+        // Made only for a dot that has a picture: a chart can hold hundreds of dots.
+        Loader {
             anchors.centerIn: parent
-            visible: dot.dotPicture !== ""
-            name: dot.dotPicture
-            size: Math.max(parent.width, Theme.glyphSmall)
+            active: dot.dotPicture !== ""
+            sourceComponent: Picture {
+                name: dot.dotPicture
+                size: Math.max(disc.width, Theme.glyphSmall)
+            }
         }
 
         Behavior on width {
@@ -52,26 +56,34 @@ Item {
             }
         }
     }
-    Rectangle {
-        id: bubble
+    // Made only while shown, as the picture above.
+    Loader {
         x: dot.width / 2 + Math.max(-dot.leftRoom, Math.min(-width / 2, dot.rightRoom - width))
         anchors.bottom: disc.top
         anchors.bottomMargin: Theme.unit
-        visible: dot.shown && text.text.trim() !== ""
-        width: text.implicitWidth + Theme.spaceSmall
-        height: text.implicitHeight + Theme.unit
-        radius: Theme.unit
-        color: dot.active ? dot.color : Theme.card
-        border.width: dot.active ? 0 : Theme.hairline
-        border.color: Theme.line
+        active: dot.shown
+        sourceComponent: bubble
+    }
+    Component {
+        id: bubble
 
-        Label {
-            id: text
-            anchors.centerIn: parent
-            text: (dot.value + " " + dot.label).trim()
-            size: Theme.textSmall
-            weight: Font.Medium
-            color: dot.active ? Theme.card : Theme.text
+        Rectangle {
+            visible: text.text.trim() !== ""
+            width: text.implicitWidth + Theme.spaceSmall
+            height: text.implicitHeight + Theme.unit
+            radius: Theme.unit
+            color: dot.active ? dot.color : Theme.card
+            border.width: dot.active ? 0 : Theme.hairline
+            border.color: Theme.line
+
+            Label {
+                id: text
+                anchors.centerIn: parent
+                text: (dot.value + " " + dot.label).trim()
+                size: Theme.textSmall
+                weight: Font.Medium
+                color: dot.active ? Theme.card : Theme.text
+            }
         }
     }
     MouseArea {
