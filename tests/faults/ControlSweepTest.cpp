@@ -164,10 +164,8 @@ QString NameOf(QQuickItem* control)
 
 /// QML warnings that a tap on the screen gives, each a fault of its own that is known and to be mended, and until
 /// then not one of the sweep's.
-const std::map<QString, std::string> KnownWarnings = {
-    // The y markers' gutter is measured from the markers, which the gutter's width lays out.
-    {"GraphingSuite", "ChartPlot.qml:33:5: QML TextMetrics: Binding loop detected for property \"text\""},
-};
+/// None is known now.
+const std::map<QString, std::string> KnownWarnings = {};
 
 /// Where the control is declared: its file, line and column. The rows of one list share it.
 QString DeclarationOf(const QQuickItem* control)
