@@ -83,26 +83,20 @@ ChartPlot {
         }
     }
     // The points' pictures stand over their dots, inside the plot, and behind every dot, so that a picture never
-    // hides a point or the axis beside it. Only the points that have a picture make one.
+    // hides a point or the axis beside it.
     Repeater {
         model: view.areaChart.points
 
-        Loader {
-            id: pointPicture
-
+        Picture {
             required property var modelData
-            readonly property int size: Theme.pictureSmall
 
+            objectName: "PointPicture"
             x: Math.max(0, Math.min(view.mapX(modelData.x) - size / 2, view.plot.width - size))
             y: view.mapY(modelData.y) - Theme.spaceSmall / 2 - Theme.unit - size
-            active: modelData.picture !== ""
-            visible: !modelData.active
-            sourceComponent: Picture {
-                objectName: "PointPicture"
-                name: pointPicture.modelData.picture
-                tint: pointPicture.modelData.pictureTint
-                size: pointPicture.size
-            }
+            visible: modelData.picture !== "" && !modelData.active
+            name: modelData.picture
+            tint: modelData.pictureTint
+            size: Theme.pictureSmall
         }
     }
     Repeater {

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Kindora.Ui
 
@@ -40,14 +39,11 @@ Item {
         border.width: dot.dotPicture === "" ? Theme.stroke : 0
         border.color: Theme.card
 
-        // Made only for a dot that has a picture: a chart can hold hundreds of dots.
-        Loader {
+        Picture {
             anchors.centerIn: parent
-            active: dot.dotPicture !== ""
-            sourceComponent: Picture {
-                name: dot.dotPicture
-                size: Math.max(disc.width, Theme.glyphSmall)
-            }
+            visible: dot.dotPicture !== ""
+            name: dot.dotPicture
+            size: Math.max(parent.width, Theme.glyphSmall)
         }
 
         Behavior on width {
@@ -56,34 +52,26 @@ Item {
             }
         }
     }
-    // Made only while shown, as the picture above.
-    Loader {
+    Rectangle {
+        id: bubble
         x: dot.width / 2 + Math.max(-dot.leftRoom, Math.min(-width / 2, dot.rightRoom - width))
         anchors.bottom: disc.top
         anchors.bottomMargin: Theme.unit
-        active: dot.shown
-        sourceComponent: bubble
-    }
-    Component {
-        id: bubble
+        visible: dot.shown && text.text.trim() !== ""
+        width: text.implicitWidth + Theme.spaceSmall
+        height: text.implicitHeight + Theme.unit
+        radius: Theme.unit
+        color: dot.active ? dot.color : Theme.card
+        border.width: dot.active ? 0 : Theme.hairline
+        border.color: Theme.line
 
-        Rectangle {
-            visible: text.text.trim() !== ""
-            width: text.implicitWidth + Theme.spaceSmall
-            height: text.implicitHeight + Theme.unit
-            radius: Theme.unit
-            color: dot.active ? dot.color : Theme.card
-            border.width: dot.active ? 0 : Theme.hairline
-            border.color: Theme.line
-
-            Label {
-                id: text
-                anchors.centerIn: parent
-                text: (dot.value + " " + dot.label).trim()
-                size: Theme.textSmall
-                weight: Font.Medium
-                color: dot.active ? Theme.card : Theme.text
-            }
+        Label {
+            id: text
+            anchors.centerIn: parent
+            text: (dot.value + " " + dot.label).trim()
+            size: Theme.textSmall
+            weight: Font.Medium
+            color: dot.active ? Theme.card : Theme.text
         }
     }
     MouseArea {
