@@ -175,12 +175,15 @@ test('log-ins slow by account and by address, sign-ups count as one, and only th
   const forged = () => ({ 'X-Forwarded-For': `10.${randomInt(256)}.${randomInt(256)}.${randomInt(256)}` });
   const someone = () => `${randomUUID()}@example.org`;
 
-  // Sign-ups of one caller, by either path, are one count of 20 a minute; a forged header makes no other caller.
+  // Sign-ups of one caller, by either path and to either server, are one count of 20 a minute; a forged header makes
+  // no other caller.
   const signUps = [];
   for (let index = 0; index < 21; ++index) {
     const email = someone();
     const path = index % 2 ? 'users' : 'classes/_User';
-    signUps.push(await direct('POST', path, { username: email, email, password: 'secret' }, forged()));
+    const to = Math.floor(index / 2) % 2 ? second : server;
+    const body = { username: email, email, password: 'secret' };
+    signUps.push(await sendFrom(directly, to.url, 'POST', path, body, forged()));
   }
   assert.deepEqual(signUps.slice(0, 20).map(({ status }) => status), Array(20).fill(201));
   assert.equal(signUps[20].status, 429);
