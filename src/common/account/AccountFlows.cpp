@@ -324,14 +324,20 @@ void AccountFlows::ChangeCredentials(const QString& username, const QString& pas
                                                    }});
 }
 
+void AccountFlows::AskWhenOnline(const QString& what, const QString& question, const QString& title, Answer onAnswer,
+                                 bool loss)
+{
+    WhenOnline(what, {this, [=, this] {
+                          Popup* dialog = AskFor(question, StatusTitle(title), onAnswer);
+                          if (dialog && loss)
+                              dialog->MarkDestructive();
+                      }});
+}
+
 void AccountFlows::Logout()
 {
-    WhenOnline("logout of", {this, [this] {
-                                 Popup* question = AskFor("Are you sure you want to logout?", StatusTitle("Log Out"),
-                                                          {this, &AccountFlows::DoLogout});
-                                 if (question && m_texts.logoutIsLoss)
-                                     question->MarkDestructive();
-                             }});
+    AskWhenOnline("logout of", "Are you sure you want to logout?", "Log Out", {this, &AccountFlows::DoLogout},
+                  m_texts.logoutIsLoss);
 }
 
 void AccountFlows::DoLogout(int answer)
@@ -379,12 +385,8 @@ Routine AccountFlows::LogoutAndTell()
 
 void AccountFlows::DeleteAccount()
 {
-    WhenOnline("delete", {this, [this] {
-                              if (Popup* question = AskFor(
-                                      "Are you sure you want to permanently delete your account from our servers?",
-                                      StatusTitle("Delete"), {this, &AccountFlows::ConfirmDelete}))
-                                  question->MarkDestructive();
-                          }});
+    AskWhenOnline("delete", "Are you sure you want to permanently delete your account from our servers?", "Delete",
+                  {this, &AccountFlows::ConfirmDelete}, true);
 }
 
 void AccountFlows::ConfirmDelete(int answer)

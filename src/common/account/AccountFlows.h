@@ -155,6 +155,8 @@ protected:
     Popup* AskFor(const QString& question, const QString& title, Answer onAnswer);
     Popup* Ask(const QString& question, const QString& title, Step onYes, Step onNo = {});
     void AskBeforeLoss(const QString& question, const QString& title, Step onYes);
+    /// Once `WhenOnline` has gone on: a question whose title the texts' status title may replace.
+    void AskWhenOnline(const QString& what, const QString& question, const QString& title, Answer onAnswer, bool loss);
     /// `onAnswer` runs inside the login's own callback, before anything is sent to the new account.
     void RequestLogin(const QString& email, const QString& password, BoolResultDelegate onAnswer,
                       const QString& refusal, const QString& title);
