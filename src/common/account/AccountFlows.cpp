@@ -269,7 +269,7 @@ void AccountFlows::ForgotPassword(const QString& startingText, Callback<void(QSt
     }
     const Callback<void(QString)> onValid{this, [this](QString email) {
                                               ResetAddressChosen(email);
-                                              RequestReset(email, m_texts.resetAdvice);
+                                              RequestReset(email);
                                           }};
     StringPopup* dialog = AskForResetAddress(startingText, onValid, askAgain);
     if (!dialog || m_texts.resetPlaceholder.isEmpty())
@@ -290,18 +290,18 @@ StringPopup* AccountFlows::AskForResetAddress(const QString& startingText, Callb
     return Manager()->PushStringPopup("Account Email Address", "Reset Password", {this, entered}, startingText);
 }
 
-void AccountFlows::RequestReset(const QString& email, const QString& advice)
+void AccountFlows::RequestReset(const QString& email)
 {
     BeginWait("Finding Account...");
     FitnessUser::Instance->PasswordReset(email, {this, [this](bool) { EndWait(); }})
         .Then(this,
-              [this, advice](const ResponseHelper&) {
+              [this](const ResponseHelper&) {
                   // Only a screen that holds back early resets remembers when the last one was sent.
                   if (m_texts.resetPause)
                       LocalUser::Instance->SetLastPasswordResetTime(DateTime::UtcNow());
                   Tell("Thank you. If an account exists with this email, password reset instructions will be mailed to "
                        "that address. If you don't receive it, "
-                           + advice,
+                           + m_texts.resetAdvice,
                        m_texts.resetSentTitle);
               })
         .Catch(this, [this](const ResponseHelper& failure) {

@@ -87,14 +87,17 @@ public:
         QString noAccountTitle = "Email";
         QString privacyFailed = "The link could not be opened.";
 
-        // The device's own diary, which the start-up knows; none of them for a screen that does not guard it.
-        /// The device holds entries of its own that a login would take away.
+        // What becomes of the device's records around a login and a log-out; each step may be missing.
+        /// The device holds entries of its own that a login would take away, so the login asks first.
         bool (*diaryAtStake)() = nullptr;
         /// After a login: the device lets go of the records of the account that was signed in.
         void (*forgetOtherAccount)() = nullptr;
-        /// Before a log-out: uploads what the backend lacks, true when it is known to hold everything.
+        /// Before a log-out: uploads what the backend lacks, true when it is known to hold everything; otherwise the
+        /// log-out asks first.
         Promise<bool> (*sendDiary)(QObject* owner) = nullptr;
+        /// As the log-out begins, before the session ends.
         void (*beforeLogout)() = nullptr;
+        /// Once the session has ended, while the next anonymous account is made.
         void (*afterLogout)() = nullptr;
     };
 
@@ -114,7 +117,7 @@ public:
 
     const Texts& GetTexts() const { return m_texts; }
     bool IsBusy() const { return m_busy; }
-    /// Covers the screen with the loading overlay until `EndWait`.
+    /// Covers the screen, or the one on top as the texts say, with the loading overlay until `EndWait`.
     void BeginWait(const QString& message);
     void EndWait();
     /// `onClosed` follows however the message is closed, the back key included.
@@ -160,9 +163,6 @@ protected:
     /// `onAnswer` runs inside the login's own callback, before anything is sent to the new account.
     void RequestLogin(const QString& email, const QString& password, BoolResultDelegate onAnswer,
                       const QString& refusal, const QString& title);
-    StringPopup* AskForResetAddress(const QString& startingText, Callback<void(QString)> onValid,
-                                    Callback<void(QString)> askAgain);
-    void RequestReset(const QString& email, const QString& advice);
     /// Sends a new address or password, and reports how it went once the wait has ended.
     void ChangeCredentials(const QString& username, const QString& password, TaskCompleteCallback report);
     /// A failure of the backend's in the words that the texts ask for.
@@ -177,6 +177,9 @@ private:
     void WhenClosed(UIState* dialog, Step step);
     void SignUpOnline(const QString& email, const QString& password, TaskCompleteCallback callback, Step onAnnounced);
     void SignUpEnded(bool failed, const QString& error, TaskCompleteCallback callback, Step onAnnounced);
+    StringPopup* AskForResetAddress(const QString& startingText, Callback<void(QString)> onValid,
+                                    Callback<void(QString)> askAgain);
+    void RequestReset(const QString& email);
     Routine SendDiaryAndLogout();
     Routine LogoutAndTell();
     Routine HoldUntilDeletionRecordFinished(QString userNameAndID);
