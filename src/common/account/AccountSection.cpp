@@ -13,10 +13,31 @@ void ForgetAllRecords()
     SaveableManagerBase::ClearLocalDataForAllManagers();
 }
 
-/// What the fasting and the exercise editions' sections share: they stand in their settings, in their own app only.
-AccountSection::Texts SettingsSectionTexts()
+/// The words in which the fasting and the exercise editions' sections differ.
+struct SettingsSectionWords {
+    const char* edition;
+    const char* verifyPasswordChange;
+    const char* verifyPasswordChangeTitle;
+    const char* passwordChangeFailedTitle;
+    const char* loggedOut;
+    const char* deleteFailedTitle;
+    const char* deletedTitle;
+    bool reportsSignUps;
+};
+
+/// The fasting edition's, then the exercise edition's.
+constexpr SettingsSectionWords EditionWords[] = {
+    {AppInfo::Fasting, "Please verify your password change.", "Password", "Error",
+     "Logged out. We will now reboot the app.", "Unable to Delete", "Deleted", false},
+    {AppInfo::Exercise, "Please verify your password change", "", "Password", "You have been logged out.", "Error",
+     "Account Deleted", true},
+};
+
+/// The section of a fasting or exercise edition's settings, which stands there in the edition's own app only.
+AccountSection::Texts SettingsSectionTexts(const SettingsSectionWords& words)
 {
     return {
+        .edition = words.edition,
         .isEmailValid = AccountSection::IsEmailValid,
         .tidied = AccountSection::Normalised,
         .rechecksConnection = false,
@@ -26,13 +47,20 @@ AccountSection::Texts SettingsSectionTexts()
         .created = "Your account was created successfully!",
         .createdTitle = "Account Created",
         .staysAfterSignUp = true,
+        .reportsSignUps = words.reportsSignUps,
         .loginRefusedTitle = "Try Again",
         .explainsFailures = false,
+        .loggedOut = words.loggedOut,
         .logoutIsLoss = true,
         .recordsDeletion = false,
         .popsHomeAfterDeletion = true,
+        .deleteFailedTitle = words.deleteFailedTitle,
+        .deletedTitle = words.deletedTitle,
         .changeEmailTitle = "Email",
         .changeEmailFailedTitle = "Error",
+        .verifyPasswordChange = words.verifyPasswordChange,
+        .verifyPasswordChangeTitle = words.verifyPasswordChangeTitle,
+        .passwordChangeFailedTitle = words.passwordChangeFailedTitle,
         .popsHomeAfterChange = false,
         .renewsSession = false,
         .resetPause = nullptr,
@@ -48,35 +76,13 @@ AccountSection::Texts SettingsSectionTexts()
 
 const AccountSection::Texts& AccountSection::IldrunTexts()
 {
-    static const Texts texts = [] {
-        Texts ildrun = SettingsSectionTexts();
-        ildrun.edition = AppInfo::Fasting;
-        ildrun.verifyPasswordChange = "Please verify your password change.";
-        ildrun.verifyPasswordChangeTitle = "Password";
-        ildrun.passwordChangeFailedTitle = "Error";
-        ildrun.loggedOut = "Logged out. We will now reboot the app.";
-        ildrun.deleteFailedTitle = "Unable to Delete";
-        ildrun.deletedTitle = "Deleted";
-        ildrun.reportsSignUps = false;
-        return ildrun;
-    }();
+    static const Texts texts = SettingsSectionTexts(EditionWords[0]);
     return texts;
 }
 
 const AccountSection::Texts& AccountSection::VormackTexts()
 {
-    static const Texts texts = [] {
-        Texts vormack = SettingsSectionTexts();
-        vormack.edition = AppInfo::Exercise;
-        vormack.verifyPasswordChange = "Please verify your password change";
-        vormack.verifyPasswordChangeTitle = "";
-        vormack.passwordChangeFailedTitle = "Password";
-        vormack.loggedOut = "You have been logged out.";
-        vormack.deleteFailedTitle = "Error";
-        vormack.deletedTitle = "Account Deleted";
-        vormack.reportsSignUps = true;
-        return vormack;
-    }();
+    static const Texts texts = SettingsSectionTexts(EditionWords[1]);
     return texts;
 }
 
