@@ -1,3 +1,4 @@
+#include "backend/account/ConnectionMonitor.h"
 #include "common/account/AccountSection.h"
 #include "shell/account/AccountCreator.h"
 #include "shell/account/AccountHandler.h"
@@ -159,6 +160,51 @@ TEST_F(AccountRules, ASectionFillsItsScreensOwnRowsOrElseTheNearestOnTheStackInI
     EXPECT_EQ(ownName.GetValue(), "No Account");
     EXPECT_EQ(ownPassword.GetValue(), "");
     EXPECT_EQ(homeName.GetValue(), "home@example.com");
+}
+
+TEST_F(AccountRules, EverySectionChecksItsRowsBeforeItAsksForThePasswordAgain)
+{
+    GoOnline();
+    Settle();
+    ASSERT_TRUE(ConnectionMonitor::IsOnline());
+    SettingRow& name = AddRow(Home(), "username", "");
+    SettingRow& password = AddRow(Home(), "password", "");
+    const std::tuple<void (AccountSection::*)(), QString, QString, QString, QString> refusals[] = {
+        {&AccountSection::CreateAccount, "ann at example", "123456", "Email",
+         "Please enter a valid email address first."},
+        {&AccountSection::CreateAccount, "ann@example.com", "12345", "Password",
+         "Passwords must be 6 characters or more."},
+        {&AccountSection::CreateAccount, "ann@example.com", AccountSection::UnchangedPassword, "Password",
+         "Passwords must be 6 characters or more."},
+        {&AccountSection::LoginToAccount, "ann", "123456", "Email & Password",
+         "Please enter your email address and a password first."},
+    };
+    for (const Face& face : {Faces[2], Faces[3], Faces[4]}) {
+        SCOPED_TRACE(face.name);
+        AccountSection& section = MakeSection(Home(), face.texts);
+        StepFrames(2);
+        for (const auto& [flow, address, secret, title, text] : refusals) {
+            name.StringResult(address);
+            password.StringResult(secret);
+            (section.*flow)();
+            ASSERT_TRUE(Question()) << address.toStdString();
+            EXPECT_EQ(Question()->Title(), title);
+            EXPECT_EQ(Question()->Message(), text);
+            Question()->ButtonPressed(1);
+            StepFrames(3);
+        }
+
+        name.StringResult(" Ann@Example.com");
+        password.StringResult("123456");
+        section.CreateAccount();
+        auto* again = qobject_cast<StringPopup*>(m_manager->CurrentState());
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->Message(), "Please verify your password:");
+        EXPECT_EQ(again->Placeholder(), face.texts.confirmPlaceholder);
+        again->Cancel();
+        section.Destroy();
+        StepFrames(3);
+    }
 }
 
 TEST_F(AccountRules, AResetBegunFromTheRowsPutsItsAddressInTheRowAndOneFromAFormLeavesIt)
