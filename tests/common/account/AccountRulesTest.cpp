@@ -136,11 +136,13 @@ TEST_F(AccountRules, AnAnswerIsTakenAsGivenOrOnceTheQuestionHasClosedWhileTheScr
 
 TEST_F(AccountRules, ASectionFillsItsScreensOwnRowsOrElseTheNearestOnTheStackInItsOwnEditionOnly)
 {
-    SettingRow& homeName = AddRow(Home(), "username", "home@example.com");
-    SettingRow& homePassword = AddRow(Home(), "password", "home secret");
+    SettingRow& home = AddRow(Home(), "username", "home@example.com");
     UIState& settings = PushPage();
     SettingRow& ownName = AddRow(settings, "username", "own@example.com");
     SettingRow& ownPassword = AddRow(settings, "password", "own secret");
+    UIState& over = PushPage();
+    SettingRow& overName = AddRow(over, "username", "over@example.com");
+    SettingRow& overPassword = AddRow(over, "password", "over secret");
 
     // The fasting edition's section shows nothing in another edition's app until it is loaded.
     AccountSection& fasting = MakeSection(settings, AccountSection::IldrunTexts());
@@ -149,17 +151,17 @@ TEST_F(AccountRules, ASectionFillsItsScreensOwnRowsOrElseTheNearestOnTheStackInI
     fasting.Load();
     EXPECT_EQ(ownName.GetValue(), "No Account");
     EXPECT_EQ(ownPassword.GetValue(), "");
-    EXPECT_EQ(homeName.GetValue(), "home@example.com");
-    EXPECT_EQ(homePassword.GetValue(), "home secret");
+    EXPECT_EQ(overName.GetValue(), "over@example.com");
+    EXPECT_EQ(overPassword.GetValue(), "over secret");
 
     // The diet profile holds no rows of its own, takes those nearest to it on the stack, and loads as it starts.
     ownName.StringResult("own@example.com");
-    ownPassword.StringResult("own secret");
     MakeProfile(PushPage());
     StepFrames(2);
-    EXPECT_EQ(ownName.GetValue(), "No Account");
-    EXPECT_EQ(ownPassword.GetValue(), "");
-    EXPECT_EQ(homeName.GetValue(), "home@example.com");
+    EXPECT_EQ(overName.GetValue(), "No Account");
+    EXPECT_EQ(overPassword.GetValue(), "");
+    EXPECT_EQ(ownName.GetValue(), "own@example.com");
+    EXPECT_EQ(home.GetValue(), "home@example.com");
 }
 
 TEST_F(AccountRules, EverySectionChecksItsRowsBeforeItAsksForThePasswordAgain)
