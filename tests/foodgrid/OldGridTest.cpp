@@ -4,11 +4,11 @@
 #include "common/grid/GridLink.h"
 #include "daylog/portions/PortionPanelWindowV8.h"
 #include "daylog/portions/QuickPortionPopup.h"
-#include "diet/settings/SetVariableButton.h"
 #include "diet/settings/SettingsMenu.h"
 #include "foodgrid/v8FoodGrid.h"
 #include "foodgrid/v9FoodGrid.h"
 #include "model/diary/NutritionProfile.h"
+#include "ui/widgets/settings/SetVariableButton.h"
 
 class OldGridTest : public GridSandbox {
 protected:

@@ -1,16 +1,16 @@
 #include "diet/settings/CommonSettings.h"
 
-#include "diet/settings/SettingsScreen.h"
 #include "model/food/BodyUnits.h"
 #include "model/user/LocalUser.h"
 #include "ui/stack/UIManager.h"
+#include "ui/widgets/settings/SettingsScreen.h"
 
 namespace {
 
 SettingSpec WeightSetting(const QString& key, const QString& title, const QString& message,
                           float (LocalUser::*pounds)() const)
 {
-    SettingSpec spec{.key = key, .title = title, .kind = SetVariableButton::FieldType::Float, .message = message};
+    SettingSpec spec{.key = key, .title = title, .kind = SettingRow::FieldType::Float, .message = message};
     spec.load = [pounds](SettingRow& row) {
         const LocalUser& user = *LocalUser::Instance;
         row.ResultLabelText = user.UsesMetric() ? "KG" : "Lbs";
@@ -34,7 +34,7 @@ SettingSpec CommonSettings::FullName()
 
 SettingSpec CommonSettings::Height()
 {
-    SettingSpec spec{.key = "height", .title = "Height", .kind = SetVariableButton::FieldType::Height};
+    SettingSpec spec{.key = "height", .title = "Height", .kind = SettingRow::FieldType::Height};
     spec.load = [](SettingRow& row) {
         row.FormatNumberFunction = SettingsScreen::HeightFormatter;
         row.ResultLabelText = LocalUser::Instance->UsesMetric() ? "CM" : QString();

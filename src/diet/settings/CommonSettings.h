@@ -1,6 +1,6 @@
 #pragma once
 
-#include "diet/settings/SettingsTable.h"
+#include "ui/widgets/settings/SettingsTable.h"
 
 /// The rows that more than one edition's settings have.
 struct CommonSettings {

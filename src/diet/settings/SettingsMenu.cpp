@@ -117,7 +117,7 @@ SettingSpec NutritionSetting()
     SettingSpec spec{.key = "nutrition",
                      .title = "Nutrition",
                      .hint = "Calorie calculator and body data",
-                     .kind = SetVariableButton::FieldType::Custom};
+                     .kind = SettingRow::FieldType::Custom};
     spec.load = [](SettingRow& row) {
         row.SetValueField(QString::number(LocalUser::Instance->CalorieGoal()) + " Calories");
     };
@@ -144,7 +144,7 @@ SettingSpec GoalListSetting()
     SettingSpec spec{.key = "goals",
                      .title = "Nutrition Goals",
                      .hint = "Calories, carbs, fat and protein for each weekday",
-                     .kind = SetVariableButton::FieldType::Custom};
+                     .kind = SettingRow::FieldType::Custom};
     spec.load = [](SettingRow&) {};
     spec.save = [](SettingRow&, SettingsScreen& screen) {
         UIManager* manager = screen.Manager();
@@ -170,7 +170,7 @@ SettingSpec HiddenDaysSetting()
     SettingSpec spec{.key = "hiddendays",
                      .title = "Hide Unused Foods",
                      .hint = "Days until your own foods leave the grid",
-                     .kind = SetVariableButton::FieldType::Int,
+                     .kind = SettingRow::FieldType::Int,
                      .message = "After how many days without use should your own foods leave the grid? Enter 0 to "
                                 "always show them."};
     spec.load = [](SettingRow& row) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "diet/settings/SettingsScreen.h"
+#include "ui/widgets/settings/SettingsScreen.h"
 
 /// The settings screen of the diet editions.
 class SettingsMenu : public SettingsScreen {

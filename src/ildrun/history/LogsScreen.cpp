@@ -4,6 +4,7 @@
 #include "base/Numbers.h"
 #include "charts/OrbiskGraph_BarChart.h"
 #include "ildrun/navigation/IldrunToolbar.h"
+#include "model/diary/FastLifeCycle.h"
 #include "model/diary/FastLogManager.h"
 #include "model/food/BodyUnits.h"
 #include "model/user/LocalUser.h"
@@ -307,14 +308,13 @@ void LogsScreen::ChangeStartDateTime(DateTime newStart)
     if (!fast)
         return;
     const DateTime picked = newStart.AddHours(-DaylightShift()).WithKind(DateTimeKind::Local);
-    if (!(picked < fast->EndDate().ToLocalTime())) {
+    if (!FastLifeCycle::MoveLoggedStart(*fast, picked)) {
         Manager()->ShowMessage(
             "The new Start Time you selected was invalid.\n\n Make sure your new Start Time is before "
             "your current End Time.",
             "Okay", "Information");
         return;
     }
-    fast->SetStartDate(picked.ToUniversalTime());
     SaveLog(fast);
     RecalculateDisplay();
 }
@@ -326,13 +326,12 @@ void LogsScreen::ChangeEndDateTime(DateTime newEnd)
         return;
     // Only the daylight setting's shift is undone: the time is stored as it was picked.
     const DateTime picked = newEnd.AddHours(-DaylightShift()).WithKind(DateTimeKind::Local);
-    if (!(picked > fast->StartDate().ToLocalTime() && picked < DateTime::Now())) {
+    if (!FastLifeCycle::MoveLoggedEnd(*fast, picked, DateTime::Now())) {
         Manager()->ShowMessage("Sorry, the new End Time you selected was invalid.\n\n Make sure your new End Time is "
                                "after your current Start Time, and before your current local time.",
                                "Okay", "Information");
         return;
     }
-    fast->SetEndDate(picked.ToUniversalTime());
     SaveLog(fast);
     RecalculateDisplay();
 }

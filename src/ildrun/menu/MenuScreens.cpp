@@ -11,5 +11,6 @@ void RegisterMenuScreens(ScreenRegistry& registry)
 
     registry.Add<IldrunMainMenu>(module, ScreenOptions::Tab());
     registry.Add<SupportScreen>(module, ScreenOptions::Page());
-    registry.Add<IldrunSettings>(module, ScreenOptions::Page());
+    registry.AddAs<IldrunSettings>("IldrunSettings", ScreenRegistry::ViewUrl("Kindora.Common", "EditionSettingsView"),
+                                   ScreenOptions::Page());
 }

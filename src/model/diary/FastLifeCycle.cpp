@@ -43,6 +43,22 @@ bool MoveEnd(FastLog& fast, DateTime end, DateTime now)
     return true;
 }
 
+bool MoveLoggedStart(FastLog& fast, DateTime start)
+{
+    if (!(start < fast.EndDate().ToLocalTime()))
+        return false;
+    fast.SetStartDate(start.ToUniversalTime());
+    return true;
+}
+
+bool MoveLoggedEnd(FastLog& fast, DateTime end, DateTime now)
+{
+    if (!(end > fast.StartDate().ToLocalTime() && end < now))
+        return false;
+    fast.SetEndDate(end.ToUniversalTime());
+    return true;
+}
+
 int SaltPinches(const FastLog& fast)
 {
     return FloorToInt(fast.SaltGrams());

@@ -27,6 +27,12 @@ bool MoveStart(FastLog& fast, DateTime start, DateTime now);
 /// A new planned end, in local time, is taken only after the start and after `now`; false when it is refused.
 bool MoveEnd(FastLog& fast, DateTime end, DateTime now);
 
+/// A past fast's new start, in local time, is taken only before its end; false when it is refused. The caller stores
+/// the fast.
+bool MoveLoggedStart(FastLog& fast, DateTime start);
+/// A past fast's new end, in local time, is taken only after its start and before `now`; false when it is refused.
+bool MoveLoggedEnd(FastLog& fast, DateTime end, DateTime now);
+
 /// Stored as whole pinches; a fraction from elsewhere reads as its whole part.
 int SaltPinches(const FastLog& fast);
 

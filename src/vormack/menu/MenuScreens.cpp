@@ -13,7 +13,8 @@ void RegisterVormackMenuScreens(ScreenRegistry& registry)
 
     registry.Add<VormackMainMenu>(module, ScreenOptions::Tab());
     registry.Add<VormackCustomerSupport>(module, ScreenOptions::Page());
-    registry.Add<VormackSettings>(module, ScreenOptions::Page());
+    registry.AddAs<VormackSettings>("VormackSettings", ScreenRegistry::ViewUrl("Kindora.Common", "EditionSettingsView"),
+                                    ScreenOptions::Page());
     // Over the bar too: only its own buttons end it.
     registry.Add<VormackTutorial>(module, ScreenOptions::Sheet());
 }

@@ -8,26 +8,8 @@
 
 namespace {
 
-using Kind = SettingRow::FieldType;
-
-const QStringList YesNo{"Yes", "No"};
-const QStringList CalendarFormats{"mm/dd/yyyy", "dd/mm/yyyy", "yyyy/mm/dd"};
 /// The weight row shows two decimals.
 constexpr float ShownPrecision = 0.005f;
-
-/// The body weight's row, whose dialog keeps to the weights that a person can have.
-class WeightRow : public ChangeVariableButton {
-public:
-    using ChangeVariableButton::ChangeVariableButton;
-
-protected:
-    void AdjustFloatDialog(NumberPopupText& dialog) const override
-    {
-        ChangeVariableButton::AdjustFloatDialog(dialog);
-        dialog.Min = std::round(BodyUnits::LbsToLocal(VormackSettings::LightestWeight));
-        dialog.Max = std::round(BodyUnits::LbsToLocal(VormackSettings::HeaviestWeight));
-    }
-};
 
 /// The bars that the plate calculator knows, in the user's units.
 QStringList Barbells(bool metric)
@@ -49,133 +31,111 @@ QString ThemeText(ThemeMode mode)
     }
 }
 
+void ShowWeight(SettingRow& row, float number, const QString& label)
+{
+    row.ResultLabelText = label;
+    row.PopupMessage = label == u"KG" ? "Your weight in kilograms:" : "Your weight in pounds:";
+    row.FloatResult(number);
+}
+
+/// The body weight, whose dialog keeps to the weights that a person can have.
+SettingSpec BodyWeightSetting()
+{
+    SettingSpec spec{.key = "currentweight",
+                     .title = "Body Weight",
+                     .hint = "Counts toward the calories you burn",
+                     .kind = SettingRow::FieldType::Float};
+    spec.load = [](SettingRow& row) {
+        const LocalUser& user = *LocalUser::Instance;
+        ShowWeight(row, BodyUnits::LbsToLocal(user.CurrentWeightInLbs()), user.UsesMetric() ? "KG" : "Lbs");
+    };
+    // In the unit in which it was shown, so before the unit changes. A weight that only went through the unit switch
+    // is left as stored, since the factors there and back are not exact.
+    spec.save = [](SettingRow& row, SettingsScreen&) {
+        LocalUser& user = *LocalUser::Instance;
+        if (std::abs(row.GetFloatValue() - BodyUnits::LbsToLocal(user.CurrentWeightInLbs())) >= ShownPrecision)
+            user.SetCurrentWeightInLbs(BodyUnits::LocalToPounds(row.GetFloatValue()));
+    };
+    spec.dialog = [](NumberPopupText& dialog) {
+        dialog.Min = std::round(BodyUnits::LbsToLocal(VormackSettings::LightestWeight));
+        dialog.Max = std::round(BodyUnits::LbsToLocal(VormackSettings::HeaviestWeight));
+    };
+    return spec;
+}
+
+/// Named in the units, so after them: the stored bar is named in the new one.
+SettingSpec BarbellSetting()
+{
+    SettingSpec spec{.key = "barbell",
+                     .title = "Barbell",
+                     .hint = "The bar that the plate calculator counts",
+                     .message = "Which bar do you load your plates on?"};
+    spec.load = [](SettingRow& row) {
+        row.OptionLables = Barbells(LocalUser::Instance->UsesMetric());
+        row.ShowChoice(LocalUser::Instance->BarbellType());
+    };
+    spec.save = [](SettingRow& row, SettingsScreen&) {
+        LocalUser::Instance->SetBarbellType(row.GetValue());
+        row.SetValueField(LocalUser::Instance->BarbellType());
+    };
+    return spec;
+}
+
+/// The units; the weight shown is converted as it stands, and the bars are named anew.
+SettingSpec UnitsSetting()
+{
+    SettingSpec spec = SwitchSetting("metric", "Metric Units", "UsesMetric");
+    spec.changed = [](SettingsScreen& screen) {
+        if (SettingRow* row = screen.Row("currentweight")) {
+            const float shown = row->GetFloatValue();
+            if (LocalUser::Instance->UsesMetric())
+                ShowWeight(*row, BodyUnits::PoundsToKG(shown), "KG");
+            else
+                ShowWeight(*row, BodyUnits::KGToPounds(shown), "lbs");
+        }
+        screen.Load({"barbell"});
+    };
+    return spec;
+}
+
+SettingSpec ThemeSetting()
+{
+    SettingSpec spec{.key = "themeMode",
+                     .title = "Theme",
+                     .message = "Auto follows your device's light or dark setting.",
+                     .labels = VormackSettings::ThemeTexts};
+    spec.load = [](SettingRow& row) { row.ShowChoice(ThemeText(LocalUser::Instance->ApplicationTheme())); };
+    spec.save = [](SettingRow& row, SettingsScreen&) {
+        const qsizetype theme = VormackSettings::ThemeTexts.indexOf(row.GetValue());
+        if (theme >= 0 && ThemeMode(theme) != LocalUser::Instance->ApplicationTheme())
+            LocalUser::Instance->SetApplicationTheme(ThemeMode(theme));
+    };
+    return spec;
+}
+
 } // namespace
 
-const QStringList VormackSettings::LoadOrder{"currentweight", "fullname", "calendarformat",
-                                             "barbell",       "metric",   "themeMode"};
 const QStringList VormackSettings::ThemeTexts{"Auto", "Dark Mode", "Light Mode"};
 
 VormackSettings::VormackSettings()
+    : EditionSettings(AppInfo::Exercise, "workouts")
 {
-    ChangeVariableButton* row = AddRow(m_bodyRows, "fullname", "Name", Kind::String);
-    row->PopupMessage = "Your name:";
-    row = AddRow(m_bodyRows, new WeightRow(this, "currentweight", "Body Weight", Kind::Float));
-    row->Hint = "Counts toward the calories you burn";
-    row = AddRow(m_bodyRows, "metric", "Metric Units", Kind::Options);
-    row->OptionLables = YesNo;
-    row = AddRow(m_bodyRows, "barbell", "Barbell", Kind::Options);
-    row->Hint = "The bar that the plate calculator counts";
-    row->PopupMessage = "Which bar do you load your plates on?";
-
-    row = AddRow(m_displayRows, "calendarformat", "Date Format", Kind::Options);
-    row->OptionLables = CalendarFormats;
-    row->PopupMessage = "Show dates as:";
-    row = AddRow(m_displayRows, "themeMode", "Theme", Kind::Options);
-    row->OptionLables = ThemeTexts;
-    row->PopupMessage = "Auto follows your device's light or dark setting.";
-
-    row = AddRow(m_accountRows, "username", "Email", Kind::String);
-    row->PopupMessage = "Your email address:";
-    row = AddRow(m_accountRows, "password", "Password", Kind::String);
-    row->PopupMessage = "Your password:";
-    row->IsPassword = true;
 }
 
-bool VormackSettings::IsAccountShown() const
+SettingsTable VormackSettings::Table() const
 {
-    return AppInfo::IsRunning(AppInfo::Exercise);
+    return {
+        {"You and Your Training",
+         {TextSetting("fullname", "Name", "FullName", "Your name:"), BodyWeightSetting(), UnitsSetting(),
+          BarbellSetting()}},
+        {"Display",
+         {TextSetting("calendarformat", "Date Format", "CalendarFormat",
+                      "Show dates as:", {"mm/dd/yyyy", "dd/mm/yyyy", "yyyy/mm/dd"}),
+          ThemeSetting()}},
+    };
 }
 
-void VormackSettings::Awake()
+AccountSection* VormackSettings::MakeAccount()
 {
-    EditionSettings::Awake();
-    m_account = Create<VormackAccountHandler>(this, this);
-}
-
-void VormackSettings::Start()
-{
-    EditionSettings::Start();
-    Load();
-}
-
-void VormackSettings::ShowWeight(float number, const QString& label)
-{
-    SettingRow* row = Row("currentweight");
-    if (!row)
-        return;
-    row->ResultLabelText = label;
-    row->PopupMessage = label == u"KG" ? "Your weight in kilograms:" : "Your weight in pounds:";
-    row->FloatResult(number);
-}
-
-void VormackSettings::ShowBarbell()
-{
-    SettingRow* row = Row("barbell");
-    if (!row || !LocalUser::Instance)
-        return;
-    row->OptionLables = Barbells(LocalUser::Instance->UsesMetric());
-    row->ShowChoice(LocalUser::Instance->BarbellType());
-}
-
-void VormackSettings::Load()
-{
-    m_canSave = false;
-    const LocalUser& user = *LocalUser::Instance;
-    // Every value goes in before the row's handler, so that filling the rows saves nothing.
-    ShowWeight(BodyUnits::LbsToLocal(user.CurrentWeightInLbs()), user.UsesMetric() ? "KG" : "Lbs");
-    if (SettingRow* row = Row("fullname"))
-        row->StringResult(user.FullName());
-    if (SettingRow* row = Row("calendarformat"))
-        row->ShowChoice(user.CalendarFormat());
-    ShowBarbell();
-    if (SettingRow* row = Row("metric"))
-        row->ShowSwitch(user.UsesMetric());
-    if (SettingRow* row = Row("themeMode"))
-        row->ShowChoice(ThemeText(user.ApplicationTheme()));
-
-    BindRows(LoadOrder);
-    m_canSave = true;
-}
-
-void VormackSettings::Save()
-{
-    if (!m_canSave || !LocalUser::Instance)
-        return;
-    LocalUser& user = *LocalUser::Instance;
-    if (const SettingRow* row = Row("calendarformat"))
-        user.SetCalendarFormat(row->GetValue());
-    if (const SettingRow* row = Row("fullname"))
-        user.SetFullName(row->GetValue());
-    // In the unit in which it was shown, so before the unit changes. A weight that only went through the unit switch
-    // is left as stored, since the factors there and back are not exact.
-    if (const SettingRow* row = Row("currentweight");
-        row && std::abs(row->GetFloatValue() - BodyUnits::LbsToLocal(user.CurrentWeightInLbs())) >= ShownPrecision)
-        user.SetCurrentWeightInLbs(BodyUnits::LocalToPounds(row->GetFloatValue()));
-    if (const SettingRow* row = Row("metric"))
-        user.SetUsesMetric(row->GetValue() == YesNo[0]);
-    // After the unit, so that the stored bar is named in the new one.
-    if (SettingRow* row = Row("barbell")) {
-        user.SetBarbellType(row->GetValue());
-        row->SetValueField(user.BarbellType());
-    }
-    if (const SettingRow* row = Row("themeMode")) {
-        const qsizetype theme = ThemeTexts.indexOf(row->GetValue());
-        if (theme >= 0 && ThemeMode(theme) != user.ApplicationTheme())
-            user.SetApplicationTheme(ThemeMode(theme));
-    }
-}
-
-void VormackSettings::MetricToggled()
-{
-    m_canSave = false;
-    const bool metric = LocalUser::Instance && LocalUser::Instance->UsesMetric();
-    if (const SettingRow* row = Row("currentweight")) {
-        const float shown = row->GetFloatValue();
-        if (metric)
-            ShowWeight(BodyUnits::PoundsToKG(shown), "KG");
-        else
-            ShowWeight(BodyUnits::KGToPounds(shown), "lbs");
-    }
-    ShowBarbell();
-    m_canSave = true;
+    return Create<VormackAccountHandler>(this, this);
 }

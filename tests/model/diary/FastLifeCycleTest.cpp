@@ -65,6 +65,35 @@ TEST_F(FastLifeCycleTest, ANewStartOrEndIsTakenOnlyOnTheRightSideOfTheOtherEndAn
     }
 }
 
+TEST_F(FastLifeCycleTest, APastFastTakesAStartBeforeItsEndAndAnEndBetweenItsStartAndNow)
+{
+    struct Case {
+        const char* what;
+        bool start;
+        int hour; ///< Local, on the sandbox's day.
+        bool taken;
+    };
+    // The fast ran from 08:00 to 12:00, and now is 18:30: unlike a running fast's, its end lies in the past.
+    const Case cases[] = {
+        {"an earlier start", true, 6, true},    {"a start at the end", true, 12, false},
+        {"a later start", true, 11, true},      {"an end before now", false, 14, true},
+        {"an end after now", false, 19, false}, {"an end at the start", false, 8, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        FastLog fast(At(8), 4, 180, false);
+        fast.SetEndDate(At(12).ToUniversalTime());
+        fast.SetDirty(false);
+        const DateTime before = test.start ? fast.StartDate() : fast.EndDate();
+        const bool taken = test.start ? FastLifeCycle::MoveLoggedStart(fast, At(test.hour))
+                                      : FastLifeCycle::MoveLoggedEnd(fast, At(test.hour), At(18).AddMinutes(30));
+        EXPECT_EQ(taken, test.taken);
+        EXPECT_EQ(test.start ? fast.StartDate() : fast.EndDate(),
+                  test.taken ? At(test.hour).ToUniversalTime() : before);
+        EXPECT_FALSE(fast.Dirty()) << "the history stores it itself";
+    }
+}
+
 TEST_F(FastLifeCycleTest, TheMidnightBaselineIsKeptOnceTheNextMidnightHasPassed)
 {
     FastLog fast = Running();

@@ -148,6 +148,8 @@ NumberPopupText* SettingRow::AskForNumber(float startingValue, bool integer)
     if (popup) {
         popup->StartingValue = startingValue;
         popup->FloatFormatNumberFunction = FormatNumberFunction;
+        if (FinishNumberDialog)
+            FinishNumberDialog(*popup);
     }
     return popup;
 }

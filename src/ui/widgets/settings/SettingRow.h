@@ -57,6 +57,8 @@ public:
     int SelectedOption = 0;
     bool IsPassword = false;
     std::function<QString(float)> FormatNumberFunction;
+    /// Last touches to the number dialog that a tap opens, such as the bounds of what may be typed.
+    std::function<void(NumberPopupText&)> FinishNumberDialog;
     SettingsBoolIndicator* MyBoolIndicator = new SettingsBoolIndicator(this);
 
     /// The first active row of that name on the stack, looking from the top screen down; null when there is none.

@@ -1,22 +1,32 @@
 #pragma once
 
-#include "diet/settings/SetVariableButton.h"
+#include "ui/widgets/settings/SettingRow.h"
+
+#include <functional>
+#include <vector>
 
 class SettingsScreen;
 
-/// One row of a settings screen: how it looks, and how it is tied to a stored setting.
+/// One row of a settings screen: how it looks, how it is tied to a stored setting, and what a change of it sets off.
 struct SettingSpec {
     QString key;
     QString title;
     QString hint = {};
-    SetVariableButton::FieldType kind = SetVariableButton::FieldType::Options;
+    SettingRow::FieldType kind = SettingRow::FieldType::Options;
     /// The message of the row's dialog.
     QString message = {};
     QStringList labels = {};
+    /// A unit that follows the value.
+    QString unit = {};
     /// Shows the stored value in the row.
     std::function<void(SettingRow&)> load = {};
     /// Stores the row's value. Whatever it turns down, the row goes back to what is stored.
     std::function<void(SettingRow&, SettingsScreen&)> save = {};
+    /// What follows a change once it is stored, while the rows store nothing: a message, a swap of screens, or other
+    /// rows shown anew.
+    std::function<void(SettingsScreen&)> changed = {};
+    /// Last touches to the row's number dialog, such as the bounds of what may be typed.
+    std::function<void(NumberPopupText&)> dialog = {};
 };
 
 /// The rows under one heading.
@@ -37,5 +47,8 @@ SettingSpec SwitchSetting(const QString& key, const QString& title, const QStrin
 /// A text that is typed, or chosen when there are labels.
 SettingSpec TextSetting(const QString& key, const QString& title, const QString& setting, const QString& message,
                         const QStringList& labels = {});
-/// The same row, with a step that follows each of its saves.
+/// A whole number that is typed, followed by its unit.
+SettingSpec IntSetting(const QString& key, const QString& title, const QString& setting, const QString& message,
+                       const QString& unit, const QString& hint = {});
+/// The same row, with a step that follows each of its changes.
 SettingSpec AfterSave(SettingSpec spec, std::function<void(SettingsScreen&)> step);

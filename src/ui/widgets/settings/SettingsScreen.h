@@ -1,7 +1,7 @@
 #pragma once
 
-#include "diet/settings/SettingsTable.h"
 #include "ui/stack/UIState.h"
+#include "ui/widgets/settings/SettingsTable.h"
 
 #include <QAbstractListModel>
 
@@ -42,6 +42,16 @@ class SettingsScreen : public UIState {
     Q_PROPERTY(QString titleText MEMBER TitleText NOTIFY changed)
     Q_PROPERTY(bool titleBarShown MEMBER TitleBarShown NOTIFY changed)
 public:
+    /// What a change of one row stores, and what the rows show afterwards.
+    enum class WriteBack {
+        /// The row that changed alone, since the others may be out of date or rounded by a change of units; then
+        /// every row shows what is stored, as it does whenever the screen comes back to the top.
+        ChangedRow,
+        /// Every row in the table's order, so that a unit comes after the values shown in it; the rows keep what they
+        /// show.
+        EveryRow,
+    };
+
     /// Set before the screen starts.
     QString TitleText = "Settings";
     /// Without it the title stands over the rows, and a button below them closes the screen.
@@ -52,11 +62,17 @@ public:
     QAbstractListModel* FirstColumn() const { return m_columns[0]; }
     QAbstractListModel* SecondColumn() const { return m_columns[1]; }
     /// How many of the table's groups go in the first column: as many as leave the two heights closest, a group's
-    /// heading counting as a row, and the first column the taller of two that tie.
-    static size_t FirstColumnGroups(const SettingsTable& table);
+    /// heading counting as a row, and the first column the taller of two that tie. `leadingRows` stand above the
+    /// first group, as an account section does.
+    static size_t FirstColumnGroups(const SettingsTable& table, size_t leadingRows = 0);
 
-    /// Shows the stored value in every row.
+    /// The screen's row of that key, of the table or its own; null when it has none.
+    SettingRow* Row(const QString& key) const;
+
+    /// Shows the stored value in every row of the table.
     void Load();
+    /// In these rows only.
+    void Load(const QStringList& keys);
 
     // Number formatters for the rows.
     /// Inches as `5' 8"`, or as whole centimetres for a metric user, whose row adds "CM".
@@ -68,18 +84,30 @@ public:
     Q_INVOKABLE void Cancel() { PopFromStack(); }
 
 protected:
+    explicit SettingsScreen(WriteBack writeBack = WriteBack::ChangedRow);
+
     virtual SettingsTable Table() const = 0;
+    /// The row of the screen's kind for one entry of its table.
+    virtual SettingRow* MakeRow(const SettingSpec& spec);
+    /// Rows that stand above the table's groups in the first column.
+    virtual size_t LeadingRows() const { return 0; }
 
     void Start() override;
     void OnUnsupressed() override;
 
 private:
+    struct BoundRow {
+        SettingRow* row;
+        SettingSpec spec;
+    };
+
     SettingRow* AddRow(const SettingSpec& spec);
     void Save(SettingRow& row, const SettingSpec& spec);
 
+    const WriteBack m_writeBack;
     SettingsListModel* m_model = new SettingsListModel(this);
     SettingsListModel* m_columns[2] = {new SettingsListModel(this), new SettingsListModel(this)};
-    std::vector<std::function<void()>> m_loaders;
+    std::vector<BoundRow> m_rows;
     /// Off while the screen itself fills the rows, which raises their events too.
     bool m_canSave = false;
 };

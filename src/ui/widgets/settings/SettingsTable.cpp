@@ -1,4 +1,4 @@
-#include "diet/settings/SettingsTable.h"
+#include "ui/widgets/settings/SettingsTable.h"
 
 #include "model/user/LocalUser.h"
 
@@ -18,7 +18,7 @@ SettingSpec TextSetting(const QString& key, const QString& title, const QString&
 {
     SettingSpec spec{.key = key, .title = title, .message = message, .labels = labels};
     if (labels.isEmpty())
-        spec.kind = SetVariableButton::FieldType::String;
+        spec.kind = SettingRow::FieldType::String;
     spec.load = [setting](SettingRow& row) {
         const QString text = LocalUser::Instance->Setting(setting).toString();
         row.SelectedOption = int(row.OptionLables.indexOf(text));
@@ -30,10 +30,23 @@ SettingSpec TextSetting(const QString& key, const QString& title, const QString&
     return spec;
 }
 
+SettingSpec IntSetting(const QString& key, const QString& title, const QString& setting, const QString& message,
+                       const QString& unit, const QString& hint)
+{
+    SettingSpec spec{
+        .key = key, .title = title, .hint = hint, .kind = SettingRow::FieldType::Int, .message = message, .unit = unit};
+    spec.load = [setting](SettingRow& row) { row.IntResult(LocalUser::Instance->Setting(setting).toInt()); };
+    spec.save = [setting](SettingRow& row, SettingsScreen&) {
+        LocalUser::Instance->SetSetting(setting, row.GetIntValue());
+    };
+    return spec;
+}
+
 SettingSpec AfterSave(SettingSpec spec, std::function<void(SettingsScreen&)> step)
 {
-    spec.save = [save = spec.save, step](SettingRow& row, SettingsScreen& screen) {
-        save(row, screen);
+    spec.changed = [changed = spec.changed, step](SettingsScreen& screen) {
+        if (changed)
+            changed(screen);
         step(screen);
     };
     return spec;

@@ -1,4 +1,4 @@
-#include "diet/settings/SetVariableButton.h"
+#include "ui/widgets/settings/SetVariableButton.h"
 
 #include "base/Log.h"
 #include "ui/dialogs/Dialogs.h"
