@@ -1,7 +1,14 @@
 import { classes, userColumns } from '../schema.js';
 import { accountDeleted } from './errors.js';
 import { deleteOutgoing } from './outgoing.js';
-import { forgetCachedSession } from './parse-internals.js';
+import {
+  DELETE_SESSIONS,
+  DELETE_UPLOAD_NOTES,
+  UPLOADS_OF_DELETED,
+  USER_EXISTS,
+  deleteRecordsOf,
+  forgetCachedSession,
+} from './parse-internals.js';
 import { checkUpload } from './uploads.js';
 
 /**
@@ -10,19 +17,14 @@ import { checkUpload } from './uploads.js';
  */
 const SLICE = 1000;
 
-/** The SQL condition that `column` names a deleted user: the user $1, or any when that is null. */
-const ofDeletedUser = (column) =>
-  `"${column}" IS NOT NULL AND ($1::text IS NULL OR "${column}" = $1)
-   AND NOT EXISTS (SELECT 1 FROM "_User" WHERE "_User"."objectId" = "${column}")`;
-
 const sliceFor = (userId) => (userId ? SLICE : null);
 
 async function userExists(sql, userId) {
-  return (await sql.query('SELECT 1 FROM "_User" WHERE "objectId" = $1', [userId])).rowCount > 0;
+  return (await sql.query(USER_EXISTS, [userId])).rowCount > 0;
 }
 
 async function deleteSessions(sql, config, userId) {
-  const { rows } = await sql.query(`DELETE FROM "_Session" WHERE ${ofDeletedUser('user')} RETURNING "sessionToken"`, [userId]);
+  const { rows } = await sql.query(DELETE_SESSIONS, [userId]);
   for (const { sessionToken } of rows) await forgetCachedSession(config, sessionToken);
 }
 
@@ -33,9 +35,7 @@ async function deleteRecords(sql, userId) {
   for (const [className, { outlivesOwner }] of Object.entries(classes)) {
     if (className === 'UploadedFile') continue;
     for (const column of userColumns(className)) {
-      const statement = `DELETE FROM "${className}" WHERE "objectId" IN (
-        SELECT "objectId" FROM "${className}" AS record WHERE ${ofDeletedUser(column)}
-        ${outlivesOwner ? 'AND NOT to_jsonb(record) @> $3' : ''} LIMIT $2)`;
+      const statement = deleteRecordsOf(className, column, Boolean(outlivesOwner));
       const parameters = [userId, slice, ...(outlivesOwner ? [outlivesOwner] : [])];
       // Slice by slice, until one comes back short.
       while ((await sql.query(statement, parameters)).rowCount === slice);
@@ -49,14 +49,10 @@ async function deleteFiles(sql, config, userId) {
   let rows;
   do {
     // A picture that was given to the shared catalogue stays with its food.
-    ({ rows } = await sql.query(
-      `SELECT "objectId", "Name", "Name" IN (SELECT "Icon" FROM "BrandedFood") AS kept
-       FROM "UploadedFile" WHERE ${ofDeletedUser('Owner')} LIMIT $2`,
-      [userId, slice],
-    ));
+    ({ rows } = await sql.query(UPLOADS_OF_DELETED, [userId, slice]));
     for (const { Name, kept } of rows) if (!kept) await config.filesController.deleteFile(config, Name);
     const ids = rows.map(({ objectId }) => objectId);
-    if (ids.length > 0) await sql.query('DELETE FROM "UploadedFile" WHERE "objectId" = ANY($1)', [ids]);
+    if (ids.length > 0) await sql.query(DELETE_UPLOAD_NOTES, [ids]);
   } while (rows.length === slice);
 }
 

@@ -1,24 +1,8 @@
 import { isDeepStrictEqual } from 'node:util';
 import { classes, userColumns } from '../schema.js';
 import { UNDECLARED } from './fields.js';
+import { SESSION_INDEXES, lockingOwnerFunction, lockingOwnerTrigger } from './parse-internals.js';
 import { OWNER_DELETED } from './storage.js';
-
-// A record cannot be given to a user who is gone, so that none is left behind by a deletion, whichever server it
-// meets. The lock on the user waits for a deletion under way, and a deletion waits for the saves that hold it.
-// Each column that points to a user has a function of its own, which reads the column by name.
-const userExists = (column) => `CREATE OR REPLACE FUNCTION kindora_${column.toLowerCase()}_exists() RETURNS trigger
-  LANGUAGE plpgsql AS $$
-  BEGIN
-    IF NEW."${column}" IS NOT NULL THEN
-      PERFORM 1 FROM "_User" WHERE "objectId" = NEW."${column}" FOR KEY SHARE;
-      IF NOT FOUND THEN RAISE EXCEPTION 'the user has been deleted' USING ERRCODE = '${OWNER_DELETED}'; END IF;
-    END IF;
-    RETURN NEW;
-  END $$`;
-
-const userExistsTrigger = (className, column) =>
-  `CREATE OR REPLACE TRIGGER ${column.toLowerCase()}_exists BEFORE INSERT OR UPDATE OF "${column}" ON "${className}"
-   FOR EACH ROW EXECUTE FUNCTION kindora_${column.toLowerCase()}_exists()`;
 
 const anyone = { '*': true };
 const signedIn = { requiresAuthentication: true };
@@ -63,9 +47,10 @@ export async function applySchema(database, sql) {
   const stored = await schemas.getAllClasses({ clearCache: true });
 
   const statements = [
-    ...[...new Set(Object.keys(classes).flatMap(userColumns))].map(userExists),
-    'CREATE INDEX IF NOT EXISTS session_by_token ON "_Session" ("sessionToken")',
-    'CREATE INDEX IF NOT EXISTS session_by_user ON "_Session" ("user")',
+    ...[...new Set(Object.keys(classes).flatMap(userColumns))].map((column) =>
+      lockingOwnerFunction(column, OWNER_DELETED),
+    ),
+    ...SESSION_INDEXES,
   ];
   for (const [className, definition] of Object.entries(classes)) {
     await applyClass(database, className, definition, stored.find((schema) => schema.className === className));
@@ -74,7 +59,7 @@ export async function applySchema(database, sql) {
       const columns = fields.UniqueID ? '"Owner", "UniqueID"' : '"Owner"';
       statements.push(`CREATE INDEX IF NOT EXISTS "${className}_by_owner" ON "${className}" (${columns})`);
     }
-    for (const column of userColumns(className)) statements.push(userExistsTrigger(className, column));
+    for (const column of userColumns(className)) statements.push(lockingOwnerTrigger(className, column));
     for (const columns of definition.indexes ?? []) {
       const list = columns.map((column) => `"${column}"`).join(', ');
       statements.push(`CREATE INDEX IF NOT EXISTS "${className}_by_${columns.join('_')}" ON "${className}" (${list})`);

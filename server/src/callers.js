@@ -10,6 +10,16 @@ import { log, logOncePerMinute } from './log.js';
 export const RUNNING_PER_SESSION = 4;
 /** Requests without a session that run at once from one address, where many people may share it. */
 export const RUNNING_PER_ADDRESS = 16;
+/**
+ * How long a refused request (too many, too large, a query that may not run) keeps its caller's turn after its answer,
+ * divided by the rate limits' scale. The app meets these refusals rarely and never in a row; a caller that repeats them
+ * would otherwise be answered as fast as the server can refuse, and that work, however cheap each time, takes the
+ * process from everyone else.
+ */
+export const REFUSED_HOLD_MS = 1000;
+/** Refused requests, by their status and by the code of their Parse error: a query, a record too large, too many. */
+const HELD_STATUSES = new Set([413, 429]);
+const HELD_CODES = new Set([102, 116, 155]);
 /** Requests that wait behind those of their caller, and for how long, before they are refused. */
 export const WAITING_PER_CALLER = 1000;
 export const LONGEST_WAIT_MS = 30_000;
@@ -49,6 +59,7 @@ class Caller {
  */
 export function requestsInFlight(scale = 1) {
   const callers = new Map();
+  const hold = REFUSED_HOLD_MS / scale;
   const mostRunning = (key) => (key.startsWith('session ') ? RUNNING_PER_SESSION : RUNNING_PER_ADDRESS * scale);
   const mostWaiting = (key) => (key.startsWith('session ') ? WAITING_PER_CALLER : WAITING_PER_CALLER * scale);
 
@@ -67,7 +78,16 @@ export function requestsInFlight(scale = 1) {
     const context = { key, address, method, path: request.originalUrl.split('?')[0].slice(0, 100) };
     const start = () => {
       ++caller.running;
-      response.once('close', () => finish(key, caller));
+      let refused = false;
+      const json = response.json.bind(response);
+      response.json = (body) => {
+        refused ||= HELD_CODES.has(body?.code);
+        return json(body);
+      };
+      response.once('close', () => {
+        if (refused || HELD_STATUSES.has(response.statusCode)) setTimeout(() => finish(key, caller), hold);
+        else finish(key, caller);
+      });
       current.run(context, next);
     };
     if (caller.running < mostRunning(key)) return start();

@@ -4,7 +4,21 @@ import express from 'express';
 import { accountDeleted, sessionMissing } from './errors.js';
 import { define, text as textOf } from './function-parameters.js';
 import { officialFoods, officialMeals } from './official-recipes.js';
-import { masterAuth, newObjectId } from './parse-internals.js';
+import {
+  ACCEPT,
+  BLOCK,
+  FRIEND_STATUS,
+  HAS_PAIR_INDEX,
+  NEW_RELATION,
+  OFFICIAL_ACCOUNT,
+  ONE_RELATION_A_PAIR,
+  OTHERS_OF,
+  USER_BY_ADDRESS,
+  USER_BY_ID,
+  masterAuth,
+  newObjectId,
+  ownerOfRecord,
+} from './parse-internals.js';
 import { seedFoods } from './seed.js';
 import { OWNER_DELETED } from './storage.js';
 
@@ -35,32 +49,18 @@ function address(row) {
   return field(`${row.objectId}@${domain}`).toLowerCase();
 }
 
-// A pair of users holds one relation at most, whichever of them is its owner: the database's unique index on the
-// pair refuses a second, so that two requests at once, on any servers, leave one relation and never two.
-const PAIR = '(least("Owner", "Friend")), (greatest("Owner", "Friend"))';
+// A pair of users holds one relation at most, whichever of them is its owner (the unique index of ONE_RELATION_A_PAIR).
 const OF_PAIR = `least("Owner", "Friend") = least($1::text, $2::text)
   AND greatest("Owner", "Friend") = greatest($1::text, $2::text)`;
-const RANK = `CASE "Status" WHEN 'Blocked' THEN 0 WHEN 'Friends' THEN 1 ELSE 2 END`;
 
 /**
  * Makes the database hold to one relation a pair, between two users, in a known state. A database from before keeps
  * of each pair's relations the strongest (a block, then a friendship) and the oldest.
  */
 export async function prepareFriendships(sql) {
-  const { rows } = await sql.query(`SELECT to_regclass('"Friendship_by_pair"') IS NOT NULL AS ready`);
+  const { rows } = await sql.query(HAS_PAIR_INDEX);
   if (rows[0].ready) return;
-  await sql.query(`DELETE FROM "Friendship" WHERE "objectId" IN (
-    SELECT "objectId" FROM (
-      SELECT "objectId", "Owner", "Friend", "Status",
-        row_number() OVER (PARTITION BY ${PAIR} ORDER BY ${RANK}, "createdAt", "objectId") AS place
-      FROM "Friendship") AS ranked
-    WHERE place > 1 OR "Owner" IS NULL OR "Friend" IS NULL OR "Owner" = "Friend"
-      OR "Status" IS NULL OR "Status" NOT IN ('Pending', 'Friends', 'Blocked'))`);
-  await sql.query(`ALTER TABLE "Friendship" DROP CONSTRAINT IF EXISTS friendship_between_two;
-    ALTER TABLE "Friendship" ADD CONSTRAINT friendship_between_two CHECK (
-      "Owner" IS NOT NULL AND "Friend" IS NOT NULL AND "Owner" <> "Friend"
-      AND "Status" IN ('Pending', 'Friends', 'Blocked'));
-    CREATE UNIQUE INDEX "Friendship_by_pair" ON "Friendship" (${PAIR})`);
+  for (const statement of ONE_RELATION_A_PAIR) await sql.query(statement);
 }
 
 /** The relation between two users, if any. */
@@ -83,28 +83,15 @@ async function relate(sql, me, statement, parameters) {
   }
 }
 
-const INSERT = `INSERT INTO "Friendship"
-  ("objectId", "createdAt", "updatedAt", _rperm, _wperm, "Owner", "Friend", "Status")
-  VALUES ($3, now(), now(), '{}', '{}', $1, $2, $4) ON CONFLICT (${PAIR})`;
-
 async function userById(sql, id) {
   if (typeof id !== 'string' || id === '') return undefined;
-  const { rows } = await sql.query('SELECT "objectId", username, email, "FullName" FROM "_User" WHERE "objectId" = $1', [
-    id,
-  ]);
+  const { rows } = await sql.query(USER_BY_ID, [id]);
   return rows[0];
 }
 
 /** The other side of each of the caller's relations in one of the states, with the caller's side of it. */
 async function others(sql, me, status) {
-  const { rows } = await sql.query(
-    `SELECT u."objectId", u.username, u.email, u."FullName", f."Owner" = $1 AS sent
-     FROM "Friendship" AS f JOIN "_User" AS u
-       ON u."objectId" = CASE WHEN f."Owner" = $1 THEN f."Friend" ELSE f."Owner" END
-     WHERE (f."Owner" = $1 OR f."Friend" = $1) AND f."Status" = $2
-     ORDER BY lower(coalesce(u.email, u.username)), u."objectId"`,
-    [me, status],
-  );
+  const { rows } = await sql.query(OTHERS_OF, [me, status]);
   return rows;
 }
 
@@ -133,27 +120,17 @@ async function sendFriendRequest(sql, official, request) {
   const me = caller(request);
   const wanted = text(request.params.email).trim().toLowerCase();
   if (!wanted) return REFUSED;
-  // An address is someone's e-mail before it is anyone's user name: a user cannot take a name that is another's
-  // address and so receive the requests meant for them.
-  const { rows } = await sql.query(
-    `SELECT "objectId" FROM "_User" WHERE lower(email) = $1 OR lower(username) = $1
-     ORDER BY lower(email) = $1 DESC NULLS LAST, "objectId" LIMIT 1`,
-    [wanted],
-  );
+  const { rows } = await sql.query(USER_BY_ADDRESS, [wanted]);
   const other = rows[0]?.objectId;
   if (!other || other === me || other === official.id) return REFUSED;
   // A relation of the pair already there, whichever way round, is kept as it is.
-  const { rowCount } = await relate(sql, me, `${INSERT} DO NOTHING`, [me, other, newObjectId(), 'Pending']);
+  const { rowCount } = await relate(sql, me, `${NEW_RELATION} DO NOTHING`, [me, other, newObjectId(), 'Pending']);
   return rowCount > 0 ? DONE : REFUSED;
 }
 
 async function acceptFriendRequest(sql, request) {
   const me = caller(request);
-  const { rowCount } = await sql.query(
-    `UPDATE "Friendship" SET "Status" = 'Friends', "updatedAt" = now()
-     WHERE "Owner" = $1 AND "Friend" = $2 AND "Status" = 'Pending'`,
-    [text(request.params.FriendID), me],
-  );
+  const { rowCount } = await sql.query(ACCEPT, [text(request.params.FriendID), me]);
   return rowCount > 0 ? DONE : REFUSED;
 }
 
@@ -162,14 +139,7 @@ async function blockUser(sql, official, request) {
   const other = await userById(sql, request.params.FriendID);
   if (!other || other.objectId === me || other.objectId === official.id) return REFUSED;
   // A block stays the blocker's: the one blocked cannot turn it into a friendship, a request or a block of their own.
-  const { rowCount } = await relate(
-    sql,
-    me,
-    `${INSERT} DO UPDATE SET "Owner" = excluded."Owner", "Friend" = excluded."Friend", "Status" = excluded."Status",
-       "updatedAt" = now()
-     WHERE "Friendship"."Status" <> 'Blocked'`,
-    [me, other.objectId, newObjectId(), 'Blocked'],
-  );
+  const { rowCount } = await relate(sql, me, BLOCK, [me, other.objectId, newObjectId(), 'Blocked']);
   if (rowCount > 0) return DONE;
   const found = await relation(sql, me, other.objectId);
   return found?.Status === 'Blocked' && found.Owner === me ? DONE : REFUSED;
@@ -189,13 +159,7 @@ async function getFriendStatus(sql, official, request) {
   const me = caller(request);
   const other = text(request.params.FriendID);
   if (!(await maySeeSharedRecords(sql, official, me, other))) return REFUSED;
-  const { rows } = await sql.query(
-    `SELECT u."ProgressStatus", u."CurrentWeightInLbs", u."GoalWeight",
-       coalesce((SELECT bool_or(l."ShareWeightWithFriends") FROM "FitnessLibrary" AS l WHERE l."Owner" = u."objectId"),
-                false) AS "sharesWeight"
-     FROM "_User" AS u WHERE u."objectId" = $1`,
-    [other],
-  );
+  const { rows } = await sql.query(FRIEND_STATUS, [other]);
   const row = rows[0];
   if (!row) return REFUSED;
   const status = text(row.ProgressStatus).replace(/[\r\n]/g, '').split('|').slice(0, STATUS_FIELDS);
@@ -269,7 +233,7 @@ export function friendReads(sql, official) {
         if (ORDERS.has(String(asked.order ?? ''))) kept.order = String(asked.order);
         replaceParameters(request, kept);
       } else {
-        const { rows } = await sql.query(`SELECT "Owner" FROM "${className}" WHERE "objectId" = $1`, [objectId]);
+        const { rows } = await sql.query(ownerOfRecord(className), [objectId]);
         const owner = rows[0]?.Owner;
         if (!owner || owner === me || !(await maySeeSharedRecords(sql, official, me, owner))) return next();
         replaceParameters(request, {});
@@ -288,12 +252,7 @@ export function friendReads(sql, official) {
  * are made of. It cannot log in: it has no password.
  */
 export async function seedOfficialAccount(sql, official) {
-  await sql.query(
-    `INSERT INTO "_User" ("objectId", "createdAt", "updatedAt", username, email, "FullName", _rperm, _wperm)
-     VALUES ($1, now(), now(), $2, $2, 'Kindora', '{}', '{}')
-     ON CONFLICT ("objectId") DO UPDATE SET username = excluded.username, email = excluded.email`,
-    [official.id, official.email],
-  );
+  await sql.query(OFFICIAL_ACCOUNT, [official.id, official.email]);
   const owned = (rows) => rows.map((row) => ({ ...row, Owner: official.id }));
   // Readable by the rule in `friendReads` alone.
   await seedFoods(sql, owned(officialFoods()), 'CustomFood', '{}');

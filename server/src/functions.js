@@ -1,6 +1,7 @@
 import { forbidden, invalidBody, sessionMissing } from './errors.js';
 import { define, map, text, whole } from './function-parameters.js';
-import { LABEL, readByAll } from './public-foods.js';
+import { USES_PARSE_SEARCH, readBy, readByAll } from './parse-internals.js';
+import { LABEL } from './public-foods.js';
 import { Refusal, search } from './search/service.js';
 
 const DEFAULT_HITS = 20;
@@ -46,7 +47,7 @@ async function searchFoods(sql, { params, user }) {
   const { rows } = await sql.query(
     `SELECT found."objectId", score FROM (
        SELECT "objectId", "Verified", least(1, $1::float8 / length(${LABEL})) AS score
-       FROM "BrandedFood" AS b WHERE ${conditions.join(' AND ')} AND (${readByAll('b')} OR $3 = ANY(b._rperm))
+       FROM "BrandedFood" AS b WHERE ${conditions.join(' AND ')} AND ${readBy('b', '$3')}
        LIMIT $4) AS found
      LEFT JOIN LATERAL (SELECT true AS made FROM public_food_origin WHERE food = found."objectId" LIMIT 1) AS origin
        ON true
@@ -69,9 +70,7 @@ async function getAvailableFoodBrands(sql) {
 }
 
 async function useParseSearch(sql) {
-  const { rows } = await sql.query(
-    `SELECT params -> 'UseParseSearch' = 'true'::jsonb AS used FROM "_GlobalConfig" WHERE "objectId" = '1'`,
-  );
+  const { rows } = await sql.query(USES_PARSE_SEARCH);
   return rows[0]?.used === true;
 }
 

@@ -91,8 +91,8 @@ const refuse = (response, what) =>
 
 /**
  * The limits of sign-ups (one count for both paths that make a user) and of failed log-ins, by address and by account.
- * The database holds the log-ins' counts, so that every server behind a balancer counts the same guesses; each
- * server's own counts refuse a flood of them before it costs a statement. Runs after Parse Server has read the body.
+ * The database holds the counts, so that every server behind a balancer meets one bound; each server's own counts
+ * refuse a flood before it costs a statement. Runs after Parse Server has read the body.
  */
 export function accountLimits(scale, sql) {
   const signUps = new PerMinute();
@@ -130,9 +130,14 @@ export function accountLimits(scale, sql) {
     });
     next();
   };
-  // Sign-ups are a flood's bound, not a guess's: each server counts its own.
+  // Every attempt counts, made or not, on whichever server it reaches.
+  const mostSignUps = SIGN_UPS_PER_MINUTE * scale;
   const signUp = async (request, response, next) => {
-    if (signUps.add(request.ip) > SIGN_UPS_PER_MINUTE * scale) return refuse(response, 'sign-ups');
+    if (signUps.count(request.ip) >= mostSignUps) return refuse(response, 'sign-ups');
+    if (!(await countInMinute(sql, `sign-ups from ${request.ip} to ${mostSignUps}`, mostSignUps))) {
+      return refuse(response, 'sign-ups');
+    }
+    signUps.add(request.ip);
     next();
   };
   // A database that cannot count answers as the database's other faults do.

@@ -3,6 +3,7 @@
 import { rm } from 'node:fs/promises';
 import { basename } from 'node:path';
 import { log } from './log.js';
+import { noUserOf } from './parse-internals.js';
 
 const TABLE = 'CREATE TABLE IF NOT EXISTS outgoing_file (path text PRIMARY KEY, owner text NOT NULL)';
 
@@ -19,8 +20,7 @@ export const noteOutgoing = (sql) => async (path, owner) => {
 /** Deletes the outgoing files of a deleted user, or of every deleted user when `userId` is null. */
 export async function deleteOutgoing(sql, userId = null) {
   const { rows } = await sql.query(
-    `SELECT path FROM outgoing_file WHERE ($1::text IS NULL OR owner = $1)
-     AND NOT EXISTS (SELECT 1 FROM "_User" WHERE "objectId" = owner)`,
+    `SELECT path FROM outgoing_file WHERE ($1::text IS NULL OR owner = $1) AND ${noUserOf('outgoing_file.owner')}`,
     [userId],
   );
   for (const { path } of rows) {

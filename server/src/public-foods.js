@@ -5,7 +5,7 @@
 // sender's alone. Either way it ranks after the reference.
 import { spend } from './allowance.js';
 import { tooMany } from './errors.js';
-import { newObjectId, readByAll } from './parse-internals.js';
+import { adoptPublicFoods, confirmFood, newObjectId, publicFoodReaders, readByAll } from './parse-internals.js';
 
 /** New public foods and confirmations a day, of one account. */
 export const PUBLIC_FOODS_PER_DAY = 20;
@@ -14,8 +14,6 @@ export const PUBLIC_FOODS_PER_DAY = 20;
  * purpose from publishing a food at once: whoever would plant one must keep a second account for a week first.
  */
 export const CONFIRMING_AGE_DAYS = 7;
-
-export { readByAll };
 
 /** What `SearchFoods` matches a food by: brand and name, in lower case, without points, commas and quotes. */
 export const LABEL = `lower(translate(coalesce(nullif("Brand", '') || ' ', '') || coalesce("DisplayName", ''), '.,"', ''))`;
@@ -31,35 +29,21 @@ const PREPARE = `
     confirmer text NOT NULL,
     PRIMARY KEY (food, confirmer)
   );
-  -- Who reads a user's food follows from its counts, whoever changes them.
-  CREATE OR REPLACE FUNCTION public_food_readers() RETURNS trigger LANGUAGE plpgsql AS $$
-  DECLARE author text;
-  BEGIN
-    SELECT origin.author INTO author FROM public_food_origin AS origin WHERE origin.food = NEW."objectId";
-    IF author IS NOT NULL THEN
-      NEW._rperm := CASE WHEN coalesce(NEW."Verified", 0) > coalesce(NEW."Disputed", 0) THEN ARRAY['*']
-                         ELSE ARRAY[author] END;
-    END IF;
-    RETURN NEW;
-  END $$;
-  CREATE OR REPLACE TRIGGER public_food_readers BEFORE INSERT OR UPDATE ON "BrandedFood"
-    FOR EACH ROW EXECUTE FUNCTION public_food_readers();
+  ${publicFoodReaders('public_food_origin')}
   CREATE INDEX IF NOT EXISTS "BrandedFood_by_UniqueID" ON "BrandedFood" ("UniqueID");
   CREATE INDEX IF NOT EXISTS "BrandedFood_label_trigrams" ON "BrandedFood" USING gin ((${LABEL}) gin_trgm_ops);
 `;
 
-// A database from before kept no senders: every food that the server did not seed (their ids begin "ndb-" or "upc-")
-// is taken for a user's of an unknown sender, unconfirmed, and is read by staff alone until users confirm it.
-const ADOPT = `
-  INSERT INTO public_food_origin (food, author)
-  SELECT "objectId", '' FROM "BrandedFood" WHERE "objectId" !~ '^(ndb|upc)-' ON CONFLICT DO NOTHING;
-  UPDATE "BrandedFood" SET "updatedAt" = "updatedAt" WHERE "objectId" IN (SELECT food FROM public_food_origin)`;
+// A database from before kept no senders: every food that the server did not seed is taken for a user's of an unknown
+// sender, unconfirmed, and is read by staff alone until users confirm it.
+const ADOPT = adoptPublicFoods('public_food_origin');
 
 /** Creates the tables, the trigger and the indexes; after the search's, which bring the trigrams. */
 export async function preparePublicFoods(sql) {
   const { rows } = await sql.query(`SELECT to_regclass('public_food_origin') IS NOT NULL AS ready`);
   await sql.query(PREPARE);
-  if (!rows[0].ready) await sql.query(ADOPT);
+  // In one go, so that both or neither are done.
+  if (!rows[0].ready) await sql.query(ADOPT.join(';'));
 }
 
 // The name, and the app's fingerprint of a food: whole calories, and carbs, fat, protein and fibre to a tenth.
@@ -104,15 +88,5 @@ export async function takePublicFood(sql, user, columns) {
 }
 
 // One statement, so that a confirmation is counted exactly once, and only of an account old enough.
-const confirm = (sql, food, confirmer) =>
-  sql.query(
-    `WITH standing AS (
-       SELECT "objectId" FROM "_User"
-       WHERE "objectId" = $2 AND "createdAt" <= now() - make_interval(days => $3::integer)),
-     noted AS (
-       INSERT INTO public_food_confirmation (food, confirmer) SELECT $1, "objectId" FROM standing
-       ON CONFLICT DO NOTHING RETURNING food)
-     UPDATE "BrandedFood" SET "Verified" = coalesce("Verified", 0) + 1, "updatedAt" = now()
-     WHERE "objectId" IN (SELECT food FROM noted)`,
-    [food, confirmer, CONFIRMING_AGE_DAYS],
-  );
+const CONFIRM = confirmFood('public_food_confirmation');
+const confirm = (sql, food, confirmer) => sql.query(CONFIRM, [food, confirmer, CONFIRMING_AGE_DAYS]);

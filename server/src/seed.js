@@ -1,6 +1,7 @@
 import { existsSync, readFileSync } from 'node:fs';
 import { parse } from 'csv-parse/sync';
 import { log } from './log.js';
+import { PROBE_RECORD, seedRecords } from './parse-internals.js';
 import { barcodeFoods, restaurantFoods } from './search/reference.js';
 
 const CATALOGUE = new URL('../../assets/catalogue/foods.csv', import.meta.url);
@@ -41,16 +42,7 @@ function toFood(row) {
 // access list of readers in PostgreSQL's array form; empty, only the master key and the server's own rules read them.
 export async function seedFoods(sql, foods, className = 'BaseFood', readers = '{*}') {
   const columns = Object.keys(foods[0]).map((key) => `"${key}"`);
-  const of = (table) => columns.map((column) => `${table}.${column}`).join();
-  await sql.query(
-    `INSERT INTO "${className}" AS stored (${columns}, "createdAt", "updatedAt", "LastSavedUTC", _rperm, _wperm)
-     SELECT ${columns}, now(), now(), date_trunc('second', now()), $2, '{}'
-     FROM jsonb_populate_recordset(NULL::"${className}", $1)
-     ON CONFLICT ("objectId") DO UPDATE
-     SET (${columns}, "updatedAt", "LastSavedUTC") = (${of('excluded')}, now(), excluded."LastSavedUTC")
-     WHERE (${of('stored')}) IS DISTINCT FROM (${of('excluded')})`,
-    [JSON.stringify(foods), readers],
-  );
+  await sql.query(seedRecords(className, columns), [JSON.stringify(foods), readers]);
 }
 
 /**
@@ -58,10 +50,7 @@ export async function seedFoods(sql, foods, className = 'BaseFood', readers = '{
  * a few barcoded products as branded foods.
  */
 export async function seed(sql) {
-  await sql.query(
-    `INSERT INTO "DatabaseCheck" ("objectId", "createdAt", "updatedAt", _rperm, _wperm)
-     VALUES ('probe', now(), now(), '{*}', '{}') ON CONFLICT DO NOTHING`,
-  );
+  await sql.query(PROBE_RECORD);
   const rows = existsSync(CATALOGUE) ? parse(readFileSync(CATALOGUE), { columns: true, skip_empty_lines: true }) : [];
   if (rows.length > 0) await seedFoods(sql, rows.map(toFood));
   else log('assets/catalogue/foods.csv is missing or empty: no foods were seeded');

@@ -59,7 +59,9 @@ test('verification texts are a few a day per account and per number, whichever w
   const [server, other] = await startServers(t, 2, { RATE_LIMIT_SCALE: '1' });
   const textsTo = (number) => textsToFolder(number, server.folder);
   const ask = (client, number) => client.post('functions/IsPhoneValid', { number });
-  const [ann, bob, cy, dee, eve, fay] = await Promise.all(Array.from({ length: 6 }, () => signUp({}, server.url)));
+  // Signed up through the suite's server, so that these sign-ups leave the deployment's count of this address alone.
+  const users = await Promise.all(Array.from({ length: 6 }, () => signUp()));
+  const [ann, bob, cy, dee, eve, fay] = users.map((user) => through(user, server));
 
   // Asked all at once through both servers, the account still gets five.
   const numbers = Array.from({ length: 10 }, newNumber);

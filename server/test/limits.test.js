@@ -175,12 +175,15 @@ test('log-ins slow by account and by address, sign-ups count as one, and only th
   const forged = () => ({ 'X-Forwarded-For': `10.${randomInt(256)}.${randomInt(256)}.${randomInt(256)}` });
   const someone = () => `${randomUUID()}@example.org`;
 
-  // Sign-ups of one caller, by either path, are one count of 20 a minute; a forged header makes no other caller.
+  // Sign-ups of one caller, by either path and to either server, are one count of 20 a minute; a forged header makes
+  // no other caller.
   const signUps = [];
   for (let index = 0; index < 21; ++index) {
     const email = someone();
     const path = index % 2 ? 'users' : 'classes/_User';
-    signUps.push(await direct('POST', path, { username: email, email, password: 'secret' }, forged()));
+    const to = Math.floor(index / 2) % 2 ? second : server;
+    const body = { username: email, email, password: 'secret' };
+    signUps.push(await sendFrom(directly, to.url, 'POST', path, body, forged()));
   }
   assert.deepEqual(signUps.slice(0, 20).map(({ status }) => status), Array(20).fill(201));
   assert.equal(signUps[20].status, 429);
@@ -259,6 +262,37 @@ test('one session runs a few requests at once, and the others\' go on while it w
   const replies = await Promise.all(held);
   const statuses = replies.map(({ status, reply }) => (status === 200 ? 200 : `${status} ${reply.code}`));
   assert.deepEqual(statuses.filter((status) => status !== 200 && status !== `503 ${TIMEOUT}`), []);
+});
+
+test('a caller that repeats refused requests is answered a few times a second, and the others go on', async (t) => {
+  const [server] = await startServers(t, 1, { RATE_LIMIT_SCALE: '1' });
+  const [ann, bob] = await Promise.all([signUp({}, server.url), signUp({}, server.url)]);
+  const bobs = await bob.create('DayLog', { Notes: 'bob\'s' });
+  const tooLarge = { Notes: 'x'.repeat(mostBytes('DayLog') + 1) };
+  /** @type {[string, string, string, object, number[]][]} */
+  const refusals = [
+    ['a record too large', 'POST', 'classes/DayLog', tooLarge, [413, OBJECT_TOO_LARGE]],
+    ['a query that may not run', 'POST', 'classes/DayLog', { _method: 'GET', where: { Nothing: 1 } }, [400, INVALID_QUERY]],
+  ];
+  for (const [what, method, path, body, expected] of refusals) {
+    // Three turns' worth: each refusal keeps one of the session's turns for a second.
+    const started = performance.now();
+    let answered = 0;
+    const sent = Array.from({ length: 3 * RUNNING_PER_SESSION }, () =>
+      ann.request(method, path, body).then((reply) => (++answered, reply)),
+    );
+    assert.equal((await bob.get(bobs)).Notes, 'bob\'s');
+    assert.ok(answered < sent.length, `${what}: Bob's read came while Ann's refusals still waited`);
+    const replies = await Promise.all(sent);
+    assert.ok(performance.now() - started >= 1900, `${what}: ${performance.now() - started} ms`);
+    for (const { status, reply } of replies) assert.deepEqual([status, reply.code], expected, what);
+  }
+  // Once the last refusals' turns are over, a request that is not refused passes its turn on at once.
+  const anns = await ann.create('DayLog', { Notes: 'ann\'s' });
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  const started = performance.now();
+  await Promise.all(Array.from({ length: 3 * RUNNING_PER_SESSION }, () => ann.get(anns)));
+  assert.ok(performance.now() - started < 1000, `${performance.now() - started} ms`);
 });
 
 /** The statements of the record at `path` that wait for a lock, by the beginning of their text. */

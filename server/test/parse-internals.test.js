@@ -3,7 +3,8 @@ import test from 'node:test';
 import Auth from 'parse-server/lib/Auth.js';
 import PromiseRouter from 'parse-server/lib/PromiseRouter.js';
 import rest from 'parse-server/lib/rest.js';
-import { classes } from '../schema.js';
+import { classes, userColumns } from '../schema.js';
+import * as internals from '../src/parse-internals.js';
 import {
   PARSE_COLUMNS,
   PostgresStorageAdapter,
@@ -13,6 +14,8 @@ import {
   newObjectId,
 } from '../src/parse-internals.js';
 import { READS, WRITES } from '../src/storage.js';
+const { NEW_RELATION, ONE_RELATION_A_PAIR, adoptPublicFoods, confirmFood, deleteRecordsOf, ownerOfRecord, seedRecords } =
+  internals;
 import { database } from './client.js';
 
 // These fail when an upgrade of Parse Server moves or changes what the server takes from its insides.
@@ -62,4 +65,48 @@ test("the tables and columns that Parse Server makes have the types that the ser
     wrong.map(([table, column, type]) => `${table}.${column}: ${types.get(`${table}.${column}`)} for ${type}`),
     [],
   );
+});
+
+// The statements that change the schema (functions, triggers, indexes) cannot be prepared; they name only the columns
+// of PARSE_COLUMNS and of schema.js.
+const SCHEMA_CHANGES = new Set(['lockingOwnerFunction', 'lockingOwnerTrigger', 'SESSION_INDEXES', 'publicFoodReaders']);
+
+/** Every statement of the module, by name, its builders made for each class and column that the server uses. */
+function statements() {
+  const made = {
+    deleteRecordsOf: Object.keys(classes).flatMap((className) =>
+      userColumns(className).flatMap((column) => [true, false].map((outlives) => deleteRecordsOf(className, column, outlives))),
+    ),
+    ownerOfRecord: ['CustomFood', 'Meal'].map(ownerOfRecord),
+    seedRecords: ['BaseFood', 'BrandedFood', 'CustomFood', 'Meal'].map((className) =>
+      seedRecords(className, ['"objectId"', '"DisplayName"']),
+    ),
+    adoptPublicFoods: adoptPublicFoods('public_food_origin'),
+    confirmFood: [confirmFood('public_food_confirmation')],
+    NEW_RELATION: [`${NEW_RELATION} DO NOTHING`],
+    // The second changes the table.
+    ONE_RELATION_A_PAIR: [ONE_RELATION_A_PAIR[0]],
+  };
+  const named = [];
+  for (const [name, value] of Object.entries(internals)) {
+    if (SCHEMA_CHANGES.has(name)) continue;
+    const isStatement = (text) => typeof text === 'string' && /^\s*(SELECT|INSERT|UPDATE|DELETE|WITH)\b/.test(text);
+    const texts = made[name] ?? (Array.isArray(value) ? value : [value]).filter(isStatement);
+    for (const text of texts) named.push([name, text]);
+  }
+  return named;
+}
+
+test("every statement on Parse Server's tables still reads and writes what is there", async (t) => {
+  const sql = await database(t);
+  if (!sql) return t.skip('the server uses a database of its own');
+  const all = statements();
+  assert.ok(all.length > 20, `${all.length} statements`);
+  const failed = [];
+  for (const [index, [name, text]] of all.entries()) {
+    // Prepared, never run: the database checks every table, column, type and index that the statement names.
+    await sql.query(`PREPARE parse_internals_${index} AS ${text}`).catch((error) => failed.push(`${name}: ${error.message}`));
+  }
+  await sql.query('DEALLOCATE ALL');
+  assert.deepEqual(failed, []);
 });

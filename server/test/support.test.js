@@ -48,7 +48,8 @@ const TOO_MANY = 155;
 test('support messages are a few a day per account and per address, and one beyond is neither stored nor mailed', async (t) => {
   // A server of the test's own behind a proxy counts a caller's messages as a deployment does.
   const [server] = await startServers(t, 1, { RATE_LIMIT_SCALE: '1', TRUST_PROXY: '127.0.0.2' });
-  const users = await Promise.all(Array.from({ length: 6 }, () => signUp({}, server.url)));
+  // Signed up through the suite's server, so that these sign-ups leave the deployment's count of this address alone.
+  const users = await Promise.all(Array.from({ length: 6 }, () => signUp()));
   const caller = `10.${randomInt(256)}.${randomInt(256)}.${randomInt(256)}`;
   const send = (user, tag, UniqueID = randomUUID()) =>
     sendFrom('127.0.0.2', server.url, 'POST', 'classes/SupportMessage', { UniqueID, MessageBody: tag }, {

@@ -20,64 +20,51 @@ ChartPlot {
         drawing: view.areaChart.drawing
         length: view.areaChart.revealDelay + view.areaChart.revealTime
     }
+    // Each set's area is one shape, and so is each set's line, the areas all behind the lines.
     Repeater {
-        model: view.areaChart.segments
+        model: view.areaChart.fills
 
         Shape {
-            id: segment
+            id: area
 
             required property var modelData
-            readonly property real leftEdge: view.mapX(modelData.x)
-            readonly property real rightEdge: view.mapX(modelData.x + modelData.width)
-            readonly property real floorY: view.mapY(modelData.y)
+            required property int index
 
             anchors.fill: parent
             antialiasing: true
 
             ShapePath {
-                fillColor: segment.modelData.color === undefined ? Qt.alpha(Theme.accent, 0.25)
-                                                                   : Qt.alpha(ChartColors.pick(segment.modelData.color, segment.modelData.set), 0.35)
+                fillColor: area.modelData.color === undefined ? Qt.alpha(Theme.accent, 0.25)
+                                                                : Qt.alpha(ChartColors.pick(area.modelData.color, area.modelData.set), 0.35)
                 strokeColor: Theme.clear
-                startX: segment.leftEdge
-                startY: segment.floorY
 
-                PathLine {
-                    x: segment.leftEdge
-                    y: view.mapY(segment.modelData.y + segment.modelData.from)
-                }
-                PathLine {
-                    x: segment.rightEdge
-                    y: view.mapY(segment.modelData.y + segment.modelData.to)
-                }
-                PathLine {
-                    x: segment.rightEdge
-                    y: segment.floorY
+                PathPolyline {
+                    path: view.areaChart.FillOutline(area.index, view.origin, view.unitX, view.unitY)
                 }
             }
         }
     }
     Repeater {
-        model: view.areaChart.lines
+        model: view.areaChart.strokes
 
         Shape {
-            id: piece
+            id: line
 
             required property var modelData
+            required property int index
 
             anchors.fill: parent
             antialiasing: true
 
             ShapePath {
-                strokeColor: ChartColors.pick(piece.modelData.color, piece.modelData.set)
-                strokeWidth: Math.max(piece.modelData.thickness, Theme.hairline)
+                strokeColor: ChartColors.pick(line.modelData.color, line.modelData.set)
+                strokeWidth: Math.max(line.modelData.thickness, Theme.hairline)
                 fillColor: Theme.clear
                 capStyle: ShapePath.RoundCap
-                startX: view.mapX(piece.modelData.x1)
-                startY: view.mapY(piece.modelData.y1)
+                joinStyle: ShapePath.RoundJoin
 
-                PathLine {
-                    x: view.mapX(piece.modelData.x2)
-                    y: view.mapY(piece.modelData.y2)
+                PathPolyline {
+                    path: view.areaChart.StrokeOutline(line.index, view.origin, view.unitX, view.unitY)
                 }
             }
         }
@@ -85,7 +72,7 @@ ChartPlot {
     // The points' pictures stand over their dots, inside the plot, and behind every dot, so that a picture never
     // hides a point or the axis beside it.
     Repeater {
-        model: view.areaChart.points
+        model: view.areaChart.pictured
 
         Picture {
             required property var modelData
@@ -99,27 +86,59 @@ ChartPlot {
             size: Theme.pictureSmall
         }
     }
-    Repeater {
-        model: view.areaChart.points
+    // The dots reach past the plot's edges by half their size; a tap anywhere on the plot chooses the nearest.
+    ChartDots {
+        id: dots
+        objectName: "Points"
+        anchors.fill: parent
+        anchors.margins: -Theme.spaceSmall
+        chart: view.areaChart
+        origin: Qt.point(view.origin.x + Theme.spaceSmall, view.origin.y + Theme.spaceSmall)
+        unitX: view.unitX
+        unitY: view.unitY
+        diameter: Theme.spaceSmall
+        border: Theme.stroke
+        borderColor: Theme.card
+        series: ChartColors.series
 
-        ChartDot {
-            required property var modelData
-            required property int index
-
-            objectName: "Point" + index
-            centreX: view.mapX(modelData.x)
-            centreY: view.mapY(modelData.y)
-            leftRoom: centreX
-            rightRoom: view.plot.width - centreX + Theme.spaceSmall
-            color: ChartColors.pick(modelData.color, modelData.set)
-            shown: modelData.active
-            active: modelData.active
-            grow: 2
-            value: modelData.value
-            label: modelData.label
-            dotPicture: modelData.dotPicture
-            onTapped: view.areaChart.TapPoint(index)
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: Theme.spaceSmall
+            onClicked: mouse => view.areaChart.TapPoint(dots.NearestPoint(mouse.x + Theme.spaceSmall, mouse.y + Theme.spaceSmall))
+            Accessible.role: Accessible.Button
+            Accessible.name: "Choose a point"
         }
+    }
+    Repeater {
+        model: view.areaChart.pictured
+
+        Picture {
+            required property var modelData
+
+            x: view.mapX(modelData.x) - size / 2
+            y: view.mapY(modelData.y) - size / 2
+            visible: modelData.dotPicture !== ""
+            name: modelData.dotPicture
+            size: Math.max(Theme.spaceSmall, Theme.glyphSmall)
+        }
+    }
+    ChartDot {
+        readonly property var point: view.areaChart.activePoint
+
+        objectName: "ActivePoint"
+        visible: point.x !== undefined
+        centreX: visible ? view.mapX(point.x) : 0
+        centreY: visible ? view.mapY(point.y) : 0
+        leftRoom: centreX
+        rightRoom: view.plot.width - centreX + Theme.spaceSmall
+        color: ChartColors.pick(point.color, point.set ?? 0)
+        shown: visible
+        active: visible
+        grow: 2
+        value: point.value ?? ""
+        label: point.label ?? ""
+        dotPicture: point.dotPicture ?? ""
+        tappable: false
     }
     Label {
         objectName: "LeftXAxis"

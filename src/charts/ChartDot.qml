@@ -17,6 +17,8 @@ Item {
     // How far the texts may reach to either side of the dot.
     property real leftRoom: Theme.contentWidth
     property real rightRoom: Theme.contentWidth
+    // Whether the dot takes its own taps; else they reach what lies under it.
+    property bool tappable: true
 
     property real centreX
     property real centreY
@@ -76,6 +78,7 @@ Item {
     }
     MouseArea {
         anchors.fill: parent
+        enabled: dot.tappable
         onClicked: dot.tapped()
         Accessible.role: Accessible.Button
         Accessible.name: "Point " + dot.value

@@ -20,6 +20,11 @@ Item {
     readonly property real axisWidth: Math.max(chart.axisWidth, 1)
     readonly property real axisHeight: Math.max(chart.axisHeight, 1)
 
+    // The drawing area's pixels for one unit of the chart's terms, and where its origin stands in the area.
+    readonly property real unitX: plot.width / (axisWidth + 2 * overhang)
+    readonly property real unitY: plot.height / axisHeight
+    readonly property point origin: Qt.point(mapX(0), mapY(0))
+
     function mapX(x: real): real {
         return (x + axisWidth / 2 + overhang) / (axisWidth + 2 * overhang) * plot.width;
     }

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 
+#include <algorithm>
 #include <cmath>
 
 void OrbiskGraph_AreaBar::SetBarSizeAndPosition(float barWidth, int barNum, float prev, float next, QPointF graphMin)
@@ -52,6 +53,8 @@ void OrbiskGraph_AreaChart::ClearOutGraphElements()
     m_graphBars.clear();
     m_graphLines.clear();
     m_graphPoints.clear();
+    m_fills.clear();
+    m_strokes.clear();
 }
 
 void OrbiskGraph_AreaChart::DrawChart(bool multiValues, bool useLastAxis)
@@ -80,6 +83,7 @@ void OrbiskGraph_AreaChart::DrawChart(bool multiValues, bool useLastAxis)
     m_leftText = m_xSavedValues.first();
     m_rightText = useLastAxis ? m_xSavedValues.last() : m_xSavedValues.value(1, m_xSavedValues.first());
     SetYAxisMarkers(m_yMin, m_yMax, YAxisElementNumber, YAxisTextSpacing);
+    JoinRuns();
     Publish();
 }
 
@@ -157,32 +161,92 @@ void OrbiskGraph_AreaChart::TapPoint(int index)
     emit drawn();
 }
 
-QVariantList OrbiskGraph_AreaChart::SegmentList() const
+void OrbiskGraph_AreaChart::JoinRuns()
+{
+    m_fills.clear();
+    m_strokes.clear();
+    const OrbiskGraph_AreaBar* lastBar = nullptr;
+    for (const OrbiskGraph_AreaBar& bar : m_graphBars) {
+        const float floor = float(bar.position.y());
+        if (!lastBar || lastBar->set != bar.set || lastBar->color != bar.color || lastBar->position.y() != floor
+            || std::abs(lastBar->position.x() + lastBar->width - bar.position.x()) > 1e-3 * std::max(bar.width, 1.0f)
+            || lastBar->nextHeight != bar.prevHeight) {
+            if (lastBar)
+                m_fills.back().outline.append(QPointF(lastBar->position.x() + lastBar->width, lastBar->position.y()));
+            m_fills.push_back({bar.color, bar.set, 0, {bar.position, bar.position + QPointF(0, bar.prevHeight)}});
+        }
+        m_fills.back().outline.append(QPointF(bar.position.x() + bar.width, floor + bar.nextHeight));
+        lastBar = &bar;
+    }
+    if (lastBar)
+        m_fills.back().outline.append(QPointF(lastBar->position.x() + lastBar->width, lastBar->position.y()));
+
+    const ChartLine* lastLine = nullptr;
+    for (const ChartLine& line : m_graphLines) {
+        if (!lastLine || lastLine->set != line.set || lastLine->color != line.color
+            || lastLine->thickness != line.thickness || lastLine->to != line.from)
+            m_strokes.push_back({line.color, line.set, line.thickness, {line.from}});
+        m_strokes.back().outline.append(line.to);
+        lastLine = &line;
+    }
+}
+
+namespace {
+
+QVariantList RunList(const std::vector<OrbiskGraph_AreaChart::Run>& runs)
 {
     QVariantList list;
-    for (const OrbiskGraph_AreaBar& bar : m_graphBars)
-        list.append(QVariantMap{{"x", bar.position.x()},
-                                {"y", bar.position.y()},
-                                {"width", bar.width},
-                                {"from", bar.prevHeight},
-                                {"to", bar.nextHeight},
-                                {"color", IsNoColor(bar.color) ? QVariant() : QVariant(bar.color)},
-                                {"set", bar.set}});
+    for (const OrbiskGraph_AreaChart::Run& run : runs)
+        list.append(QVariantMap{{"color", IsNoColor(run.color) ? QVariant() : QVariant(run.color)},
+                                {"set", run.set},
+                                {"thickness", run.thickness}});
     return list;
 }
 
-QVariantList OrbiskGraph_AreaChart::LineList() const
+QPolygonF Placed(const std::vector<OrbiskGraph_AreaChart::Run>& runs, int index, QPointF origin, qreal unitX,
+                 qreal unitY)
 {
-    QVariantList list;
-    for (const ChartLine& line : m_graphLines)
-        list.append(ToMap(line));
-    return list;
+    if (index < 0 || size_t(index) >= runs.size())
+        return {};
+    QPolygonF placed = runs[index].outline;
+    for (QPointF& point : placed)
+        point = origin + QPointF(point.x() * unitX, -point.y() * unitY);
+    return placed;
 }
 
-QVariantList OrbiskGraph_AreaChart::PointList() const
+} // namespace
+
+QVariantList OrbiskGraph_AreaChart::FillList() const
+{
+    return RunList(m_fills);
+}
+
+QVariantList OrbiskGraph_AreaChart::StrokeList() const
+{
+    return RunList(m_strokes);
+}
+
+QPolygonF OrbiskGraph_AreaChart::FillOutline(int index, QPointF origin, qreal unitX, qreal unitY) const
+{
+    return Placed(m_fills, index, origin, unitX, unitY);
+}
+
+QPolygonF OrbiskGraph_AreaChart::StrokeOutline(int index, QPointF origin, qreal unitX, qreal unitY) const
+{
+    return Placed(m_strokes, index, origin, unitX, unitY);
+}
+
+QVariantList OrbiskGraph_AreaChart::PicturedList() const
 {
     QVariantList list;
     for (const OrbiskGraph_Point& point : m_graphPoints)
-        list.append(ToMap(point));
+        if (!point.sprite.isEmpty() || !point.iconImage.isEmpty())
+            list.append(ToMap(point));
     return list;
+}
+
+QVariantMap OrbiskGraph_AreaChart::ActivePoint() const
+{
+    const auto active = std::ranges::find(m_graphPoints, true, &OrbiskGraph_Point::active);
+    return active == m_graphPoints.end() ? QVariantMap() : ToMap(*active);
 }

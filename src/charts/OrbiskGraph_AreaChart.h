@@ -2,6 +2,8 @@
 
 #include "charts/OrbiskGraph.h"
 
+#include <QPolygonF>
+
 /// One segment of an area chart's fill: a body up to the lower of its two values, and a sloped top piece on it.
 struct OrbiskGraph_AreaBar {
     QPointF position; ///< The bottom-left corner.
@@ -28,9 +30,14 @@ class OrbiskGraph_AreaChart : public OrbiskGraph {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Held by a screen")
-    Q_PROPERTY(QVariantList segments READ SegmentList NOTIFY drawn)
-    Q_PROPERTY(QVariantList lines READ LineList NOTIFY drawn)
-    Q_PROPERTY(QVariantList points READ PointList NOTIFY drawn)
+    /// The filled areas, each with its colour and set: each run of segments that continue one another is one.
+    Q_PROPERTY(QVariantList fills READ FillList NOTIFY drawn)
+    /// The lines, each with its colour, set and thickness: each run of pieces that continue one another is one.
+    Q_PROPERTY(QVariantList strokes READ StrokeList NOTIFY drawn)
+    /// The points that have a picture over their dot or in its place; the dots themselves are `ChartDots`'.
+    Q_PROPERTY(QVariantList pictured READ PicturedList NOTIFY drawn)
+    /// The tapped point, which grows and shows its texts; empty while none is.
+    Q_PROPERTY(QVariantMap activePoint READ ActivePoint NOTIFY drawn)
     Q_PROPERTY(QString leftText READ LeftText NOTIFY drawn)
     Q_PROPERTY(QString rightText READ RightText NOTIFY drawn)
     Q_PROPERTY(float revealDelay READ RevealDelay CONSTANT)
@@ -62,6 +69,22 @@ public:
     /// The share of the cover still up `seconds` after a drawing.
     Q_INVOKABLE float CoverAt(float seconds) const { return SweepCover(seconds, RevealDelay(), ChartRevealTime); }
 
+    /// The outline of fill `index`, or of line `index`, placed in a view where the chart's origin stands at
+    /// `origin` and one unit is (`unitX`, `unitY`) pixels, y down.
+    Q_INVOKABLE QPolygonF FillOutline(int index, QPointF origin, qreal unitX, qreal unitY) const;
+    Q_INVOKABLE QPolygonF StrokeOutline(int index, QPointF origin, qreal unitX, qreal unitY) const;
+
+    /// A run of segments or pieces that continue one another, in the chart's terms. A fill's outline stands on its
+    /// floor at both ends.
+    struct Run {
+        QColor color;
+        int set = 0;
+        float thickness = 0;
+        QPolygonF outline;
+    };
+    const std::vector<Run>& Fills() const { return m_fills; }
+    const std::vector<Run>& Strokes() const { return m_strokes; }
+
     const std::vector<OrbiskGraph_AreaBar>& Bars() const { return m_graphBars; }
     const std::vector<OrbiskGraph_Point>& Points() const { return m_graphPoints; }
     const std::vector<ChartLine>& Lines() const { return m_graphLines; }
@@ -75,16 +98,20 @@ private:
     void DrawSet(const QList<float>& values, const QColor& color, bool addVectors, const QStringList& pictures,
                  int set);
     float HeightOf(float value) const;
+    void JoinRuns();
     void AddPoint(QPointF position, float value, const QColor& color, const QStringList& pictures, int index, int set);
 
-    QVariantList SegmentList() const;
-    QVariantList LineList() const;
-    QVariantList PointList() const;
+    QVariantList FillList() const;
+    QVariantList StrokeList() const;
+    QVariantList PicturedList() const;
+    QVariantMap ActivePoint() const;
 
     std::vector<OrbiskGraph_AreaBar> m_graphBars;
     std::vector<OrbiskGraph_Point> m_graphPoints;
     std::vector<ChartLine> m_graphLines;
     std::vector<QPointF> m_graphVectors;
+    std::vector<Run> m_fills;
+    std::vector<Run> m_strokes;
     QString m_leftText;
     QString m_rightText;
     float m_yMin = 0;

@@ -2,8 +2,9 @@
 
 #include "engine/Routine.h"
 #include "friends/FriendCard.h"
+#include "friends/FriendFlows.h"
 #include "friends/FriendPicture.h"
-#include "friends/ObjectRows.h"
+#include "friends/FriendRows.h"
 #include "friends/PullHold.h"
 
 #include <QPointer>
@@ -31,7 +32,8 @@ class FriendCardButton : public QObject {
     Q_PROPERTY(QVariantList details READ Details NOTIFY changed)
     Q_PROPERTY(bool sharesFoods READ SharesFoods NOTIFY changed)
 public:
-    FriendCardButton(FriendsList* list, FriendCardPtr card);
+    /// Taps go to `list`, which may be null for a row that is only shown.
+    FriendCardButton(FriendsList* list, FriendCardPtr card, QObject* parent);
 
     const FriendCardPtr& MyFriendCard() const { return m_card; }
     const QString& UserNameText() const { return m_userNameText; }
@@ -86,16 +88,17 @@ private:
 };
 
 /// The friends part of the profile screen of an e-mail account: friends and open requests, a friend's shared day, the
-/// add, remove and block flows, and the pull-and-hold gesture that refreshes them.
+/// add, remove and block flows, and the pull-and-hold gesture that refreshes them. Its rows are `FriendRows`, its flows
+/// `FriendFlows`; the list ties them to the view and the gesture.
 class FriendsList : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(ObjectRows* rows MEMBER m_rows CONSTANT)
+    Q_PROPERTY(ObjectRows* rows READ RowModel CONSTANT)
     Q_PROPERTY(bool loading READ IsLoadingItems NOTIFY changed)
     Q_PROPERTY(bool addShown MEMBER m_addShown NOTIFY changed)
-    Q_PROPERTY(QString noFriendsText MEMBER m_noFriendsText NOTIFY changed)
-    Q_PROPERTY(bool noFriendsShown MEMBER m_noFriendsShown NOTIFY changed)
+    Q_PROPERTY(QString noFriendsText READ NoFriendsText NOTIFY changed)
+    Q_PROPERTY(bool noFriendsShown READ NoFriendsShown NOTIFY changed)
     Q_PROPERTY(bool refreshFailed READ RefreshFailed NOTIFY changed)
     Q_PROPERTY(bool refreshShown READ RefreshShown NOTIFY refreshChanged)
     Q_PROPERTY(bool refreshArmed READ RefreshArmed NOTIFY refreshChanged)
@@ -107,40 +110,51 @@ public:
     /// The list speaks to the user through the screen's stack.
     explicit FriendsList(UIState* screen);
 
-    /// Called for a refresh that the user asked for: the app's data is refreshed and the profile redrawn.
-    std::function<void()> OnRefreshRequested;
-    /// Called when the user should add their name.
-    std::function<void()> OnNameWanted;
-
-    int m_secondsUntilUserCanRefreshAgain = 60;
+    FriendRows& Cards() { return *m_cards; }
+    FriendFlows& Flows() { return *m_flows; }
 
     void ShowOnlineFriendsDisplay();
     void ShowOfflineFriendsDisplay();
-    void HandleFriendListDelegate(std::vector<FriendCardPtr> friendsList);
-    void HandleFriendRequestDelegate(std::vector<FriendCardPtr> requestList);
-    void RefreshFriendDisplay();
-    void ShowFriendCardInfo(const FriendCardPtr& card);
+    void HandleFriendListDelegate(std::vector<FriendCardPtr> friendsList)
+    {
+        m_cards->TakeFriends(std::move(friendsList));
+    }
+    void HandleFriendRequestDelegate(std::vector<FriendCardPtr> requestList)
+    {
+        m_cards->TakeRequests(std::move(requestList));
+    }
+    void RefreshFriendDisplay() { m_cards->Redraw(); }
+    void ShowFriendCardInfo(const FriendCardPtr& card) { m_cards->Toggle(card); }
     /// Fills the friend's detail texts; gives how many panels they take.
-    int IndividualCardInfo(FriendCardButton& row);
+    int IndividualCardInfo(FriendCardButton& row) { return FriendRows::FillDetails(row); }
 
-    Q_INVOKABLE void AddFriend();
-    void AddRequestResponse(QString email);
-    void RemoveFriend(const FriendCardPtr& card, std::function<void(bool)> done);
-    void BlockFriend(const FriendCardPtr& card, std::function<void(bool)> done);
-    void RefreshFriendManager();
-    void ShowCustomFoodPicker(const FriendCardPtr& card);
+    Q_INVOKABLE void AddFriend() { m_flows->AddFriend(); }
+    void AddRequestResponse(QString email) { m_flows->AddRequestResponse(std::move(email)); }
+    void RemoveFriend(const FriendCardPtr& card, std::function<void(bool)> done)
+    {
+        m_flows->RemoveFriend(card, std::move(done));
+    }
+    void BlockFriend(const FriendCardPtr& card, std::function<void(bool)> done)
+    {
+        m_flows->BlockFriend(card, std::move(done));
+    }
+    void RefreshFriendManager() { m_flows->RefreshFriendManager(); }
+    void ShowCustomFoodPicker(const FriendCardPtr& card) { m_flows->ShowCustomFoodPicker(card); }
 
-    /// The list's position as it is dragged: `pulled` is how far past its top, in rows (0 at rest); `rowStep` is the
-    /// share of the list that one row makes.
+    /// The list's position as it is dragged: `pulled` is how far past its top, in rows (0 at rest).
     Q_INVOKABLE void CheckRefresh(double pulled);
 
-    const std::vector<FriendCardPtr>& FriendCards() const { return m_friendCards; }
-    const std::vector<FriendCardPtr>& FriendRequests() const { return m_friendRequests; }
-    FriendCardPtr SelectedFriendCard;
+    const std::vector<FriendCardPtr>& FriendCards() const { return m_cards->Friends(); }
+    const std::vector<FriendCardPtr>& FriendRequests() const { return m_cards->Requests(); }
+    /// The friend whose row is open; null when none is.
+    const FriendCardPtr& SelectedFriendCard() const { return m_cards->Selected(); }
     /// The rows shown, in order.
-    const std::vector<FriendCardButton*>& Rows() const { return m_friendButtons; }
-    UIState* Screen() const { return m_screen; }
-    bool IsLoadingItems() const { return m_friendButtons.empty() && !m_noFriendsShown; }
+    const std::vector<FriendCardButton*>& Rows() const { return m_cards->Rows(); }
+    ObjectRows* RowModel() const { return m_cards->Model(); }
+    UIState* Screen() const { return m_flows->Screen(); }
+    bool IsLoadingItems() const { return m_cards->IsLoading(); }
+    const QString& NoFriendsText() const { return m_cards->NoFriendsText(); }
+    bool NoFriendsShown() const { return m_cards->NoFriendsShown(); }
     /// The last refresh got no answer that could be read; the cards are those held before it.
     bool RefreshFailed() const;
     bool RefreshShown() const;
@@ -155,24 +169,14 @@ signals:
     void refreshChanged();
     /// The list should go to its top.
     void scrollReset();
+    /// The user asked for a refresh: the app's data should be refreshed and the profile redrawn.
+    void refreshRequested();
+    /// The user should add their name.
+    void nameWanted();
 
 private:
-    Routine RefreshHold();
-    bool RefreshBlocked() const;
-
-    QPointer<UIState> m_screen;
-    ObjectRows* m_rows = new ObjectRows("row", this);
-    std::vector<FriendCardButton*> m_friendButtons;
-    std::vector<FriendCardPtr> m_friendCards;
-    std::vector<FriendCardPtr> m_friendRequests;
-    bool m_friendListDelegateFinished = false;
-    bool m_friendRequestDelegateFinished = false;
-    bool isRefreshing = false;
+    FriendRows* m_cards;
+    FriendFlows* m_flows;
     bool m_addShown = false;
-    bool m_noFriendsShown = false;
-    QString m_noFriendsText;
-    /// Seconds on the frame clock of the last refresh; negative before the first.
-    double m_lastRefreshTime = -1;
     PullHold m_pull{0.75};
-    Routine m_refreshing;
 };

@@ -1,3 +1,4 @@
+#include "backend/account/ConnectionMonitor.h"
 #include "backend/account/FitnessUser.h"
 #include "backend/rest/ParseConnection.h"
 #include "base/Files.h"
@@ -256,6 +257,32 @@ TEST_F(SignUp, ATextBeyondTheDaysAllowanceIsRefusedInTheServersWords)
     ASSERT_TRUE(RunUntil([] { return TopTitle() == "NO TEXT SENT"; }, 30));
     app.See(QString::fromUtf8(refusal));
     EXPECT_EQ(Wizard().Step(), CoachingSignUpScreen::PhoneNumberInput) << "neither verifying nor sent to support";
+}
+
+TEST_F(SignUp, AResendBeyondTheDaysAllowanceIsRefusedInTheServersWords)
+{
+    FaultyProxy proxy;
+    m_serverUrl = proxy.Url();
+    StartDietOnline();
+    Driver& app = OpenWindow();
+    ToPhoneStep();
+    Wizard().PhoneStep()->SetPhoneNumber(FreshDigits());
+    Wizard().SaveTextSignUpAndMoveToConfirmationScreen();
+    ASSERT_TRUE(RunUntil([] { return Wizard().Step() == CoachingSignUpScreen::Verification; }, 30));
+    PassTime(CoachingSignUpScreen::ResendSeconds + 1);
+    // The minute's pass may have begun a check of the connection, during which the app counts itself offline.
+    ASSERT_TRUE(RunUntil([] { return ConnectionMonitor::IsOnline(); }, 30));
+    const DateTime sent = LocalUser::Instance->LastSentVerificationTime();
+
+    const QByteArray refusal = "Too many verification texts today: try again tomorrow.";
+    proxy.Answer(400, R"({"code":155,"error":")" + refusal + R"("})", "POST", "functions/IsPhoneValid");
+    app.ScrollTo("@ResendVerificationButton");
+    app.Tap("@ResendVerificationButton");
+    ASSERT_TRUE(RunUntil([] { return TopTitle() == "NO TEXT SENT"; }, 30));
+    app.See(QString::fromUtf8(refusal));
+    Top<Popup>().ButtonPressed(1);
+    EXPECT_EQ(LocalUser::Instance->LastSentVerificationTime(), sent) << "no text is counted as sent";
+    EXPECT_TRUE(Wizard().ResendUsable()) << "to try again later";
 }
 
 } // namespace

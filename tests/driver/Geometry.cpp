@@ -285,6 +285,9 @@ private:
                 if (above.kind == Kind::Picture && below.kind == Kind::Picture && above.shown.width() < 20
                     && above.shown.height() < 20)
                     continue;
+                // A chart's dots stand over its points' pictures on purpose, and paint only the dots.
+                if (TypeName(above.item) == u"ChartDots" && below.kind == Kind::Picture)
+                    continue;
                 // A line of text is taller than its letters: two lines may share their leading.
                 const auto glyphs = [](const Piece& piece) {
                     const double leading = piece.kind == Kind::Text ? piece.shown.height() / 5 : 0;

@@ -220,6 +220,23 @@ bool IsSwept(const QString& screen)
 
 class ControlSweeper : public Sandbox {
 protected:
+    /// What the screen shows and keeps once it has come to rest and nothing is hovered, as after a finger's tap: a
+    /// new window may take a hover from where the last one was tapped, or its writes may still be landing.
+    Snapshot AtRest(Driver& app)
+    {
+        Snapshot last = Take(app, TheDevice());
+        for (int look = 0; look < 5; ++look) {
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(&app.Window(), &leave);
+            app.Settle();
+            Snapshot now = Take(app, TheDevice());
+            if (now == last)
+                break;
+            last = std::move(now);
+        }
+        return last;
+    }
+
     /// The screen, opened in a fresh process on a fresh device, on a copy of the typical diary of its scene.
     Driver& Open(const QString& screen)
     {
@@ -296,7 +313,7 @@ protected:
                 break;
             }
             const auto& [key, control] = controls[at];
-            const Snapshot before = Take(*app, TheDevice());
+            const Snapshot before = AtRest(*app);
             app->Tap(control);
             ++m_tapped;
             // What a tap sets off may wait a moment, such as a switch to another edition's scene.

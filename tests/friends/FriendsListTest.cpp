@@ -116,7 +116,7 @@ TEST_F(FriendsListRules, PullingAndHoldingRefreshesOnceAndOnlyAfterTheHold)
     TheDevice().SetReachable(true);
     ConnectionMonitor::SetIsOnline(true);
     int refreshes = 0;
-    List().OnRefreshRequested = [&] { ++refreshes; };
+    QObject::connect(&List(), &FriendsList::refreshRequested, [&] { ++refreshes; });
     List().HandleFriendListDelegate({Card("a|amy@example.org|Amy", State::Friends)});
     ASSERT_TRUE(List().RefreshShown());
 

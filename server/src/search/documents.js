@@ -4,7 +4,7 @@
 import { createHash } from 'node:crypto';
 import { existsSync, readFileSync } from 'node:fs';
 import { parse } from 'csv-parse/sync';
-import { readByAll } from '../public-foods.js';
+import { readByAll } from '../parse-internals.js';
 import { CATALOGUE, REFERENCE, referenceRows, restaurantRow, toServing } from './reference.js';
 
 // Raise when the way a source becomes documents changes, so that the next start rebuilds them.

@@ -89,14 +89,14 @@ void CloudFileReference::Request()
     } else if (!Server::Instance) {
         emit fileFailed();
     } else if (m_status != FileStatus::Transfering) {
-        Server::Instance->DownloadFile(self);
+        Server::Instance->Files().Download(self);
     }
 }
 
 void CloudFileReference::Cache()
 {
     if (!m_url.isEmpty() && Server::Instance)
-        Server::Instance->m_localFiles.insert(m_url, LocalObject);
+        Server::Instance->Files().Keep(m_url, LocalObject);
 }
 
 void CloudFileReference::ConvertToLocalType()

@@ -65,7 +65,7 @@ signals:
     void fileFailed();
 
 private:
-    friend class Server;
+    friend class FileTransfers;
 
     QString m_pictureFile;
     /// Moves on with new content, so that the end of an earlier transfer is not taken for its own.

@@ -414,7 +414,7 @@ SaveablePtr SaveableManagerBase::RecordFor(const Kind& kind, const QString& serv
 {
     if (const SaveablePtr known = m_serverIDTable.value(serverID))
         return known;
-    if (!Server::Instance || Server::Instance->m_deletedIDs.contains(serverID))
+    if (!Server::Instance || Server::Instance->WasDeleted(serverID))
         return nullptr;
 
     // The record may have registered itself, or never have heard that its first upload arrived.

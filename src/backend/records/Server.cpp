@@ -28,16 +28,6 @@ SyncOutcome OutcomeOf(const ResponsePromise& request)
     return request.Result().ErrorCode() == ParseErrorCode::ObjectNotFound ? SyncOutcome::NotFound : SyncOutcome::Failed;
 }
 
-/// The backend would refuse this upload again however often it came: the file's type or size, or what the account may
-/// hold or send today. The same code answers a caller with too many requests at once, which is worth repeating.
-bool RefusedForGood(const ResponseHelper& reply)
-{
-    constexpr int64_t beyondAllowance = 155;
-    const ParseErrorCode code = reply.ErrorCode();
-    return code == ParseErrorCode::InvalidJSON || code == ParseErrorCode::ObjectTooLarge
-           || (reply.StatusCode == beyondAllowance && reply.TransportError != u"HTTP 429");
-}
-
 void CopyFileKey(const CloudFileReference& file, const QString& key, ParseObject& object)
 {
     if (file.Removed && file.URL().isEmpty() && !file.NeedsUpload())
@@ -77,7 +67,23 @@ private:
     int m_generation;
 };
 
-Server::Server() = default;
+Server::Server()
+    : m_uploads(
+        this, [this](const SyncObject& record) { return LinkedObject(record) != nullptr; },
+        [this](const RecordPtr& record) {
+            SyncFromAppToServer(record, LinkedObject(*record), {this, &Server::DirtyError});
+        },
+        [](const RecordPtr& record) { record->RefreshDataFromServer(); })
+    , m_files(new FileTransfers(
+          [](const QString& url) {
+              return ParseConnection::Instance ? ParseConnection::Instance->Http().Get(url)
+                                               : ResponsePromise::Rejected();
+          },
+          this))
+{
+    connect(m_files, &FileTransfers::uploadRefused, this, &Server::uploadRefused);
+}
+
 Server::~Server() = default;
 
 void Server::Awake()
@@ -137,28 +143,27 @@ Wait Server::UntilSignedIn()
 
 bool Server::IsIdle() const
 {
-    return m_syncing.isEmpty() && !m_upload.IsPending() && !RecordWriter::Instance().IsPending();
+    return m_syncing.isEmpty() && !m_uploads.IsPending() && !RecordWriter::Instance().IsPending();
 }
 
 void Server::AddCachedServerObject(const ObjectPtr& object)
 {
-    if (object && !object->ObjectId().isEmpty())
-        m_cachedObjects.insert(object->ObjectId(), object);
+    m_cache.Add(object);
 }
 
 Server::ObjectPtr Server::GetCachedServerObject(const QString& objectId) const
 {
-    return m_cachedObjects.value(objectId);
+    return m_cache.Get(objectId);
 }
 
 void Server::ClearCache()
 {
-    m_cachedObjects.clear();
+    m_cache.Clear();
 }
 
 void Server::ClearCacheForObject(const QString& objectId)
 {
-    m_cachedObjects.remove(objectId);
+    m_cache.Remove(objectId);
 }
 
 Server::ObjectPtr Server::ConvertIDToObject(const QString& objectId)
@@ -169,9 +174,8 @@ Server::ObjectPtr Server::ConvertIDToObject(const QString& objectId)
 
 Server::ObjectPtr Server::KnownObject(const SyncObject& record) const
 {
-    // An objectId is unique within its class only.
-    const ObjectPtr cached = GetCachedServerObject(record.ServerID());
-    return cached && cached->ClassName() == record.ServerClassName() ? cached : LinkedObject(record);
+    const ObjectPtr cached = m_cache.Of(record);
+    return cached ? cached : LinkedObject(record);
 }
 
 void Server::SyncingChanged(const RecordPtr& record)
@@ -182,32 +186,8 @@ void Server::SyncingChanged(const RecordPtr& record)
         return;
     }
     m_syncing.remove(record.get());
-    if (record->m_unsent)
-        m_retries.insert(record.get(), record);
-    else
-        m_retries.remove(record.get());
-    if (record->Dirty())
-        QueueUpload(record);
+    m_uploads.SyncEnded(record);
     emit syncEnded(record.get());
-}
-
-void Server::QueueUpload(const RecordPtr& record)
-{
-    if (!record || record->Syncing() || !m_syncList.contains(record.get()))
-        return;
-    m_dirtyObjects.push_back(record);
-    m_upload.Request();
-}
-
-void Server::UploadDirtyRecords()
-{
-    for (const RecordPtr& record : std::exchange(m_dirtyObjects, {})) {
-        const ObjectPtr object = LinkedObject(*record);
-        if (!object || record->Syncing() || !record->Dirty())
-            continue;
-        record->SetDirty(false);
-        SyncFromAppToServer(record, object, {this, &Server::DirtyError});
-    }
 }
 
 void Server::DirtyError(RecordPtr record, bool failed)
@@ -216,43 +196,27 @@ void Server::DirtyError(RecordPtr record, bool failed)
         Log::Debug(Log::Sync, "Dirty object " + record->ServerClassName() + " failed to save properly.");
 }
 
-/// By way of a merge, since another device may have changed the record in the meantime.
 void Server::RetryUnsent()
 {
     // Without a session the backend would deny that the objects exist.
     if (!Device::Instance().IsReachable() || !CurrentUser())
         return;
-    for (const RecordPtr& record : std::exchange(m_retries, {})) {
-        if (record->m_unsent && !record->Syncing() && !(record->Registered() && record->Dirty()))
-            record->RefreshDataFromServer();
-    }
+    m_uploads.RetryUnsent();
     for (const OwedChanges::Object& object : OwedChanges::Deletes.All())
         DeleteWhenReachable(ParseObject::CreateWithoutData(object.className, object.id));
 }
 
 void Server::OnDestroy()
 {
-    SaveAgain();
+    m_writes.WriteAgain();
     // What a download brought is on the disk before the app ends.
     RecordWriter::Instance().Finish();
 }
 
 void Server::SaveAgainLater(const SaveablePtr& record)
 {
-    constexpr double secondsBetweenTries = 10;
-    if (record)
-        m_unwritten.insert(record);
-    if (!m_saveAgain.IsPending())
-        m_saveAgain = Invoke(secondsBetweenTries, [this] { SaveAgain(); });
+    m_writes.Add(record);
     emit saveFailed(record.get());
-}
-
-void Server::SaveAgain()
-{
-    for (const SaveablePtr& record : std::exchange(m_unwritten, {})) {
-        if (record->SaveFailed())
-            record->Save();
-    }
 }
 
 void Server::Unlink(const RecordPtr& record)
@@ -260,7 +224,7 @@ void Server::Unlink(const RecordPtr& record)
     ++record->m_generation;
     record->SetUnsent(false);
     m_syncList.remove(record.get());
-    m_retries.remove(record.get());
+    m_uploads.Forget(*record);
     record->SetRegistered(false);
     record->SetDirty(false);
     record->SetSyncing(false);
@@ -271,10 +235,10 @@ std::vector<RecordPtr> Server::ForgetClass(const QString& className)
     ++m_timesForgotten[className];
     OwedChanges::Updates.ForgetClass(className);
     OwedChanges::Deletes.ForgetClass(className);
-    m_cachedObjects.removeIf([&](const auto& entry) { return entry.value()->ClassName() == className; });
+    m_cache.ForgetClass(className);
 
     std::vector<RecordPtr> records(m_syncing.cbegin(), m_syncing.cend());
-    records.insert(records.end(), m_retries.cbegin(), m_retries.cend());
+    std::ranges::move(m_uploads.Retries(), std::back_inserter(records));
     for (const Link& link : std::as_const(m_syncList))
         records.push_back(link.record);
     std::erase_if(records, [&](const RecordPtr& record) { return record->ServerClassName() != className; });
@@ -417,7 +381,7 @@ Routine Server::SyncFromAppToServer(RecordPtr record, ObjectPtr object, NetworkC
                 continue;
             // A refused file stays on the device, and the record goes up without it.
             if ((*file)->NeedsUpload() && !(*file)->Refused()) {
-                co_await UploadFile(*file);
+                co_await m_files->Upload(*file);
                 if (!(*file)->Refused())
                     ((*file)->NeedsUpload() ? filesFailed : filesSent) = true;
             }
@@ -523,56 +487,6 @@ Routine Server::ResolveLink(CloudObjectPtr link)
         Log::Debug(Log::Sync, "Server error trying to sync object of type " + className + ". With id " + id);
     else
         link->ServerObject = object;
-}
-
-Routine Server::UploadFile(CloudFilePtr file)
-{
-    const int revision = file->m_revision;
-    const QString name = file->Filename.isEmpty() ? QString("file") : file->Filename;
-    const auto serverFile = std::make_shared<ParseFile>(name, file->Bytes(), file->MimeType());
-    const ResponsePromise save = serverFile->SaveAsync();
-    co_await save;
-    if (revision != file->m_revision)
-        co_return;
-    if (save.IsFaulted()) {
-        if (RefusedForGood(save.Result())) {
-            Log::Warning(Log::Sync, "The backend refused the file " + name + ": " + save.Result().Error());
-            file->m_refusedRevision = revision;
-            emit uploadRefused(save.Result().ErrorString);
-        }
-        co_return;
-    }
-    file->SetServerFile(serverFile);
-    file->Cache();
-    file->SetStatus(CloudFileReference::FileStatus::Syncronized);
-}
-
-Routine Server::DownloadFile(CloudFilePtr file)
-{
-    using Status = CloudFileReference::FileStatus;
-    CloudFileReference::Content content = m_localFiles.value(file->URL());
-    if (content.index() == 0) {
-        const int revision = file->m_revision;
-        const ResponsePromise download = ParseConnection::Instance ? ParseConnection::Instance->Http().Get(file->URL())
-                                                                   : ResponsePromise::Rejected();
-        file->SetStatus(Status::Transfering);
-        co_await download;
-        if (revision != file->m_revision) {
-            emit file->fileReady();
-            co_return;
-        }
-        // A network's login page is not the file.
-        if (download.IsFaulted() || download.Result().GetHeader("Content-Type").startsWith("text/html")) {
-            file->SetStatus(Status::ServerOnly);
-            emit file->fileFailed();
-            co_return;
-        }
-        content = download.Result().RawResult;
-    }
-    file->LocalObject = std::move(content);
-    file->ConvertToLocalType();
-    file->Cache();
-    file->SetStatus(Status::Syncronized);
 }
 
 void Server::MergeData(RecordPtr record, ObjectPtr object, NetworkCallback callback)

@@ -1,17 +1,22 @@
 #pragma once
 
+#include "backend/records/FileTransfers.h"
+#include "backend/records/ObjectCache.h"
 #include "backend/records/QueryPair.h"
 #include "backend/records/SyncObject.h"
+#include "backend/records/UploadQueue.h"
+#include "backend/records/WriteRetries.h"
 #include "engine/Component.h"
 
 #include <QSet>
-#include <set>
 
 class ParseQuery;
 
 /// The one road between records and the backend: it registers, uploads, downloads, finds and deletes them.
 ///
-/// Every operation returns at once and reports through its callback, which may be empty.
+/// Every operation returns at once and reports through its callback, which may be empty. The queue of uploads and their
+/// retries (`UploadQueue`), the retries of failed writes (`WriteRetries`), the files (`FileTransfers`) and the objects
+/// known by id (`ObjectCache`) are its parts; it ties them to the device, the session and the records.
 class Server : public Component {
     Q_OBJECT
 public:
@@ -67,7 +72,22 @@ public:
     /// No record is syncing, waits to be uploaded, or has a download's file still on its way to the disk.
     bool IsIdle() const;
     /// An upload has failed, and waits for the network or the session to be confirmed again.
-    bool HasUnsentChanges() const { return !m_retries.isEmpty(); }
+    bool HasUnsentChanges() const { return m_uploads.HasRetries(); }
+
+    // What records and their managers call.
+    /// The record's `Syncing` has changed.
+    void SyncingChanged(const RecordPtr& record);
+    /// The record has changed: a linked one goes up on the next frame.
+    void QueueUpload(const RecordPtr& record) { m_uploads.Queue(record); }
+    /// Announces the failed write, and repeats it until the disk takes it.
+    void SaveAgainLater(const SaveablePtr& record);
+    FileTransfers& Files() { return *m_files; }
+    /// The object was deleted here, and a query that still names it is not to be believed.
+    bool WasDeleted(const QString& objectId) const { return m_deletedIDs.contains(objectId); }
+    /// Ends the record's link, and with it every sync of it that is under way.
+    void Unlink(const RecordPtr& record);
+    /// The device no longer holds the class: nothing under way may bring a record of it back. Gives those it unlinked.
+    std::vector<RecordPtr> ForgetClass(const QString& className);
 
 signals:
     /// The record's `Syncing` was set, and was cleared.
@@ -86,11 +106,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    friend class CloudFileReference;
-    friend class SaveableManagerBase;
-    friend class SaveableSyncObject;
-    friend class SyncObject;
-
     struct Link {
         RecordPtr record;
         ObjectPtr object;
@@ -100,32 +115,20 @@ private:
     static Wait UntilReachable();
     static Wait UntilSignedIn();
 
-    void SyncingChanged(const RecordPtr& record);
-    void QueueUpload(const RecordPtr& record);
-    void UploadDirtyRecords();
     void DirtyError(RecordPtr record, bool failed);
     void RetryUnsent();
-    /// Announces the failed write, and repeats it until the disk takes it.
-    void SaveAgainLater(const std::shared_ptr<SaveableSyncObject>& record);
-    void SaveAgain();
 
     ObjectPtr LinkedObject(const SyncObject& record) const { return m_syncList.value(&record).object; }
     /// The cached object, else the linked one, else null.
     ObjectPtr KnownObject(const SyncObject& record) const;
-    /// Ends the record's link, and with it every sync of it that is under way.
-    void Unlink(const RecordPtr& record);
-    /// The device no longer holds the class: nothing under way may bring a record of it back. Gives those it unlinked.
-    std::vector<RecordPtr> ForgetClass(const QString& className);
 
     Routine RegisterExistingObject(RecordPtr record, NetworkCallback callback);
     Routine Refresh(RecordPtr record, NetworkCallback callback);
     Routine SyncFromAppToServer(RecordPtr record, ObjectPtr object, NetworkCallback callback);
     Routine ResolveLink(CloudObjectPtr link);
-    Routine UploadFile(CloudFilePtr file);
     void FinishUpload(const RecordPtr& record, const ObjectPtr& object, SyncOutcome outcome, bool complete);
     void SyncFromServerToApp(const RecordPtr& record, const ObjectPtr& object, const NetworkCallback& callback);
     void TakeLink(SyncObject& record, const QString& key, const ObjectPtr& target);
-    Routine DownloadFile(CloudFilePtr file);
 
     /// False when a condition has no value to compare with; the query must not be sent then.
     bool ApplyQueryPairs(const QueryPairs& pairs, ParseQuery& query) const;
@@ -135,15 +138,11 @@ private:
     Routine DeleteFound(ParseQuery query, NetworkOperationResult callback);
 
     QHash<const SyncObject*, Link> m_syncList;
-    QHash<QString, ObjectPtr> m_cachedObjects;
+    ObjectCache m_cache;
     QHash<const SyncObject*, RecordPtr> m_syncing;
-    std::vector<RecordPtr> m_dirtyObjects;
-    FrameTask m_upload{this, [this] { UploadDirtyRecords(); }};
-    /// Records whose change failed to go up.
-    QHash<const SyncObject*, RecordPtr> m_retries;
-    /// Records whose file could not be written.
-    std::set<std::shared_ptr<SaveableSyncObject>> m_unwritten;
-    DelayedCall m_saveAgain;
+    UploadQueue m_uploads;
+    WriteRetries m_writes{this};
+    FileTransfers* m_files;
     /// Objects deleted here, which a query may still name until the backend has heard of it.
     QSet<QString> m_deletedIDs;
     /// Those whose delete is under way.
@@ -152,6 +151,4 @@ private:
     QList<ObjectPtr> m_unwanted;
     /// How often each class was forgotten.
     QHash<QString, int> m_timesForgotten;
-    /// Downloaded content by URL.
-    QHash<QString, CloudFileReference::Content> m_localFiles;
 };

@@ -409,6 +409,20 @@ void CoachingSignUpScreen::ResendVerificationTapped()
 Routine CoachingSignUpScreen::Resend()
 {
     const auto profile = Profile();
+    if (profile && Server::Instance && !profile->UserProvidedPhoneNumber().isEmpty()) {
+        // The profile's save goes through also when the day's texts are spent, with no text sent and no word of it:
+        // the backend gives its refusal only to the function that asks for the text.
+        const Promise<QString> asked;
+        Server::Instance->CallFunction("IsPhoneValid", {{"number", profile->UserProvidedPhoneNumber()}},
+                                       {this, [asked](const FunctionReply& reply) { asked.Resolve(reply.refusal); }});
+        if (const QString refusal = co_await asked; !refusal.isEmpty()) {
+            SetIsLoading(false);
+            m_resendFill = 0;
+            emit changed();
+            Manager()->ShowMessage(refusal, "OK", "NO TEXT SENT");
+            co_return;
+        }
+    }
     if (profile) {
         profile->SetVerifyingPhone(false);
         profile->SetDirty(true);

@@ -1,58 +1,93 @@
 #include "common/account/AccountSection.h"
 
-#include "backend/account/ConnectionMonitor.h"
 #include "backend/records/SaveableManagerBase.h"
-#include "backend/rest/ParseErrorCode.h"
-#include "backend/services/ServiceRecords.h"
 #include "base/AppInfo.h"
-#include "base/Deployment.h"
-#include "device/Device.h"
-#include "engine/FrameLoop.h"
-#include "model/user/LocalUser.h"
 #include "ui/dialogs/Popup.h"
-#include "ui/dialogs/StringPopup.h"
 #include "ui/stack/UIManager.h"
 #include "ui/widgets/settings/SettingRow.h"
 
 namespace {
 
-constexpr double SecondsForNewAnonymousAccount = 5;
+void ForgetAllRecords()
+{
+    SaveableManagerBase::ClearLocalDataForAllManagers();
+}
+
+/// The words in which the fasting and the exercise editions' sections differ.
+struct SettingsSectionWords {
+    const char* edition;
+    const char* verifyPasswordChange;
+    const char* verifyPasswordChangeTitle;
+    const char* passwordChangeFailedTitle;
+    const char* loggedOut;
+    const char* deleteFailedTitle;
+    const char* deletedTitle;
+    bool reportsSignUps;
+};
+
+/// The fasting edition's, then the exercise edition's.
+constexpr SettingsSectionWords EditionWords[] = {
+    {AppInfo::Fasting, "Please verify your password change.", "Password", "Error",
+     "Logged out. We will now reboot the app.", "Unable to Delete", "Deleted", false},
+    {AppInfo::Exercise, "Please verify your password change", "", "Password", "You have been logged out.", "Error",
+     "Account Deleted", true},
+};
+
+/// The section of a fasting or exercise edition's settings, which stands there in the edition's own app only.
+AccountSection::Texts SettingsSectionTexts(const SettingsSectionWords& words)
+{
+    return {
+        .edition = words.edition,
+        .isEmailValid = AccountSection::IsEmailValid,
+        .tidied = AccountSection::Normalised,
+        .rechecksConnection = false,
+        .waitsOnTopScreen = true,
+        .actsOnAnswer = true,
+        .confirmPlaceholder = {},
+        .created = "Your account was created successfully!",
+        .createdTitle = "Account Created",
+        .staysAfterSignUp = true,
+        .reportsSignUps = words.reportsSignUps,
+        .loginRefusedTitle = "Try Again",
+        .explainsFailures = false,
+        .loggedOut = words.loggedOut,
+        .logoutIsLoss = true,
+        .recordsDeletion = false,
+        .popsHomeAfterDeletion = true,
+        .deleteFailedTitle = words.deleteFailedTitle,
+        .deletedTitle = words.deletedTitle,
+        .changeEmailTitle = "Email",
+        .changeEmailFailedTitle = "Error",
+        .verifyPasswordChange = words.verifyPasswordChange,
+        .verifyPasswordChangeTitle = words.verifyPasswordChangeTitle,
+        .passwordChangeFailedTitle = words.passwordChangeFailedTitle,
+        .popsHomeAfterChange = false,
+        .renewsSession = false,
+        .resetPause = nullptr,
+        .resetSentTitle = "Password",
+        .noAccountTitle = "No Account",
+        .privacyFailed = "The privacy policy could not be opened.",
+        .forgetOtherAccount = ForgetAllRecords,
+        .beforeLogout = ForgetAllRecords,
+    };
+}
 
 } // namespace
 
 const AccountSection::Texts& AccountSection::IldrunTexts()
 {
-    static const Texts texts{
-        .edition = AppInfo::Fasting,
-        .verifyPasswordChange = "Please verify your password change.",
-        .verifyPasswordChangeTitle = "Password",
-        .passwordChangeFailedTitle = "Error",
-        .loggedOut = "Logged out. We will now reboot the app.",
-        .deleteFailedTitle = "Unable to Delete",
-        .deletedTitle = "Deleted",
-        .reportsSignUps = false,
-    };
+    static const Texts texts = SettingsSectionTexts(EditionWords[0]);
     return texts;
 }
 
 const AccountSection::Texts& AccountSection::VormackTexts()
 {
-    static const Texts texts{
-        .edition = AppInfo::Exercise,
-        .verifyPasswordChange = "Please verify your password change",
-        .verifyPasswordChangeTitle = "",
-        .passwordChangeFailedTitle = "Password",
-        .loggedOut = "You have been logged out.",
-        .deleteFailedTitle = "Error",
-        .deletedTitle = "Account Deleted",
-        .reportsSignUps = true,
-    };
+    static const Texts texts = SettingsSectionTexts(EditionWords[1]);
     return texts;
 }
 
 AccountSection::AccountSection(UIState* screen, Texts texts)
-    : m_screen(screen)
-    , m_texts(std::move(texts))
+    : AccountFlows(screen, std::move(texts))
 {
 }
 
@@ -62,36 +97,27 @@ bool AccountSection::IsEmailValid(const QString& email)
     return !email.isEmpty() && email.contains(u'@') && dot >= 0 && !email.startsWith(u'@') && dot != email.size() - 1;
 }
 
-QString AccountSection::Normalised(QString email)
+QString AccountSection::Normalised(const QString& email)
 {
-    email.removeIf([](QChar character) { return character.isSpace(); });
-    return email.toLower();
-}
-
-bool AccountSection::HasPrivacyPolicy()
-{
-    return !Deployment::Current().PrivacyPolicyAddress.isEmpty();
+    QString tidied = email;
+    tidied.removeIf([](QChar character) { return character.isSpace(); });
+    return tidied.toLower();
 }
 
 void AccountSection::Start()
 {
-    if (AppInfo::Current().ProductName == m_texts.edition)
+    const QString& edition = GetTexts().edition;
+    if (edition.isEmpty() || AppInfo::Current().ProductName == edition)
         Load();
-}
-
-void AccountSection::OnDestroy()
-{
-    if (m_busy)
-        EndWait();
 }
 
 SettingRow* AccountSection::Row(const QString& name) const
 {
-    for (SettingRow* row : m_screen->findChildren<SettingRow*>()) {
+    for (SettingRow* row : Screen()->findChildren<SettingRow*>()) {
         if (row->VariableName == name)
             return row;
     }
-    return nullptr;
+    return SettingRow::FindVariable(name);
 }
 
 QString AccountSection::RowValue(const QString& name) const
@@ -129,117 +155,47 @@ void AccountSection::UpdateButtons()
         emit changed();
 }
 
-bool AccountSection::IsOffline(const QString& what)
+std::optional<AccountSection::Credentials> AccountSection::ReadRows(const QString& badEmailMessage,
+                                                                    const QString& badEmailTitle)
 {
-    if (ConnectionMonitor::IsOnline())
-        return false;
-    Tell("We are unable to " + what + " your account because you are not online. Please try again later.",
-         "Not Online");
-    return true;
-}
-
-void AccountSection::BeginWait(const QString& message)
-{
-    m_busy = true;
-    m_busyScreen = Manager()->CurrentState();
-    if (m_busyScreen) {
-        m_busyScreen->LoadingMessage = message;
-        m_busyScreen->SetIsLoading(true);
-    }
-}
-
-void AccountSection::EndWait()
-{
-    m_busy = false;
-    if (m_busyScreen) {
-        m_busyScreen->SetIsLoading(false);
-        m_busyScreen->LoadingMessage.clear();
-    }
-    m_busyScreen.clear();
-}
-
-void AccountSection::Tell(const QString& message, const QString& title, Step onClosed)
-{
-    Popup* dialog = Manager()->ShowMessage(message, "OK", title);
-    if (!dialog || !onClosed)
-        return;
-    connect(dialog, &UIState::supressedChanged, Manager(), [dialog, onClosed] {
-        if (!dialog->IsOnStack())
-            FrameLoop::Instance().Soon(dialog->Manager(), onClosed);
-    });
-}
-
-AccountSection::Step AccountSection::Reboot() const
-{
-    return {Manager(), UIManager::Reboot};
+    const SettingRow* nameRow = Row("username");
+    const SettingRow* passwordRow = Row("password");
+    const Credentials entered{nameRow ? GetTexts().tidied(nameRow->GetValue()) : QString(),
+                              passwordRow ? passwordRow->GetValue() : QString()};
+    if (nameRow && !GetTexts().isEmailValid(entered.username))
+        Tell(badEmailMessage, badEmailTitle);
+    else if (passwordRow && (entered.password == UnchangedPassword || !IsPasswordValid(entered.password)))
+        Tell("Passwords must be 6 characters or more.", "Password");
+    else
+        return entered;
+    return std::nullopt;
 }
 
 void AccountSection::CreateAccount()
 {
-    if (IsOffline("create"))
-        return;
-    const QString email = Normalised(RowValue("username"));
-    if (!IsEmailValid(email))
-        return Tell("Please enter a valid email address first.", "Email");
-    const QString password = RowValue("password");
-    if (password == UnchangedPassword || password.size() < ShortestPassword)
-        return Tell("Passwords must be 6 characters or more.", "Password");
-
-    const auto repeated = [this, email, password](QString text) {
-        BeginWait("Creating your account..");
-        if (text != password) {
-            EndWait();
-            return Tell("Your passwords do not match, passwords are case sensitive.", "Password");
-        }
-        FitnessUser::Instance->ChangeUsernamePassword(email, password, {this, &AccountSection::AccountCreated});
-    };
-    Manager()->PushPasswordPopup("Please verify your password:", "Password", {this, repeated});
-}
-
-void AccountSection::AccountCreated(bool failed, QString error)
-{
-    EndWait();
-    if (failed) {
-        if (error == ToString(ParseErrorCode::UsernameTaken) || error == ToString(ParseErrorCode::UserEmailTaken))
-            Tell("An account already exists with that email. Please try logging in.", "Log In");
-        else
-            Tell("There was an error creating your account: " + error, "Error");
-        return;
-    }
-    Tell("Your account was created successfully!", "Account Created");
-    Load();
-    // The records made before are the account's now, and the managers take them up again from the server.
-    for (SaveableManagerBase* manager : SaveableManagerBase::Managers())
-        manager->LoadAllFromServer();
-    if (m_texts.reportsSignUps && LocalUser::Instance)
-        Analytics::Track(SignUpEvent, "day", LocalUser::Instance->DayCount());
+    WhenOnline("create", {this, [this] {
+                              if (const auto rows = ReadRows("Please enter a valid email address first.", "Email"))
+                                  CreateAccount(rows->username, rows->password, {});
+                          }});
 }
 
 void AccountSection::LoginToAccount()
 {
-    if (IsOffline("login to"))
-        return;
-    const QString email = Normalised(RowValue("username"));
-    if (!IsEmailValid(email))
-        return Tell("Please enter your email address and a password first.", "Email & Password");
-    const QString password = RowValue("password");
-    if (password == UnchangedPassword || password.size() < ShortestPassword)
-        return Tell("Passwords must be 6 characters or more.", "Password");
-
-    BeginWait("Logging you in...");
-    FitnessUser::Instance->Login(email, password, {this, &AccountSection::LoginAnswered});
+    const auto logIn = [this] {
+        if (const auto rows = ReadRows("Please enter your email address and a password first.", "Email & Password"))
+            LoginToAccount(rows->username, rows->password);
+    };
+    WhenOnline("login to", {this, logIn});
 }
 
-void AccountSection::LoginAnswered(bool accepted)
+void AccountSection::CreateAccount(const QString& username, const QString& password, TaskCompleteCallback callback)
 {
-    EndWait();
-    if (!accepted)
-        return Tell("Invalid Username/Password. Passwords are case sensitive.", "Try Again");
-    // The records of the account that was signed in are not the new one's, and must not reach it.
-    SaveableManagerBase::ClearLocalDataForAllManagers();
-    Tell("You are now logged in!", "Logged In", Reboot());
-    if (m_texts.reportsSignUps)
-        Analytics::Track(SignUpEvent);
+    SignUp(username, password, callback, {});
+}
+
+void AccountSection::LoginToAccount(const QString& username, const QString& password)
+{
+    LogIn(username, password, Reboot());
 }
 
 void AccountSection::UsernameRowChanged()
@@ -252,161 +208,74 @@ void AccountSection::UsernameRowChanged()
 
 void AccountSection::ChangeUsername(const QString& newEmail)
 {
-    const QString email = Normalised(newEmail);
-    if (!IsEmailValid(email))
+    const QString email = GetTexts().tidied(newEmail);
+    if (!GetTexts().isEmailValid(email))
         return Tell("Please enter a valid email address.", "Email");
 
-    const auto answered = [this, email](int answer) {
-        if (answer != Popup::Yes) {
-            if (SettingRow* row = Row("username"))
-                row->StringResult(FitnessUser::Instance->Username());
-            return;
-        }
-        BeginWait("Processing Change...");
-        FitnessUser::Instance->ChangeUsernamePassword(email, {},
-                                                      {this, [this](bool failed, QString error) {
-                                                           EndWait();
-                                                           if (failed)
-                                                               return Tell("Unable to change your email address. "
-                                                                           "Error was "
-                                                                               + error,
-                                                                           "Error");
-                                                           Tell("Your username has been changed.", "Username");
-                                                           Load();
-                                                       }});
+    const TaskCompleteCallback report{this, [this](bool failed, QString error) {
+                                          if (failed)
+                                              return Tell("Unable to change your email address. Error was " + error,
+                                                          GetTexts().changeEmailFailedTitle);
+                                          Tell("Your username has been changed.", "Username");
+                                          if (!GetTexts().popsHomeAfterChange)
+                                              Load();
+                                      }};
+    const auto restoreRow = [this] {
+        if (SettingRow* row = Row("username"))
+            row->StringResult(FitnessUser::Instance->Username());
     };
-    Manager()->ShowYesNoDialog("Change your email address to " + email + u'?', {this, answered}, "Email");
+    Ask("Change your email address to " + email + u'?', GetTexts().changeEmailTitle,
+        {this, [=, this] { ChangeCredentials(email, {}, report); }}, {this, restoreRow});
 }
 
 void AccountSection::PasswordRowChanged()
 {
     UpdateButtons();
     const QString value = RowValue("password");
-    if (!FitnessUser::LoggedIntoAccount() || value == UnchangedPassword)
-        return;
-    if (value.size() >= ShortestPassword)
+    if (FitnessUser::LoggedIntoAccount() && value != UnchangedPassword)
         ChangePassword(value);
-    else
-        Tell("Your password must be at least 6 characters", "Password");
 }
 
 void AccountSection::ChangePassword(const QString& newPassword)
 {
-    const auto repeated = [this, newPassword](QString text) {
-        if (text != newPassword)
-            return Tell("Passwords do not match. Please try again.", "Password");
-        BeginWait("Processing Change...");
-        FitnessUser* user = FitnessUser::Instance;
-        user->ChangeUsernamePassword(user->Username(), newPassword, {this, [this](bool failed, QString error) {
-                                                                         EndWait();
-                                                                         if (failed)
-                                                                             Tell("Unable to change your password. "
-                                                                                  "Error was "
-                                                                                      + error,
-                                                                                  m_texts.passwordChangeFailedTitle);
-                                                                         else
-                                                                             Tell("Your password has been changed.",
-                                                                                  "Password");
-                                                                     }});
+    if (!IsPasswordValid(newPassword))
+        return Tell("Your password must be at least 6 characters", "Password");
+
+    FitnessUser* user = FitnessUser::Instance;
+    const Step renewSession{user, [user, newPassword] { user->Login(user->Username(), newPassword); }};
+    const TaskCompleteCallback report{
+        this, [this, renewSession](bool failed, QString error) {
+            if (failed)
+                Tell("Unable to change your password. Error was " + error, GetTexts().passwordChangeFailedTitle);
+            else
+                Tell("Your password has been changed.", "Password", GetTexts().renewsSession ? renewSession : Step());
+        }};
+    const auto repeated = [=, this](QString text) {
+        if (text == newPassword)
+            ChangeCredentials(user->Username(), newPassword, report);
+        else
+            Tell("Passwords do not match. Please try again.", "Password");
     };
-    Manager()->PushPasswordPopup(m_texts.verifyPasswordChange, m_texts.verifyPasswordChangeTitle, {this, repeated});
+    Manager()->PushPasswordPopup(GetTexts().verifyPasswordChange, GetTexts().verifyPasswordChangeTitle,
+                                 {this, repeated});
 }
 
 void AccountSection::ForgotPasswordClicked()
 {
-    StringPopup* dialog = Manager()->PushStringPopup(
-        "Account Email Address", "Reset Password", {this, &AccountSection::ResetAddressEntered}, RowValue("username"));
-    if (!dialog)
-        return;
-    dialog->SetPlaceholder("Email Address");
-    dialog->ContentType = StringPopup::InputKind::EmailAddress;
+    m_resetFillsRow = true;
+    ForgotPassword(RowValue("username"), {});
 }
 
-void AccountSection::ResetAddressEntered(QString text)
+void AccountSection::ForgotPasswordFromForm(const QString& startingText, Callback<void(QString)> askAgain)
 {
-    if (text.isEmpty())
+    m_resetFillsRow = false;
+    ForgotPassword(startingText, askAgain);
+}
+
+void AccountSection::ResetAddressChosen(const QString& email)
+{
+    if (!m_resetFillsRow)
         return;
-    if (!IsEmailValid(text))
-        return Tell("Please enter a valid email address.", "Email");
-    BeginWait("Finding Account...");
     if (SettingRow* row = Row("username"))
-        row->StringResult(text);
-    FitnessUser::Instance->PasswordReset(text, {this, [this](bool sent) {
-                                                    EndWait();
-                                                    if (sent)
-                                                        Tell("Thank you. If an account exists with this email, "
-                                                             "password reset instructions will be mailed to that "
-                                                             "address. If you don't receive it, please contact "
-                                                             "support.",
-                                                             "Password");
-                                                    else
-                                                        Tell("There is no account associated with that email.",
-                                                             "No Account");
-                                                }});
-}
-
-void AccountSection::Logout()
-{
-    if (IsOffline("logout of"))
-        return;
-    if (Popup* question = Manager()->ShowYesNoDialog("Are you sure you want to logout?",
-                                                     {this, &AccountSection::DoLogout}, "Log Out"))
-        question->MarkDestructive();
-}
-
-void AccountSection::DoLogout(int answer)
-{
-    if (answer == Popup::Yes)
-        LogoutAndTell();
-}
-
-Routine AccountSection::LogoutAndTell()
-{
-    BeginWait("Logging you out...");
-    SaveableManagerBase::ClearLocalDataForAllManagers();
-    FitnessUser* user = FitnessUser::Instance;
-    user->Logout();
-    // A restart would cut off the sign-up of the next anonymous account.
-    co_await Until(
-        user, &FitnessUser::accountVerified, [] { return FitnessUser::Instance && FitnessUser::Instance->Verified(); },
-        SecondsForNewAnonymousAccount);
-    EndWait();
-    Tell(m_texts.loggedOut, "Logged Out", Reboot());
-}
-
-void AccountSection::DeleteAccount()
-{
-    if (IsOffline("delete"))
-        return;
-    if (Popup* question =
-            Manager()->ShowYesNoDialog("Are you sure you want to permanently delete your account from our servers?",
-                                       {this, &AccountSection::ConfirmDelete}, "Delete"))
-        question->MarkDestructive();
-}
-
-void AccountSection::ConfirmDelete(int answer)
-{
-    if (answer != Popup::Yes)
-        return;
-    BeginWait("Deleting Account...");
-    FitnessUser::Instance->DeleteAccount({this, &AccountSection::Deleted});
-}
-
-void AccountSection::Deleted(bool failed, QString /*error*/)
-{
-    EndWait();
-    Manager()->PopToDefault();
-    if (failed)
-        Tell("Unable to delete account, please use the Contact Support button in the menu.", m_texts.deleteFailedTitle,
-             Reboot());
-    else
-        Tell("Your information has been removed from our servers. We're sorry to see you go!", m_texts.deletedTitle,
-             Reboot());
-}
-
-void AccountSection::PrivacyClicked()
-{
-    const QString address = Deployment::Current().PrivacyPolicyAddress;
-    if (address.isEmpty() || !Device::Instance().OpenUrl(QUrl(address)))
-        Tell("The privacy policy could not be opened.", "Privacy Policy");
+        row->StringResult(email);
 }

@@ -1,39 +1,24 @@
 #pragma once
 
-#include "backend/account/FitnessUser.h"
-#include "ui/stack/UIState.h"
+#include "common/account/AccountFlows.h"
 
 class SettingRow;
 
-/// The account part of the fasting and exercise editions' settings screens: the e-mail and password rows, and the
-/// flows that make, enter, change, leave and delete an e-mail account. The two editions differ only in `Texts`.
+/// The account section of a settings or profile screen, in every edition: the e-mail and password rows, the panel
+/// that fits the account, and the flows that make, enter, change, leave and delete an e-mail account. The editions
+/// differ only in their `Texts`.
 ///
-/// It is a child of its settings screen, whose rows "username" and "password" it fills and listens to.
-class AccountSection : public Component {
+/// It is a child of its screen. It fills and listens to the rows "username" and "password", the screen's own or else
+/// the nearest on the stack.
+class AccountSection : public AccountFlows {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(bool hasAccountPanelShown READ HasAccountPanelShown NOTIFY changed)
-    Q_PROPERTY(bool hasPrivacyPolicy READ HasPrivacyPolicy CONSTANT)
 public:
-    /// What one edition says and does apart from the other.
-    struct Texts {
-        /// The product name of the build that shows the section.
-        QString edition;
-        QString verifyPasswordChange;
-        QString verifyPasswordChangeTitle;
-        QString passwordChangeFailedTitle;
-        QString loggedOut;
-        QString deleteFailedTitle;
-        QString deletedTitle;
-        /// Sign-ups and logins are counted.
-        bool reportsSignUps = false;
-    };
     static const Texts& IldrunTexts();
     static const Texts& VormackTexts();
 
-    /// The name of the counted event.
-    static constexpr char SignUpEvent[] = "sign_up";
     /// What the password row shows, and holds until a new password is typed.
     static inline const QString UnchangedPassword = QStringLiteral("••••••");
     static constexpr int ShortestPassword = 6;
@@ -42,62 +27,55 @@ public:
 
     /// Not empty, with an "@" that does not begin it, and a "." that is not last.
     static bool IsEmailValid(const QString& email);
-    /// Lower-cased and without blanks.
-    static QString Normalised(QString email);
-    static bool HasPrivacyPolicy();
+    /// Lower-cased and without white space.
+    static QString Normalised(const QString& email);
 
-    const Texts& GetTexts() const { return m_texts; }
+    /// The user is signed in to an e-mail account; otherwise the panel for making one shows.
     bool HasAccountPanelShown() const { return m_hasAccount; }
-    bool IsBusy() const { return m_busy; }
 
     /// Fills both rows from the account; the first time it also starts listening to them.
     void Load();
     void UpdateButtons();
 
+    // These two read the rows.
     Q_INVOKABLE void CreateAccount();
     Q_INVOKABLE void LoginToAccount();
     void ChangeUsername(const QString& newEmail);
     void ChangePassword(const QString& newPassword);
-    Q_INVOKABLE void Logout();
-    void DoLogout(int answer);
-    Q_INVOKABLE void DeleteAccount();
-    void ConfirmDelete(int answer);
-    void Deleted(bool failed, QString error);
+    /// Starts from the "username" row's value.
     Q_INVOKABLE void ForgotPasswordClicked();
-    Q_INVOKABLE void PrivacyClicked();
+
+    /// Has the password repeated and makes the account; `callback` as for `SignUp`.
+    virtual void CreateAccount(const QString& username, const QString& password, TaskCompleteCallback callback);
+    /// Restarts the app on the account.
+    void LoginToAccount(const QString& username, const QString& password);
 
 signals:
     void changed();
 
 protected:
     void Start() override;
-    /// The overlay must not outlive the flow that put it up.
-    void OnDestroy() override;
+    void Refresh() override { Load(); }
+    void ResetAddressChosen(const QString& email) override;
+
+    /// A reset begun from a form rather than from the rows, which keep their value.
+    void ForgotPasswordFromForm(const QString& startingText, Callback<void(QString)> askAgain);
 
 private:
-    using Step = Callback<void()>;
+    struct Credentials {
+        QString username;
+        QString password;
+    };
 
-    UIManager* Manager() const { return m_screen->Manager(); }
     SettingRow* Row(const QString& name) const;
     QString RowValue(const QString& name) const;
-    bool IsOffline(const QString& what);
-    void BeginWait(const QString& message);
-    void EndWait();
-    /// `onClosed` follows however the message is closed, the back key included.
-    void Tell(const QString& message, const QString& title, Step onClosed = {});
-    Step Reboot() const;
-
+    /// Nothing, after a message, when the rows hold no usable address and password.
+    std::optional<Credentials> ReadRows(const QString& badEmailMessage, const QString& badEmailTitle);
     void UsernameRowChanged();
     void PasswordRowChanged();
-    void AccountCreated(bool failed, QString error);
-    void LoginAnswered(bool accepted);
-    Routine LogoutAndTell();
-    void ResetAddressEntered(QString text);
 
-    UIState* const m_screen;
-    const Texts m_texts;
     bool m_hasAccount = false;
     bool m_bound = false;
-    bool m_busy = false;
-    QPointer<UIState> m_busyScreen;
+    /// The reset under way began from the rows, and its address goes into the "username" row.
+    bool m_resetFillsRow = false;
 };

@@ -112,11 +112,11 @@ QVariant MealParts::data(const QModelIndex& index, int role) const
     case CaloriesRole:
         return QString(FormatNumber(float(part->Calories()), u"#####0") + " Calories");
     case CarbsRole:
-        return GramsText(part->Carbs(), BaseFood::NetCarbsName());
+        return GramsText(part->GramsAsEaten(&BaseFood::NetCarbs), BaseFood::NetCarbsName());
     case FatRole:
-        return GramsText(part->Fat(), "Fat");
+        return GramsText(part->GramsAsEaten(&BaseFood::Fat), "Fat");
     case ProteinRole:
-        return GramsText(part->Protein(), "Protein");
+        return GramsText(part->GramsAsEaten(&BaseFood::Protein), "Protein");
     default:
         return {};
     }

@@ -73,6 +73,11 @@ void Meal::SetDirty(bool dirty)
     CustomFood::SetDirty(dirty);
 }
 
+float Meal::PerServing(float (BaseFood::*nutrient)() const) const
+{
+    return PerServing([nutrient](const EatenFood& part) { return part.GramsAsEaten(nutrient); });
+}
+
 float Meal::PerServing(const std::function<float(const EatenFood&)>& nutrient) const
 {
     // Meals hold meals and can come from other people: one that is already being summed counts 0, and so does whatever

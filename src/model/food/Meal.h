@@ -28,13 +28,14 @@ public:
     float NumberOfServings() const { return NonZeroField(QStringLiteral("NumberOfServings")); }
     void SetNumberOfServings(float servings) { Set(QStringLiteral("NumberOfServings"), servings); }
 
-    // One serving's share of the parts, summed at every read. The carbohydrates are net when the user counts net.
+    // One serving's share of the parts, summed at every read from the grams as eaten, so that a figure shown of the
+    // meal is rounded once. The carbohydrates are net when the user counts net.
     int Calories() const override;
-    float Fat() const override { return PerServing(&EatenFood::Fat); }
-    float Carbs() const override { return PerServing(&EatenFood::Carbs); }
-    float Protein() const override { return PerServing(&EatenFood::Protein); }
+    float Fat() const override { return PerServing(&BaseFood::Fat); }
+    float Carbs() const override { return PerServing(&BaseFood::NetCarbs); }
+    float Protein() const override { return PerServing(&BaseFood::Protein); }
     /// The record's own "Fiber" is written with this sum whenever the meal is saved, and never read.
-    float Fiber() const override { return PerServing(&EatenFood::Fiber); }
+    float Fiber() const override { return PerServing(&BaseFood::Fiber); }
     /// The parts' fibre has been taken off their carbohydrates already.
     float NetCarbs() const override;
     void SetCalories(const int&) override {}
@@ -53,6 +54,7 @@ public:
 
 private:
     float PerServing(const std::function<float(const EatenFood&)>& nutrient) const;
+    float PerServing(float (BaseFood::*nutrient)() const) const;
 };
 
 using MealPtr = std::shared_ptr<Meal>;

@@ -1,7 +1,7 @@
 #include "shell/account/AccountCreator.h"
 
 #include "base/Log.h"
-#include "model/user/LocalUser.h"
+#include "shell/account/DeviceDiary.h"
 #include "shell/startup/OfflineDiary.h"
 #include "support/SupportMessage.h"
 #include "ui/stack/UIManager.h"
@@ -9,8 +9,33 @@
 #include <cmath>
 
 AccountCreator::AccountCreator(UIState* screen)
-    : AccountFlows(screen, {.isEmailValid = IsEmailValid, .okText = "Okay", .statusTitle = "Account Status"})
+    : AccountFlows(screen, CreatorTexts())
 {
+}
+
+const AccountCreator::Texts& AccountCreator::CreatorTexts()
+{
+    static const Texts texts = DeviceDiary::Guarded({
+        .isEmailValid = IsEmailValid,
+        .okText = "Okay",
+        .statusTitle = "Account Status",
+        .resetPause = PauseInMinutes,
+        .resetPauseTitle = "Forgot Password",
+        .resetPlaceholder = {},
+        .resetAdvice = "please check your spam folder or contact us.",
+    });
+    return texts;
+}
+
+QString AccountCreator::PauseInMinutes(DateTime last)
+{
+    const TimeSpan passed = DateTime::UtcNow() - last;
+    const double left = std::nearbyint(MinutesBetweenResets - passed.TotalMinutes());
+    if (left < 1)
+        return {};
+    return "We have sent a password reset to the email listed. If you haven't recieved it please check your spam "
+           "folder. You may try again in "
+           + QString::number(qint64(left)) + " minutes.";
 }
 
 bool AccountCreator::IsEmailValid(const QString& email)
@@ -65,19 +90,13 @@ void AccountCreator::LoginToAccount(ProcessCompleteDelegate callback)
 
 void AccountCreator::ForgotPasswordClicked()
 {
-    const TimeSpan passed = DateTime::UtcNow() - LocalUser::Instance->LastPasswordResetTime();
-    if (const double left = std::nearbyint(MinutesBetweenResets - passed.TotalMinutes()); left >= 1)
-        return Tell("We have sent a password reset to the email listed. If you haven't recieved it please check your "
-                    "spam folder. You may try again in "
-                        + QString::number(qint64(left)) + " minutes.",
-                    "Forgot Password");
+    ForgotPassword(EmailField, {});
+}
 
-    const auto request = [this](QString email) {
-        EmailField = email;
-        emit changed();
-        RequestReset(email, "please check your spam folder or contact us.");
-    };
-    AskForResetAddress(EmailField, {this, request}, {});
+void AccountCreator::ResetAddressChosen(const QString& email)
+{
+    EmailField = email;
+    emit changed();
 }
 
 void AccountCreatorWindow::CreateAccount()

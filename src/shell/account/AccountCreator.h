@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/account/AccountFlows.h"
+#include "common/account/AccountFlows.h"
 
 /// Account operations around three text fields; what follows a creation or a login is left to the caller.
 class AccountCreator : public AccountFlows {
@@ -20,17 +20,24 @@ public:
     QString ConfirmPasswordField;
 
     static bool IsEmailValid(const QString& email);
+    /// The plain form's texts: every message reads "Okay", and a reset that comes too soon says how many minutes are
+    /// left.
+    static const Texts& CreatorTexts();
 
     void CreateAccount(ProcessCompleteDelegate callback);
     /// The device still holds the earlier account's records when the callback runs: it has to see to them at once.
     void LoginToAccount(ProcessCompleteDelegate callback);
     Q_INVOKABLE void ForgotPasswordClicked();
 
+protected:
+    void ResetAddressChosen(const QString& email) override;
+
 signals:
     void changed();
 
 private:
     /// The checks that a creation and a login share.
+    static QString PauseInMinutes(DateTime last);
     bool CanBegin(const ProcessCompleteDelegate& callback, const QString& shortPassword, const QString& title);
     void Fail(const ProcessCompleteDelegate& callback, const QString& message, const QString& title);
 };

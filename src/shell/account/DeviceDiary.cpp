@@ -5,6 +5,7 @@
 #include "model/diary/FoodLogManager.h"
 #include "model/food/FoodDatabase.h"
 #include "shell/startup/OfflineDiary.h"
+#include "shell/startup/QuickStart.h"
 
 namespace {
 
@@ -25,6 +26,17 @@ bool DeviceDiary::HasEntries()
     const DayLogPtr day = FoodLogManager::Instance->LatestLog();
     return FoodLogManager::Instance->GetLogCount() > 1
            || (day && (day->FoodCount() > 0 || day->WaterDrankCups() > 0 || !day->Notes().isEmpty()));
+}
+
+AccountFlows::Texts DeviceDiary::Guarded(AccountFlows::Texts texts)
+{
+    texts.diaryAtStake = [] { return !OfflineDiary::AwaitsAccount() && HasEntries(); };
+    texts.forgetOtherAccount = OfflineDiary::ClearPreviousAccountsData;
+    texts.sendDiary = Send;
+    // The device goes on at once on a fresh anonymous account, yet starts again as a new one would, so that the
+    // person can log into another account.
+    texts.afterLogout = QuickStart::AskForAccountAtNextStart;
+    return texts;
 }
 
 Promise<bool> DeviceDiary::Send(QObject* owner)

@@ -1,6 +1,6 @@
 import QtQuick
 import Kindora.Ui
-import Kindora.Shell
+import Kindora.Common
 
 // The two ways out of an e-mail account.
 Card {

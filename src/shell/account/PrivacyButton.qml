@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Kindora.Ui
-import Kindora.Shell
+import Kindora.Common
 
 // Opens the privacy policy; hidden when the service has none.
 Button {

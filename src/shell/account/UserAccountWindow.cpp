@@ -3,6 +3,7 @@
 #include "backend/services/SaveSystem.h"
 #include "base/Log.h"
 #include "device/Device.h"
+#include "shell/account/DeviceDiary.h"
 #include "shell/startup/OfflineDiary.h"
 #include "shell/startup/QuickStart.h"
 #include "shell/startup/StartupUIManager.h"
@@ -16,6 +17,12 @@ bool UserAccountWindow::IsEmailValid(const QString& email)
     return pattern.match(email).hasMatch();
 }
 
+const AccountFlows::Texts& UserAccountWindow::WindowTexts()
+{
+    static const AccountFlows::Texts texts = DeviceDiary::Guarded({.isEmailValid = IsEmailValid});
+    return texts;
+}
+
 void UserAccountWindow::ShowStartLine(const QString& text)
 {
     // The scene-only start-up keeps its line on the manager.
@@ -27,7 +34,7 @@ void UserAccountWindow::ShowStartLine(const QString& text)
 
 void UserAccountWindow::Awake()
 {
-    m_flows = Create<AccountFlows>(this, this, AccountFlows::Style{.isEmailValid = IsEmailValid});
+    m_flows = Create<AccountFlows>(this, this, WindowTexts());
     ToggleLoginWindow(FitnessUser::Instance->HasAccount());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/account/AccountFlows.h"
+#include "common/account/AccountFlows.h"
 
 /// The start scene's window for logging in, signing up, or going on with the device's anonymous account.
 class UserAccountWindow : public UIState {
@@ -22,6 +22,7 @@ public:
     };
 
     static bool IsEmailValid(const QString& email);
+    static const AccountFlows::Texts& WindowTexts();
 
     AccountCompletionState CompletionState() const { return m_completionState; }
     /// Any outcome takes the window off the stack, which lets the start-up go on.

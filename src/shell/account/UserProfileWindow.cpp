@@ -16,12 +16,12 @@ void UserProfileWindow::Awake()
 {
     AccountSetup = Create<AccountHandler>(this, this);
     SetupProfileScreen();
-    Friends->OnRefreshRequested = [this] {
+    connect(Friends, &FriendsList::refreshRequested, this, [this] {
         if (QuickStart::Instance)
             QuickStart::Instance->Refresh(true);
         Card->SetupUserProfile();
-    };
-    Friends->OnNameWanted = [this] { ChangeFullName(); };
+    });
+    connect(Friends, &FriendsList::nameWanted, this, [this] { ChangeFullName(); });
     if (m_signedIn) {
         ConnectionMonitor::IsOnline() ? Friends->ShowOnlineFriendsDisplay() : Friends->ShowOfflineFriendsDisplay();
         // A connection that comes while the screen is open brings the friends.

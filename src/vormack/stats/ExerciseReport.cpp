@@ -153,12 +153,22 @@ bool ExerciseReport::SetUpExerciseReport(const QString& baseID, const QStringLis
             bestDate = dateOf(*best);
     }
     m_bestDate = ReportDate(bestDate, true);
-    SetupGraph(instances, dates);
+    m_instances = std::move(instances);
+    m_dates = dates;
     return true;
 }
 
-void ExerciseReport::SetupGraph(const std::vector<ExerciseInstancePtr>& instances, const SessionDates& dates)
+OrbiskGraph_AreaChart* ExerciseReport::Chart() const
 {
+    if (!m_instances.empty())
+        SetupGraph();
+    return m_chart;
+}
+
+void ExerciseReport::SetupGraph() const
+{
+    const std::vector<ExerciseInstancePtr> instances = std::exchange(m_instances, {});
+    const SessionDates dates = std::exchange(m_dates, {});
     const bool metric = ReportInMetric();
     QString titleY = "Reps";
     if (m_graphType == "Weights")

@@ -46,12 +46,13 @@ public:
     /// Empty when hidden.
     QString BestSets() const { return m_bestSets; }
     QString GraphType() const { return m_graphType; }
-    OrbiskGraph_AreaChart* Chart() const { return m_chart; }
+    /// Drawn when first asked for: a report of years holds hundreds of points, and most rows are never scrolled to.
+    OrbiskGraph_AreaChart* Chart() const;
 
     bool Visible = true;
 
 private:
-    void SetupGraph(const std::vector<ExerciseInstancePtr>& instances, const SessionDates& dates);
+    void SetupGraph() const;
     /// "8 Sets x 10 Reps", of the recorded sets.
     static QString SetsText(const ExerciseInstance& instance);
 
@@ -63,4 +64,7 @@ private:
     QString m_bestSets;
     QString m_graphType;
     OrbiskGraph_AreaChart* m_chart = nullptr;
+    // What the chart is drawn from, until it is.
+    mutable std::vector<ExerciseInstancePtr> m_instances;
+    mutable SessionDates m_dates;
 };

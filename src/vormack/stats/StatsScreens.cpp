@@ -5,7 +5,7 @@
 
 void RegisterExerciseStatsScreens(ScreenRegistry& registry)
 {
-    // The preview reports on four weeks of sessions, stored before the screen builds its rows again.
+    // Without sessions, the preview reports on four weeks of them, stored before the screen builds its rows again.
     registry.Add<ExerciseStats>("Kindora.Vormack", ScreenOptions::Tab(), [](ExerciseStats* stats) {
         if (ExerciseLogManager::Instance && ExerciseLogManager::Instance->GetLogCount() == 0) {
             const QStringList eights = {"8", "8", "8"};
@@ -16,7 +16,7 @@ void RegisterExerciseStatsScreens(ScreenRegistry& registry)
                                     {"Incline Push-Up", {"10", QString::number(10 + week), "9"}, 0, 0, 0, 0, false},
                                     {"Jogging", {}, 0, 2 + 0.5f * more, 25 + 2 * more, 5, false}});
             }
+            stats->LoadIn();
         }
-        stats->LoadIn();
     });
 }

@@ -202,6 +202,25 @@ TEST_F(MealCreator, ACardEditsItsOwnPartAndATileTheFirstOfItsFood)
     EXPECT_EQ(creator.Totals().CaloriesText, "441");
 }
 
+TEST_F(MealCreator, RoundsAPartsGramsOnceWhereTheyShow)
+{
+    StartDiet();
+    // A banana holds 0.4 g of fat: 1.87 of them 0.748 g, which two decimals first would carry to 0.75 g and so 0.8 g.
+    const struct {
+        float portion;
+        float servings;
+        const char* partFat;
+    } cases[]{{1.87f, 1, "0.7g"}, {3.74f, 2, "1.5g"}};
+    for (const auto& [portion, servings, partFat] : cases) {
+        SCOPED_TRACE(portion);
+        const MealPtr meal = StoreMeal("Bananas", {{"banana", portion}});
+        meal->SetNumberOfServings(servings);
+        MealCreatorWindow& creator = Open(meal);
+        EXPECT_TRUE(creator.Parts()->index(0).data(MealParts::FatRole).toString().contains(QString(">") + partFat));
+        EXPECT_TRUE(creator.Totals().FatText.contains(">0.7g<")) << creator.Totals().FatText.toStdString();
+    }
+}
+
 TEST_F(MealCreator, QuickAddSetsTheMealsLooseGrams)
 {
     StartDiet();

@@ -1,14 +1,14 @@
-#include "shell/account/AccountFlows.h"
+#include "common/account/AccountFlows.h"
 
 #include "backend/account/ConnectionMonitor.h"
+#include "backend/records/SaveableManagerBase.h"
 #include "backend/records/Server.h"
 #include "backend/services/ServiceRecords.h"
 #include "base/Deployment.h"
 #include "device/Device.h"
+#include "engine/FrameLoop.h"
 #include "model/user/LocalUser.h"
-#include "shell/account/DeviceDiary.h"
-#include "shell/startup/OfflineDiary.h"
-#include "shell/startup/QuickStart.h"
+#include "ui/dialogs/Popup.h"
 #include "ui/layout/DisplayDateTime.h"
 #include "ui/stack/UIManager.h"
 
@@ -32,9 +32,9 @@ bool GotNoAnswer(const ResponseHelper& failure)
 
 } // namespace
 
-AccountFlows::AccountFlows(UIState* screen, Style style)
+AccountFlows::AccountFlows(UIState* screen, Texts texts)
     : m_screen(screen)
-    , m_style(std::move(style))
+    , m_texts(std::move(texts))
 {
 }
 
@@ -43,9 +43,19 @@ QString AccountFlows::Explained(const QString& error)
     return MeansNoAnswer(error) ? NoAnswer : error;
 }
 
+QString AccountFlows::PauseUntil(DateTime last)
+{
+    if ((DateTime::UtcNow() - last).TotalMinutes() >= MinutesBetweenResets)
+        return {};
+    const DateTime until = last.AddMinutes(MinutesBetweenResets).ToLocalTime();
+    return "We have sent a password reset to the email listed, have you checked your spam folder? Please wait until "
+           + DisplayDateTime::DateTimeToClockFormat(until, ":", false) + u' ' + DisplayDateTime::CheckAMPM(until.Hour())
+           + " for it to arrive. If it has not arrived by that time, please contact tech support.";
+}
+
 QString AccountFlows::StatusTitle(const QString& usual) const
 {
-    return m_style.statusTitle.isEmpty() ? usual : m_style.statusTitle;
+    return m_texts.statusTitle.isEmpty() ? usual : m_texts.statusTitle;
 }
 
 AccountFlows::Step AccountFlows::Reboot() const
@@ -56,6 +66,14 @@ AccountFlows::Step AccountFlows::Reboot() const
 void AccountFlows::BeginWait(const QString& message)
 {
     m_busy = true;
+    if (m_texts.waitsOnTopScreen) {
+        m_busyScreen = Manager()->CurrentState();
+        if (m_busyScreen) {
+            m_busyScreen->LoadingMessage = message;
+            m_busyScreen->SetIsLoading(true);
+        }
+        return;
+    }
     m_screen->LoadingMessage = message;
     // Not the screen's own mark, which a data refresh that ends meanwhile would clear.
     Manager()->SetIsLoading(true);
@@ -64,6 +82,14 @@ void AccountFlows::BeginWait(const QString& message)
 void AccountFlows::EndWait()
 {
     m_busy = false;
+    if (m_texts.waitsOnTopScreen) {
+        if (m_busyScreen) {
+            m_busyScreen->SetIsLoading(false);
+            m_busyScreen->LoadingMessage.clear();
+        }
+        m_busyScreen.clear();
+        return;
+    }
     m_screen->LoadingMessage.clear();
     Manager()->SetIsLoading(false);
 }
@@ -76,6 +102,8 @@ void AccountFlows::OnDestroy()
 
 void AccountFlows::WhenClosed(UIState* dialog, Step step)
 {
+    if (!dialog || !step)
+        return;
     connect(dialog, &UIState::supressedChanged, Manager(), [dialog, step] {
         if (!dialog->IsOnStack())
             FrameLoop::Instance().Soon(dialog->Manager(), step);
@@ -84,20 +112,27 @@ void AccountFlows::WhenClosed(UIState* dialog, Step step)
 
 void AccountFlows::Tell(const QString& message, const QString& title, Step onClosed, const QString& okText)
 {
-    WhenClosed(Manager()->ShowMessage(message, okText.isEmpty() ? m_style.okText : okText, title), onClosed);
+    WhenClosed(Manager()->ShowMessage(message, okText.isEmpty() ? m_texts.okText : okText, title), onClosed);
+}
+
+Popup* AccountFlows::AskFor(const QString& question, const QString& title, Answer onAnswer)
+{
+    if (m_texts.actsOnAnswer)
+        return Manager()->ShowYesNoDialog(question, onAnswer, title);
+    const auto yes = std::make_shared<bool>(false);
+    Popup* dialog = Manager()->Confirm(question, title, {this, [yes] { *yes = true; }});
+    const auto answered = [this, yes, onAnswer] {
+        // The back key may have taken the screen in the frame since; a flow begun now would be cut off with it.
+        if (m_screen->IsOnStack())
+            onAnswer(*yes ? Popup::Yes : Popup::No);
+    };
+    WhenClosed(dialog, {this, answered});
+    return dialog;
 }
 
 Popup* AccountFlows::Ask(const QString& question, const QString& title, Step onYes, Step onNo)
 {
-    const auto yes = std::make_shared<bool>(false);
-    Popup* dialog = Manager()->Confirm(question, title, {this, [yes] { *yes = true; }});
-    const auto answered = [this, yes, onYes, onNo] {
-        // The back key may have taken the screen in the frame since; a flow begun now would be cut off with it.
-        if (m_screen->IsOnStack())
-            *yes ? onYes() : onNo();
-    };
-    WhenClosed(dialog, {this, answered});
-    return dialog;
+    return AskFor(question, title, {this, [onYes, onNo](int answer) { answer == Popup::Yes ? onYes() : onNo(); }});
 }
 
 void AccountFlows::AskBeforeLoss(const QString& question, const QString& title, Step onYes)
@@ -109,7 +144,7 @@ void AccountFlows::AskBeforeLoss(const QString& question, const QString& title, 
 Routine AccountFlows::WhenOnline(QString what, Step next)
 {
     // The last check may be long past, and the network back since.
-    if (!ConnectionMonitor::IsOnline()) {
+    if (m_texts.rechecksConnection && !ConnectionMonitor::IsOnline()) {
         BeginWait("Testing your internet connection...");
         if (!ConnectionMonitor::CheckingStatus())
             ConnectionMonitor::Instance->CheckStatus();
@@ -137,8 +172,8 @@ void AccountFlows::SignUpOnline(const QString& email, const QString& password, T
         Tell(message, "Information", {}, "Okay");
         callback(true, error);
     };
-    if (!m_style.isEmailValid(email)) {
-        const QString hint = m_style.explainsBlanks && email.contains(u' ') ? " Emails cannot contain any spaces." : "";
+    if (!m_texts.isEmailValid(email)) {
+        const QString hint = m_texts.explainsBlanks && email.contains(u' ') ? " Emails cannot contain any spaces." : "";
         return refuse("Please enter a valid email address as your username." + hint, "Invalid Email Address");
     }
     if (!IsPasswordValid(password))
@@ -152,9 +187,9 @@ void AccountFlows::SignUpOnline(const QString& email, const QString& password, T
         BeginWait("Creating your account..");
         FitnessUser::Instance->ChangeUsernamePassword(email, password, ended);
     };
-    Manager()
-        ->PushPasswordPopup("Please verify your password:", "Password", {this, repeated})
-        ->SetPlaceholder("Confirm Password");
+    StringPopup* dialog = Manager()->PushPasswordPopup("Please verify your password:", "Password", {this, repeated});
+    if (dialog && !m_texts.confirmPlaceholder.isEmpty())
+        dialog->SetPlaceholder(m_texts.confirmPlaceholder);
 }
 
 void AccountFlows::SignUpEnded(bool failed, const QString& error, TaskCompleteCallback callback, Step onAnnounced)
@@ -164,23 +199,31 @@ void AccountFlows::SignUpEnded(bool failed, const QString& error, TaskCompleteCa
         if (error == ToString(ParseErrorCode::UsernameTaken) || error == ToString(ParseErrorCode::UserEmailTaken))
             Tell("An account already exists with that email. Please try logging in.", "Log In");
         else
-            Tell("There was an error creating your account: " + Explained(error), "Error");
+            Tell("There was an error creating your account: " + Failure(error), "Error");
         callback(true, "Creation Error");
-    } else if (callback) {
-        callback(false, {});
-    } else {
-        Tell("Your account was created successfully! You can now share your recipes and progress with friends! Just "
-             "add friends to your profile!",
-             "You're Signed In!", {this, [onAnnounced] {
-                                       LocalUser::Instance->SetRecentAccountCreation(true);
-                                       onAnnounced();
-                                   }});
+        return;
     }
+    if (callback)
+        return callback(false, {});
+    if (!m_texts.staysAfterSignUp) {
+        Tell(m_texts.created, m_texts.createdTitle, {this, [onAnnounced] {
+                                                         LocalUser::Instance->SetRecentAccountCreation(true);
+                                                         onAnnounced();
+                                                     }});
+        return;
+    }
+    Tell(m_texts.created, m_texts.createdTitle, onAnnounced);
+    Refresh();
+    // The records made before are the account's now, and the managers take them up again from the server.
+    for (SaveableManagerBase* manager : SaveableManagerBase::Managers())
+        manager->LoadAllFromServer();
+    if (m_texts.reportsSignUps && LocalUser::Instance)
+        Analytics::Track(SignUpEvent, "day", LocalUser::Instance->DayCount());
 }
 
 void AccountFlows::ConfirmLeavingDiary(Step onYes)
 {
-    if (OfflineDiary::AwaitsAccount() || !DeviceDiary::HasEntries())
+    if (!m_texts.diaryAtStake || !m_texts.diaryAtStake())
         return onYes();
     AskBeforeLoss(
         "Logging in replaces the diary on this device with the one in your account. What you have entered here will "
@@ -192,7 +235,8 @@ void AccountFlows::RequestLogin(const QString& email, const QString& password, B
                                 const QString& refusal, const QString& title)
 {
     FitnessUser::Instance->Login(email, password, onAnswer).Catch(this, [=, this](const ResponseHelper& failure) {
-        Tell(GotNoAnswer(failure) ? NoAnswer : refusal, GotNoAnswer(failure) ? "Error" : title);
+        const bool unanswered = m_texts.explainsFailures && GotNoAnswer(failure);
+        Tell(unanswered ? NoAnswer : refusal, unanswered ? "Error" : title);
     });
 }
 
@@ -202,31 +246,35 @@ void AccountFlows::LogIn(const QString& email, const QString& password, Step onA
                                           EndWait();
                                           if (!accepted)
                                               return;
-                                          OfflineDiary::ClearPreviousAccountsData();
+                                          if (m_texts.forgetOtherAccount)
+                                              m_texts.forgetOtherAccount();
                                           Tell("You are now logged in!", "Logged In", onAnnounced);
+                                          if (m_texts.reportsSignUps)
+                                              Analytics::Track(SignUpEvent);
                                       }};
     ConfirmLeavingDiary({this, [=, this] {
                              BeginWait("Logging you in...");
                              RequestLogin(email, password, answered,
-                                          "Invalid Username/Password. Passwords are case sensitive.", "Password");
+                                          "Invalid Username/Password. Passwords are case sensitive.",
+                                          m_texts.loginRefusedTitle);
                          }});
 }
 
 void AccountFlows::ForgotPassword(const QString& startingText, Callback<void(QString)> askAgain)
 {
-    const DateTime last = LocalUser::Instance->LastPasswordResetTime();
-    if ((DateTime::UtcNow() - last).TotalMinutes() < MinutesBetweenResets) {
-        const DateTime until = last.AddMinutes(MinutesBetweenResets).ToLocalTime();
-        return Tell("We have sent a password reset to the email listed, have you checked your spam folder? Please wait "
-                    "until "
-                        + DisplayDateTime::DateTimeToClockFormat(until, ":", false) + u' '
-                        + DisplayDateTime::CheckAMPM(until.Hour())
-                        + " for it to arrive. If it has not arrived by that time, please contact tech support.",
-                    "Reset");
+    if (m_texts.resetPause) {
+        const QString pause = m_texts.resetPause(LocalUser::Instance->LastPasswordResetTime());
+        if (!pause.isEmpty())
+            return Tell(pause, m_texts.resetPauseTitle);
     }
-    StringPopup* dialog = AskForResetAddress(
-        startingText, {this, [this](QString email) { RequestReset(email, "please contact support."); }}, askAgain);
-    dialog->SetPlaceholder("Email Address");
+    const Callback<void(QString)> onValid{this, [this](QString email) {
+                                              ResetAddressChosen(email);
+                                              RequestReset(email);
+                                          }};
+    StringPopup* dialog = AskForResetAddress(startingText, onValid, askAgain);
+    if (!dialog || m_texts.resetPlaceholder.isEmpty())
+        return;
+    dialog->SetPlaceholder(m_texts.resetPlaceholder);
     dialog->ContentType = StringPopup::InputKind::EmailAddress;
 }
 
@@ -234,7 +282,7 @@ StringPopup* AccountFlows::AskForResetAddress(const QString& startingText, Callb
                                               Callback<void(QString)> askAgain)
 {
     const auto entered = [=, this](QString text) {
-        if (m_style.isEmailValid(text))
+        if (m_texts.isEmailValid(text))
             onValid(text);
         else if (!text.isEmpty())
             Tell("Please enter a valid email address.", "Email", {this, [askAgain, text] { askAgain(text); }});
@@ -242,78 +290,115 @@ StringPopup* AccountFlows::AskForResetAddress(const QString& startingText, Callb
     return Manager()->PushStringPopup("Account Email Address", "Reset Password", {this, entered}, startingText);
 }
 
-void AccountFlows::RequestReset(const QString& email, const QString& advice)
+void AccountFlows::RequestReset(const QString& email)
 {
     BeginWait("Finding Account...");
     FitnessUser::Instance->PasswordReset(email, {this, [this](bool) { EndWait(); }})
         .Then(this,
-              [this, advice](const ResponseHelper&) {
-                  LocalUser::Instance->SetLastPasswordResetTime(DateTime::UtcNow());
+              [this](const ResponseHelper&) {
+                  // Only a screen that holds back early resets remembers when the last one was sent.
+                  if (m_texts.resetPause)
+                      LocalUser::Instance->SetLastPasswordResetTime(DateTime::UtcNow());
                   Tell("Thank you. If an account exists with this email, password reset instructions will be mailed to "
                        "that address. If you don't receive it, "
-                           + advice,
-                       "Reset");
+                           + m_texts.resetAdvice,
+                       m_texts.resetSentTitle);
               })
         .Catch(this, [this](const ResponseHelper& failure) {
-            if (GotNoAnswer(failure))
+            if (m_texts.explainsFailures && GotNoAnswer(failure))
                 Tell(NoAnswer, "Error");
             else
-                Tell("There is no account associated with that email.", "Email");
+                Tell("There is no account associated with that email.", m_texts.noAccountTitle);
         });
+}
+
+void AccountFlows::ChangeCredentials(const QString& username, const QString& password, TaskCompleteCallback report)
+{
+    BeginWait("Processing Change...");
+    FitnessUser::Instance->ChangeUsernamePassword(username, password,
+                                                  {this, [this, report](bool failed, QString error) {
+                                                       EndWait();
+                                                       if (m_texts.popsHomeAfterChange)
+                                                           Manager()->PopToDefault();
+                                                       report(failed, Failure(error));
+                                                   }});
+}
+
+void AccountFlows::AskWhenOnline(const QString& what, const QString& question, const QString& title, Answer onAnswer,
+                                 bool loss)
+{
+    WhenOnline(what, {this, [=, this] {
+                          Popup* dialog = AskFor(question, StatusTitle(title), onAnswer);
+                          if (dialog && loss)
+                              dialog->MarkDestructive();
+                      }});
 }
 
 void AccountFlows::Logout()
 {
-    WhenOnline(
-        "logout of",
-        {this, [this] {
-             Ask("Are you sure you want to logout?", StatusTitle("Log Out"), {this, [this] { SendDiaryAndLogout(); }});
-         }});
+    AskWhenOnline("logout of", "Are you sure you want to logout?", "Log Out", {this, &AccountFlows::DoLogout},
+                  m_texts.logoutIsLoss);
+}
+
+void AccountFlows::DoLogout(int answer)
+{
+    if (answer != Popup::Yes)
+        return;
+    if (m_texts.sendDiary)
+        SendDiaryAndLogout();
+    else
+        LogoutAndTell();
 }
 
 Routine AccountFlows::SendDiaryAndLogout()
 {
     BeginWait("Syncing to cloud...");
-    const Promise<bool> sending = DeviceDiary::Send(this);
+    const Promise<bool> sending = m_texts.sendDiary(this);
     const bool sent = co_await sending;
     EndWait();
     if (sent) {
-        DoLogout();
+        LogoutAndTell();
         co_return;
     }
     AskBeforeLoss(
         "We could not make sure that your latest entries have reached our servers. Any that have not will be lost. Log "
         "out anyway?",
-        "Not Synced", {this, [this] { DoLogout(); }});
+        "Not Synced", {this, [this] { LogoutAndTell(); }});
 }
 
-Routine AccountFlows::DoLogout()
+Routine AccountFlows::LogoutAndTell()
 {
-    FitnessUser* user = FitnessUser::Instance;
     BeginWait("Logging you out...");
+    if (m_texts.beforeLogout)
+        m_texts.beforeLogout();
+    FitnessUser* user = FitnessUser::Instance;
     user->Logout();
-    // The device goes on at once on a fresh anonymous account, yet starts again as a new one would, so that the
-    // person can log into another account.
-    QuickStart::AskForAccountAtNextStart();
+    if (m_texts.afterLogout)
+        m_texts.afterLogout();
     // A restart would cut off the sign-up of the next anonymous account.
     co_await Until(
-        user, &FitnessUser::accountVerified, [] { return FitnessUser::Instance->Verified(); },
+        user, &FitnessUser::accountVerified, [] { return FitnessUser::Instance && FitnessUser::Instance->Verified(); },
         SecondsForNewAnonymousAccount);
     EndWait();
-    Tell("You have been logged out.", StatusTitle("Logged Out"), Reboot());
+    Tell(m_texts.loggedOut, StatusTitle("Logged Out"), Reboot());
 }
 
 void AccountFlows::DeleteAccount()
 {
-    const Step confirmed{this, [this] {
-                             HoldUntilDeletionRecordFinished(FitnessUser::Instance->Username() + u'|'
-                                                             + FitnessUser::ServerID());
-                         }};
-    WhenOnline("delete",
-               {this, [this, confirmed] {
-                    AskBeforeLoss("Are you sure you want to permanently delete your account from our servers?",
-                                  StatusTitle("Delete"), confirmed);
-                }});
+    AskWhenOnline("delete", "Are you sure you want to permanently delete your account from our servers?", "Delete",
+                  {this, &AccountFlows::ConfirmDelete}, true);
+}
+
+void AccountFlows::ConfirmDelete(int answer)
+{
+    if (answer != Popup::Yes)
+        return;
+    if (m_texts.recordsDeletion) {
+        HoldUntilDeletionRecordFinished(FitnessUser::Instance->Username() + u'|' + FitnessUser::ServerID());
+        return;
+    }
+    BeginWait("Deleting Account...");
+    FitnessUser::Instance->DeleteAccount({this, &AccountFlows::Deleted});
 }
 
 Routine AccountFlows::HoldUntilDeletionRecordFinished(QString userNameAndID)
@@ -329,10 +414,14 @@ Routine AccountFlows::HoldUntilDeletionRecordFinished(QString userNameAndID)
 void AccountFlows::Deleted(bool failed, QString /*error*/)
 {
     EndWait();
+    if (m_texts.popsHomeAfterDeletion)
+        Manager()->PopToDefault();
     if (failed)
-        Tell("Unable to delete account, please use the Contact Support button in the menu.", "Error", Reboot());
+        Tell("Unable to delete account, please use the Contact Support button in the menu.", m_texts.deleteFailedTitle,
+             Reboot());
     else
-        Tell("Your information has been removed from our servers. We're sorry to see you go!", "Deleted", Reboot());
+        Tell("Your information has been removed from our servers. We're sorry to see you go!", m_texts.deletedTitle,
+             Reboot());
 }
 
 bool AccountFlows::HasPrivacyPolicy()
@@ -342,6 +431,7 @@ bool AccountFlows::HasPrivacyPolicy()
 
 void AccountFlows::PrivacyClicked()
 {
-    if (!Device::Instance().OpenUrl(QUrl(Deployment::Current().PrivacyPolicyAddress)))
-        Tell("The link could not be opened.", "Privacy Policy");
+    const QString address = Deployment::Current().PrivacyPolicyAddress;
+    if (address.isEmpty() || !Device::Instance().OpenUrl(QUrl(address)))
+        Tell(m_texts.privacyFailed, "Privacy Policy");
 }
