@@ -21,13 +21,17 @@ const INDEXED_WORD = 3;
 // hundred at least.
 const CANDIDATES_PER_HIT = 3;
 const FEWEST_CANDIDATES = 100;
+// Words too short for the index can only be looked for in each label: a search of such words alone looks in this many
+// foods, the first by their keys, so that it costs about what a search of a common word does.
+const UNINDEXED_LABELS = 2000;
 
 const likePattern = (word) => `%${word.replace(/[\\%_]/g, (character) => `\\${character}`)}%`;
 
 /**
  * The branded foods whose brand and name hold every word of "searchText", best first, as the JSON text of
  * [{objectId, score}]. The score is the share of brand and name that the words cover. The caller finds the foods that
- * everyone reads, the reference before those that users made, and their own.
+ * everyone reads, the reference before those that users made, and their own. Of more matches than its candidates, a
+ * search ranks those that come first in the table, the same ones at every call while the foods stay as they are.
  */
 async function searchFoods(sql, { params, user }) {
   // The app strips points and commas from what was typed, so they count in neither text.
@@ -43,12 +47,19 @@ async function searchFoods(sql, { params, user }) {
     parameters.push(indexed ? likePattern(word) : word);
     return indexed ? `${LABEL} LIKE $${parameters.length}` : `strpos(${LABEL}, $${parameters.length}) > 0`;
   });
-  // Whether a candidate was made by a user is looked up for the candidates alone, each by its key.
+  const foods = words.some((word) => word.length >= INDEXED_WORD)
+    ? '"BrandedFood"'
+    : `(SELECT * FROM "BrandedFood" ORDER BY "objectId" LIMIT ${UNINDEXED_LABELS})`;
+  // The matches are planned as a whole, not for the first few: a plan for a few reads the table from its start, and
+  // reads every label when the planner takes a rare word for a common one. They are read only as far as the
+  // candidates, in the table's order. Whether a candidate was made by a user is looked up for the candidates alone,
+  // each by its key.
   const { rows } = await sql.query(
-    `SELECT found."objectId", score FROM (
-       SELECT "objectId", "Verified", least(1, $1::float8 / length(${LABEL})) AS score
-       FROM "BrandedFood" AS b WHERE ${conditions.join(' AND ')} AND ${readBy('b', '$3')}
-       LIMIT $4) AS found
+    `WITH matches AS MATERIALIZED (
+       SELECT "objectId", "Verified", ${LABEL} AS label
+       FROM ${foods} AS b WHERE ${conditions.join(' AND ')} AND ${readBy('b', '$3')})
+     SELECT found."objectId", score FROM (
+       SELECT "objectId", "Verified", least(1, $1::float8 / length(label)) AS score FROM matches LIMIT $4) AS found
      LEFT JOIN LATERAL (SELECT true AS made FROM public_food_origin WHERE food = found."objectId" LIMIT 1) AS origin
        ON true
      ORDER BY origin.made IS NOT NULL, score DESC, "Verified" DESC NULLS LAST, found."objectId" LIMIT $2`,
