@@ -38,6 +38,9 @@ async function searchFoods(sql, { params, user }) {
   const text = typeof params.searchText === 'string' ? params.searchText.replace(/[.,"\0]/g, '') : '';
   const words = [...new Set(text.toLowerCase().split(/\s+/).filter(Boolean))].slice(0, MOST_WORDS);
   if (words.length === 0) return '[]';
+  // The words that the index finds first, so that one statement serves every search of as many of each.
+  const indexedWords = words.filter((word) => word.length >= INDEXED_WORD).length;
+  words.sort((a, b) => Number(b.length >= INDEXED_WORD) - Number(a.length >= INDEXED_WORD));
   const asked = Number.parseInt(params.limit);
   const hits = asked > 0 ? Math.min(asked, MOST_HITS) : DEFAULT_HITS;
   const candidates = Math.max(FEWEST_CANDIDATES, CANDIDATES_PER_HIT * hits);
@@ -47,15 +50,16 @@ async function searchFoods(sql, { params, user }) {
     parameters.push(indexed ? likePattern(word) : word);
     return indexed ? `${LABEL} LIKE $${parameters.length}` : `strpos(${LABEL}, $${parameters.length}) > 0`;
   });
-  const foods = words.some((word) => word.length >= INDEXED_WORD)
+  const foods = indexedWords > 0
     ? '"BrandedFood"'
     : `(SELECT * FROM "BrandedFood" ORDER BY "objectId" LIMIT ${UNINDEXED_LABELS})`;
-  // The matches are planned as a whole, not for the first few: a plan for a few reads the table from its start, and
-  // reads every label when the planner takes a rare word for a common one. They are read only as far as the
-  // candidates, in the table's order. Whether a candidate was made by a user is looked up for the candidates alone,
-  // each by its key.
-  const { rows } = await sql.query(
-    `WITH matches AS MATERIALIZED (
+  // Prepared on each of the search's connections and planned once, for any words, so that no search pays for its
+  // planning, nor waits on a plan for its first few matches, which reads the table from its start and reads every
+  // label when the planner takes a rare word for a common one. The matches are read only as far as the candidates, in
+  // the table's order. Whether a candidate was made by a user is looked up for the candidates alone, each by its key.
+  const { rows } = await sql.query({
+    name: `search-foods-${indexedWords}-${words.length - indexedWords}`,
+    text: `WITH matches AS MATERIALIZED (
        SELECT "objectId", "Verified", ${LABEL} AS label
        FROM ${foods} AS b WHERE ${conditions.join(' AND ')} AND ${readBy('b', '$3')})
      SELECT found."objectId", score FROM (
@@ -63,8 +67,8 @@ async function searchFoods(sql, { params, user }) {
      LEFT JOIN LATERAL (SELECT true AS made FROM public_food_origin WHERE food = found."objectId" LIMIT 1) AS origin
        ON true
      ORDER BY origin.made IS NOT NULL, score DESC, "Verified" DESC NULLS LAST, found."objectId" LIMIT $2`,
-    parameters,
-  );
+    values: parameters,
+  });
   return JSON.stringify(rows);
 }
 
@@ -108,7 +112,7 @@ async function findUPCCode(sql, searchSql, { params }) {
 /** Defines the cloud functions. The app sends all their parameters as text. */
 export function defineFunctions(Parse, sql, searchSql) {
   define(Parse, 'GetDay1Date', {}, (request) => getDay1Date(sql, request));
-  define(Parse, 'SearchFoods', { searchText: text(), limit: whole }, (request) => searchFoods(sql, request));
+  define(Parse, 'SearchFoods', { searchText: text(), limit: whole }, (request) => searchFoods(searchSql, request));
   define(Parse, 'GetAvailableFoodBrands', {}, () => getAvailableFoodBrands(sql));
   const barcode = { query: text(), page: map, search_fields: map };
   define(Parse, 'FindUPCCode', barcode, (request) => findUPCCode(sql, searchSql, request));
