@@ -110,7 +110,11 @@ async function connect(database) {
 // plan serves all. These options take the place of the environment's.
 const searching = (database) => ({
   ...limited(database),
-  options: `-c pg_trgm.similarity_threshold=${SIMILARITY} -c plan_cache_mode=force_generic_plan -c synchronize_seqscans=off`,
+  options: [
+    `-c pg_trgm.similarity_threshold=${SIMILARITY}`,
+    '-c plan_cache_mode=force_generic_plan',
+    '-c synchronize_seqscans=off',
+  ].join(' '),
   max: 20,
 });
 

@@ -21,8 +21,9 @@ const INDEXED_WORD = 3;
 // hundred at least.
 const CANDIDATES_PER_HIT = 3;
 const FEWEST_CANDIDATES = 100;
-// Words too short for the index can only be looked for in each label: a search of such words alone looks in this many
-// foods, the first by their keys, so that it costs about what a search of a common word does.
+// Words too short for the index can only be looked for in each label that the other words found, or in each label: a
+// search reads at most this many labels for them, the first that the other words find or the first foods by their
+// keys, so that it costs about what a search of a common word does.
 const UNINDEXED_LABELS = 2000;
 
 const likePattern = (word) => `%${word.replace(/[\\%_]/g, (character) => `\\${character}`)}%`;
@@ -38,32 +39,31 @@ async function searchFoods(sql, { params, user }) {
   const text = typeof params.searchText === 'string' ? params.searchText.replace(/[.,"\0]/g, '') : '';
   const words = [...new Set(text.toLowerCase().split(/\s+/).filter(Boolean))].slice(0, MOST_WORDS);
   if (words.length === 0) return '[]';
-  // The words that the index finds first, so that one statement serves every search of as many of each.
-  const indexedWords = words.filter((word) => word.length >= INDEXED_WORD).length;
-  words.sort((a, b) => Number(b.length >= INDEXED_WORD) - Number(a.length >= INDEXED_WORD));
   const asked = Number.parseInt(params.limit);
   const hits = asked > 0 ? Math.min(asked, MOST_HITS) : DEFAULT_HITS;
   const candidates = Math.max(FEWEST_CANDIDATES, CANDIDATES_PER_HIT * hits);
   const parameters = [words.join(' ').length, hits, user?.id ?? '*', candidates];
-  const conditions = words.map((word) => {
-    const indexed = word.length >= INDEXED_WORD;
-    parameters.push(indexed ? likePattern(word) : word);
-    return indexed ? `${LABEL} LIKE $${parameters.length}` : `strpos(${LABEL}, $${parameters.length}) > 0`;
-  });
-  const foods = indexedWords > 0
-    ? '"BrandedFood"'
-    : `(SELECT * FROM "BrandedFood" ORDER BY "objectId" LIMIT ${UNINDEXED_LABELS})`;
-  // Prepared on each of the search's connections and planned once, for any words, so that no search pays for its
-  // planning, nor waits on a plan for its first few matches, which reads the table from its start and reads every
-  // label when the planner takes a rare word for a common one. The matches are read only as far as the candidates, in
-  // the table's order. Whether a candidate was made by a user is looked up for the candidates alone, each by its key.
+  const parameter = (value) => `$${parameters.push(value)}`;
+  const long = words.filter((word) => word.length >= INDEXED_WORD);
+  const short = words.filter((word) => word.length < INDEXED_WORD);
+  const byIndex = long.map((word) => `${LABEL} LIKE ${parameter(likePattern(word))}`);
+  const byLabel = short.map((word) => `strpos(label, ${parameter(word)}) > 0`);
+  const foods =
+    long.length > 0 ? '"BrandedFood"' : `(SELECT * FROM "BrandedFood" ORDER BY "objectId" LIMIT ${UNINDEXED_LABELS})`;
+  // Prepared on each of the search's connections and planned once for as many words of each kind, so that no search
+  // pays for its planning, nor waits on a plan for its first few matches, which reads the table from its start and
+  // reads every label when the planner takes a rare word for a common one. The matches are read only as far as the
+  // candidates, in the table's order. Whether a candidate was made by a user is looked up for the candidates alone,
+  // each by its key.
   const { rows } = await sql.query({
-    name: `search-foods-${indexedWords}-${words.length - indexedWords}`,
+    name: `search-foods-${long.length}-${short.length}`,
     text: `WITH matches AS MATERIALIZED (
        SELECT "objectId", "Verified", ${LABEL} AS label
-       FROM ${foods} AS b WHERE ${conditions.join(' AND ')} AND ${readBy('b', '$3')})
+       FROM ${foods} AS b WHERE ${[...byIndex, readBy('b', '$3')].join(' AND ')})
      SELECT found."objectId", score FROM (
-       SELECT "objectId", "Verified", least(1, $1::float8 / length(label)) AS score FROM matches LIMIT $4) AS found
+       SELECT "objectId", "Verified", least(1, $1::float8 / length(label)) AS score
+       FROM (SELECT * FROM matches LIMIT ${UNINDEXED_LABELS}) AS read WHERE ${byLabel.join(' AND ') || 'true'}
+       LIMIT $4) AS found
      LEFT JOIN LATERAL (SELECT true AS made FROM public_food_origin WHERE food = found."objectId" LIMIT 1) AS origin
        ON true
      ORDER BY origin.made IS NOT NULL, score DESC, "Verified" DESC NULLS LAST, found."objectId" LIMIT $2`,
