@@ -1,4 +1,5 @@
 #include "ProxiedBackend.h"
+#include "backend/records/RecordWriter.h"
 #include "backend/rest/ParseCloud.h"
 #include "backend/rest/ParseConfig.h"
 #include "backend/rest/ParseFile.h"
@@ -243,6 +244,8 @@ TEST_F(RestClient, TheSessionFileRestoresAUserWhoIsNeitherPublicNorShiftedInTime
     ASSERT_TRUE(Succeeds(restored->SaveAsync()));
     EXPECT_FALSE(proxy.Seen("PUT").value(0).body.contains("ACL"));
 
+    // The save's answer reaches the file on the writer's thread; the damage comes after it.
+    RecordWriter::Instance().Settle(ParseUser::UserFilePath());
     Files::WriteAtomically(ParseUser::UserFilePath(), "{\"objectId\":");
     ParseUser::ClearUserInMemory();
     EXPECT_FALSE(ParseUser::CurrentUser());
