@@ -124,3 +124,22 @@ TEST_F(IldrunSettingsTest, OnlyTheEditionsOwnAppShowsTheAccount)
     // The section was never loaded either.
     EXPECT_EQ(Shown("username"), "");
 }
+
+TEST_F(IldrunSettingsTest, OnATabletOnItsSideTheGroupsStandInTwoColumnsAndFollowTheWidthBothWays)
+{
+    Driver& app = OpenIldrun({1180, 820});
+    app.Tap("Menu");
+    app.Tap("Settings");
+    // The account and the fasting rows on the left, the personal ones on the right, all in sight at once.
+    app.See("Create Account");
+    app.See("Daylight Saving");
+    app.See("Date Format");
+
+    for (const bool wide : {false, true}) {
+        app.Resize(wide ? QSize(1180, 820) : QSize(360, 640));
+        app.See("Create Account");
+        EXPECT_EQ(app.Sees("Date Format"), wide) << "the last row stands below the others on a phone";
+        app.ScrollTo("Date Format");
+        app.See("Metric Units");
+    }
+}
