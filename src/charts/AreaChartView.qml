@@ -136,12 +136,13 @@ ChartPlot {
             rightRoom: view.plot.width - centreX + Theme.spaceSmall
             color: ChartColors.pick(modelData.color, modelData.set)
             shown: true
-            active: true
             grow: 2
             value: modelData.value
             label: modelData.label
             dotPicture: modelData.dotPicture
             tappable: false
+            // It grows from a dot's size as it appears.
+            Component.onCompleted: active = true
         }
     }
     Label {
