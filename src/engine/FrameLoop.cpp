@@ -1,6 +1,7 @@
 #include "engine/FrameLoop.h"
 
 #include "base/Clock.h"
+#include "engine/SteppedFrames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,11 +9,17 @@
 namespace {
 
 FrameLoop* theLoop = nullptr;
+bool stepped = false;
 
 /// Sums of frame lengths miss a round deadline by a rounding error.
 constexpr double Tolerance = 1e-6;
 
 } // namespace
+
+bool FramesAreStepped()
+{
+    return theLoop && stepped;
+}
 
 void DelayedCall::Cancel()
 {
@@ -31,6 +38,7 @@ FrameLoop::FrameLoop(Mode mode)
 {
     Q_ASSERT(!theLoop);
     theLoop = this;
+    stepped = mode == Mode::Stepped;
     m_elapsed.start();
     m_frameStart.start();
     m_timer.setSingleShot(true);

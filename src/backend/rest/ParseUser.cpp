@@ -1,5 +1,6 @@
 #include "backend/rest/ParseUser.h"
 
+#include "backend/records/RecordWriter.h"
 #include "backend/records/SaveableManagerBase.h"
 #include "backend/rest/ParseConnection.h"
 #include "backend/rest/ParseQuery.h"
@@ -29,6 +30,17 @@ HttpRequest AccountRequest(const QByteArray& method, const QString& endpoint, co
     request.Body = body;
     request.Urgent = true;
     return request;
+}
+
+/// Set while the session file takes what the backend answered, which it holds too: that file may reach the disk on the
+/// writer's thread. A change made here is written before it is shown.
+bool savingBackendCopy = false;
+
+void SaveBackendCopy(const ParseUser& user)
+{
+    savingBackendCopy = true;
+    user.SaveFile();
+    savingBackendCopy = false;
 }
 
 bool OpensSession(const ResponseHelper& reply)
@@ -83,6 +95,7 @@ ParseUserPtr ParseUser::CurrentUser()
 
 ParseUserPtr ParseUser::Restore()
 {
+    RecordWriter::Instance().Settle(UserFilePath());
     const std::optional<QByteArray> text = Files::Read(UserFilePath());
     if (!text)
         return nullptr;
@@ -121,8 +134,13 @@ void ParseUser::SaveFile() const
         return;
     ParseUser stored = *this;
     stored.Remove("password");
-    if (const std::optional<QByteArray> text = stored.Serialize(true))
-        Files::WriteAtomically(UserFilePath(), *text);
+    if (const std::optional<QByteArray> text = stored.Serialize(true)) {
+        // A failed write is logged, and the next save writes the whole file again.
+        if (savingBackendCopy)
+            RecordWriter::Instance().WriteLater(UserFilePath(), *text, {});
+        else
+            RecordWriter::Instance().WriteNow(UserFilePath(), *text);
+    }
 
     QStringList unsaved;
     for (const auto& field : m_unsaved)
@@ -286,6 +304,7 @@ void ParseUser::Logout(BoolResultDelegate callback)
     Device::Instance().Preferences().DeleteAll();
     if (connection)
         emit connection->localDataErased();
+    RecordWriter::Instance().Forget(UserFilePath());
     Files::Remove(UserFilePath());
 
     if (connection)
@@ -361,7 +380,7 @@ ResponsePromise ParseUser::Update(const ParseUser& fields)
             if (self->m_unsaved.Get(key) == value)
                 self->m_unsaved.Remove(key);
         }
-        self->SaveFile();
+        SaveBackendCopy(*self);
         return true;
     });
 }
@@ -377,7 +396,7 @@ ResponsePromise ParseUser::FetchAsync()
     return ParseConnection::Accept(request, [user, token, unsaved = user->m_unsaved](const ResponseHelper& reply) {
         if (!IsSessionInUse(token) || !OpensSession(reply) || !user->Refill(reply.Body(), unsaved))
             return false;
-        user->SaveFile();
+        SaveBackendCopy(*user);
         return true;
     });
 }

@@ -13,6 +13,7 @@
 #include "model/user/LocalUser.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/stack/UIManager.h"
+#include "ui/stack/ViewHost.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ constexpr int DaysInTheBank = 30;
 constexpr double MinutesAwayBeforeQuickAdd = 5;
 constexpr double LongestSyncWait = 60;
 constexpr double LongestWaitForToday = 5;
+constexpr double LongestWaitForTheGrid = 30;
 const QString VersionNoticeKey = QStringLiteral("ShowV9Features");
 const QString GoalNoticeKey = QStringLiteral("ShowGoalTutorial");
 
@@ -42,6 +44,8 @@ Routine DayPrompt::ManageDayPrompt(bool paused)
 {
     LocalUser* user = LocalUser::Instance;
     co_await Seconds(0.1);
+    // A question over a grid that is not drawn yet would hide it the while.
+    co_await Until([this] { return !ViewHost::IsBuildingViewOf(m_grid); }, LongestWaitForTheGrid);
     const bool logSet = co_await Until(user, &LocalUser::valuesChanged, [&] { return user->LogSet(); });
     if (!logSet)
         co_return;

@@ -1,5 +1,6 @@
 #include "ui/stack/ScreenStackItem.h"
 
+#include "backend/records/SaveableManagerBase.h"
 #include "engine/SceneManager.h"
 #include "ui/stack/DestructionWatch.h"
 #include "ui/stack/SwipeTransition.h"
@@ -7,6 +8,16 @@
 #include "ui/stack/ViewHost.h"
 
 #include <QQuickWindow>
+
+namespace {
+
+bool RecordsArriving()
+{
+    return std::ranges::any_of(SaveableManagerBase::Managers(),
+                               [](const SaveableManagerBase* manager) { return manager->IsLoadingFromServer(); });
+}
+
+} // namespace
 
 ScreenStackItem::ScreenStackItem()
 {
@@ -78,10 +89,19 @@ void ScreenStackItem::CreateViews()
     for (UIState* screen : QList(m_manager->Stack())) {
         if (m_hosts.contains(screen) || !screen->HasStarted() || screen->IsBeingDestroyed())
             continue;
-        auto* host = new ViewHost(this, screen->ViewUrl(), "screen", screen);
+        // The bottom screen is built as its scene starts. While a download takes its records in a slice a frame, it
+        // is built in slices too, so that the two together keep to the frame; otherwise at once, which is quicker. A
+        // screen opened over it has the frame to itself.
+        const bool sliced = screen == m_manager->Stack().front() && RecordsArriving();
+        auto* host = new ViewHost(this, screen->ViewUrl(), "screen", screen,
+                                  sliced ? ViewHost::Building::InSlices : ViewHost::Building::AtOnce);
         host->setObjectName(screen->objectName());
         host->SetSwipe(screen->Swipe());
         m_hosts.insert(screen, host);
+        connect(host, &ViewHost::built, this, [this] {
+            Arrange();
+            UpdateFocus();
+        });
         connect(screen, &UIState::placementChanged, host, [this] { Arrange(); });
         connect(screen, &UIState::supressedChanged, host, [this] { Arrange(); });
         DestructionWatch::Attach(screen, {host, [this, screen] { delete m_hosts.take(screen); }});
@@ -108,7 +128,10 @@ void ScreenStackItem::Arrange()
     for (qsizetype level = screens.size() - 1; level >= 0; --level) {
         const UIState& screen = *screens[level];
         ViewHost* host = m_hosts.value(&screen);
-        if (!host)
+        // Until its view is whole, what lies under it stays in sight.
+        if (host && host->IsBuilding())
+            host->setVisible(false);
+        if (!host || host->IsBuilding())
             continue;
         host->setZ(qreal(level));
         host->setVisible(screen.IsShown() && !hidden);

@@ -1,11 +1,16 @@
 #include "ui/stack/ViewHost.h"
 
 #include "base/Log.h"
+#include "engine/FrameLoop.h"
+#include "engine/SteppedFrames.h"
 #include "ui/stack/SwipeTransition.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
+#include <QQmlIncubator>
+#include <QSet>
 #include <QStyleHints>
 
 namespace {
@@ -31,6 +36,59 @@ protected:
     void hoverMoveEvent(QHoverEvent* event) override { event->accept(); }
 };
 
+/// Gives the engine's views that are built in slices their share of each frame, at its end.
+class FrameIncubation : public QObject, public QQmlIncubationController {
+public:
+    static FrameIncubation& Of(QQmlEngine& engine)
+    {
+        auto* incubation = dynamic_cast<FrameIncubation*>(engine.incubationController());
+        if (!incubation) {
+            // The engine's child, so that it goes with it.
+            incubation = new FrameIncubation(&engine);
+            engine.setIncubationController(incubation);
+        }
+        return *incubation;
+    }
+
+    /// Builds until the frame has run for a slice's end, or a little while at least.
+    void Slice()
+    {
+        const double left = std::max(SliceEnd - FrameLoop::SecondsIntoFrame(), LeastSlice);
+        incubateFor(int(std::ceil(left * 1000)));
+    }
+
+protected:
+    void incubatingObjectCountChanged(int count) override
+    {
+        if (count == 0 || m_next.IsPending())
+            return;
+        // The rest of a frame's work comes first.
+        m_next = FrameLoop::Instance().Soon(this, [this] {
+            FrameLoop::Instance().AtEndOfFrame(this, [this] {
+                Slice();
+                if (incubatingObjectCount() > 0)
+                    incubatingObjectCountChanged(incubatingObjectCount());
+            });
+        });
+    }
+
+private:
+    explicit FrameIncubation(QObject* engine)
+        : QObject(engine)
+    {
+    }
+
+    /// Seconds into the frame. What the frame does after it, drawing the view once it is whole for one, stays
+    /// within two frames.
+    static constexpr double SliceEnd = 0.010;
+    static constexpr double LeastSlice = 0.003;
+
+    DelayedCall m_next;
+};
+
+/// The screens whose views are being built in slices.
+QSet<const QObject*> subjectsBuilding;
+
 QQmlComponent* KeptView(QQmlEngine* engine, const QUrl& url)
 {
     return engine->findChild<QQmlComponent*>(url.toString(), Qt::FindDirectChildrenOnly);
@@ -51,7 +109,46 @@ QQmlComponent* CompiledView(QQmlEngine* engine, const QUrl& url)
 
 } // namespace
 
-ViewHost::ViewHost(QQuickItem* stack, const QUrl& url, const QString& property, QObject* subject)
+/// Builds a view a slice a frame, into its host.
+class ViewHost::Incubation : public QQmlIncubator {
+public:
+    Incubation(ViewHost& host, QQmlComponent& component)
+        : QQmlIncubator(Asynchronous)
+        , m_host(host)
+        , m_component(component)
+    {
+    }
+
+protected:
+    void setInitialState(QObject* object) override
+    {
+        // Placed before its bindings first run, so that it is laid out once.
+        QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+        object->setParent(&m_host);
+        if (auto* view = qobject_cast<QQuickItem*>(object)) {
+            view->setParentItem(&m_host);
+            view->setSize(m_host.size());
+        }
+    }
+
+    void statusChanged(Status status) override
+    {
+        if (status == Ready) {
+            m_host.Adopt(object(), m_component, {});
+        } else if (status == Error) {
+            QString why;
+            for (const QQmlError& error : errors())
+                why += error.toString() + u' ';
+            m_host.Adopt(nullptr, m_component, why);
+        }
+    }
+
+private:
+    ViewHost& m_host;
+    QQmlComponent& m_component;
+};
+
+ViewHost::ViewHost(QQuickItem* stack, const QUrl& url, const QString& property, QObject* subject, Building building)
     : m_shield(new PointerShield(this))
 {
     setFlag(ItemIsFocusScope);
@@ -64,6 +161,18 @@ ViewHost::ViewHost(QQuickItem* stack, const QUrl& url, const QString& property, 
 
     QQmlEngine* engine = qmlEngine(stack);
     QQmlComponent* component = CompiledView(engine, url);
+    if (building == Building::InSlices && !FramesAreStepped() && component->isReady()) {
+        FrameIncubation& incubation = FrameIncubation::Of(*engine);
+        m_incubation = std::make_unique<Incubation>(*this, *component);
+        m_incubation->setInitialProperties({{property, QVariant::fromValue(subject)}});
+        m_building = true;
+        m_subject = subject;
+        subjectsBuilding.insert(subject);
+        component->create(*m_incubation, engine->rootContext());
+        if (m_building)
+            incubation.Slice();
+        return;
+    }
     QObject* object = component->isReady() ? component->beginCreate(engine->rootContext()) : nullptr;
     m_view = qobject_cast<QQuickItem*>(object);
     if (m_view) {
@@ -84,7 +193,28 @@ ViewHost::ViewHost(QQuickItem* stack, const QUrl& url, const QString& property, 
 
 ViewHost::~ViewHost()
 {
+    // A view that is still being built goes with its builder.
+    if (m_building)
+        subjectsBuilding.remove(m_subject);
+    m_incubation.reset();
     delete m_view;
+}
+
+void ViewHost::Adopt(QObject* object, QQmlComponent& component, const QString& error)
+{
+    m_view = qobject_cast<QQuickItem*>(object);
+    if (m_view && !scopedFocusItem())
+        m_view->setFocus(true);
+    if (!m_view)
+        Log::Error(Log::Ui, "Could not show " + component.url().toString() + ": " + error);
+    m_building = false;
+    subjectsBuilding.remove(m_subject);
+    emit built();
+}
+
+bool ViewHost::IsBuildingViewOf(const QObject* subject)
+{
+    return subjectsBuilding.contains(subject);
 }
 
 void ViewHost::Preload(QQmlEngine& engine, const QUrl& url)
