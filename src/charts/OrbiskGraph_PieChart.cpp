@@ -18,7 +18,7 @@ float OrbiskGraph_PieSlice::SetSliceProportion(float myProportion, float prevPor
     start = std::clamp(prevPortion, 0.0f, 1.0f);
     fill = std::clamp(myProportion + prevPortion, 0.0f, 1.0f);
     textAngle = (myProportion / 2 + prevPortion) * 360;
-    text = FormatNumber(myProportion * 100, u"####0.##") + '%';
+    text = FormatNumber(myProportion * 100, textFormat) + '%';
     return fill;
 }
 
@@ -94,6 +94,7 @@ void OrbiskGraph_PieChart::DrawPie()
         const float value = m_ySavedValues.value(i);
         OrbiskGraph_PieSlice slice;
         slice.size = PieSliceSizeDelta;
+        slice.textFormat = SliceTextFormat;
         // A total of 0 has no shares: every slice is empty, and the note says why.
         start = slice.SetSliceProportion(SafeRatio(std::abs(value), m_total), start);
         const QColor color = ColorAt(i);

@@ -26,6 +26,8 @@ struct OrbiskGraph_PieSlice {
     float fill = 0;
     /// Where its percentage stands, in degrees from the top, counter-clockwise.
     float textAngle = 0;
+    /// How its percentage is written: at most two decimals unless the chart says otherwise.
+    QString textFormat = QStringLiteral("####0.##");
     QString text;
     QColor color;
     QSizeF size;
@@ -68,6 +70,9 @@ public:
     PieChartDisplayOrder SliceDisplayOrder = PieChart::InputOrder;
     PieChartShowType ChartShowType = PieChart::Instant;
     float ChartRevealTime = 0;
+    /// How every slice writes its percentage; a screen that also lists the shares in its own texts gives its own
+    /// pattern here and takes those texts from the slices, so one share reads the same in both places.
+    QString SliceTextFormat = QStringLiteral("####0.##");
 
     void AddSingleValueSetToGraph(const QString& xVal, float yVal, const QColor& displayColor,
                                   const QString& yValueLabel) override;

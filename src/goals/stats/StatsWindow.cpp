@@ -33,8 +33,9 @@ StatsWindow::StatsWindow()
 {
     TressinPieChart->ChartShowType = PieChart::FullReveal;
     TressinPieChart->ChartRevealTime = 0.6f;
-    // The screen lists the shares itself.
+    // The screen lists the shares itself, written as the slices write them.
     TressinPieChart->HasMarkerTemplate = false;
+    TressinPieChart->SliceTextFormat = QStringLiteral("#0.#");
     MainAreaChart->LineThickness = 3;
     MainAreaChart->HeightLeewayPercentage = 0.1f;
     MainAreaChart->IncludeFirstDotIfApplicable = true;

@@ -33,20 +33,22 @@ void StatsWindow::SetUpTressinChart(float carbs, float fat, float protein)
     const QList<QColor> colors = {m_sliceColors[0], m_sliceColors[1], m_sliceColors[2]};
     TressinPieChart->SetAxisTitlesAndBounds("Tressin", "Percentages", 580, 580);
     const float total = carbs + fat + protein;
-    QList<float> values;
-    if (total > 0) {
-        values = {carbs, fat, protein};
-        CarbsPercentageText = FormatNumber(carbs / total * 100, u"#0.#") + "%";
-        FatPercentageText = FormatNumber(fat / total * 100, u"#0.#") + "%";
-        ProteinPercentageText = FormatNumber(protein / total * 100, u"#0.#") + "%";
-        m_pieNote.clear();
-    } else {
-        values = {33.3f, 33.3f, 33.3f};
+    if (!(total > 0)) {
+        TressinPieChart->SetUpGraphViaValues(names, {33.3f, 33.3f, 33.3f}, colors, "");
         CarbsPercentageText = FatPercentageText = ProteinPercentageText = "--%";
         m_pieNote = m_statView == ShowToday ? "Nothing eaten yet today. The shares show once you log food."
                                             : "No food was logged in these days, so there are no shares to show.";
+        return;
     }
-    TressinPieChart->SetUpGraphViaValues(names, values, colors, "");
+    TressinPieChart->SetUpGraphViaValues(names, {carbs, fat, protein}, colors, "");
+    // Each share is worked out and rounded once, by its slice, so the texts below the pie read as its labels do.
+    // The pie keeps the order it is given.
+    const std::vector<OrbiskGraph_PieSlice>& slices = TressinPieChart->Slices();
+    const auto shareText = [&slices](size_t i) { return i < slices.size() ? slices[i].text : QStringLiteral("--%"); };
+    CarbsPercentageText = shareText(0);
+    FatPercentageText = shareText(1);
+    ProteinPercentageText = shareText(2);
+    m_pieNote.clear();
 }
 
 float StatsWindow::ChartWeight(const DayLog& log)

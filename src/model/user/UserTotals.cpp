@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "model/diary/FoodLogManager.h"
 #include "model/diary/NutritionGoal.h"
+#include "model/food/BaseFood.h"
 
 namespace {
 
@@ -12,12 +13,21 @@ constexpr float CaloriesPerGramOfProtein = 4;
 /// Stands in for a goal that is missing, or that nothing could be divided by.
 constexpr int FallbackGoal = 99;
 
-template <class Amount>
-int SumOfEntries(const std::vector<EatenFood>& entries, Amount (EatenFood::*amount)() const)
+int CaloriesOfEntries(const std::vector<EatenFood>& entries)
+{
+    double sum = 0;
+    for (const EatenFood& entry : entries)
+        sum += entry.Calories();
+    return RoundToInt(sum);
+}
+
+/// The grams as eaten, added up and rounded once, as the day's rows and sections add them: entries rounded first
+/// could carry the whole sum over a half.
+int GramsOfEntries(const std::vector<EatenFood>& entries, float (BaseFood::*nutrient)() const)
 {
     float sum = 0;
     for (const EatenFood& entry : entries)
-        sum += float((entry.*amount)());
+        sum += entry.GramsAsEaten(nutrient);
     return RoundToInt(sum);
 }
 
@@ -53,27 +63,27 @@ std::vector<EatenFood> UserTotals::FoodEaten() const
 
 int UserTotals::CaloriesEaten() const
 {
-    return SumOfEntries(FoodEaten(), &EatenFood::Calories);
+    return CaloriesOfEntries(FoodEaten());
 }
 
 int UserTotals::FatEaten() const
 {
-    return SumOfEntries(FoodEaten(), &EatenFood::Fat);
+    return GramsOfEntries(FoodEaten(), &BaseFood::Fat);
 }
 
 int UserTotals::CarbsEaten() const
 {
-    return SumOfEntries(FoodEaten(), &EatenFood::Carbs);
+    return GramsOfEntries(FoodEaten(), &BaseFood::NetCarbs);
 }
 
 int UserTotals::ProteinEaten() const
 {
-    return SumOfEntries(FoodEaten(), &EatenFood::Protein);
+    return GramsOfEntries(FoodEaten(), &BaseFood::Protein);
 }
 
 int UserTotals::FiberEaten() const
 {
-    return SumOfEntries(FoodEaten(), &EatenFood::Fiber);
+    return GramsOfEntries(FoodEaten(), &BaseFood::Fiber);
 }
 
 int UserTotals::CalorieGoal() const

@@ -144,6 +144,31 @@ TEST_F(DayLogScreen, ShowsAFigureOfABananaAlikeInItsRowItsSectionAndItsDay)
     }
 }
 
+TEST_F(DayLogScreen, TheHeaderAddsTheGramsAsEatenAndRoundsTheDayOnce)
+{
+    StartDiet();
+    // Bananas whose grams each round up at two decimals, so that sums of the rounded figures pass a half and the
+    // whole-gram header would read one gram more than the day holds.
+    const struct {
+        float portion;
+        int count;
+        int (LocalUser::*eaten)() const;
+        int grams;
+    } cases[]{
+        {1.246f, 3, &LocalUser::FatEaten, 1},    // 3 x 0.4984 g, not 3 x 0.5 g
+        {1.1289f, 1, &LocalUser::FiberEaten, 3}, // 3.4996 g, not 3.5 g
+    };
+    for (const auto& [portion, count, eaten, grams] : cases) {
+        SCOPED_TRACE(portion);
+        std::vector<EatenFood> bananas;
+        for (int i = 0; i < count; ++i)
+            bananas.push_back(Eat("banana", portion, "medium", "Lunch"));
+        EXPECT_EQ((User().*eaten)(), grams);
+        for (const EatenFood& banana : bananas)
+            Today()->DeleteFood(banana);
+    }
+}
+
 TEST_F(DayLogScreen, EditsMillilitersOfTheRightDayWhenAnotherBecomesCurrent)
 {
     StartDiet();

@@ -296,6 +296,33 @@ TEST_F(StatsScreen, ReportsTodayOnItsOwnAndRemembersTheChosenRange)
     }
 }
 
+TEST_F(StatsScreen, ItsSharesReadAsThePieLabelsThem)
+{
+    StartDiet();
+    BeginDiary(3);
+    // 44, 90 and 40 kcal of 174: shares whose second decimal would show on the pie alone.
+    const auto food = std::make_shared<CustomFood>();
+    food->SetID("stats-shares");
+    food->SetDisplayName("Trail Mix");
+    food->SetCalories(174);
+    food->SetCarbs(11);
+    food->SetFat(10);
+    food->SetProtein(10);
+    food->SetDirty(true);
+    FoodDatabase::Instance->AddObject(food);
+    EatenFood entry(food, 1, {});
+    User().CurrentLog()->AddFood(entry);
+    User().SetLastProgressPage("Today");
+
+    const StatsWindow& stats = Open();
+    const QStringList texts = {stats.CarbsPercentageText, stats.FatPercentageText, stats.ProteinPercentageText};
+    EXPECT_EQ(texts, QStringList({"25.3%", "51.7%", "23%"}));
+    const auto& slices = stats.TressinPieChart->Slices();
+    ASSERT_EQ(slices.size(), 3u);
+    for (size_t i = 0; i < slices.size(); ++i)
+        EXPECT_EQ(slices[i].text, texts[qsizetype(i)]);
+}
+
 TEST_F(StatsScreen, SaysWhenThereIsSomethingToReport)
 {
     StartDiet();
