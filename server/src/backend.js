@@ -105,11 +105,16 @@ async function connect(database) {
   return sql;
 }
 
-// The search's own connections, with the closeness that a typed-close word needs. Its statements are prepared on each
-// connection and planned once, for any words: they are written so that one plan serves all.
+// The search's own connections, for the food search and `SearchFoods`, with the closeness that a typed-close word
+// needs. Its statements are prepared on each connection and planned once, for any words: they are written so that one
+// plan serves all. These options take the place of the environment's.
 const searching = (database) => ({
   ...limited(database),
-  options: `-c pg_trgm.similarity_threshold=${SIMILARITY} -c plan_cache_mode=force_generic_plan`,
+  options: [
+    `-c pg_trgm.similarity_threshold=${SIMILARITY}`,
+    '-c plan_cache_mode=force_generic_plan',
+    '-c synchronize_seqscans=off',
+  ].join(' '),
   max: 20,
 });
 

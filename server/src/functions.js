@@ -21,13 +21,18 @@ const INDEXED_WORD = 3;
 // hundred at least.
 const CANDIDATES_PER_HIT = 3;
 const FEWEST_CANDIDATES = 100;
+// Words too short for the index can only be looked for in each label that the other words found, or in each label: a
+// search reads at most this many labels for them, the first that the other words find or the first foods by their
+// keys, so that it costs about what a search of a common word does.
+const UNINDEXED_LABELS = 2000;
 
 const likePattern = (word) => `%${word.replace(/[\\%_]/g, (character) => `\\${character}`)}%`;
 
 /**
  * The branded foods whose brand and name hold every word of "searchText", best first, as the JSON text of
  * [{objectId, score}]. The score is the share of brand and name that the words cover. The caller finds the foods that
- * everyone reads, the reference before those that users made, and their own.
+ * everyone reads, the reference before those that users made, and their own. Of more matches than its candidates, a
+ * search ranks those that come first in the table, the same ones at every call while the foods stay as they are.
  */
 async function searchFoods(sql, { params, user }) {
   // The app strips points and commas from what was typed, so they count in neither text.
@@ -38,22 +43,32 @@ async function searchFoods(sql, { params, user }) {
   const hits = asked > 0 ? Math.min(asked, MOST_HITS) : DEFAULT_HITS;
   const candidates = Math.max(FEWEST_CANDIDATES, CANDIDATES_PER_HIT * hits);
   const parameters = [words.join(' ').length, hits, user?.id ?? '*', candidates];
-  const conditions = words.map((word) => {
-    const indexed = word.length >= INDEXED_WORD;
-    parameters.push(indexed ? likePattern(word) : word);
-    return indexed ? `${LABEL} LIKE $${parameters.length}` : `strpos(${LABEL}, $${parameters.length}) > 0`;
-  });
-  // Whether a candidate was made by a user is looked up for the candidates alone, each by its key.
-  const { rows } = await sql.query(
-    `SELECT found."objectId", score FROM (
-       SELECT "objectId", "Verified", least(1, $1::float8 / length(${LABEL})) AS score
-       FROM "BrandedFood" AS b WHERE ${conditions.join(' AND ')} AND ${readBy('b', '$3')}
+  const parameter = (value) => `$${parameters.push(value)}`;
+  const long = words.filter((word) => word.length >= INDEXED_WORD);
+  const short = words.filter((word) => word.length < INDEXED_WORD);
+  const byIndex = long.map((word) => `${LABEL} LIKE ${parameter(likePattern(word))}`);
+  const byLabel = short.map((word) => `strpos(label, ${parameter(word)}) > 0`);
+  const foods =
+    long.length > 0 ? '"BrandedFood"' : `(SELECT * FROM "BrandedFood" ORDER BY "objectId" LIMIT ${UNINDEXED_LABELS})`;
+  // Prepared on each of the search's connections and planned once for as many words of each kind, so that no search
+  // pays for its planning, nor waits on a plan for its first few matches, which reads the table from its start and
+  // reads every label when the planner takes a rare word for a common one. The matches are read only as far as the
+  // candidates, in the table's order. Whether a candidate was made by a user is looked up for the candidates alone,
+  // each by its key.
+  const { rows } = await sql.query({
+    name: `search-foods-${long.length}-${short.length}`,
+    text: `WITH matches AS MATERIALIZED (
+       SELECT "objectId", "Verified", ${LABEL} AS label
+       FROM ${foods} AS b WHERE ${[...byIndex, readBy('b', '$3')].join(' AND ')})
+     SELECT found."objectId", score FROM (
+       SELECT "objectId", "Verified", least(1, $1::float8 / length(label)) AS score
+       FROM (SELECT * FROM matches LIMIT ${UNINDEXED_LABELS}) AS read WHERE ${byLabel.join(' AND ') || 'true'}
        LIMIT $4) AS found
      LEFT JOIN LATERAL (SELECT true AS made FROM public_food_origin WHERE food = found."objectId" LIMIT 1) AS origin
        ON true
      ORDER BY origin.made IS NOT NULL, score DESC, "Verified" DESC NULLS LAST, found."objectId" LIMIT $2`,
-    parameters,
-  );
+    values: parameters,
+  });
   return JSON.stringify(rows);
 }
 
@@ -97,7 +112,7 @@ async function findUPCCode(sql, searchSql, { params }) {
 /** Defines the cloud functions. The app sends all their parameters as text. */
 export function defineFunctions(Parse, sql, searchSql) {
   define(Parse, 'GetDay1Date', {}, (request) => getDay1Date(sql, request));
-  define(Parse, 'SearchFoods', { searchText: text(), limit: whole }, (request) => searchFoods(sql, request));
+  define(Parse, 'SearchFoods', { searchText: text(), limit: whole }, (request) => searchFoods(searchSql, request));
   define(Parse, 'GetAvailableFoodBrands', {}, () => getAvailableFoodBrands(sql));
   const barcode = { query: text(), page: map, search_fields: map };
   define(Parse, 'FindUPCCode', barcode, (request) => findUPCCode(sql, searchSql, request));

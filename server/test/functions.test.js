@@ -29,3 +29,20 @@ test('SearchFoods finds branded foods by all their words, closest first', async 
   assert.deepEqual(await search(`"${Brand}" "low-fat" milk 25`), ['Low-Fat Milk, 2.5%']);
   for (const text of ['', `${Brand} _`, `${Brand}' OR 1=1 --`]) assert.deepEqual(await search(text), []);
 });
+
+test('SearchFoods gives the same foods at every call when more match than it ranks', async (t) => {
+  const ann = await signUp();
+  const Brand = randomUUID();
+  // Of one length, so that every match scores the same and only the choice of candidates tells them apart.
+  const paths = await Promise.all(
+    Array.from({ length: 150 }, (_, i) => master().create('BrandedFood', { Brand, DisplayName: `Oat Bar ${100 + i}` })),
+  );
+  t.after(() => Promise.all(paths.map((path) => master().delete(path))));
+  const search = async () => {
+    const { result } = await ann.post('functions/SearchFoods', { searchText: `${Brand} bar`, limit: '20' });
+    return JSON.parse(result).map((hit) => hit.objectId);
+  };
+  const first = await search();
+  assert.equal(first.length, 20);
+  for (let call = 0; call < 5; ++call) assert.deepEqual(await search(), first);
+});

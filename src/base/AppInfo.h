@@ -11,10 +11,14 @@ struct AppInfo {
 
     static AppInfo& Current();
     static QString Version();
-    /// The fasting and the exercise editions; the others are the diet editions.
+    /// The diet editions: for eating few carbohydrates, for eating whole foods, and for counting calories.
+    static constexpr char LowCarb[] = "Zolvi";
+    static constexpr char WholeFoods[] = "Quandel";
+    static constexpr char Calories[] = "Tressin";
+    /// The fasting and the exercise editions.
     static constexpr char Fasting[] = "Ildrun";
     static constexpr char Exercise[] = "Vormack";
-    static QStringList Editions() { return {"Zolvi", "Quandel", "Tressin", Fasting, Exercise}; }
+    static QStringList Editions() { return {LowCarb, WholeFoods, Calories, Fasting, Exercise}; }
 
     /// Whether the process was started as `edition`: a screen of that edition then stands in its own app.
     static bool IsRunning(const char* edition) { return Current().ProductName == QLatin1String(edition); }

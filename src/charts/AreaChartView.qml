@@ -122,23 +122,27 @@ ChartPlot {
             size: Math.max(Theme.spaceSmall, Theme.glyphSmall)
         }
     }
-    ChartDot {
-        readonly property var point: view.areaChart.activePoint
+    // The tapped point, grown, with its texts over it; made only while there is one.
+    Repeater {
+        model: view.areaChart.activePoints
 
-        objectName: "ActivePoint"
-        visible: point.x !== undefined
-        centreX: visible ? view.mapX(point.x) : 0
-        centreY: visible ? view.mapY(point.y) : 0
-        leftRoom: centreX
-        rightRoom: view.plot.width - centreX + Theme.spaceSmall
-        color: ChartColors.pick(point.color, point.set ?? 0)
-        shown: visible
-        active: visible
-        grow: 2
-        value: point.value ?? ""
-        label: point.label ?? ""
-        dotPicture: point.dotPicture ?? ""
-        tappable: false
+        ChartDot {
+            required property var modelData
+
+            objectName: "ActivePoint"
+            centreX: view.mapX(modelData.x)
+            centreY: view.mapY(modelData.y)
+            leftRoom: centreX
+            rightRoom: view.plot.width - centreX + Theme.spaceSmall
+            color: ChartColors.pick(modelData.color, modelData.set)
+            shown: true
+            active: true
+            grow: 2
+            value: modelData.value
+            label: modelData.label
+            dotPicture: modelData.dotPicture
+            tappable: false
+        }
     }
     Label {
         objectName: "LeftXAxis"

@@ -245,8 +245,8 @@ QVariantList OrbiskGraph_AreaChart::PicturedList() const
     return list;
 }
 
-QVariantMap OrbiskGraph_AreaChart::ActivePoint() const
+QVariantList OrbiskGraph_AreaChart::ActivePoints() const
 {
     const auto active = std::ranges::find(m_graphPoints, true, &OrbiskGraph_Point::active);
-    return active == m_graphPoints.end() ? QVariantMap() : ToMap(*active);
+    return active == m_graphPoints.end() ? QVariantList() : QVariantList{ToMap(*active)};
 }

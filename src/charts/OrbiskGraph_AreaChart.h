@@ -36,8 +36,8 @@ class OrbiskGraph_AreaChart : public OrbiskGraph {
     Q_PROPERTY(QVariantList strokes READ StrokeList NOTIFY drawn)
     /// The points that have a picture over their dot or in its place; the dots themselves are `ChartDots`'.
     Q_PROPERTY(QVariantList pictured READ PicturedList NOTIFY drawn)
-    /// The tapped point, which grows and shows its texts; empty while none is.
-    Q_PROPERTY(QVariantMap activePoint READ ActivePoint NOTIFY drawn)
+    /// The tapped point, which grows and shows its texts: one or none.
+    Q_PROPERTY(QVariantList activePoints READ ActivePoints NOTIFY drawn)
     Q_PROPERTY(QString leftText READ LeftText NOTIFY drawn)
     Q_PROPERTY(QString rightText READ RightText NOTIFY drawn)
     Q_PROPERTY(float revealDelay READ RevealDelay CONSTANT)
@@ -104,7 +104,7 @@ private:
     QVariantList FillList() const;
     QVariantList StrokeList() const;
     QVariantList PicturedList() const;
-    QVariantMap ActivePoint() const;
+    QVariantList ActivePoints() const;
 
     std::vector<OrbiskGraph_AreaBar> m_graphBars;
     std::vector<OrbiskGraph_Point> m_graphPoints;

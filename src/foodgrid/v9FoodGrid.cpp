@@ -1,5 +1,6 @@
 #include "foodgrid/v9FoodGrid.h"
 
+#include "base/AppInfo.h"
 #include "base/Log.h"
 #include "daylog/portions/QuickPortionPopup.h"
 #include "foodgrid/day/DeveloperTools.h"
@@ -82,7 +83,7 @@ QString v9FoodGrid::ProfileCaption()
 
 void v9FoodGrid::PromptForProfile()
 {
-    if (UIManager::AppID != u"Tressin") {
+    if (UIManager::AppID != QLatin1String(AppInfo::Calories)) {
         Manager()->Push("GoalWindow");
         return;
     }

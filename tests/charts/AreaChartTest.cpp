@@ -1,3 +1,4 @@
+#include "charts/ChartDots.h"
 #include "charts/ChartSamples.h"
 #include "charts/OrbiskGraph_AreaChart.h"
 #include "support/Sandbox.h"
@@ -153,6 +154,66 @@ TEST_F(AreaChart, OnlyTheLastTappedPointShowsItsTexts)
     EXPECT_EQ(chart.Points()[0].labelText, "KG");
     chart.SetAllChartPointsToDefault();
     EXPECT_FALSE(chart.Points()[2].active);
+}
+
+TEST_F(AreaChart, EachSetIsOneAreaOnItsFloorAndOneLineThroughItsPoints)
+{
+    OrbiskGraph_AreaChart chart;
+    chart.SetAxisTitlesAndBounds("", "", 400, 200);
+    chart.SetUpGraphViaMultipleValueSets({"a", "b", "c"}, {{1, 5}, {2, 6}, {3, 7}}, {Qt::red, Qt::blue}, "");
+    ASSERT_EQ(chart.Fills().size(), 2u);
+    ASSERT_EQ(chart.Strokes().size(), 2u);
+    for (int set = 0; set < 2; ++set) {
+        SCOPED_TRACE(set);
+        const QPolygonF& line = chart.Strokes()[set].outline;
+        const QPolygonF& area = chart.Fills()[set].outline;
+        EXPECT_EQ(chart.Strokes()[set].set, set);
+        EXPECT_EQ(chart.Fills()[set].color, chart.Bars()[2 * set].color);
+        // The line runs from the first value through the set's points; the area's top follows it, between two
+        // corners on the floor.
+        ASSERT_EQ(line.size(), 3);
+        EXPECT_EQ(line[1], chart.Points()[2 * set].position);
+        EXPECT_EQ(line[2], chart.Points()[2 * set + 1].position);
+        ASSERT_EQ(area.size(), 5);
+        EXPECT_EQ(area[0], QPointF(line[0].x(), -100));
+        EXPECT_EQ(area[4], QPointF(line[2].x(), -100));
+        for (int at = 0; at < 3; ++at)
+            EXPECT_NEAR(QLineF(area[at + 1], line[at]).length(), 0, 1e-3) << at;
+    }
+    // Placed in a view, y turns down.
+    const QPolygonF placed = chart.StrokeOutline(1, {200, 100}, 0.5, 2);
+    EXPECT_EQ(placed[2],
+              QPointF(200 + 0.5 * chart.Strokes()[1].outline[2].x(), 100 - 2 * chart.Strokes()[1].outline[2].y()));
+    EXPECT_TRUE(chart.FillOutline(2, {}, 1, 1).isEmpty());
+
+    // A new drawing replaces them.
+    chart.SetUpGraphViaValues(NumberNames(3), {1, 2, 3}, "");
+    EXPECT_EQ(chart.Fills().size(), 1u);
+    EXPECT_EQ(chart.Strokes().size(), 1u);
+}
+
+TEST_F(AreaChart, ATapOnThePlotChoosesTheNearestDotAndOfTwoInOnePlaceTheOneOnTop)
+{
+    OrbiskGraph_AreaChart chart;
+    chart.SetAxisTitlesAndBounds("", "", 400, 200);
+    ChartDots dots;
+    EXPECT_EQ(dots.NearestPoint(0, 0), -1);
+    dots.SetChart(&chart);
+    EXPECT_EQ(dots.NearestPoint(0, 0), -1);
+    // A pixel for each unit, the origin in the middle of a 400 x 200 view.
+    dots.SetOrigin({200, 100});
+    chart.SetUpGraphViaValues(NumberNames(5), {1, 2, 2, 2, 5}, "");
+    ASSERT_EQ(chart.Points().size(), 4u);
+    EXPECT_EQ(dots.CentreOf(chart.Points()[0]), QPointF(200 - 100, 100 - chart.Points()[0].position.y()));
+    EXPECT_EQ(dots.NearestPoint(390, 0), 3);
+    EXPECT_EQ(dots.NearestPoint(105, 150), 0);
+
+    // Two sets of the same values: the second set's dots are drawn over the first's.
+    chart.SetUpGraphViaMultipleValueSets({"a", "b", "c"}, {{1, 1}, {2, 2}, {3, 3}}, {Qt::red, Qt::blue}, "");
+    ASSERT_EQ(chart.Points().size(), 4u);
+    ASSERT_EQ(dots.CentreOf(chart.Points()[0]), dots.CentreOf(chart.Points()[2]));
+    const QPointF both = dots.CentreOf(chart.Points()[0]);
+    EXPECT_EQ(dots.NearestPoint(both.x(), both.y()), 2);
 }
 
 } // namespace

@@ -366,6 +366,7 @@ private:
         if (wraps && text->width() > 0) {
             if (const QString word = BrokenWord(text); !word.isEmpty())
                 Add("cut", "breaks \"" + word + "\" inside the word: " + Geometry::Describe(text, piece.area));
+            WrappedOutOfBounds(piece);
         }
         // Its own panel: the nearest rounded one around it.
         for (const QQuickItem* parent = text->parentItem(); parent; parent = parent->parentItem()) {
@@ -380,6 +381,36 @@ private:
             if (piece.area.left() < room.left() || piece.area.right() > room.right() || piece.area.top() < room.top()
                 || piece.area.bottom() > room.bottom())
                 Add("cut", "reaches the edge of its card " + Geometry::Describe(parent) + ": "
+                               + Geometry::Describe(text, piece.area));
+            break;
+        }
+    }
+
+    /// A text that wraps is as tall as its lines, which the width check does not see: its lines must fit the height
+    /// that its layout gave it, and the row or button that holds it, or else they run into what lies below.
+    void WrappedOutOfBounds(const Piece& piece)
+    {
+        QQuickItem* text = piece.item;
+        if (text->clip())
+            return;
+        const QRectF box = Items::RectangleOf(text);
+        if (piece.area.height() > box.height() + 1
+            && (piece.area.top() < box.top() - 1 || piece.area.bottom() > box.bottom() + 1)) {
+            Add("cut", QString("its wrapped lines (%1 pixels) are taller than its box (%2): ")
+                               .arg(piece.area.height())
+                               .arg(box.height())
+                           + Geometry::Describe(text, piece.area));
+            return;
+        }
+        // The nearest control around it, within its view.
+        for (const QQuickItem* parent = text->parentItem(); parent; parent = parent->parentItem()) {
+            if (IsView(parent) || TypeName(parent) == u"Card")
+                break;
+            if (!Items::IsControl(parent))
+                continue;
+            const QRectF room = Items::RectangleOf(parent).adjusted(-1, -1, 1, 1);
+            if (!room.contains(piece.area))
+                Add("cut", "its wrapped lines run out of " + Geometry::Describe(parent) + ": "
                                + Geometry::Describe(text, piece.area));
             break;
         }

@@ -33,6 +33,7 @@ const char* const ChosenAlready = "the choice that the screen opens on";
 
 const std::vector<Inert> InertControls = {
     {"FoodGrid", "FoodGridButton", ShownScreensButton},
+    {"v8FoodGrid", "FoodGridButton", ShownScreensButton},
     {"FoodLogWindow", "DayLogsButton", ShownScreensButton},
     {"UserProfileWindow", "ProfileButton", ShownScreensButton},
     {"MainMenu", "MenuButton", ShownScreensButton},

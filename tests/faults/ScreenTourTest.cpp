@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QQmlComponent>
 #include <QRegularExpression>
 #include <QtTest/qtestmouse.h>
 
@@ -363,6 +364,75 @@ TEST_P(ScreenTour, LaysOutEveryScreenRight)
             unexpected.append(visit.Name() + ", " + fault);
     }
     EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join('\n').toStdString();
+}
+
+using PlantedWrappedHint = Sandbox;
+
+TEST_F(PlantedWrappedHint, IsCutWhereItsLinesRunOutOfItsRow)
+{
+    // A card of two rows over a phone's screen: the first row's hint wraps onto a second line, which a row held at a
+    // fixed height lets run into the next one.
+    const struct {
+        const char* height;
+        bool cut;
+    } cases[]{{"48", true}, {"Math.max(48, implicitContentHeight + topPadding + bottomPadding)", false}};
+    for (const auto& [height, cut] : cases) {
+        SCOPED_TRACE(height);
+        Restart(QString("planted%1").arg(cut));
+        TheDevice().SetReachable(false);
+        RegisterDeveloperScreens();
+        RegisterScenes();
+        Driver app(TheDevice(), QSize(360, 640));
+        app.OpenScreen("HelpMenu");
+        QQuickItem* screen = app.Reach("@Title")->parentItem()->parentItem();
+        QQmlComponent component(qmlEngine(screen));
+        component.setData(QString(R"(import QtQuick
+import Kindora.Ui
+Rectangle {
+    anchors.fill: parent
+    color: Theme.background
+    Card {
+        x: 16
+        y: 100
+        width: parent.width - 32
+        padding: 0
+        spacing: 0
+        ListRow {
+            implicitHeight: %1
+            text: "Weigh-In Fasts"
+            subtitle: "Fasts this long ask for your weight"
+            value: "36 hours"
+            chevron: true
+        }
+        ListRow {
+            text: "Next Fast Reminder"
+            divider: true
+        }
+    }
+})")
+                              .arg(height)
+                              .toUtf8(),
+                          {});
+        auto* planted = qobject_cast<QQuickItem*>(component.create(qmlContext(screen)));
+        ASSERT_TRUE(planted) << component.errorString().toStdString();
+        planted->setParent(screen);
+        planted->setParentItem(screen);
+        planted->setZ(1000);
+        app.Settle();
+        QStringList found;
+        for (const Geometry::Fault& fault : Geometry::Check(app.Window(), Geometry::Moment::Still)) {
+            if (fault.message.contains("Fasts this long"))
+                found.append(fault.message);
+        }
+        if (cut) {
+            EXPECT_TRUE(found.filter(QRegularExpression("^its wrapped lines run out of ListRow")).size() == 1)
+                << found.join('\n').toStdString();
+        } else {
+            EXPECT_EQ(found, QStringList()) << found.join('\n').toStdString();
+        }
+        delete planted;
+        app.Close();
+    }
 }
 
 std::vector<std::pair<QString, int>> AllShards()

@@ -4,6 +4,7 @@
 #include "driver/Driver.h"
 #include "driver/fixtures/TypicalDiary.h"
 #include "support/Headless.h"
+#include "support/Stepping.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -50,6 +51,14 @@ int Drive(const QCommandLineParser& parser, const Options& options)
         if (parser.isSet("typical")) {
             MakeTypicalDiary();
             driver.Settle();
+            // The pictures' key is made of the records' server ids: online they come once the diary has reached the
+            // server, and go there too.
+            if (!options.offline) {
+                if (!RunUntilIdle(120))
+                    throw DriveError("the typical diary did not reach the server");
+                MakeTypicalPictures();
+                driver.Settle();
+            }
         }
         while (std::getline(std::cin, line)) {
             ++number;
@@ -75,7 +84,8 @@ int main(int argc, char** argv)
         {"dark", "The system uses its dark colour scheme."},
         {"screen", "Open this screen directly.", "NAME"},
         {"list-screens", "Print the names that --screen takes."},
-        {"typical", "Once started, adds weeks of a typical user's records to the diary, as the screen tour's are."},
+        {"typical", "Once started, adds weeks of a typical user's records to the diary, as the screen tour's are; "
+                    "online, once they have reached the server, with pictures of a few days, fasts and a session."},
     });
     if (const auto status = options.Read(argc, argv))
         return *status;

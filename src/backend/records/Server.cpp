@@ -80,6 +80,15 @@ Server::Server()
                                                : ResponsePromise::Rejected();
           },
           this))
+    , m_deletions(new Deletions(
+          Device::Instance(), m_cache, [](const ObjectPtr& object) { return object->DeleteAsync(); },
+          [this](const QString& objectId) {
+              for (const Link& link : m_syncList.values()) {
+                  if (link.record->ServerID() == objectId)
+                      link.record->SetDirty(true);
+              }
+          },
+          this))
 {
     connect(m_files, &FileTransfers::uploadRefused, this, &Server::uploadRefused);
 }
@@ -91,8 +100,7 @@ void Server::Awake()
     if (!ClaimInstance(Instance, this))
         return;
     SceneManager::Instance().KeepAcrossScenes(this);
-    for (const OwedChanges::Object& object : OwedChanges::Deletes.All())
-        m_deletedIDs.insert(object.id);
+    m_deletions->LoadOwed();
 }
 
 void Server::Start()
@@ -202,8 +210,7 @@ void Server::RetryUnsent()
     if (!Device::Instance().IsReachable() || !CurrentUser())
         return;
     m_uploads.RetryUnsent();
-    for (const OwedChanges::Object& object : OwedChanges::Deletes.All())
-        DeleteWhenReachable(ParseObject::CreateWithoutData(object.className, object.id));
+    m_deletions->SendOwed();
 }
 
 void Server::OnDestroy()
@@ -406,8 +413,7 @@ Routine Server::SyncFromAppToServer(RecordPtr record, ObjectPtr object, NetworkC
 
     const ResponsePromise save = object->SaveAsync();
     co_await save;
-    if (m_unwanted.removeOne(object) && !save.IsFaulted())
-        DeleteWhenReachable(object);
+    m_deletions->Created(object, !save.IsFaulted());
     if (ticket.GiveUp())
         co_return;
 
@@ -430,8 +436,7 @@ void Server::FinishUpload(const RecordPtr& record, const ObjectPtr& object, Sync
     const bool registering = !record->Registered() || (outcome == SyncOutcome::NotFound && record->m_unsent);
     if (outcome == SyncOutcome::Succeeded) {
         // A record made again under its UniqueID is given the old object when the delete has not arrived yet.
-        if (m_deletedIDs.remove(object->ObjectId()))
-            OwedChanges::Deletes.Set({className, object->ObjectId()}, false);
+        m_deletions->Revive(className, object->ObjectId());
         record->SetServerID(object->ObjectId());
         // The create's reply is the only word of when the backend made it: record files do not hold it.
         record->CreatedAt = object->Value("createdAt").To<DateTime>().value_or(record->CreatedAt);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/records/Deletions.h"
 #include "backend/records/FileTransfers.h"
 #include "backend/records/ObjectCache.h"
 #include "backend/records/QueryPair.h"
@@ -15,8 +16,9 @@ class ParseQuery;
 /// The one road between records and the backend: it registers, uploads, downloads, finds and deletes them.
 ///
 /// Every operation returns at once and reports through its callback, which may be empty. The queue of uploads and their
-/// retries (`UploadQueue`), the retries of failed writes (`WriteRetries`), the files (`FileTransfers`) and the objects
-/// known by id (`ObjectCache`) are its parts; it ties them to the device, the session and the records.
+/// retries (`UploadQueue`), the retries of failed writes (`WriteRetries`), the files (`FileTransfers`), the objects
+/// known by id (`ObjectCache`) and the deletes (`Deletions`) are its parts; it ties them to the device, the session and
+/// the records.
 class Server : public Component {
     Q_OBJECT
 public:
@@ -83,7 +85,7 @@ public:
     void SaveAgainLater(const SaveablePtr& record);
     FileTransfers& Files() { return *m_files; }
     /// The object was deleted here, and a query that still names it is not to be believed.
-    bool WasDeleted(const QString& objectId) const { return m_deletedIDs.contains(objectId); }
+    bool WasDeleted(const QString& objectId) const { return m_deletions->WasDeleted(objectId); }
     /// Ends the record's link, and with it every sync of it that is under way.
     void Unlink(const RecordPtr& record);
     /// The device no longer holds the class: nothing under way may bring a record of it back. Gives those it unlinked.
@@ -133,7 +135,6 @@ private:
     /// False when a condition has no value to compare with; the query must not be sent then.
     bool ApplyQueryPairs(const QueryPairs& pairs, ParseQuery& query) const;
     Routine Find(ParseQuery query, QueryCompleteCallback callback);
-    Routine DeleteWhenReachable(ObjectPtr object);
     Routine DeleteAndWait(RecordPtr record, NetworkOperationResult callback);
     Routine DeleteFound(ParseQuery query, NetworkOperationResult callback);
 
@@ -143,12 +144,7 @@ private:
     UploadQueue m_uploads;
     WriteRetries m_writes{this};
     FileTransfers* m_files;
-    /// Objects deleted here, which a query may still name until the backend has heard of it.
-    QSet<QString> m_deletedIDs;
-    /// Those whose delete is under way.
-    QSet<QString> m_deleting;
-    /// Objects whose record was deleted while they were being created.
-    QList<ObjectPtr> m_unwanted;
+    Deletions* m_deletions;
     /// How often each class was forgotten.
     QHash<QString, int> m_timesForgotten;
 };

@@ -130,7 +130,7 @@ Routine Server::Find(ParseQuery query, QueryCompleteCallback callback)
     for (size_t index = 0; index < *count && isCurrent(); ++index) {
         const ObjectPtr object = reply.ResultAt(className, index);
         const QString id = object->ObjectId();
-        if (!id.isEmpty() && !m_deletedIDs.contains(id)) {
+        if (!id.isEmpty() && !m_deletions->WasDeleted(id)) {
             ids.append(id);
             AddCachedServerObject(object);
         }
@@ -149,39 +149,11 @@ void Server::DeleteObject(const RecordPtr& record)
     const QString id = record->KnownServerID();
     Log::Debug(Log::Sync, "Deleting " + id);
     if (!id.isEmpty())
-        DeleteWhenReachable(ParseObject::CreateWithoutData(record->ServerClassName(), id));
+        m_deletions->DeleteWhenReachable(ParseObject::CreateWithoutData(record->ServerClassName(), id));
     else if (const ObjectPtr beingCreated = LinkedObject(*record))
-        m_unwanted.append(beingCreated);
+        m_deletions->DeleteOnceCreated(beingCreated);
     Unlink(record);
     record->ForgetServerID();
-}
-
-Routine Server::DeleteWhenReachable(ObjectPtr object)
-{
-    const QString id = object->ObjectId();
-    ClearCacheForObject(id);
-    m_deletedIDs.insert(id);
-    const OwedChanges::Object owed{object->ClassName(), id};
-    OwedChanges::Deletes.Set(owed, true);
-    if (m_deleting.contains(id))
-        co_return;
-    m_deleting.insert(id);
-    co_await UntilReachable();
-    const ResponsePromise deletion = object->DeleteAsync();
-    co_await deletion;
-    m_deleting.remove(id);
-    if (ObjectIsGone(deletion))
-        OwedChanges::Deletes.Set(owed, false);
-    else
-        Log::Debug(Log::Sync, "Network error deleting object");
-
-    // A record has taken the object over meanwhile. Its upload finds the object gone, and makes a new one.
-    if (!m_deletedIDs.contains(id)) {
-        for (const Link& link : m_syncList.values()) {
-            if (link.record->ServerID() == id)
-                link.record->SetDirty(true);
-        }
-    }
 }
 
 void Server::DeleteObject(const RecordPtr& record, NetworkOperationResult callback)
@@ -205,8 +177,7 @@ Routine Server::DeleteAndWait(RecordPtr record, NetworkOperationResult callback)
     co_await deletion;
     const bool gone = ObjectIsGone(deletion);
     if (gone) {
-        ClearCacheForObject(id);
-        m_deletedIDs.insert(id);
+        m_deletions->Deleted(id);
         Unlink(record);
         record->ForgetServerID();
     } else {
@@ -251,10 +222,8 @@ Routine Server::DeleteFound(ParseQuery query, NetworkOperationResult callback)
             callback(false);
             co_return;
         }
-        for (const ObjectPtr& object : batch) {
-            ClearCacheForObject(object->ObjectId());
-            m_deletedIDs.insert(object->ObjectId());
-        }
+        for (const ObjectPtr& object : batch)
+            m_deletions->Deleted(object->ObjectId());
     }
     Log::Debug(Log::Sync, "Deletion complete");
     callback(true);

@@ -14,7 +14,8 @@ void WriteRetries::WriteAgain()
 {
     m_next.Cancel();
     for (const SaveablePtr& record : std::exchange(m_unwritten, {})) {
-        // A failed write announces itself and comes back here; this keeps the try for a record that nobody told of.
+        // A write that fails again is announced by the record, which the server adds back; adding it here as well
+        // keeps the next try when nobody is told.
         if (record->SaveFailed() && !record->Save())
             Add(record);
     }

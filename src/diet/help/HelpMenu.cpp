@@ -1,5 +1,6 @@
 #include "diet/help/HelpMenu.h"
 
+#include "base/AppInfo.h"
 #include "base/Deployment.h"
 #include "device/Device.h"
 #include "diet/help/IntroTutorial.h"
@@ -24,7 +25,9 @@ bool HelpMenu::HasFeedback() const
 
 void HelpMenu::ShowDietInfo()
 {
-    Set(m_panel, UIManager::AppID == u"Zolvi" ? ZolviInfo : UIManager::AppID == u"Quandel" ? QuandelInfo : TressinInfo);
+    Set(m_panel, UIManager::AppID == QLatin1String(AppInfo::LowCarb)      ? ZolviInfo
+                 : UIManager::AppID == QLatin1String(AppInfo::WholeFoods) ? QuandelInfo
+                                                                          : TressinInfo);
 }
 
 void HelpMenu::Back()

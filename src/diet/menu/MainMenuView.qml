@@ -191,18 +191,21 @@ ScreenFrame {
                         onClicked: view.screen.PromptReset()
                     }
                 }
-                Picture {
+                // The mark beside the version, so that a phone shows the whole menu above its bar.
+                RowLayout {
                     Layout.alignment: Qt.AlignHCenter
-                    Layout.topMargin: Theme.margin
-                    name: Theme.editionMark
-                    size: Theme.picture
-                }
-                Label {
-                    objectName: "VersionText"
-                    Layout.alignment: Qt.AlignHCenter
-                    text: Look.edition + " " + view.screen.versionText
-                    size: Theme.textSmall
-                    muted: true
+                    spacing: Theme.spaceSmall
+
+                    Picture {
+                        name: Theme.editionMark
+                        size: Theme.pictureSmall
+                    }
+                    Label {
+                        objectName: "VersionText"
+                        text: Look.edition + " " + view.screen.versionText
+                        size: Theme.textSmall
+                        muted: true
+                    }
                 }
             }
         }

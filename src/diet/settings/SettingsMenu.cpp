@@ -1,6 +1,7 @@
 #include "diet/settings/SettingsMenu.h"
 
 #include "backend/account/FitnessUser.h"
+#include "base/AppInfo.h"
 #include "base/Numbers.h"
 #include "diet/navigation/Toolbar.h"
 #include "diet/settings/CommonSettings.h"
@@ -123,7 +124,7 @@ SettingSpec NutritionSetting()
     };
     spec.save = [](SettingRow&, SettingsScreen& screen) {
         LocalUser& user = *LocalUser::Instance;
-        if (UIManager::AppID == u"Tressin") {
+        if (UIManager::AppID == QLatin1String(AppInfo::Calories)) {
             NutritionProfile profile;
             profile.Name = "My Nutrition Profile";
             profile.CalorieGoal = user.CalorieGoal();

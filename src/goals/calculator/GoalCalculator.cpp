@@ -1,5 +1,6 @@
 #include "goals/calculator/GoalCalculator.h"
 
+#include "base/AppInfo.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "model/diary/DayLog.h"
@@ -34,11 +35,11 @@ struct EditionSplit {
 std::optional<EditionSplit> DefaultSplit(float currentWeight, float goalWeight)
 {
     const QString& edition = UIManager::AppID;
-    if (edition == u"Zolvi")
+    if (edition == QLatin1String(AppInfo::LowCarb))
         return EditionSplit{5, 70, 25};
-    if (edition == u"Quandel")
+    if (edition == QLatin1String(AppInfo::WholeFoods))
         return EditionSplit{20, 60, 20};
-    if (edition == u"Tressin")
+    if (edition == QLatin1String(AppInfo::Calories))
         return goalWeight > currentWeight ? EditionSplit{40, 30, 30} : EditionSplit{20, 50, 30};
     return std::nullopt;
 }
@@ -351,7 +352,7 @@ void GoalCalculator::ExerciseSet(float multiplier)
 {
     if (m_goalWeight > m_currentWeight)
         multiplier += 0.2f;
-    else if (UIManager::AppID == u"Zolvi" && multiplier > 1)
+    else if (UIManager::AppID == QLatin1String(AppInfo::LowCarb) && multiplier > 1)
         multiplier -= 0.1f;
     m_multiplier = multiplier;
     FinishCalculation();

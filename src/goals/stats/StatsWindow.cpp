@@ -411,15 +411,3 @@ void StatsWindow::PushSettingsWindow()
     PopFromStack();
     manager->Push("SettingsMenu");
 }
-
-void StatsWindow::SwitchToIldrun()
-{
-    if (UIManager* manager = Manager())
-        manager->SwitchToIldrun();
-}
-
-void StatsWindow::SwitchToVormacks()
-{
-    if (UIManager* manager = Manager())
-        manager->SwitchToVormacks();
-}

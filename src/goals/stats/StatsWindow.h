@@ -143,9 +143,6 @@ public:
     Q_INVOKABLE void PushBeforeAfter();
     Q_INVOKABLE void PushNutritionGoalViewer();
     Q_INVOKABLE void PushSettingsWindow();
-    /// Leave for the fasting or the exercise edition's screens.
-    Q_INVOKABLE void SwitchToIldrun();
-    Q_INVOKABLE void SwitchToVormacks();
     /// After an error report: back to the home screen, with a message that says whether the report was sent.
     void Restart(bool failed);
 

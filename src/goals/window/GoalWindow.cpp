@@ -1,5 +1,6 @@
 #include "goals/window/GoalWindow.h"
 
+#include "base/AppInfo.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "model/user/LocalUser.h"
@@ -9,7 +10,7 @@ void GoalWindow::Start()
 {
     UIState::Start();
     const LocalUser& user = *LocalUser::Instance;
-    if (UIManager::AppID == u"Tressin" && user.CurrentProfile)
+    if (UIManager::AppID == QLatin1String(AppInfo::Calories) && user.CurrentProfile)
         m_profile = *user.CurrentProfile;
     Refresh();
     ClearChanged();

@@ -61,11 +61,6 @@ void LogsScreen::Start()
     RecalculateDisplay();
 }
 
-bool LogsScreen::IsOwnEdition() const
-{
-    return !IldrunToolbar::Instance || IldrunToolbar::Instance->IsOwnEdition();
-}
-
 FastLogPtr LogsScreen::ShownFast() const
 {
     if (m_currentLog < 0 || m_currentLog >= m_shownLogs || m_currentLog >= int(m_allFasts.size()))
@@ -441,16 +436,4 @@ void LogsScreen::ActivateSelect()
 {
     if (IldrunToolbar::Instance)
         IldrunToolbar::Instance->PushSelect();
-}
-
-void LogsScreen::SwitchToVormacks()
-{
-    if (IldrunToolbar::Instance && !IldrunToolbar::Instance->IsOwnEdition())
-        IldrunToolbar::Instance->SwitchToVormacks();
-}
-
-void LogsScreen::SwitchToDiets()
-{
-    if (IldrunToolbar::Instance && !IldrunToolbar::Instance->IsOwnEdition())
-        IldrunToolbar::Instance->SwitchToDiets();
 }

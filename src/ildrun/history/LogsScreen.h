@@ -74,7 +74,6 @@ public:
     bool CanGoBack() const { return HasFast() && m_currentLog > 0; }
     bool CanGoNext() const { return HasFast() && m_currentLog < m_shownLogs - 1; }
     bool IsFavorite() const { return HasFast() && ShownFast()->FastFavorite(); }
-    bool IsOwnEdition() const;
     QStringList TimeFields() const { return FastTimeText.split("     "); }
     QStringList TimeCaptions() const { return FastTimeLabels; }
     QString WaterText() const;
@@ -103,8 +102,6 @@ public:
     void FastSaltUpdate(float saltVal);
     Routine SaveLog(FastLogPtr logToSave);
     Q_INVOKABLE void ActivateSelect();
-    Q_INVOKABLE void SwitchToVormacks();
-    Q_INVOKABLE void SwitchToDiets();
 
 protected:
     void Start() override;

@@ -21,7 +21,7 @@ IldrunToolbar* Bar()
 void IldrunMainMenu::Awake()
 {
     EditionMenu::Awake();
-    m_switchesShown = Bar() && !Bar()->IsOwnEdition();
+    m_switchesShown = LeadsToOtherEditions();
 }
 
 void IldrunMainMenu::TappedSettings()

@@ -40,6 +40,11 @@ QList<QUrl> IldrunToolbar::OpeningViews()
     return views;
 }
 
+IldrunToolbar::IldrunToolbar()
+    : UIManager(AppInfo::Fasting)
+{
+}
+
 void IldrunToolbar::Awake()
 {
     if (!ClaimInstance(Instance, this))
@@ -64,11 +69,6 @@ void IldrunToolbar::Start()
     UIManager::Start();
     if (ScheduledFasts::Instance)
         connect(ScheduledFasts::Instance, &ScheduledFasts::fastsLoaded, this, &IldrunToolbar::LoadedScheduledFasts);
-}
-
-bool IldrunToolbar::IsOwnEdition() const
-{
-    return AppInfo::IsRunning(AppInfo::Fasting);
 }
 
 void IldrunToolbar::PopThenPush(const QString& name)

@@ -10,8 +10,9 @@ class IldrunToolbar : public UIManager {
     QML_UNCREATABLE("")
     Q_PROPERTY(int shownIcons READ ShownIcons NOTIFY changed)
     Q_PROPERTY(bool schedTutorialShown READ IsSchedTutorialShown NOTIFY changed)
-    Q_PROPERTY(bool ownEdition READ IsOwnEdition CONSTANT)
 public:
+    IldrunToolbar();
+
     static inline QPointer<IldrunToolbar> Instance;
     /// The views that the fasting scenes open with: the bar, and the fast's timer or the choice of a fast.
     static QList<QUrl> OpeningViews();
@@ -39,9 +40,6 @@ public:
     Q_INVOKABLE void PushSettingsMenu() { Push("IldrunSettings"); }
     Q_INVOKABLE void PushCustomerSupport() { Push("SupportScreen"); }
     Q_INVOKABLE void PushComparison() { Push("ComparisonScreen"); }
-
-    /// Only this edition's own app shows its account section, and only the others offer the way back.
-    bool IsOwnEdition() const;
 
     Q_INVOKABLE void ShowSchedTutorial();
     Q_INVOKABLE void CloseSchedTutorial();

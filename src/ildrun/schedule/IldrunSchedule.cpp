@@ -83,7 +83,7 @@ bool IldrunSchedule::HandleBackKey()
 
 bool IldrunSchedule::IsSwitchToDietsShown() const
 {
-    return IldrunToolbar::Instance && !IldrunToolbar::Instance->IsOwnEdition();
+    return LeadsToOtherEditions();
 }
 
 QString IldrunSchedule::CurrentDayText() const
@@ -185,18 +185,6 @@ void IldrunSchedule::ClearSchedule()
     SaveScheduleChanges();
     UpdateAllCurrentValuesToNewDay();
     RefreshMainDisplay();
-}
-
-void IldrunSchedule::SwitchToVormacks()
-{
-    if (IldrunToolbar::Instance)
-        IldrunToolbar::Instance->SwitchToVormacks();
-}
-
-void IldrunSchedule::SwitchToDiets()
-{
-    if (IldrunToolbar::Instance)
-        IldrunToolbar::Instance->SwitchToDiets();
 }
 
 // The handles.

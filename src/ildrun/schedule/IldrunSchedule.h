@@ -63,8 +63,6 @@ public:
     Q_INVOKABLE void SetDayActiveOrInactive();
     Q_INVOKABLE void AllDayButtonTapped();
     Q_INVOKABLE void ClearSchedule();
-    Q_INVOKABLE void SwitchToVormacks();
-    Q_INVOKABLE void SwitchToDiets();
 
     // The dial's handles. The view reports where the pointer is, in the dial's own measure (see
     // `ScheduleDial::HourMarkPosition`).

@@ -63,11 +63,6 @@ QStringList FastScreen::TimerFields() const
     return DisplayDateTime::TimeSpanClockFields(m_shownTime, true, false);
 }
 
-bool FastScreen::IsOwnEdition() const
-{
-    return AppInfo::IsRunning(AppInfo::Fasting);
-}
-
 float FastScreen::CurrentWaterLevel() const
 {
     const auto fast = ActiveFastLog();
@@ -569,16 +564,4 @@ void FastScreen::ActivateCancellation()
 {
     if (m_Toolbar)
         m_Toolbar->PushSelect();
-}
-
-void FastScreen::SwitchToVormacks()
-{
-    if (m_Toolbar)
-        m_Toolbar->SwitchToVormacks();
-}
-
-void FastScreen::SwitchToDiets()
-{
-    if (m_Toolbar)
-        m_Toolbar->SwitchToDiets();
 }

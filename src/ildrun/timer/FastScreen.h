@@ -61,15 +61,12 @@ public:
     Q_INVOKABLE void ActivateEndGoal();
     Q_INVOKABLE void ActivateDateTimeChange(bool changeStart);
     Q_INVOKABLE void ActivateCancellation();
-    Q_INVOKABLE void SwitchToVormacks();
-    Q_INVOKABLE void SwitchToDiets();
     /// Redraws the counters at once, without saving.
     Q_INVOKABLE void Refresh();
 
     void ChangeStartDateTime(DateTime newStart);
     void ChangeEndDateTime(DateTime newEnd);
 
-    bool IsOwnEdition() const;
     bool IsBonusTime() const { return m_bonusTimeActive; }
     bool IsEnding() const { return m_fastEnding; }
     bool IsCountingDown() const { return m_countingDown; }

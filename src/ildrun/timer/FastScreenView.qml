@@ -408,34 +408,42 @@ ScreenFrame {
                 Layout.alignment: Qt.AlignTop
                 spacing: Theme.spaceSmall
 
-                Button {
-                    objectName: "HungryButton"
+                // Side by side, so that the way out of the fast still shows above a phone's bar.
+                RowLayout {
                     Layout.fillWidth: true
-                    kind: Button.Secondary
-                    text: "Hungry?"
-                    glyph: "heart-handshake"
-                    color: Theme.fastingSoft
-                    textColor: Theme.fasting
-                    onClicked: view.screen.DisplayEncouragement()
-                }
-                Item {
-                    Layout.fillWidth: true
-                    implicitHeight: Theme.buttonHeight
+                    spacing: Theme.spaceSmall
 
                     Button {
-                        objectName: "EndFastButton"
-                        anchors.fill: parent
-                        visible: view.screen.endFastShown
-                        text: "End Fast"
-                        glyph: "flag"
-                        color: Theme.fasting
-                        textColor: Theme.textOnFasting
-                        onClicked: view.screen.ActivateEndGoal()
+                        objectName: "HungryButton"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        kind: Button.Secondary
+                        text: "Hungry?"
+                        glyph: "heart-handshake"
+                        color: Theme.fastingSoft
+                        textColor: Theme.fasting
+                        onClicked: view.screen.DisplayEncouragement()
                     }
-                    SaveIconBehaviorView {
-                        objectName: "SaveIcon"
-                        anchors.centerIn: parent
-                        behavior: view.screen.saveIcon
+                    Item {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        implicitHeight: Theme.buttonHeight
+
+                        Button {
+                            objectName: "EndFastButton"
+                            anchors.fill: parent
+                            visible: view.screen.endFastShown
+                            text: "End Fast"
+                            glyph: "flag"
+                            color: Theme.fasting
+                            textColor: Theme.textOnFasting
+                            onClicked: view.screen.ActivateEndGoal()
+                        }
+                        SaveIconBehaviorView {
+                            objectName: "SaveIcon"
+                            anchors.centerIn: parent
+                            behavior: view.screen.saveIcon
+                        }
                     }
                 }
                 Button {

@@ -47,11 +47,6 @@ GoalScreen::GoalScreen()
     RecentFastsBarChart->YAxisElementNumber = 3;
 }
 
-bool GoalScreen::IsOwnEdition() const
-{
-    return AppInfo::IsRunning(AppInfo::Fasting);
-}
-
 QStringList GoalScreen::Captions() const
 {
     return m_inDays ? QStringList{"Days", "Hours", "Minutes"} : QStringList{"Hours", "Minutes", "Seconds"};

@@ -41,7 +41,6 @@ public:
     Q_INVOKABLE void EndElapsedGrow();
     Q_INVOKABLE void ActivateNewSelect();
 
-    bool IsOwnEdition() const;
     QStringList BarTexts() const { return m_barTexts; }
     QList<float> BarFills() const { return m_barFills; }
     /// "Hours", "Minutes", "Seconds" below a day, else "Days", "Hours", "Minutes".

@@ -44,11 +44,3 @@ public:
 };
 
 using ExerciseInstancePtr = std::shared_ptr<ExerciseInstance>;
-
-/// One exercise of the statistics, with the performed exercises of it.
-struct UsedExerciseContainer {
-    QString MyExerciseName;
-    QString MyBaseExerciseID;
-    /// Unique ids of `ExerciseInstance`s.
-    QStringList AllUsedInstances;
-};

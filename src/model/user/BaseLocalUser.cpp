@@ -71,7 +71,7 @@ void BaseLocalUser::HandDeviceSettingsToAccount()
 
 QString BaseLocalUser::FirstRunKey(const QString& edition)
 {
-    return edition == u"Zolvi" ? QString("Virgin") : edition + "Virgin";
+    return edition == QLatin1String(AppInfo::LowCarb) ? QString("Virgin") : edition + "Virgin";
 }
 
 QString BaseLocalUser::FirstRunKey()

@@ -56,11 +56,12 @@ void CheckForNewDevice()
 void CheckForHiddenFoods()
 {
     const QString& edition = AppInfo::Current().ProductName;
-    if ((edition != u"Zolvi" && edition != u"Quandel") || !LocalUser::Instance->HiddenFoods().isEmpty())
+    if ((edition != QLatin1String(AppInfo::LowCarb) && edition != QLatin1String(AppInfo::WholeFoods))
+        || !LocalUser::Instance->HiddenFoods().isEmpty())
         return;
     QStringList unsuitable;
     for (const FoodPtr& food : FoodDatabase::Instance->GetAll()) {
-        if (!(edition == u"Zolvi" ? food->Zolvi() : food->Quandel()))
+        if (!(edition == QLatin1String(AppInfo::LowCarb) ? food->Zolvi() : food->Quandel()))
             unsuitable.append(food->UniqueID());
     }
     LocalUser::Instance->SetHiddenFoods(unsuitable);

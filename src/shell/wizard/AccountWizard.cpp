@@ -15,13 +15,13 @@ void AccountWizard::Awake()
     const auto offer = [this](Plan plan, const QString& picture) {
         m_plans << new DietPlanButton(plan, picture, this);
     };
-    if (edition == u"Tressin")
+    if (edition == QLatin1String(AppInfo::Calories))
         offer(Plan::Default, "green-salad");
-    if (edition != u"Zolvi")
+    if (edition != QLatin1String(AppInfo::LowCarb))
         offer(Plan::HighProtein, "poultry-leg");
     offer(Plan::Zolvi, "avocado");
     // Only this edition builds a plan's goals one by one, so only it has the plans with two of them.
-    if (edition == u"Tressin") {
+    if (edition == QLatin1String(AppInfo::Calories)) {
         offer(Plan::WeekendBreak, "pizza");
         offer(Plan::CutBulk, "flexed-biceps");
     }
@@ -142,7 +142,7 @@ void AccountWizard::GetBaselineCalorieGoal()
 
 void AccountWizard::SetupGoalsFromTemplate()
 {
-    if (AppInfo::Current().ProductName != u"Tressin" || !m_selectedPlanButton || m_exercisePlanSelected.isEmpty())
+    if (!AppInfo::IsRunning(AppInfo::Calories) || !m_selectedPlanButton || m_exercisePlanSelected.isEmpty())
         return;
     const auto& templates = m_selectedPlanButton->DietTemplate().NutritionGoals;
     for (const GoalTemplate& source : templates) {

@@ -242,6 +242,16 @@ void UIManager::SwitchScene(const QString& phone, const QString& tablet, const Q
     SceneManager::Instance().LoadScene(IsPhoneShaped() ? phone : tablet);
 }
 
+bool UIManager::IsOwnEdition() const
+{
+    return !m_sceneEdition || AppInfo::IsRunning(m_sceneEdition);
+}
+
+bool UIManager::LeadsToOtherEditions() const
+{
+    return !m_sceneEdition || !AppInfo::IsRunning(m_sceneEdition);
+}
+
 void UIManager::SwitchToIldrun()
 {
     SwitchScene("FastMain", "FastTablet", "Loading Ildrun...");

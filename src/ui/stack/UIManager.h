@@ -18,12 +18,19 @@ class UIManager : public Component {
     Q_PROPERTY(UIState* currentState READ CurrentState NOTIFY currentStateChanged)
     Q_PROPERTY(bool loadingShown READ IsLoadingShown NOTIFY loadingShownChanged)
     Q_PROPERTY(QString loadingMessage READ LoadingMessage NOTIFY loadingShownChanged)
+    Q_PROPERTY(bool ownEdition READ IsOwnEdition CONSTANT)
 public:
     /// The edition and its version, from the moment the first manager has started.
     static inline QString AppID = "default";
     static inline QString Version = "3.0.2";
     /// The manager that started last; `CurrentManager` tells when that changes.
     static inline QPointer<UIManager> ManagerInstance;
+
+    /// `sceneEdition` names the edition of a scene that can also run inside another edition's app.
+    explicit UIManager(const char* sceneEdition = nullptr)
+        : m_sceneEdition(sceneEdition)
+    {
+    }
 
     // The scene's set-up, read when the manager starts.
     QString DisplayVersion = "5.0";
@@ -141,6 +148,13 @@ public:
     /// their subject alone.
     virtual bool SupportMailNamesVersion() const { return true; }
 
+    /// Whether this scene is the running app's own edition. The fasting and exercise scenes also run inside another
+    /// edition's app; every other scene belongs to the app that shows it.
+    bool IsOwnEdition() const;
+    /// Whether the scene's screens lead to the other editions: a fasting or exercise scene only inside another
+    /// edition's app, since in its own it stands alone.
+    bool LeadsToOtherEditions() const;
+
     /// Whether the screen is shaped like a phone (width / height below 0.61) rather than a tablet.
     static bool IsPhoneShaped();
     /// Leaves this scene for another edition's: the top screen shows the message while the phone or tablet scene,
@@ -165,6 +179,7 @@ protected:
     void Start() override;
 
 private:
+    const char* const m_sceneEdition;
     static UIState* ReportMissing(const QString& name);
     void Enrol(UIState* screen);
     UIState* Place(UIState* screen);

@@ -92,20 +92,30 @@ void UIState::Leave()
         Destroy();
 }
 
+bool UIState::IsOwnEdition() const
+{
+    return !m_manager || m_manager->IsOwnEdition();
+}
+
+bool UIState::LeadsToOtherEditions() const
+{
+    return m_manager && m_manager->LeadsToOtherEditions();
+}
+
 void UIState::SwitchToIldrun()
 {
-    if (UIManager* manager = Manager())
-        manager->SwitchToIldrun();
+    if (LeadsToOtherEditions())
+        m_manager->SwitchToIldrun();
 }
 
 void UIState::SwitchToVormacks()
 {
-    if (UIManager* manager = Manager())
-        manager->SwitchToVormacks();
+    if (LeadsToOtherEditions())
+        m_manager->SwitchToVormacks();
 }
 
 void UIState::SwitchToDiets()
 {
-    if (UIManager* manager = Manager())
-        manager->SwitchToDiets();
+    if (LeadsToOtherEditions())
+        m_manager->SwitchToDiets();
 }

@@ -44,7 +44,11 @@ public:
     /// Pops the manager's top screen, whichever that is.
     Q_INVOKABLE virtual void PopFromStack();
     Q_INVOKABLE virtual void PopToDefault();
-    // The ways to the other editions, through the screen's manager.
+    /// Whether the scene that shows this screen is the running app's own edition; so is a screen without one.
+    bool IsOwnEdition() const;
+    /// Whether its scene leads to the other editions; a screen without one does not.
+    bool LeadsToOtherEditions() const;
+    // The ways to the other editions, through the screen's manager, where its scene leads to them.
     Q_INVOKABLE void SwitchToIldrun();
     Q_INVOKABLE void SwitchToVormacks();
     Q_INVOKABLE void SwitchToDiets();

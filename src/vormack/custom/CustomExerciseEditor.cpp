@@ -162,7 +162,7 @@ QUrl CustomExerciseButton::IconUrl() const
 
 bool CustomExerciseEditor::EditionSwitches() const
 {
-    return VormackToolbar::Instance && !VormackToolbar::Instance->IsOwnEdition();
+    return LeadsToOtherEditions();
 }
 
 void CustomExerciseEditor::OnUnsupressed()
@@ -207,18 +207,6 @@ void CustomExerciseEditor::OpenWizard()
         return;
     if (auto* wizard = qobject_cast<CustomExerciseWizard*>(VormackToolbar::Instance->PushCustomExerciseWizard()))
         connect(wizard, &CustomExerciseWizard::finishedSetup, this, &CustomExerciseEditor::RefreshCards);
-}
-
-void CustomExerciseEditor::SwitchToIldrun()
-{
-    if (EditionSwitches())
-        VormackToolbar::Instance->SwitchToIldrun();
-}
-
-void CustomExerciseEditor::SwitchToDiets()
-{
-    if (EditionSwitches())
-        VormackToolbar::Instance->SwitchToDiets();
 }
 
 void CustomExerciseEditor::ShowEditMenu(const CustomExercisePtr& exercise)

@@ -133,8 +133,6 @@ public:
     Q_INVOKABLE void RefreshCards();
     /// Opens the wizard for a new exercise.
     Q_INVOKABLE void OpenWizard();
-    Q_INVOKABLE void SwitchToIldrun();
-    Q_INVOKABLE void SwitchToDiets();
     /// The number dialog of a goal of the selected exercise.
     Q_INVOKABLE void ChangeExerciseValue(const QString& kind);
 

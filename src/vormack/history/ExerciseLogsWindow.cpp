@@ -37,11 +37,6 @@ ExerciseLogsWindow::ExerciseLogsWindow()
             &ExerciseLogsWindow::OnSelectedDropdownOption);
 }
 
-bool ExerciseLogsWindow::IsOwnEdition() const
-{
-    return !VormackToolbar::Instance || VormackToolbar::Instance->IsOwnEdition();
-}
-
 void ExerciseLogsWindow::Start()
 {
     m_started = true;
@@ -440,16 +435,4 @@ void ExerciseLogsWindow::ActivateSelect()
 {
     if (VormackToolbar::Instance)
         VormackToolbar::Instance->PushVormackSelect();
-}
-
-void ExerciseLogsWindow::SwitchToIldrun()
-{
-    if (VormackToolbar::Instance && !VormackToolbar::Instance->IsOwnEdition())
-        VormackToolbar::Instance->SwitchToIldrun();
-}
-
-void ExerciseLogsWindow::SwitchToDiets()
-{
-    if (VormackToolbar::Instance && !VormackToolbar::Instance->IsOwnEdition())
-        VormackToolbar::Instance->SwitchToDiets();
 }

@@ -58,7 +58,6 @@ public:
     bool HasLog() const { return CurrentExerciseLog() != nullptr; }
     bool CanGoBack() const { return HasLog() && m_currentExLog > 0; }
     bool CanGoNext() const { return HasLog() && m_currentExLog < int(m_allExerciseLogs.size()) - 1; }
-    bool IsOwnEdition() const;
     QString WeightText() const;
     QString NotesText() const;
     QString SelfieText() const;
@@ -86,8 +85,6 @@ public:
     Q_INVOKABLE void ShowRowDescription(const QString& id) const;
     /// Back to the plans, where a session starts.
     Q_INVOKABLE void ActivateSelect();
-    Q_INVOKABLE void SwitchToIldrun();
-    Q_INVOKABLE void SwitchToDiets();
 
 protected:
     void Start() override;

@@ -21,7 +21,7 @@ VormackToolbar* Bar()
 void VormackMainMenu::Awake()
 {
     EditionMenu::Awake();
-    m_switchesShown = Bar() && !Bar()->IsOwnEdition();
+    m_switchesShown = LeadsToOtherEditions();
 }
 
 void VormackMainMenu::TappedSettings()

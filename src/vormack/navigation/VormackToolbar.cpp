@@ -24,6 +24,11 @@ QList<QUrl> VormackToolbar::OpeningViews()
     return views;
 }
 
+VormackToolbar::VormackToolbar()
+    : UIManager(AppInfo::Exercise)
+{
+}
+
 void VormackToolbar::Awake()
 {
     if (!ClaimInstance(Instance, this))
@@ -44,11 +49,6 @@ void VormackToolbar::Start()
         LocalUser::Instance->CurrentVormack = plan;
         PushVormackGrid();
     }
-}
-
-bool VormackToolbar::IsOwnEdition() const
-{
-    return AppInfo::IsRunning(AppInfo::Exercise);
 }
 
 bool VormackToolbar::IsOnTop(const QString& name) const

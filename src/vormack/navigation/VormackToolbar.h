@@ -15,8 +15,9 @@ class VormackToolbar : public UIManager {
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(bool toolbarActive READ ToolbarActive NOTIFY changed)
-    Q_PROPERTY(bool ownEdition READ IsOwnEdition CONSTANT)
 public:
+    VormackToolbar();
+
     static inline QPointer<VormackToolbar> Instance;
     /// The views that the exercise scenes open with: the bar, and the plans or the running session.
     static QList<QUrl> OpeningViews();
@@ -64,9 +65,6 @@ public:
     /// After a support message was sent: back to the session or the plans.
     void SupportMessageSent() override { PushVormackGridOrEditor(); }
     bool ToolbarActive() const { return m_toolbarActive; }
-
-    /// Only this edition's own app shows its account section, and only the others offer the ways out.
-    bool IsOwnEdition() const;
 
 signals:
     void changed();

@@ -25,7 +25,7 @@ QQmlListProperty<VormackSelectionButton> ListOf(QObject* owner, QList<VormackSel
 
 bool VormackSelectEditor::EditionSwitches() const
 {
-    return VormackToolbar::Instance && !VormackToolbar::Instance->IsOwnEdition();
+    return LeadsToOtherEditions();
 }
 
 void VormackSelectEditor::Awake()
@@ -91,18 +91,6 @@ void VormackSelectEditor::StartVormack()
 {
     if (VormackToolbar::Instance)
         VormackToolbar::Instance->PushVormackGrid();
-}
-
-void VormackSelectEditor::SwitchToIldrun()
-{
-    if (EditionSwitches())
-        VormackToolbar::Instance->SwitchToIldrun();
-}
-
-void VormackSelectEditor::SwitchToDiets()
-{
-    if (EditionSwitches())
-        VormackToolbar::Instance->SwitchToDiets();
 }
 
 QQmlListProperty<VormackSelectionButton> VormackSelectEditor::RowList()

@@ -25,8 +25,6 @@ public:
     Q_INVOKABLE void AddCustomVormack();
     void CreateVormack(const QString& name);
     void StartVormack();
-    Q_INVOKABLE void SwitchToIldrun();
-    Q_INVOKABLE void SwitchToDiets();
     Q_INVOKABLE void Refresh();
 
 protected:

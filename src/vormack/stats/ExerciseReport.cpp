@@ -34,7 +34,7 @@ ExerciseReport::ExerciseReport(QObject* parent)
 
 QString ExerciseReport::BestUnit() const
 {
-    if (m_graphType != "Weights")
+    if (GraphType() != "Weights")
         return {};
     return ReportInMetric() ? "kg" : "lbs";
 }
@@ -80,117 +80,127 @@ QString ExerciseReport::SetsText(const ExerciseInstance& instance)
     return QString::number(RecordedSets(instance)) + " Sets x " + first + " Reps";
 }
 
-bool ExerciseReport::SetUpExerciseReport(const QString& baseID, const QStringList& instanceIDs,
-                                         const SessionDates& dates)
+bool ExerciseReport::SetUpExerciseReport(const QString& baseID, std::vector<Performed> performed)
 {
     ExerciseDatabase* database = ExerciseDatabase::Instance;
     m_exercise = database ? database->GetBase(baseID) : nullptr;
-    if (!m_exercise || instanceIDs.size() < 2)
+    if (!m_exercise)
+        return false;
+    // Two with data make a report; which others have data is asked once its best is.
+    const auto withData = [](const Performed& one) { return one.instance && HasData(*one.instance); };
+    const auto first = std::ranges::find_if(performed, withData);
+    if (first == performed.end() || std::find_if(first + 1, performed.end(), withData) == performed.end())
         return false;
     m_title = m_exercise->DisplayName();
     m_icon = m_exercise->GetSprite().Url();
+    m_performed = std::move(performed);
+    return true;
+}
 
-    std::vector<ExerciseInstancePtr> instances;
-    for (const QString& id : instanceIDs)
-        if (const ExerciseInstancePtr instance = database->GetInstance(id); instance && HasData(*instance))
-            instances.push_back(instance);
-    if (instances.size() < 2)
-        return false;
+const ExerciseReport::Best& ExerciseReport::Complete() const
+{
+    if (!m_best) {
+        std::erase_if(m_performed, [](const Performed& one) { return !one.instance || !HasData(*one.instance); });
+        m_best = m_performed.empty() ? Best() : FindBest(m_performed);
+    }
+    return *m_best;
+}
 
+OrbiskGraph_AreaChart* ExerciseReport::Chart() const
+{
+    if (!m_drawn) {
+        m_drawn = true;
+        Complete();
+        SetupGraph(m_performed);
+        m_performed = {};
+    }
+    return m_chart;
+}
+
+ExerciseReport::Best ExerciseReport::FindBest(const std::vector<Performed>& performed) const
+{
+    Best found;
     const bool metric = ReportInMetric();
-    const auto dateOf = [&dates](const ExerciseInstance& instance) {
-        return dates.value(instance.UniqueID(), instance.StartedInstanceDate());
-    };
     DateTime bestDate = DateTime::MinValue();
-    if (instances.front()->IsCardio()) {
+    if (performed.front().instance->IsCardio()) {
         float bestDistance = 0, bestSpeed = 0, bestIntensity = 0;
         DateTime distanceDate = DateTime::MinValue(), intensityDate = DateTime::MinValue();
-        for (const ExerciseInstancePtr& instance : instances) {
+        for (const auto& [instance, date] : performed) {
             const float distance = BodyUnits::MilesToLocal(instance->Distance());
             if (distance > 0 && instance->Time() > 0 && distance / instance->Time() > bestSpeed)
                 bestSpeed = distance / instance->Time();
             if (distance > bestDistance) {
                 bestDistance = distance;
-                distanceDate = dateOf(*instance);
+                distanceDate = date;
             }
             if (instance->Intensity() > bestIntensity) {
                 bestIntensity = instance->Intensity();
-                intensityDate = dateOf(*instance);
+                intensityDate = date;
             }
         }
         if (bestDistance > 0) {
-            m_bestValue = FormatNumber(bestDistance, u"####0.0") + (metric ? " km" : " miles");
-            m_graphType = "Distance";
+            found.value = FormatNumber(bestDistance, u"####0.0") + (metric ? " km" : " miles");
+            found.graphType = "Distance";
             bestDate = distanceDate;
         } else {
-            m_bestValue = "Best Intensity: " + FormatNumber(bestIntensity, u"####0.0");
-            m_graphType = "Intensity";
+            found.value = "Best Intensity: " + FormatNumber(bestIntensity, u"####0.0");
+            found.graphType = "Intensity";
             bestDate = intensityDate;
         }
     } else if (m_exercise->UsesBodyWeight()) {
-        const ExerciseInstance* best = nullptr;
-        for (const ExerciseInstancePtr& instance : instances)
-            if (!best || TotalReps(*instance) >= TotalReps(*best))
-                best = instance.get();
-        m_bestValue = SetsText(*best);
-        m_graphType = "Reps";
-        bestDate = dateOf(*best);
+        const Performed* best = nullptr;
+        for (const Performed& one : performed)
+            if (!best || TotalReps(*one.instance) >= TotalReps(*best->instance))
+                best = &one;
+        found.value = SetsText(*best->instance);
+        found.graphType = "Reps";
+        bestDate = best->date;
     } else {
-        const ExerciseInstance* best = nullptr;
+        const Performed* best = nullptr;
         float bestWeight = 0;
-        for (const ExerciseInstancePtr& instance : instances) {
-            const float weight = BodyUnits::LbsToLocal(instance->Weight());
+        for (const Performed& one : performed) {
+            const float weight = BodyUnits::LbsToLocal(one.instance->Weight());
             if (weight > bestWeight) {
                 bestWeight = weight;
-                best = instance.get();
+                best = &one;
             }
         }
-        m_bestValue = FormatNumber(bestWeight, u"####0.0");
-        if (best && RecordedSets(*best) > 0 && RecordedSets(*instances.back()) > 0)
-            m_bestSets = SetsText(*best);
-        m_graphType = "Weights";
+        found.value = FormatNumber(bestWeight, u"####0.0");
+        if (best && RecordedSets(*best->instance) > 0 && RecordedSets(*performed.back().instance) > 0)
+            found.sets = SetsText(*best->instance);
+        found.graphType = "Weights";
         if (best)
-            bestDate = dateOf(*best);
+            bestDate = best->date;
     }
-    m_bestDate = ReportDate(bestDate, true);
-    m_instances = std::move(instances);
-    m_dates = dates;
-    return true;
+    found.date = ReportDate(bestDate, true);
+    return found;
 }
 
-OrbiskGraph_AreaChart* ExerciseReport::Chart() const
+void ExerciseReport::SetupGraph(const std::vector<Performed>& performed) const
 {
-    if (!m_instances.empty())
-        SetupGraph();
-    return m_chart;
-}
-
-void ExerciseReport::SetupGraph() const
-{
-    const std::vector<ExerciseInstancePtr> instances = std::exchange(m_instances, {});
-    const SessionDates dates = std::exchange(m_dates, {});
+    const QString& graphType = Complete().graphType;
     const bool metric = ReportInMetric();
     QString titleY = "Reps";
-    if (m_graphType == "Weights")
+    if (graphType == "Weights")
         titleY = metric ? "Weights (in kg)" : "Weights (in lbs)";
-    else if (m_graphType == "Distance")
+    else if (graphType == "Distance")
         titleY = metric ? "Distance Covered (in km)" : "Distance Covered (in miles)";
-    else if (m_graphType == "Intensity")
+    else if (graphType == "Intensity")
         titleY = "Intensity Level (varies)";
 
     QStringList labels;
     QList<float> values;
-    for (const ExerciseInstancePtr& instance : instances) {
-        labels.append(ReportDate(dates.value(instance->UniqueID(), instance->StartedInstanceDate()), false));
+    for (const auto& [instance, date] : performed) {
+        labels.append(ReportDate(date, false));
         if (instance->IsCardio())
-            values.append(m_graphType == "Distance"    ? BodyUnits::MilesToLocal(instance->Distance())
-                          : m_graphType == "Intensity" ? instance->Intensity()
-                                                       : instance->Time());
+            values.append(graphType == "Distance"    ? BodyUnits::MilesToLocal(instance->Distance())
+                          : graphType == "Intensity" ? instance->Intensity()
+                                                     : instance->Time());
         else
-            values.append(m_graphType == "Weights" ? BodyUnits::LbsToLocal(instance->Weight())
-                                                   : float(TotalReps(*instance)));
+            values.append(graphType == "Weights" ? BodyUnits::LbsToLocal(instance->Weight())
+                                                 : float(TotalReps(*instance)));
     }
-    m_chart->SetAxisTitlesAndBounds(m_graphType + " Per Exercise", titleY, 300, 160);
+    m_chart->SetAxisTitlesAndBounds(graphType + " Per Exercise", titleY, 300, 160);
     m_chart->WholeYMarkers = titleY == "Reps";
     // The last session's date stands at the right end.
     m_chart->SetUpGraphViaValues(labels, values, QStringList(), "", true);

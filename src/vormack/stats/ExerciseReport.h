@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QObject>
 #include <QUrl>
+#include <optional>
 
 /// One exercise of the statistics: its personal best, the date of that best, and a chart of the value over time.
 class ExerciseReport : public QObject {
@@ -22,13 +23,18 @@ class ExerciseReport : public QObject {
     Q_PROPERTY(QString graphType READ GraphType CONSTANT)
     Q_PROPERTY(OrbiskGraph_AreaChart* chart READ Chart CONSTANT)
 public:
-    /// The day of each performed exercise, by its unique id: the day its session started, as the history shows it.
-    using SessionDates = QHash<QString, DateTime>;
+    /// A performed exercise with the day of its session's start, as the history shows it.
+    struct Performed {
+        ExerciseInstancePtr instance;
+        DateTime date;
+    };
 
     explicit ExerciseReport(QObject* parent);
 
     /// False when the exercise is gone or fewer than two performed exercises hold data; the row is then not kept.
-    bool SetUpExerciseReport(const QString& baseID, const QStringList& instanceIDs, const SessionDates& dates);
+    /// The best and the chart are worked out when first asked for: a report of years holds hundreds of performed
+    /// exercises, and most rows are never scrolled to.
+    bool SetUpExerciseReport(const QString& baseID, std::vector<Performed> performed);
     /// The rep texts joined with ", ".
     static QString GetAllReps(const QStringList& reps);
     /// Only sets of more than 0 repetitions were done.
@@ -39,32 +45,37 @@ public:
     const BaseExercisePtr& MyExercise() const { return m_exercise; }
     QString Title() const { return m_title; }
     QUrl Icon() const { return m_icon; }
-    QString BestValue() const { return m_bestValue; }
-    QString BestDate() const { return m_bestDate; }
+    QString BestValue() const { return Complete().value; }
+    QString BestDate() const { return Complete().date; }
     /// The unit of a best weight, which its value leaves out; empty for the other kinds.
     QString BestUnit() const;
     /// Empty when hidden.
-    QString BestSets() const { return m_bestSets; }
-    QString GraphType() const { return m_graphType; }
-    /// Drawn when first asked for: a report of years holds hundreds of points, and most rows are never scrolled to.
+    QString BestSets() const { return Complete().sets; }
+    QString GraphType() const { return Complete().graphType; }
     OrbiskGraph_AreaChart* Chart() const;
 
     bool Visible = true;
 
 private:
-    void SetupGraph() const;
+    struct Best {
+        QString value;
+        QString date;
+        QString sets;
+        QString graphType;
+    };
+    /// The best, worked out when first asked for.
+    const Best& Complete() const;
+    Best FindBest(const std::vector<Performed>& performed) const;
+    void SetupGraph(const std::vector<Performed>& performed) const;
     /// "8 Sets x 10 Reps", of the recorded sets.
     static QString SetsText(const ExerciseInstance& instance);
 
     BaseExercisePtr m_exercise;
     QString m_title;
     QUrl m_icon;
-    QString m_bestValue;
-    QString m_bestDate;
-    QString m_bestSets;
-    QString m_graphType;
     OrbiskGraph_AreaChart* m_chart = nullptr;
-    // What the chart is drawn from, until it is.
-    mutable std::vector<ExerciseInstancePtr> m_instances;
-    mutable SessionDates m_dates;
+    /// What the best and the chart are worked out from, until they are.
+    mutable std::vector<Performed> m_performed;
+    mutable std::optional<Best> m_best;
+    mutable bool m_drawn = false;
 };

@@ -20,39 +20,51 @@ bool ExerciseStats::OwnEdition() const
     return VormackToolbar::Instance && VormackToolbar::Instance->IsOwnEdition();
 }
 
+namespace {
+
+/// The performed exercises of one exercise, in the order of their sessions.
+struct UsedExercise {
+    QString name;
+    QString baseID;
+    std::vector<ExerciseReport::Performed> performed;
+};
+
+} // namespace
+
 void ExerciseStats::LoadIn()
 {
-    std::vector<UsedExerciseContainer> containers;
-    ExerciseReport::SessionDates dates;
+    std::vector<UsedExercise> used;
+    QHash<QString, size_t> usedAt;
     ExerciseDatabase* database = ExerciseDatabase::Instance;
     if (database && ExerciseLogManager::Instance) {
         for (const ExerciseLogPtr& session : ExerciseLogManager::Instance->GetAllExerciseLogsByDate()) {
+            const DateTime started = session->StartExerciseDate();
             for (const QString& id : session->ExerciseInstanceIDs()) {
-                const ExerciseInstancePtr instance = database->GetInstance(id);
+                ExerciseInstancePtr instance = database->GetInstance(id);
                 if (!instance || instance->Skipped())
                     continue;
-                dates.insert(id, session->StartExerciseDate());
-                auto container = std::ranges::find(containers, instance->MyBaseExerciseID(),
-                                                   &UsedExerciseContainer::MyBaseExerciseID);
-                if (container == containers.end())
-                    container = containers.insert(containers.end(),
-                                                  {instance->DisplayName(), instance->MyBaseExerciseID(), {}});
-                container->AllUsedInstances.append(id);
+                const QString baseID = instance->MyBaseExerciseID();
+                auto at = usedAt.constFind(baseID);
+                if (at == usedAt.constEnd()) {
+                    at = usedAt.insert(baseID, used.size());
+                    used.push_back({instance->DisplayName(), baseID, {}});
+                }
+                used[*at].performed.push_back({std::move(instance), started});
             }
         }
     }
     QCollator collator;
-    std::ranges::stable_sort(containers, [&collator](const UsedExerciseContainer& a, const UsedExerciseContainer& b) {
-        return collator.compare(a.MyExerciseName, b.MyExerciseName) < 0;
+    std::ranges::stable_sort(used, [&collator](const UsedExercise& a, const UsedExercise& b) {
+        return collator.compare(a.name, b.name) < 0;
     });
 
     for (ExerciseReport* report : m_exerciseReports)
         report->deleteLater();
     m_exerciseReports.clear();
     m_categories.clear();
-    for (const UsedExerciseContainer& container : containers) {
+    for (UsedExercise& exercise : used) {
         auto* report = new ExerciseReport(this);
-        if (!report->SetUpExerciseReport(container.MyBaseExerciseID, container.AllUsedInstances, dates)) {
+        if (!report->SetUpExerciseReport(exercise.baseID, std::move(exercise.performed))) {
             delete report;
             continue;
         }

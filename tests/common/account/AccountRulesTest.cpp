@@ -8,9 +8,11 @@
 #include "ui/stack/UIManager.h"
 #include "ui/widgets/settings/ChangeVariableButton.h"
 
+#include <span>
+
 namespace {
 
-/// The account flows on a bare manager, without a scene or a window, on a device that is offline.
+/// The account flows on a bare manager, without a scene or a window, on a device that starts offline.
 class AccountRules : public ModelSandbox {
 protected:
     AccountRules()
@@ -72,6 +74,7 @@ struct Face {
     const AccountFlows::Texts& texts;
 };
 
+/// The two screens that use the flows alone, then the three sections with rows.
 const Face Faces[] = {
     {"start window", UserAccountWindow::WindowTexts()},    {"plain form", AccountCreator::CreatorTexts()},
     {"diet profile", AccountHandler::DietTexts()},         {"fasting settings", AccountSection::IldrunTexts()},
@@ -181,7 +184,7 @@ TEST_F(AccountRules, EverySectionChecksItsRowsBeforeItAsksForThePasswordAgain)
         {&AccountSection::LoginToAccount, "ann", "123456", "Email & Password",
          "Please enter your email address and a password first."},
     };
-    for (const Face& face : {Faces[2], Faces[3], Faces[4]}) {
+    for (const Face& face : std::span(Faces).subspan(2)) {
         SCOPED_TRACE(face.name);
         AccountSection& section = MakeSection(Home(), face.texts);
         StepFrames(2);

@@ -3,7 +3,8 @@ import QtQuick
 import QtQuick.Layouts
 import Kindora.Ui
 
-// A card of setting rows, a little lower than list rows, so that a screen of them fits on a phone.
+// A card of setting rows, a little lower than list rows, so that a screen of them fits on a phone; a row whose hint
+// wraps grows to hold it.
 Card {
     id: card
 
@@ -20,7 +21,7 @@ Card {
             required property SettingRow modelData
 
             Layout.fillWidth: true
-            implicitHeight: Theme.touch + Theme.unit
+            implicitHeight: Math.max(Theme.touch + Theme.unit, implicitContentHeight + topPadding + bottomPadding)
             row: modelData
             divider: index > 0
         }
