@@ -45,7 +45,7 @@ Routine DayPrompt::ManageDayPrompt(bool paused)
     LocalUser* user = LocalUser::Instance;
     co_await Seconds(0.1);
     // A question over a grid that is not drawn yet would hide it the while.
-    co_await Until([this] { return !ViewHost::IsBuildingViewOf(m_grid); }, LongestWaitForTheGrid);
+    co_await Until([this] { return !ViewHost::AwaitsViewOf(m_grid); }, LongestWaitForTheGrid);
     const bool logSet = co_await Until(user, &LocalUser::valuesChanged, [&] { return user->LogSet(); });
     if (!logSet)
         co_return;

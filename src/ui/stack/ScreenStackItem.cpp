@@ -44,6 +44,7 @@ void ScreenStackItem::SetManager(UIManager* manager)
                 m_creation = FrameLoop::Instance().AtEndOfFrame(this, [this] { CreateViews(); });
         };
         connect(manager, &UIManager::liveScreensChanged, this, [this, createSoon] {
+            ExpectViews();
             FrameLoop::Instance().Soon(this, createSoon);
             Arrange();
         });
@@ -53,6 +54,7 @@ void ScreenStackItem::SetManager(UIManager* manager)
                                                if (m_manager == manager)
                                                    DropViews();
                                            }});
+        ExpectViews();
         FrameLoop::Instance().Soon(this, createSoon);
     }
     emit managerChanged();
@@ -79,14 +81,18 @@ QList<QQuickItem*> ScreenStackItem::ActiveViews() const
 void ScreenStackItem::CreateViews()
 {
     // The start scene's screen, for one, is not worth building when the edition's scene takes its place at once.
-    if (!m_manager || SceneManager::Instance().IsLeaving(m_manager))
+    if (!m_manager || SceneManager::Instance().IsLeaving(m_manager)) {
+        ForgetViews();
         return;
+    }
     if (!m_chrome && !m_manager->Chrome.isEmpty()) {
         m_chrome = new ViewHost(this, m_manager->Chrome, "manager", m_manager);
         if (m_chrome->View())
             connect(m_chrome->View(), &QQuickItem::implicitHeightChanged, this, &ScreenStackItem::Arrange);
     }
     for (UIState* screen : QList(m_manager->Stack())) {
+        if (screen->IsBeingDestroyed())
+            ViewHost::ForgetViewOf(screen);
         if (m_hosts.contains(screen) || !screen->HasStarted() || screen->IsBeingDestroyed())
             continue;
         // The bottom screen is built as its scene starts. While a download takes its records in a slice a frame, it
@@ -95,6 +101,8 @@ void ScreenStackItem::CreateViews()
         const bool sliced = screen == m_manager->Stack().front() && RecordsArriving();
         auto* host = new ViewHost(this, screen->ViewUrl(), "screen", screen,
                                   sliced ? ViewHost::Building::InSlices : ViewHost::Building::AtOnce);
+        if (!host->IsBuilding())
+            ViewHost::ForgetViewOf(screen);
         host->setObjectName(screen->objectName());
         host->SetSwipe(screen->Swipe());
         m_hosts.insert(screen, host);
@@ -110,8 +118,27 @@ void ScreenStackItem::CreateViews()
     UpdateFocus();
 }
 
+void ScreenStackItem::ExpectViews()
+{
+    for (UIState* screen : m_manager->Stack()) {
+        if (!m_hosts.contains(screen) && !screen->IsBeingDestroyed())
+            ViewHost::ExpectViewOf(screen);
+    }
+}
+
+void ScreenStackItem::ForgetViews()
+{
+    if (!m_manager)
+        return;
+    for (const UIState* screen : m_manager->Stack()) {
+        if (const ViewHost* host = m_hosts.value(screen); !host || !host->IsBuilding())
+            ViewHost::ForgetViewOf(screen);
+    }
+}
+
 void ScreenStackItem::DropViews()
 {
+    ForgetViews();
     qDeleteAll(std::exchange(m_hosts, {}));
     delete std::exchange(m_chrome, nullptr);
 }

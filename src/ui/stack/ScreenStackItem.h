@@ -33,6 +33,9 @@ protected:
 
 private:
     void CreateViews();
+    /// Marks the views that are due for the screens that have none, and drops the marks of those that will not come.
+    void ExpectViews();
+    void ForgetViews();
     void DropViews();
     void Arrange();
     /// Returns whether the screen hides all that lies under it.

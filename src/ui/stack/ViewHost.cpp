@@ -86,8 +86,8 @@ private:
     DelayedCall m_next;
 };
 
-/// The screens whose views are being built in slices.
-QSet<const QObject*> subjectsBuilding;
+/// The screens whose views are due, or being built in slices.
+QSet<const QObject*> subjectsAwaited;
 
 QQmlComponent* KeptView(QQmlEngine* engine, const QUrl& url)
 {
@@ -167,7 +167,7 @@ ViewHost::ViewHost(QQuickItem* stack, const QUrl& url, const QString& property, 
         m_incubation->setInitialProperties({{property, QVariant::fromValue(subject)}});
         m_building = true;
         m_subject = subject;
-        subjectsBuilding.insert(subject);
+        ViewHost::ExpectViewOf(subject);
         component->create(*m_incubation, engine->rootContext());
         if (m_building)
             incubation.Slice();
@@ -195,7 +195,7 @@ ViewHost::~ViewHost()
 {
     // A view that is still being built goes with its builder.
     if (m_building)
-        subjectsBuilding.remove(m_subject);
+        ForgetViewOf(m_subject);
     m_incubation.reset();
     delete m_view;
 }
@@ -208,13 +208,26 @@ void ViewHost::Adopt(QObject* object, QQmlComponent& component, const QString& e
     if (!m_view)
         Log::Error(Log::Ui, "Could not show " + component.url().toString() + ": " + error);
     m_building = false;
-    subjectsBuilding.remove(m_subject);
+    ForgetViewOf(m_subject);
     emit built();
 }
 
-bool ViewHost::IsBuildingViewOf(const QObject* subject)
+bool ViewHost::AwaitsViewOf(const QObject* subject)
 {
-    return subjectsBuilding.contains(subject);
+    return subjectsAwaited.contains(subject);
+}
+
+void ViewHost::ExpectViewOf(QObject* subject)
+{
+    if (!subject || subjectsAwaited.contains(subject))
+        return;
+    subjectsAwaited.insert(subject);
+    QObject::connect(subject, &QObject::destroyed, [subject] { ForgetViewOf(subject); });
+}
+
+void ViewHost::ForgetViewOf(const QObject* subject)
+{
+    subjectsAwaited.remove(subject);
 }
 
 void ViewHost::Preload(QQmlEngine& engine, const QUrl& url)

@@ -30,8 +30,13 @@ public:
     /// made later takes the result, and waits for it only if it has not come yet.
     static void Preload(QQmlEngine& engine, const QUrl& url);
 
-    /// Whether a host is building the view of that screen in slices. What is shown over a screen waits for it.
-    static bool IsBuildingViewOf(const QObject* subject);
+    /// Whether the view of that screen is due from a stack, or being built in slices. What is shown over a screen waits
+    /// for it.
+    static bool AwaitsViewOf(const QObject* subject);
+    /// A stack is going to build the screen's view; until a host of it has built it, or the screen has gone.
+    static void ExpectViewOf(QObject* subject);
+    /// The view will not come.
+    static void ForgetViewOf(const QObject* subject);
 
     /// Null while the view is being built, and when it failed to load.
     QQuickItem* View() const { return m_view; }

@@ -62,12 +62,12 @@ TEST_F(ViewSlices, AViewBuiltOverSeveralFramesArrivesWholeAndFilled)
     const int64_t begun = m_loop.FrameCount();
     ASSERT_TRUE(host.IsBuilding());
     EXPECT_EQ(host.View(), nullptr);
-    EXPECT_TRUE(ViewHost::IsBuildingViewOf(&m_subject));
+    EXPECT_TRUE(ViewHost::AwaitsViewOf(&m_subject));
 
     AwaitBuilt(host);
     ASSERT_NE(host.View(), nullptr);
     EXPECT_GT(m_loop.FrameCount(), begun);
-    EXPECT_FALSE(ViewHost::IsBuildingViewOf(&m_subject));
+    EXPECT_FALSE(ViewHost::AwaitsViewOf(&m_subject));
     EXPECT_EQ(host.View()->property("made").toInt(), 4000);
     EXPECT_EQ(host.View()->property("screen").value<QObject*>(), &m_subject);
     EXPECT_EQ(host.View()->parentItem(), &host);
@@ -79,7 +79,7 @@ TEST_F(ViewSlices, AHostThatGoesWhileBuildingTakesItsHalfMadeViewAlong)
     auto host = std::make_unique<ViewHost>(m_stack.get(), m_view, "screen", &m_subject, ViewHost::Building::InSlices);
     ASSERT_TRUE(host->IsBuilding());
     host.reset();
-    EXPECT_FALSE(ViewHost::IsBuildingViewOf(&m_subject));
+    EXPECT_FALSE(ViewHost::AwaitsViewOf(&m_subject));
     EXPECT_TRUE(m_stack->childItems().isEmpty());
 
     // The engine goes on building others.
