@@ -8,6 +8,7 @@
 #include "bench/Readings.h"
 #include "diet/navigation/Toolbar.h"
 #include "driver/Driver.h"
+#include "driver/Items.h"
 #include "ildrun/navigation/IldrunToolbar.h"
 #include "model/diary/FastLogManager.h"
 #include "model/diary/FoodLogManager.h"
@@ -446,6 +447,12 @@ void OpenEveryScreen(LiveApp& app)
 void BrowseFasts(LiveApp& app)
 {
     app.Start();
+    app.Rest();
+    // The running fast's screen brings the bar's buttons in one after the other.
+    app.Await("the bar's History button", [&app] {
+        const QList<QQuickItem*> found = Items::Matching(Items::OnScreen(app.Window()), "@HistoryButton", false);
+        return !found.isEmpty() && Items::IsPressable(found.first());
+    });
     app.Rest();
     Report("open_fast_history", app.TimeOpening("@HistoryButton", "LogsScreen"));
 }
