@@ -23,67 +23,49 @@ void ChartDots::SetChart(OrbiskGraph_AreaChart* chart)
     update();
 }
 
+template <typename Value>
+void ChartDots::Change(Value& field, const Value& value, void (ChartDots::*told)())
+{
+    if (field == value)
+        return;
+    field = value;
+    emit(this->*told)();
+    update();
+}
+
 void ChartDots::SetOrigin(QPointF origin)
 {
-    if (origin == m_origin)
-        return;
-    m_origin = origin;
-    emit placed();
-    update();
+    Change(m_origin, origin, &ChartDots::placed);
 }
 
 void ChartDots::SetUnitX(qreal unit)
 {
-    if (unit == m_unitX)
-        return;
-    m_unitX = unit;
-    emit placed();
-    update();
+    Change(m_unitX, unit, &ChartDots::placed);
 }
 
 void ChartDots::SetUnitY(qreal unit)
 {
-    if (unit == m_unitY)
-        return;
-    m_unitY = unit;
-    emit placed();
-    update();
+    Change(m_unitY, unit, &ChartDots::placed);
 }
 
 void ChartDots::SetDiameter(qreal diameter)
 {
-    if (diameter == m_diameter)
-        return;
-    m_diameter = diameter;
-    emit painted();
-    update();
+    Change(m_diameter, diameter, &ChartDots::painted);
 }
 
 void ChartDots::SetBorder(qreal border)
 {
-    if (border == m_border)
-        return;
-    m_border = border;
-    emit painted();
-    update();
+    Change(m_border, border, &ChartDots::painted);
 }
 
 void ChartDots::SetBorderColor(const QColor& color)
 {
-    if (color == m_borderColor)
-        return;
-    m_borderColor = color;
-    emit painted();
-    update();
+    Change(m_borderColor, color, &ChartDots::painted);
 }
 
 void ChartDots::SetSeries(const QList<QColor>& series)
 {
-    if (series == m_series)
-        return;
-    m_series = series;
-    emit painted();
-    update();
+    Change(m_series, series, &ChartDots::painted);
 }
 
 QPointF ChartDots::CentreOf(const OrbiskGraph_Point& point) const

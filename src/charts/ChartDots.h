@@ -50,6 +50,9 @@ signals:
     void painted();
 
 private:
+    /// Sets the field, and when it changed tells so and paints again.
+    template <typename Value>
+    void Change(Value& field, const Value& value, void (ChartDots::*told)());
     /// One dot in `color`, drawn for a device of `pixelRatio`.
     QImage DotOf(const QColor& color, qreal pixelRatio) const;
 
