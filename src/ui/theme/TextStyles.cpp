@@ -107,16 +107,8 @@ void Draw(const QList<QGlyphRun>& runs, double subPixel, int size)
     }
 }
 
-Routine PrepareAfterStart(QQmlEngine* engine)
+Routine PrepareStyles(QQmlEngine* engine)
 {
-    // The start scene comes first, then the edition's own, whose first screen is drawn a frame or two later. Before
-    // the first, no scene has a name.
-    co_await Until(&SceneManager::Instance(), &SceneManager::sceneLoaded, [] {
-        const QString scene = SceneManager::Instance().ActiveSceneName();
-        return !scene.isEmpty() && scene != u"Startup";
-    });
-    // Then that screen is built and drawn, and whatever the start does after it, before the app first comes to rest.
-    co_await Signal(&FrameLoop::Instance(), &FrameLoop::wentStill);
     QString family;
     const QList<TextStyle> styles = Styles(TextSizes(*engine, &family));
     // A few milliseconds a frame, so that a tap meanwhile is answered in its frame.
@@ -135,7 +127,25 @@ Routine PrepareAfterStart(QQmlEngine* engine)
     }
 }
 
+Routine PrepareAfterStart(QQmlEngine* engine)
+{
+    // The start scene comes first, then the edition's own, whose first screen is drawn a frame or two later. Before
+    // the first, no scene has a name.
+    co_await Until(&SceneManager::Instance(), &SceneManager::sceneLoaded, [] {
+        const QString scene = SceneManager::Instance().ActiveSceneName();
+        return !scene.isEmpty() && scene != u"Startup";
+    });
+    // Then that screen is built and drawn, and whatever the start does after it, before the app first comes to rest.
+    co_await Signal(&FrameLoop::Instance(), &FrameLoop::wentStill);
+    co_await PrepareStyles(engine);
+}
+
 } // namespace
+
+Routine PrepareTextStyles(QQmlEngine& engine)
+{
+    return PrepareStyles(&engine);
+}
 
 void PrepareTextStylesAfterStart(QQmlEngine& engine)
 {
