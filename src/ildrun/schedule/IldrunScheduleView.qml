@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Kindora.Ui
@@ -202,11 +201,16 @@ Item {
             }
         }
     }
-    ScheduleWizardView {
+    // Made only while it shows, which few openings of the schedule do.
+    Loader {
         objectName: "SchedWizard"
         anchors.fill: parent
-        visible: view.screen.wizard.shown
-        screen: view.screen
+        active: view.screen.wizard.shown
+
+        // qmllint disable unqualified
+        sourceComponent: ScheduleWizardView {
+            screen: view.screen
+        }
     }
 
     component TimeTile: Rectangle {
