@@ -5,7 +5,9 @@ import Kindora.Ui
 Card {
     required property int index
     readonly property SwipeMenuView carousel: parent?.parent as SwipeMenuView
-    readonly property bool current: carousel !== null && carousel.currentIndex === index
+    // Until the menu has counted its cards it has no current one, and the first is shown as it will be then, so that
+    // it does not grow into place as the carousel opens.
+    readonly property bool current: carousel !== null && Math.max(carousel.currentIndex, 0) === index
 
     x: carousel ? Math.round((carousel.width - width) / 2 + (index - carousel.position) * carousel.pitch) : 0
     width: carousel ? carousel.cardWidth : 0
