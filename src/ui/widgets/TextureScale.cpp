@@ -6,11 +6,18 @@
 
 namespace {
 
+/// Whether a picture's pixels are words of 0xAARRGGBB as they stand, with no conversion: a picture without alpha has
+/// its alpha at 0xFF, which blends to itself.
+bool IsPlainArgb(QImage::Format format)
+{
+    return format == QImage::Format_ARGB32 || format == QImage::Format_RGB32;
+}
+
 /// The pixels of a picture, with rows counted from the bottom: samples are anchored at the bottom left corner.
 class SourcePixels {
 public:
     explicit SourcePixels(const QImage& image)
-        : m_image(image.convertToFormat(QImage::Format_ARGB32))
+        : m_image(IsPlainArgb(image.format()) ? image : image.convertToFormat(QImage::Format_ARGB32))
     {
     }
 
@@ -44,7 +51,9 @@ void ThreadedScale(QImage& tex, int newWidth, int newHeight, bool useBilinear)
 {
     if (tex.isNull())
         return;
-    QImage result(std::max(newWidth, 1), std::max(newHeight, 1), QImage::Format_ARGB32);
+    // Made in the picture's own format where the blend can be written into it as it is.
+    QImage result(std::max(newWidth, 1), std::max(newHeight, 1),
+                  IsPlainArgb(tex.format()) ? tex.format() : QImage::Format_ARGB32);
     if (result.isNull())
         return;
 
@@ -76,7 +85,7 @@ void ThreadedScale(QImage& tex, int newWidth, int newHeight, bool useBilinear)
     workers.clear();
 
     // A palette cannot hold blended colours.
-    tex = tex.colorCount() > 0 ? result : result.convertToFormat(tex.format());
+    tex = tex.colorCount() > 0 || result.format() == tex.format() ? result : result.convertToFormat(tex.format());
 }
 
 } // namespace
