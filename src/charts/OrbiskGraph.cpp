@@ -361,6 +361,23 @@ QString OrbiskGraph::Note() const
     return {};
 }
 
+const std::vector<ChartRun>& OrbiskGraph::Fills() const
+{
+    static const std::vector<ChartRun> none;
+    return none;
+}
+
+const std::vector<ChartRun>& OrbiskGraph::Strokes() const
+{
+    return Fills();
+}
+
+const std::vector<OrbiskGraph_Point>& OrbiskGraph::Points() const
+{
+    static const std::vector<OrbiskGraph_Point> none;
+    return none;
+}
+
 float OrbiskGraph::SweepCover(float time, float delay, float duration)
 {
     if (!(duration > 0))
