@@ -48,6 +48,20 @@ ChartLine MakeLine(QPointF from, QPointF to, float thickness, const QColor& colo
     return line;
 }
 
+std::vector<ChartRun> JoinPieces(const std::vector<ChartLine>& pieces)
+{
+    std::vector<ChartRun> runs;
+    const ChartLine* last = nullptr;
+    for (const ChartLine& piece : pieces) {
+        if (!last || last->set != piece.set || last->color != piece.color || last->thickness != piece.thickness
+            || last->to != piece.from)
+            runs.push_back({piece.color, piece.set, piece.thickness, {piece.from}});
+        runs.back().outline.append(piece.to);
+        last = &piece;
+    }
+    return runs;
+}
+
 OrbiskGraph::OrbiskGraph(QObject* parent)
     : QObject(parent)
 {

@@ -204,6 +204,8 @@ private:
 
 /// The piece from `from` to `to`: its long side, along its own vertical axis, lies on the line between them.
 ChartLine MakeLine(QPointF from, QPointF to, float thickness, const QColor& color, int set);
+/// The lines that `pieces` make: each run of pieces of one set, colour and thickness that continue one another is one.
+std::vector<ChartRun> JoinPieces(const std::vector<ChartLine>& pieces);
 
 /// The bounds' bottom-left corner, in the chart's own terms.
 inline QPointF BoundsMin(float width, float height)

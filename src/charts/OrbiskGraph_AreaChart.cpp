@@ -180,15 +180,7 @@ void OrbiskGraph_AreaChart::JoinRuns()
     }
     if (lastBar)
         m_fills.back().outline.append(QPointF(lastBar->position.x() + lastBar->width, lastBar->position.y()));
-
-    const ChartLine* lastLine = nullptr;
-    for (const ChartLine& line : m_graphLines) {
-        if (!lastLine || lastLine->set != line.set || lastLine->color != line.color
-            || lastLine->thickness != line.thickness || lastLine->to != line.from)
-            m_strokes.push_back({line.color, line.set, line.thickness, {line.from}});
-        m_strokes.back().outline.append(line.to);
-        lastLine = &line;
-    }
+    m_strokes = JoinPieces(m_graphLines);
 }
 
 QVariantList OrbiskGraph_AreaChart::PicturedList() const
