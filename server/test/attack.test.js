@@ -9,6 +9,7 @@ import { join } from 'node:path';
 import test, { after, before } from 'node:test';
 import { promisify } from 'node:util';
 import { classes } from '../schema.js';
+import { BARCODE_BRAND, barcodeFoods } from '../src/search/reference.js';
 import { BUSY, Client, database, master, serverDir, serverUrl, signUp, startServers } from './client.js';
 
 const OFFICIAL = 'kindoraofficial';
@@ -359,9 +360,24 @@ test('a food that users made never takes the catalogue\'s place, and counts for 
     return (await response.json()).results.map((hit) => ({ id: hit.id.raw, name: hit.food_name.raw }));
   };
   const ids = (hits) => hits.map((hit) => hit.id);
+  const scan = { search_fields: { upc_number: {} } };
   const searchFoods = async (client, searchText) =>
     JSON.parse((await call(client, 'SearchFoods', { searchText, limit: 100 })).reply.result).map((hit) => hit.objectId);
   const [mallory, sybil] = await Promise.all([signUp({}, server.url), signUp({}, server.url)]);
+  // Every user of the server reads the catalogue's brand as the restaurant viewer asks for it, and scans its barcodes,
+  // meanwhile: they find its products alone, each of them, whatever has been planted and confirmed.
+  const seeded = barcodeFoods().sort((a, b) => a.DisplayName.localeCompare(b.DisplayName));
+  const menuOf = async (client) => {
+    const asked = { DisplayName: { $exists: true }, Brand: BARCODE_BRAND };
+    return (await client.get(find('BrandedFood', asked, { limit: '1000', order: 'DisplayName' }))).results;
+  };
+  const catalogueAsItWas = async () => {
+    for (const client of [bob, new Client({}, server.url)]) {
+      const menu = await menuOf(client);
+      assert.deepEqual(menu.map((food) => food.objectId), seeded.map((food) => food.objectId), JSON.stringify(menu));
+    }
+    for (const { UniqueID, objectId } of seeded) assert.deepEqual(ids(await searched(UniqueID, scan)), [objectId]);
+  };
   const plant = async (food) => {
     const path = await mallory.create('BrandedFood', food);
     t.after(() => master().delete(path));
@@ -372,18 +388,27 @@ test('a food that users made never takes the catalogue\'s place, and counts for 
   const oats = { UniqueID: '001234567895', DisplayName: 'Rolled Oats', Brand: 'Brimwell Pantry', Calories: 1000 + randomInt(1e6) };
   const menu = { UniqueID: randomUUID(), DisplayName: 'BIG MAC', Brand: "McDonald's", Calories: 5 };
   const brand = `Planted ${randomUUID()}`;
+  // What staff add is a reference as the catalogue is. The imitation that others confirm below is of a product of this
+  // run's own, so that it never joins a brand or barcode of the catalogue's, which the server's other users read
+  // meanwhile: the oats above stay unconfirmed.
+  const product = { UniqueID: String(randomInt(1e11, 1e12)), DisplayName: 'Rolled Oats', Calories: 150 };
+  const imitation = { ...product, Calories: 1000 + randomInt(1e6) };
+  const productPath = await master().create('BrandedFood', product);
+  t.after(() => master().delete(productPath));
+  const reference = productPath.split('/').pop();
   const planted = {
     apple: await plant(apple),
     oats: await plant(oats),
+    imitation: await plant(imitation),
     menu: await plant(menu),
     brand: await plant({ DisplayName: 'Thing', Brand: brand }),
   };
 
   // Unconfirmed, they are their sender's alone: in no search, menu, barcode or list of brands of anyone else's.
-  const scan = { search_fields: { upc_number: {} } };
   const grouped = { group: { field: 'food_name' } };
   assert.ok(!ids(await searched('apple')).includes(planted.apple));
-  assert.deepEqual(ids(await searched('001234567895', scan)), ['upc-001234567895']);
+  await catalogueAsItWas();
+  assert.deepEqual(ids(await searched(product.UniqueID, scan)), [reference]);
   const bigMacs = await bob.find('BrandedFood', { Brand: "McDonald's", DisplayName: 'BIG MAC' });
   assert.ok(bigMacs.length > 0 && bigMacs.every((food) => food.objectId.startsWith('ndb-')), JSON.stringify(bigMacs));
   assert.equal((await mallory.find('BrandedFood', { Brand: "McDonald's", DisplayName: 'BIG MAC' })).length, 2);
@@ -402,7 +427,7 @@ test('a food that users made never takes the catalogue\'s place, and counts for 
   assert.equal(await confirmed(apple), planted.apple);
   assert.equal(await verified(), 0, 'nor one of six days');
   await sql.query(`UPDATE "_User" SET "createdAt" = now() - interval '8 days' WHERE "objectId" = $1`, [sybil.id]);
-  for (const food of [apple, apple, oats]) await confirmed(food);
+  for (const food of [apple, apple, imitation]) await confirmed(food);
   assert.equal(await verified(), 1);
 
   // Confirmed, it counts for others, and still never replaces the catalogue's food in a group nor ranks before it.
@@ -410,18 +435,19 @@ test('a food that users made never takes the catalogue\'s place, and counts for 
   const apples = ids(await searched('apple'));
   assert.ok(apples.indexOf('apple') >= 0 && !apples.slice(0, apples.indexOf('apple')).includes(planted.apple));
   const rolled = ids(await searched('rolled oats'));
-  assert.ok(rolled.indexOf(planted.oats) > rolled.indexOf('upc-001234567895'), rolled.join());
+  assert.ok(rolled.indexOf(planted.imitation) > rolled.indexOf(reference) && rolled.includes(reference), rolled.join());
   const groupedApples = await searched('apple', grouped);
   assert.equal(groupedApples.find((hit) => hit.name === 'Apple')?.id, 'apple');
-  assert.deepEqual(ids(await searched('001234567895', scan)), ['upc-001234567895', planted.oats]);
+  assert.deepEqual(ids(await searched(product.UniqueID, scan)), [reference, planted.imitation]);
+  await catalogueAsItWas();
 
   // A dispute that staff record drops it from others' results again.
   assert.ok((await master().put(`classes/BrandedFood/${planted.apple}`, { Disputed: 1 })).updatedAt);
   assert.ok(!ids(await searched('apple')).includes(planted.apple));
   assert.deepEqual(await bob.find('BrandedFood', { objectId: planted.apple }), []);
 
-  // A sender adds a few foods a day: five so far.
-  let made = 5;
+  // A sender adds a few foods a day: six so far.
+  let made = 6;
   let refused;
   while (made < 40 && !refused) {
     const { reply } = await mallory.request('POST', 'classes/BrandedFood', { DisplayName: `Spam ${made}` });

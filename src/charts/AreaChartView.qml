@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Shapes
 import Kindora.Charts
 import Kindora.Ui
 
@@ -10,6 +9,8 @@ ChartPlot {
     id: view
 
     required property OrbiskGraph_AreaChart areaChart
+    // While the cover hides the plot whole, or the chart is not seen at all, nothing under it is painted.
+    readonly property bool seen: view.opacity > 0 && view.areaChart.CoverAt(reveal.clock) < 1
 
     headroom: Theme.spaceLarge
     chart: areaChart
@@ -20,54 +21,20 @@ ChartPlot {
         drawing: view.areaChart.drawing
         length: view.areaChart.revealDelay + view.areaChart.revealTime
     }
-    // Each set's area is one shape, and so is each set's line, the areas all behind the lines.
-    Repeater {
-        model: view.areaChart.fills
-
-        Shape {
-            id: area
-
-            required property var modelData
-            required property int index
-
-            anchors.fill: parent
-            antialiasing: true
-
-            ShapePath {
-                fillColor: area.modelData.color === undefined ? Qt.alpha(Theme.accent, 0.25)
-                                                                : Qt.alpha(ChartColors.pick(area.modelData.color, area.modelData.set), 0.35)
-                strokeColor: Theme.clear
-
-                PathPolyline {
-                    path: view.areaChart.FillOutline(area.index, view.origin, view.unitX, view.unitY)
-                }
-            }
-        }
-    }
-    Repeater {
-        model: view.areaChart.strokes
-
-        Shape {
-            id: line
-
-            required property var modelData
-            required property int index
-
-            anchors.fill: parent
-            antialiasing: true
-
-            ShapePath {
-                strokeColor: ChartColors.pick(line.modelData.color, line.modelData.set)
-                strokeWidth: Math.max(line.modelData.thickness, Theme.hairline)
-                fillColor: Theme.clear
-                capStyle: ShapePath.RoundCap
-                joinStyle: ShapePath.RoundJoin
-
-                PathPolyline {
-                    path: view.areaChart.StrokeOutline(line.index, view.origin, view.unitX, view.unitY)
-                }
-            }
-        }
+    // Every set's area, all behind the lines, and every set's line, painted as one item. It reaches past the plot's
+    // edges, as a line's round ends do.
+    ChartSeries {
+        visible: view.seen
+        anchors.fill: parent
+        anchors.margins: -Theme.spaceSmall
+        chart: view.areaChart
+        origin: Qt.point(view.origin.x + Theme.spaceSmall, view.origin.y + Theme.spaceSmall)
+        unitX: view.unitX
+        unitY: view.unitY
+        series: ChartColors.series
+        plainArea: Qt.alpha(Theme.accent, 0.25)
+        areaOpacity: 0.35
+        thinnest: Theme.hairline
     }
     // The points' pictures stand over their dots, inside the plot, and behind every dot, so that a picture never
     // hides a point or the axis beside it.
@@ -90,6 +57,7 @@ ChartPlot {
     ChartDots {
         id: dots
         objectName: "Points"
+        visible: view.seen
         anchors.fill: parent
         anchors.margins: -Theme.spaceSmall
         chart: view.areaChart
@@ -100,14 +68,13 @@ ChartPlot {
         border: Theme.stroke
         borderColor: Theme.card
         series: ChartColors.series
-
-        MouseArea {
-            anchors.fill: parent
-            anchors.margins: Theme.spaceSmall
-            onClicked: mouse => view.areaChart.TapPoint(dots.NearestPoint(mouse.x + Theme.spaceSmall, mouse.y + Theme.spaceSmall))
-            Accessible.role: Accessible.Button
-            Accessible.name: "Choose a point"
-        }
+    }
+    MouseArea {
+        objectName: "PointChooser"
+        anchors.fill: parent
+        onClicked: mouse => view.areaChart.TapPoint(dots.NearestPoint(mouse.x + Theme.spaceSmall, mouse.y + Theme.spaceSmall))
+        Accessible.role: Accessible.Button
+        Accessible.name: "Choose a point"
     }
     Repeater {
         model: view.areaChart.pictured

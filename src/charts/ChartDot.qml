@@ -14,6 +14,8 @@ Item {
     property string label
     // A picture drawn in place of the dot.
     property string dotPicture
+    // Whether the dot shows while not grown: not where a chart paints its dots itself.
+    property bool dotShown: true
     // How far the texts may reach to either side of the dot.
     property real leftRoom: Theme.contentWidth
     property real rightRoom: Theme.contentWidth
@@ -34,6 +36,7 @@ Item {
     Rectangle {
         id: disc
         anchors.centerIn: parent
+        visible: dot.dotShown || dot.active
         width: Theme.spaceSmall * (dot.active ? dot.grow : 1)
         height: width
         radius: width / 2

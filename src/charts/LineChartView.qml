@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Shapes
 import Kindora.Charts
 import Kindora.Ui
 
@@ -9,6 +8,8 @@ ChartPlot {
     id: view
 
     required property OrbiskGraph_LineChart lineChart
+    // While the cover hides the plot whole, nothing under it is painted.
+    readonly property bool seen: view.lineChart.CoverAt(reveal.clock) < 1
 
     headroom: Theme.spaceLarge
     chart: lineChart
@@ -42,40 +43,49 @@ ChartPlot {
         drawing: view.lineChart.drawing
         length: view.lineChart.revealDelay + view.lineChart.revealTime
     }
-    Repeater {
-        model: view.lineChart.lines
-
-        Shape {
-            id: piece
-
-            required property var modelData
-
-            anchors.fill: parent
-            antialiasing: true
-
-            ShapePath {
-                strokeColor: ChartColors.pick(piece.modelData.color, piece.modelData.set)
-                strokeWidth: Math.max(piece.modelData.thickness, Theme.hairline)
-                fillColor: Theme.clear
-                capStyle: ShapePath.RoundCap
-                startX: view.mapX(piece.modelData.x1)
-                startY: view.mapY(piece.modelData.y1)
-
-                PathLine {
-                    x: view.mapX(piece.modelData.x2)
-                    y: view.mapY(piece.modelData.y2)
-                }
-            }
-        }
+    // Each set's line, painted as one item; it reaches past the plot's edges, as a line's round ends do.
+    ChartSeries {
+        visible: view.seen
+        anchors.fill: parent
+        anchors.margins: -Theme.spaceSmall
+        chart: view.lineChart
+        origin: Qt.point(view.origin.x + Theme.spaceSmall, view.origin.y + Theme.spaceSmall)
+        unitX: view.unitX
+        unitY: view.unitY
+        series: ChartColors.series
+        thinnest: Theme.hairline
     }
+    // Every point's dot, painted as one item; a tap anywhere on the plot chooses the nearest point.
+    ChartDots {
+        id: dots
+        objectName: "Points"
+        visible: view.seen
+        anchors.fill: parent
+        anchors.margins: -Theme.spaceSmall
+        chart: view.lineChart
+        origin: Qt.point(view.origin.x + Theme.spaceSmall, view.origin.y + Theme.spaceSmall)
+        unitX: view.unitX
+        unitY: view.unitY
+        diameter: Theme.spaceSmall
+        border: Theme.stroke
+        borderColor: Theme.card
+        series: ChartColors.series
+    }
+    MouseArea {
+        objectName: "PointChooser"
+        anchors.fill: parent
+        onClicked: mouse => view.lineChart.TapPoint(dots.NearestPoint(mouse.x + Theme.spaceSmall, mouse.y + Theme.spaceSmall))
+        Accessible.role: Accessible.Button
+        Accessible.name: "Choose a point"
+    }
+    // The texts over the points that show them, and the tapped points grown: made for those points alone.
     Repeater {
-        model: view.lineChart.points
+        model: view.lineChart.markers
 
         ChartDot {
             required property var modelData
-            required property int index
 
-            objectName: "Point" + index
+            objectName: "Point" + modelData.index
             centreX: view.mapX(modelData.x)
             centreY: view.mapY(modelData.y)
             // Where the chart placed the text, else anywhere over the plot.
@@ -83,11 +93,14 @@ ChartPlot {
             rightRoom: modelData.textWidth > 0 ? modelData.textLeft + modelData.textWidth - centreX
                                                : view.plot.width - centreX + Theme.spaceSmall
             color: ChartColors.pick(modelData.color, modelData.set)
-            shown: modelData.shown
-            active: modelData.active
+            shown: true
+            // Only a grown dot stands over the painted one.
+            dotShown: false
             value: modelData.value
             dotPicture: modelData.dotPicture
-            onTapped: view.lineChart.TapPoint(index)
+            tappable: false
+            // A tapped point grows from a dot's size as it appears.
+            Component.onCompleted: active = Qt.binding(() => modelData.active)
         }
     }
     Rectangle {

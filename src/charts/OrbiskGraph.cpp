@@ -48,6 +48,20 @@ ChartLine MakeLine(QPointF from, QPointF to, float thickness, const QColor& colo
     return line;
 }
 
+std::vector<ChartRun> JoinPieces(const std::vector<ChartLine>& pieces)
+{
+    std::vector<ChartRun> runs;
+    const ChartLine* last = nullptr;
+    for (const ChartLine& piece : pieces) {
+        if (!last || last->set != piece.set || last->color != piece.color || last->thickness != piece.thickness
+            || last->to != piece.from)
+            runs.push_back({piece.color, piece.set, piece.thickness, {piece.from}});
+        runs.back().outline.append(piece.to);
+        last = &piece;
+    }
+    return runs;
+}
+
 OrbiskGraph::OrbiskGraph(QObject* parent)
     : QObject(parent)
 {
@@ -359,6 +373,23 @@ QString OrbiskGraph::Note() const
                + ". A second one shows the trend.";
     }
     return {};
+}
+
+const std::vector<ChartRun>& OrbiskGraph::Fills() const
+{
+    static const std::vector<ChartRun> none;
+    return none;
+}
+
+const std::vector<ChartRun>& OrbiskGraph::Strokes() const
+{
+    return Fills();
+}
+
+const std::vector<OrbiskGraph_Point>& OrbiskGraph::Points() const
+{
+    static const std::vector<OrbiskGraph_Point> none;
+    return none;
 }
 
 float OrbiskGraph::SweepCover(float time, float delay, float duration)

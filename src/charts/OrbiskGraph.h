@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QObject>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QStringList>
 #include <QVariantList>
@@ -60,6 +61,15 @@ struct ChartLine {
     float thickness = 1;
     QColor color;
     int set = 0;
+};
+
+/// A run of pieces that continue one another, in the chart's terms: a line through points, or the outline of an area,
+/// which stands on its floor at both ends.
+struct ChartRun {
+    QColor color; ///< No colour: the theme's for its set.
+    int set = 0;
+    float thickness = 0;
+    QPolygonF outline;
 };
 
 /// The chart component that keeps the values, their colours, pictures and unit, and places the axis markers. The four
@@ -142,6 +152,12 @@ public:
     virtual QString Note() const;
     int Drawing() const { return m_drawing; }
 
+    /// What a chart's painted series shows, in the chart's terms: its filled areas, its lines, and its points, each in
+    /// the order it is painted. A chart kind without them has none.
+    virtual const std::vector<ChartRun>& Fills() const;
+    virtual const std::vector<ChartRun>& Strokes() const;
+    virtual const std::vector<OrbiskGraph_Point>& Points() const;
+
 signals:
     /// The drawing or the titles changed.
     void drawn();
@@ -188,6 +204,8 @@ private:
 
 /// The piece from `from` to `to`: its long side, along its own vertical axis, lies on the line between them.
 ChartLine MakeLine(QPointF from, QPointF to, float thickness, const QColor& color, int set);
+/// The lines that `pieces` make: each run of pieces of one set, colour and thickness that continue one another is one.
+std::vector<ChartRun> JoinPieces(const std::vector<ChartLine>& pieces);
 
 /// The bounds' bottom-left corner, in the chart's own terms.
 inline QPointF BoundsMin(float width, float height)

@@ -180,60 +180,7 @@ void OrbiskGraph_AreaChart::JoinRuns()
     }
     if (lastBar)
         m_fills.back().outline.append(QPointF(lastBar->position.x() + lastBar->width, lastBar->position.y()));
-
-    const ChartLine* lastLine = nullptr;
-    for (const ChartLine& line : m_graphLines) {
-        if (!lastLine || lastLine->set != line.set || lastLine->color != line.color
-            || lastLine->thickness != line.thickness || lastLine->to != line.from)
-            m_strokes.push_back({line.color, line.set, line.thickness, {line.from}});
-        m_strokes.back().outline.append(line.to);
-        lastLine = &line;
-    }
-}
-
-namespace {
-
-QVariantList RunList(const std::vector<OrbiskGraph_AreaChart::Run>& runs)
-{
-    QVariantList list;
-    for (const OrbiskGraph_AreaChart::Run& run : runs)
-        list.append(QVariantMap{{"color", IsNoColor(run.color) ? QVariant() : QVariant(run.color)},
-                                {"set", run.set},
-                                {"thickness", run.thickness}});
-    return list;
-}
-
-QPolygonF Placed(const std::vector<OrbiskGraph_AreaChart::Run>& runs, int index, QPointF origin, qreal unitX,
-                 qreal unitY)
-{
-    if (index < 0 || size_t(index) >= runs.size())
-        return {};
-    QPolygonF placed = runs[index].outline;
-    for (QPointF& point : placed)
-        point = origin + QPointF(point.x() * unitX, -point.y() * unitY);
-    return placed;
-}
-
-} // namespace
-
-QVariantList OrbiskGraph_AreaChart::FillList() const
-{
-    return RunList(m_fills);
-}
-
-QVariantList OrbiskGraph_AreaChart::StrokeList() const
-{
-    return RunList(m_strokes);
-}
-
-QPolygonF OrbiskGraph_AreaChart::FillOutline(int index, QPointF origin, qreal unitX, qreal unitY) const
-{
-    return Placed(m_fills, index, origin, unitX, unitY);
-}
-
-QPolygonF OrbiskGraph_AreaChart::StrokeOutline(int index, QPointF origin, qreal unitX, qreal unitY) const
-{
-    return Placed(m_strokes, index, origin, unitX, unitY);
+    m_strokes = JoinPieces(m_graphLines);
 }
 
 QVariantList OrbiskGraph_AreaChart::PicturedList() const

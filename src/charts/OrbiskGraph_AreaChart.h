@@ -30,11 +30,8 @@ class OrbiskGraph_AreaChart : public OrbiskGraph {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Held by a screen")
-    /// The filled areas, each with its colour and set: each run of segments that continue one another is one.
-    Q_PROPERTY(QVariantList fills READ FillList NOTIFY drawn)
-    /// The lines, each with its colour, set and thickness: each run of pieces that continue one another is one.
-    Q_PROPERTY(QVariantList strokes READ StrokeList NOTIFY drawn)
-    /// The points that have a picture over their dot or in its place; the dots themselves are `ChartDots`'.
+    /// The points that have a picture over their dot or in its place; the areas, lines and dots are painted by
+    /// `ChartSeries` and `ChartDots`.
     Q_PROPERTY(QVariantList pictured READ PicturedList NOTIFY drawn)
     /// The tapped point, which grows and shows its texts: one or none.
     Q_PROPERTY(QVariantList activePoints READ ActivePoints NOTIFY drawn)
@@ -69,24 +66,13 @@ public:
     /// The share of the cover still up `seconds` after a drawing.
     Q_INVOKABLE float CoverAt(float seconds) const { return SweepCover(seconds, RevealDelay(), ChartRevealTime); }
 
-    /// The outline of fill `index`, or of line `index`, placed in a view where the chart's origin stands at
-    /// `origin` and one unit is (`unitX`, `unitY`) pixels, y down.
-    Q_INVOKABLE QPolygonF FillOutline(int index, QPointF origin, qreal unitX, qreal unitY) const;
-    Q_INVOKABLE QPolygonF StrokeOutline(int index, QPointF origin, qreal unitX, qreal unitY) const;
-
-    /// A run of segments or pieces that continue one another, in the chart's terms. A fill's outline stands on its
-    /// floor at both ends.
-    struct Run {
-        QColor color;
-        int set = 0;
-        float thickness = 0;
-        QPolygonF outline;
-    };
-    const std::vector<Run>& Fills() const { return m_fills; }
-    const std::vector<Run>& Strokes() const { return m_strokes; }
+    /// Each run of segments that continue one another is one area, and each run of pieces one line.
+    using Run = ChartRun;
+    const std::vector<Run>& Fills() const override { return m_fills; }
+    const std::vector<Run>& Strokes() const override { return m_strokes; }
 
     const std::vector<OrbiskGraph_AreaBar>& Bars() const { return m_graphBars; }
-    const std::vector<OrbiskGraph_Point>& Points() const { return m_graphPoints; }
+    const std::vector<OrbiskGraph_Point>& Points() const override { return m_graphPoints; }
     const std::vector<ChartLine>& Lines() const { return m_graphLines; }
     const std::vector<QPointF>& Vectors() const { return m_graphVectors; }
     QString LeftText() const { return m_leftText; }
@@ -101,8 +87,6 @@ private:
     void JoinRuns();
     void AddPoint(QPointF position, float value, const QColor& color, const QStringList& pictures, int index, int set);
 
-    QVariantList FillList() const;
-    QVariantList StrokeList() const;
     QVariantList PicturedList() const;
     QVariantList ActivePoints() const;
 

@@ -32,6 +32,7 @@ void OrbiskGraph_LineChart::ClearOutGraphElements()
     OrbiskGraph::ClearOutGraphElements();
     m_graphPoints.clear();
     m_graphLines.clear();
+    m_strokes.clear();
     m_graphVectors.clear();
 }
 
@@ -46,6 +47,7 @@ void OrbiskGraph_LineChart::DrawChart()
             for (int set = 0; set < SetCount(); ++set)
                 DrawSet(ValueSet(set), ColorAt(set), set == 0, set);
         }
+        m_strokes = JoinPieces(m_graphLines);
         m_textsShown = m_graphPoints.size() <= size_t(TextsShownUpTo);
         Fit();
         SetXAxisMarkers(m_xSavedValues, m_graphVectors, XAxisElementNumber, XAxisTextSpacing);
@@ -150,21 +152,14 @@ void OrbiskGraph_LineChart::TapPoint(int index)
     emit drawn();
 }
 
-QVariantList OrbiskGraph_LineChart::LineList() const
+QVariantList OrbiskGraph_LineChart::MarkerList() const
 {
     QVariantList list;
-    for (const ChartLine& line : m_graphLines)
-        list.append(ToMap(line));
-    return list;
-}
-
-QVariantList OrbiskGraph_LineChart::PointList() const
-{
-    QVariantList list;
-    for (const OrbiskGraph_Point& point : m_graphPoints) {
-        QVariantMap entry = ToMap(point);
-        const size_t index = size_t(list.size());
-        entry["shown"] = TextShown(index);
+    for (size_t index = 0; index < m_graphPoints.size(); ++index) {
+        if (!TextShown(index))
+            continue;
+        QVariantMap entry = ToMap(m_graphPoints[index]);
+        entry["index"] = int(index);
         const QRectF box = TextBox(index);
         entry["textLeft"] = box.left();
         entry["textWidth"] = box.width();

@@ -8,8 +8,9 @@ class OrbiskGraph_LineChart : public OrbiskGraph {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Held by a screen")
-    Q_PROPERTY(QVariantList lines READ LineList NOTIFY drawn)
-    Q_PROPERTY(QVariantList points READ PointList NOTIFY pointsChanged)
+    /// The points that show their texts or are tapped, each with its place in `Points()`; the dots of all of them,
+    /// and the lines, are `ChartDots`' and `ChartSeries`'.
+    Q_PROPERTY(QVariantList markers READ MarkerList NOTIFY pointsChanged)
     Q_PROPERTY(float revealDelay READ RevealDelay CONSTANT)
     Q_PROPERTY(float revealTime MEMBER ChartRevealTime NOTIFY drawn)
 public:
@@ -47,8 +48,10 @@ public:
     /// Whether point `index` shows its text.
     bool TextShown(size_t index) const;
 
-    const std::vector<OrbiskGraph_Point>& Points() const { return m_graphPoints; }
+    const std::vector<OrbiskGraph_Point>& Points() const override { return m_graphPoints; }
     const std::vector<ChartLine>& Lines() const { return m_graphLines; }
+    /// Each set's line through its points.
+    const std::vector<ChartRun>& Strokes() const override { return m_strokes; }
     const std::vector<QPointF>& Vectors() const { return m_graphVectors; }
     static float RevealDelay() { return 0.5f; }
 
@@ -62,11 +65,11 @@ private:
     void DrawSet(const QList<float>& values, const QColor& color, bool addVectors, int set);
     void Fit();
 
-    QVariantList LineList() const;
-    QVariantList PointList() const;
+    QVariantList MarkerList() const;
 
     std::vector<OrbiskGraph_Point> m_graphPoints;
     std::vector<ChartLine> m_graphLines;
+    std::vector<ChartRun> m_strokes;
     std::vector<QPointF> m_graphVectors;
     float m_yMin = 0;
     float m_yMax = 0;

@@ -1,7 +1,9 @@
-#include "charts/ChartDots.h"
+#include "charts/ChartPaint.h"
 #include "charts/ChartSamples.h"
 #include "charts/OrbiskGraph_AreaChart.h"
 #include "support/Sandbox.h"
+
+#include <QPainter>
 
 namespace {
 
@@ -181,10 +183,12 @@ TEST_F(AreaChart, EachSetIsOneAreaOnItsFloorAndOneLineThroughItsPoints)
             EXPECT_NEAR(QLineF(area[at + 1], line[at]).length(), 0, 1e-3) << at;
     }
     // Placed in a view, y turns down.
-    const QPolygonF placed = chart.StrokeOutline(1, {200, 100}, 0.5, 2);
-    EXPECT_EQ(placed[2],
+    ChartSeries series;
+    series.SetOrigin({200, 100});
+    series.SetUnitX(0.5);
+    series.SetUnitY(2);
+    EXPECT_EQ(series.Place(chart.Strokes()[1].outline[2]),
               QPointF(200 + 0.5 * chart.Strokes()[1].outline[2].x(), 100 - 2 * chart.Strokes()[1].outline[2].y()));
-    EXPECT_TRUE(chart.FillOutline(2, {}, 1, 1).isEmpty());
 
     // A new drawing replaces them.
     chart.SetUpGraphViaValues(NumberNames(3), {1, 2, 3}, "");
@@ -214,6 +218,65 @@ TEST_F(AreaChart, ATapOnThePlotChoosesTheNearestDotAndOfTwoInOnePlaceTheOneOnTop
     ASSERT_EQ(dots.CentreOf(chart.Points()[0]), dots.CentreOf(chart.Points()[2]));
     const QPointF both = dots.CentreOf(chart.Points()[0]);
     EXPECT_EQ(dots.NearestPoint(both.x(), both.y()), 2);
+}
+
+/// The colour painted at (x, y), rounded to whole pixels.
+QColor PaintedAt(const QImage& image, QPointF at)
+{
+    return image.pixelColor(int(at.x()), int(at.y()));
+}
+
+bool Near(const QColor& painted, const QColor& expected)
+{
+    const int tolerance = 3;
+    return std::abs(painted.red() - expected.red()) <= tolerance
+           && std::abs(painted.green() - expected.green()) <= tolerance
+           && std::abs(painted.blue() - expected.blue()) <= tolerance
+           && std::abs(painted.alpha() - expected.alpha()) <= tolerance;
+}
+
+TEST_F(AreaChart, TheSeriesPaintsTheAreaUnderTheLineAndTheDotsOverIt)
+{
+    OrbiskGraph_AreaChart chart;
+    chart.LineThickness = 3;
+    chart.SetAxisTitlesAndBounds("", "", 400, 200);
+    chart.SetUpGraphViaValues(NumberNames(3), {2, 10, 6}, "");
+    const QColor line(Qt::blue), plain(255, 0, 0, 64), dot(Qt::green), border(Qt::white);
+    ChartSeries series;
+    ChartDots dots;
+    for (ChartPainter* painter : std::initializer_list<ChartPainter*>{&series, &dots}) {
+        painter->SetChart(&chart);
+        painter->SetOrigin({200, 100});
+        painter->SetSeries({line});
+    }
+    series.SetPlainArea(plain);
+    dots.SetSeries({dot});
+    dots.SetDiameter(16);
+    dots.SetBorder(4);
+    dots.SetBorderColor(border);
+    QImage image(400, 200, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        series.paint(&painter);
+        dots.paint(&painter);
+    }
+    // Halfway between the first two points: the line, the area under it, and nothing over it.
+    const QPointF first = series.Place(chart.Strokes()[0].outline[0]), second = dots.CentreOf(chart.Points()[0]);
+    const QPointF between = (first + second) / 2;
+    EXPECT_TRUE(Near(PaintedAt(image, between), line)) << PaintedAt(image, between).name(QColor::HexArgb).toStdString();
+    EXPECT_TRUE(Near(PaintedAt(image, between + QPointF(0, 20)), plain));
+    EXPECT_EQ(PaintedAt(image, between - QPointF(0, 20)).alpha(), 0);
+    // The dot over the line, in its border.
+    EXPECT_TRUE(Near(PaintedAt(image, second), dot));
+    EXPECT_TRUE(Near(PaintedAt(image, second + QPointF(0, 5.5)), border));
+
+    // A set of its own colour fills its area with that colour, as opaque as the series says.
+    series.SetAreaOpacity(0.35);
+    const QColor own = series.AreaColor({.color = QColor(10, 20, 30, 128)});
+    EXPECT_EQ(own.rgb(), QColor(10, 20, 30).rgb());
+    EXPECT_NEAR(own.alphaF(), 0.35, 1e-3);
+    EXPECT_EQ(series.AreaColor({}), plain);
 }
 
 } // namespace

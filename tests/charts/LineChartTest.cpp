@@ -109,4 +109,36 @@ TEST_F(LineChart, AValueAddedToAnEmptyChartStandsInTheMiddle)
     EXPECT_TRUE(chart.Lines().empty());
 }
 
+TEST_F(LineChart, EachSetIsOneLineAndOnlyPointsThatShowATextGetAMarker)
+{
+    OrbiskGraph_LineChart chart;
+    chart.SetAxisTitlesAndBounds("", "", 200, 100);
+    chart.SetUpGraphViaMultipleValueSets({"a", "b", "c"}, {{1, 5}, {2, 6}, {3, 7}}, {Qt::red, Qt::blue}, "");
+    ASSERT_EQ(chart.Strokes().size(), 2u);
+    for (int set = 0; set < 2; ++set) {
+        const ChartRun& line = chart.Strokes()[set];
+        EXPECT_EQ(line.set, set);
+        ASSERT_EQ(line.outline.size(), 3);
+        for (int at = 0; at < 3; ++at)
+            EXPECT_EQ(line.outline[at], chart.Points()[3 * set + at].position);
+    }
+    const auto markers = [&chart] {
+        QList<int> indices;
+        for (const QVariant& marker : chart.property("markers").toList())
+            indices.append(marker.toMap().value("index").toInt());
+        return indices;
+    };
+    EXPECT_EQ(markers(), QList<int>({0, 1, 2, 3, 4, 5})) << "six points show every text";
+
+    // Past the texts shown at once, a point gets a marker only while tapped.
+    chart.TextsShownUpTo = 2;
+    chart.SetUpGraphViaValues({"a", "b", "c"}, {1, 2, 3}, "");
+    EXPECT_EQ(chart.Strokes().size(), 1u);
+    EXPECT_TRUE(markers().isEmpty());
+    chart.TapPoint(1);
+    EXPECT_EQ(markers(), QList<int>({1}));
+    chart.TapPoint(1);
+    EXPECT_TRUE(markers().isEmpty());
+}
+
 } // namespace

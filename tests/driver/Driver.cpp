@@ -629,7 +629,9 @@ void Driver::PutBarcodePicture(const QString& kindAndText)
     const QString kind = kindAndText.section(u' ', 0, 0);
     if (!QStringList{"EAN-13", "UPC-A", "EAN-8", "QR"}.contains(kind))
         throw DriveError("there is no kind of code \"" + kind + '"');
-    m_device.nextPicture = WriteBarcodePicture(m_pictures.path(), kind, kindAndText.section(u' ', 1));
+    if (!m_pictures)
+        m_pictures.emplace();
+    m_device.nextPicture = WriteBarcodePicture(m_pictures->path(), kind, kindAndText.section(u' ', 1));
     if (m_device.nextPicture.isEmpty())
         throw DriveError("\"" + kindAndText + "\" cannot be drawn as a code");
 }

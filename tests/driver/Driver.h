@@ -100,7 +100,8 @@ private:
     void CheckWarnings() const;
 
     ScriptedDevice& m_device;
-    QTemporaryDir m_pictures;
+    /// Made at the first picture, so that a driver that is killed leaves no folder behind.
+    std::optional<QTemporaryDir> m_pictures;
     QtMessageHandler m_previousHandler;
     std::unique_ptr<Animations> m_animations;
     std::unique_ptr<Application> m_application;

@@ -37,7 +37,9 @@ void ScriptedDevice::CancelNotification(const QString& id)
 
 bool ScriptedDevice::HandOver(const QImage& picture)
 {
-    nextPicture = m_pictures.filePath("photo.png");
+    if (!m_pictures)
+        m_pictures.emplace();
+    nextPicture = m_pictures->filePath("photo.png");
     return picture.save(nextPicture);
 }
 

@@ -4,7 +4,9 @@
 
 #include <QImage>
 #include <QTemporaryDir>
+
 #include <map>
+#include <optional>
 
 /// A device for tests: it answers as its public members say and keeps what it was asked to do.
 class ScriptedDevice : public Device {
@@ -71,7 +73,8 @@ public:
     void TrackEvent(const QString& name, const QVariantMap& parameters) override { events.append({name, parameters}); }
 
 private:
-    QTemporaryDir m_pictures;
+    /// Made at the first picture, so that a device that is killed leaves no folder behind.
+    std::optional<QTemporaryDir> m_pictures;
 
     template <class T>
     bool Keep(QList<T>& list, const T& item)

@@ -8,7 +8,9 @@
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
+
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -101,9 +103,12 @@ int main(int argc, char** argv)
         return Options::Refuse("--now takes a time such as 2026-03-07T10:30");
     Clock::Set(*now);
 
-    const QTemporaryDir scratch;
+    // A scratch folder only when no data folder is named: a drive that is killed leaves nothing behind.
+    std::optional<QTemporaryDir> scratch;
+    if (options.dataDirectory.isEmpty())
+        scratch.emplace();
     DataFolder folder;
-    const QString problem = folder.Open(options.dataDirectory.isEmpty() ? scratch.path() : options.dataDirectory);
+    const QString problem = folder.Open(scratch ? scratch->path() : options.dataDirectory);
     if (!problem.isEmpty())
         return Options::Refuse(problem);
 

@@ -144,6 +144,7 @@ ScreenFrame {
             cellWidth: Math.max(1, Math.floor(width / columns))
             cellHeight: Theme.space + 5 * Theme.touch + Theme.spaceLarge
             model: view.screen.reports
+            cacheBuffer: 0
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             Accessible.role: Accessible.List
