@@ -36,15 +36,28 @@ Pressable {
             anchors.fill: parent
             spacing: Theme.space
 
-            Glyph {
-                visible: name !== ""
-                name: control.glyph
-                color: control.destructive ? Theme.danger : Theme.accent
+            // What a row may lead with or end in is made only for a row that shows it: most rows show neither.
+            Loader {
+                visible: active
+                active: control.glyph !== ""
+
+                // qmllint disable unqualified
+                sourceComponent: Glyph {
+                    name: control.glyph
+                    color: control.destructive ? Theme.danger : Theme.accent
+                }
+                // qmllint enable unqualified
             }
-            Picture {
-                visible: String(source) !== ""
-                source: control.picture
-                size: Theme.pictureSmall
+            Loader {
+                visible: active
+                active: String(control.picture) !== ""
+
+                // qmllint disable unqualified
+                sourceComponent: Picture {
+                    source: control.picture
+                    size: Theme.pictureSmall
+                }
+                // qmllint enable unqualified
             }
             Column {
                 id: titles
@@ -79,10 +92,14 @@ Pressable {
                 id: extras
                 visible: children.length > 0
             }
-            Glyph {
-                visible: control.chevron
-                name: "chevron-right"
-                color: Theme.faint
+            Loader {
+                visible: active
+                active: control.chevron
+
+                sourceComponent: Glyph {
+                    name: "chevron-right"
+                    color: Theme.faint
+                }
             }
         }
     }
