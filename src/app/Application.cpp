@@ -3,6 +3,7 @@
 #include "app/Scenes.h"
 #include "base/AppInfo.h"
 #include "device/Device.h"
+#include "engine/SteppedFrames.h"
 #include "ui/theme/Artwork.h"
 #include "ui/theme/TextStyles.h"
 
@@ -29,7 +30,9 @@ Application::Application(QSize size)
     m_window->resize(size);
     m_window->show();
 
-    PrepareTextStylesAfterStart(m_engine);
+    // Stepped frames are the tests', for which it would only cost time.
+    if (!FramesAreStepped())
+        PrepareTextStylesAfterStart(m_engine);
 
     for (const auto resized : {&QWindow::widthChanged, &QWindow::heightChanged})
         connect(m_window.get(), resized, this, [this] { Device::Instance().SetScreenSize(m_window->size()); });

@@ -170,6 +170,8 @@ void FrameLoop::RunFrame()
     m_slept = !WantsFrame();
     m_inFrame = false;
     Reschedule();
+    if (m_slept)
+        emit wentStill();
 }
 
 void FrameLoop::Reschedule()

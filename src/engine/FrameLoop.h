@@ -73,6 +73,9 @@ public:
 
 signals:
     void pausedChanged(bool paused);
+    /// A frame has ended that nothing waits to follow: the app is still until the next delayed call, or the next event
+    /// that asks for a frame.
+    void wentStill();
 
 private:
     using EntryPtr = std::shared_ptr<DelayedCall::Entry>;

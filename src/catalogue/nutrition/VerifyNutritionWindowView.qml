@@ -85,6 +85,8 @@ ScreenFrame {
             snapMode: ListView.SnapOneItem
             boundsBehavior: Flickable.StopAtBounds
             clip: true
+            // Cards are made as they come into view: those made ahead would only delay the first frame.
+            cacheBuffer: 0
             model: view.screen.cards
             onCurrentIndexChanged: view.reportScroll()
             onCountChanged: view.reportScroll()
@@ -122,7 +124,7 @@ ScreenFrame {
                 onClicked: card.Tapped()
 
                 contentItem: Item { // qmllint disable deferred-property-id
-                    implicitHeight: cardButton.card.blank ? blank.implicitHeight : facts.implicitHeight
+                    implicitHeight: facts.implicitHeight
 
                     NutritionLabelView {
                         id: facts
@@ -131,30 +133,32 @@ ScreenFrame {
                         label: cardButton.card.label
                         sugarAlcoholShown: !cardButton.card.blank && cardButton.card.label.sugarAlcohol !== "0"
                     }
-                    Card {
-                        id: blank
-                        width: parent.width
-                        height: parent.height
-                        visible: cardButton.card.blank
-                        implicitHeight: facts.implicitHeight
+                    // Only the blank card has its cover, as tall as a label.
+                    Repeater {
+                        model: cardButton.card.blank ? 1 : 0
 
-                        Item {
-                            Layout.fillHeight: true
-                        }
-                        Glyph {
-                            Layout.alignment: Qt.AlignHCenter
-                            name: "square-pen"
-                            size: Theme.pictureSmall
-                            color: Theme.accent
-                        }
-                        Label {
-                            Layout.fillWidth: true
-                            text: "None of these? Enter the values from the package."
-                            wrap: true
-                            horizontalAlignment: Text.AlignHCenter
-                        }
-                        Item {
-                            Layout.fillHeight: true
+                        Card {
+                            width: facts.width
+                            height: cardButton.availableHeight
+
+                            Item {
+                                Layout.fillHeight: true
+                            }
+                            Glyph {
+                                Layout.alignment: Qt.AlignHCenter
+                                name: "square-pen"
+                                size: Theme.pictureSmall
+                                color: Theme.accent
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                text: "None of these? Enter the values from the package."
+                                wrap: true
+                                horizontalAlignment: Text.AlignHCenter
+                            }
+                            Item {
+                                Layout.fillHeight: true
+                            }
                         }
                     }
                 }

@@ -74,16 +74,22 @@ Dialog {
                 horizontalAlignment: Text.AlignHCenter
             }
         }
+        // Only the month's dates are made: the weeks' cells before its first and after its last stay empty.
         Repeater {
-            model: view.cells.length
+            id: dates
+
+            readonly property int lead: Math.max(0, view.cells.findIndex(cell => cell.number > 0))
+
+            model: view.cells.filter(cell => cell.number > 0).length
 
             CalendarDay {
                 required property int index
+                readonly property int place: dates.lead + index
 
-                x: Math.round(index % 7 * grid.cellWidth)
-                y: Theme.spaceLarge + Math.floor(index / 7) * Theme.touch
+                x: Math.round(place % 7 * grid.cellWidth)
+                y: Theme.spaceLarge + Math.floor(place / 7) * Theme.touch
                 width: Math.round(grid.cellWidth)
-                cell: view.cells[index] ?? view.cells[0]
+                cell: view.cells[place] ?? view.cells[0]
                 onClicked: view.screen.Tapped(cell.number)
             }
         }

@@ -80,7 +80,8 @@ Pressable {
                     text: track.bar.name + " " + track.bar.figure
                     size: Theme.textSmall
                     muted: true
-                    fontSizeMode: Text.HorizontalFit
+                    // Fitting lays the text out again and again: only a caption wider than its share shrinks.
+                    fontSizeMode: barRow.needs[track.index] > width ? Text.HorizontalFit : Text.FixedSize
                     minimumPixelSize: Theme.textSmallest
                 }
                 Rectangle {

@@ -37,10 +37,22 @@ ScreenFrame {
         delegate: SwipeMenuCard {
             id: card
 
+            // A page is made as it comes next to the one in view, and kept from then on.
             Loader {
+                readonly property bool near: Math.abs(card.index - view.screen.pages.currentIndex) <= 1
+
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                active: false
                 sourceComponent: pages.all[card.index]
+                onNearChanged: {
+                    if (near)
+                        active = true;
+                }
+                Component.onCompleted: {
+                    if (near)
+                        active = true;
+                }
             }
         }
     }

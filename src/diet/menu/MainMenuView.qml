@@ -141,45 +141,56 @@ ScreenFrame {
                         onClicked: view.screen.PushContact()
                     }
                 }
-                SectionTitle {
-                    visible: more.visible
-                    text: "More from Us"
-                }
-                RowCard {
-                    id: more
-                    objectName: "LinkButtonGrid"
-                    visible: view.hasWebLinks || view.screen.appLinks.length > 0
+                // Made only while it has something to show. Loaded, so not bound: see kindora_lint_qml in
+                // cmake/Kindora.cmake.
+                Loader {
+                    Layout.fillWidth: true
+                    visible: active
+                    active: view.hasWebLinks || view.screen.appLinks.length > 0
 
-                    WebRow {
-                        visible: view.screen.hasRecipeBlog
-                        text: "Recipe Blog"
-                        glyph: "chef-hat"
-                        onClicked: view.screen.OpenRecipeBlog()
-                    }
-                    WebRow {
-                        visible: view.screen.hasHandbook
-                        text: "Handbook"
-                        glyph: "book-open"
-                        divider: y > 0
-                        onClicked: view.screen.OpenHandbook()
-                    }
-                    WebRow {
-                        visible: view.screen.hasPlumfall
-                        text: "Play Plumfall"
-                        glyph: "gamepad-2"
-                        divider: y > 0
-                        onClicked: view.screen.DownloadPlumfall()
-                    }
-                    Repeater {
-                        model: view.screen.appLinks
+                    // qmllint disable unqualified
+                    sourceComponent: ColumnLayout {
+                        spacing: Theme.space
 
-                        LinkButtonView {
-                            required property LinkButton modelData
+                        SectionTitle {
+                            text: "More from Us"
+                        }
+                        RowCard {
+                            objectName: "LinkButtonGrid"
 
-                            link: modelData
-                            divider: y > 0
+                            WebRow {
+                                visible: view.screen.hasRecipeBlog
+                                text: "Recipe Blog"
+                                glyph: "chef-hat"
+                                onClicked: view.screen.OpenRecipeBlog()
+                            }
+                            WebRow {
+                                visible: view.screen.hasHandbook
+                                text: "Handbook"
+                                glyph: "book-open"
+                                divider: y > 0
+                                onClicked: view.screen.OpenHandbook()
+                            }
+                            WebRow {
+                                visible: view.screen.hasPlumfall
+                                text: "Play Plumfall"
+                                glyph: "gamepad-2"
+                                divider: y > 0
+                                onClicked: view.screen.DownloadPlumfall()
+                            }
+                            Repeater {
+                                model: view.screen.appLinks
+
+                                LinkButtonView {
+                                    required property LinkButton modelData
+
+                                    link: modelData
+                                    divider: y > 0
+                                }
+                            }
                         }
                     }
+                    // qmllint enable unqualified
                 }
                 RowCard {
                     ListRow {

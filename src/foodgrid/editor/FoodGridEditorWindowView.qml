@@ -42,6 +42,8 @@ ScreenFrame {
         cellHeight: 21 * Theme.unit
         model: view.screen.rows
         clip: true
+        // Rows are cheap to reuse, and those made ahead would only delay the first frame.
+        cacheBuffer: 0
         reuseItems: true
         boundsBehavior: Flickable.DragOverBounds
         T.ScrollBar.vertical: ScrollIndicator {}

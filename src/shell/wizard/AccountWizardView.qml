@@ -33,25 +33,9 @@ ScreenFrame {
             }
         }
     }
-    UserInfoPage {
-        objectName: "WizardPanelUserInfo"
-        visible: view.screen.page === AccountWizard.UserInfo
+    WizardPages {
+        anchors.fill: parent
         screen: view.screen
-    }
-    SelectDietPage {
-        objectName: "WizardPanelSelectDiet"
-        visible: view.screen.page === AccountWizard.SelectDiet
-        screen: view.screen
-    }
-    ExerciseLevelPage {
-        objectName: "WizardPanelExerciseLevel"
-        visible: view.screen.page === AccountWizard.ExerciseLevel
-        screen: view.screen
-    }
-    GoalSetupPage {
-        objectName: "WizardPanelGoalSetup"
-        visible: view.screen.page === AccountWizard.GoalSetup
-        calories: view.screen.calories
     }
 
     footer: Button {
