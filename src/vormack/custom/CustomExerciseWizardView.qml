@@ -78,265 +78,293 @@ ScreenFrame {
         onClicked: view.screen.ChangeExerciseValue(kind)
     }
 
+    // Only the page that shows is made.
     ScrollColumn {
         anchors.fill: parent
         maximumWidth: Theme.dialogWidth
         spacing: Theme.space
 
         // The icon.
-        ColumnLayout {
-            objectName: "SelectIconPage"
-            Layout.fillWidth: true
-            visible: view.page === "SelectIconPage"
-            spacing: Theme.space
+        Repeater {
+            model: view.page === "SelectIconPage" ? 1 : 0
 
-            Heading {
-                text: "Pick an icon"
-            }
-            Advice {
-                text: "It marks your exercise in your plans and sessions."
-            }
-            Pressable {
-                objectName: "IconButton"
-                Layout.alignment: Qt.AlignHCenter
-                implicitWidth: Theme.pictureHero + Theme.spaceLarge
-                implicitHeight: implicitWidth
-                radius: Theme.radius
-                color: Theme.card
-                text: "Change icon"
-                onClicked: view.screen.SetupExerciseIcon()
+            ColumnLayout {
+                objectName: "SelectIconPage"
+                Layout.fillWidth: true
+                spacing: Theme.space
 
-                Picture {
-                    objectName: "IconImage"
-                    anchors.centerIn: parent
-                    source: view.screen.icon
-                    size: Theme.pictureHero
+                Heading {
+                    text: "Pick an icon"
                 }
-            }
-            Button {
-                Layout.alignment: Qt.AlignHCenter
-                kind: Button.Plain
-                text: "Change Icon"
-                glyph: "image"
-                onClicked: view.screen.SetupExerciseIcon()
+                Advice {
+                    text: "It marks your exercise in your plans and sessions."
+                }
+                Pressable {
+                    objectName: "IconButton"
+                    Layout.alignment: Qt.AlignHCenter
+                    implicitWidth: Theme.pictureHero + Theme.spaceLarge
+                    implicitHeight: implicitWidth
+                    radius: Theme.radius
+                    color: Theme.card
+                    text: "Change icon"
+                    onClicked: view.screen.SetupExerciseIcon()
+
+                    Picture {
+                        objectName: "IconImage"
+                        anchors.centerIn: parent
+                        source: view.screen.icon
+                        size: Theme.pictureHero
+                    }
+                }
+                Button {
+                    Layout.alignment: Qt.AlignHCenter
+                    kind: Button.Plain
+                    text: "Change Icon"
+                    glyph: "image"
+                    onClicked: view.screen.SetupExerciseIcon()
+                }
             }
         }
         // The kind.
-        ColumnLayout {
-            objectName: "SelectExerciseTypePage"
-            Layout.fillWidth: true
-            visible: view.page === "SelectExerciseTypePage"
-            spacing: Theme.space
+        Repeater {
+            model: view.page === "SelectExerciseTypePage" ? 1 : 0
 
-            Heading {
-                text: "What kind of exercise?"
-            }
-            TypeChoice {
-                objectName: "BodyWeightButton"
-                text: "Body Weight"
-                subtitle: "Sets and reps, lifting your own body."
-                glyph: "person-standing"
-                selected: view.screen.typeSelected === CustomExerciseWizard.BodyWeight
-                onClicked: view.screen.SetExerciseType(CustomExerciseWizard.BodyWeight)
-            }
-            TypeChoice {
-                objectName: "StrengthButton"
-                text: "Strength"
-                subtitle: "Sets and reps with a weight to lift."
-                glyph: "dumbbell"
-                selected: view.screen.typeSelected === CustomExerciseWizard.Strength
-                onClicked: view.screen.SetExerciseType(CustomExerciseWizard.Strength)
-            }
-            TypeChoice {
-                objectName: "CardioButton"
-                text: "Cardio"
-                subtitle: "Trained for a distance and a time, at an intensity."
-                glyph: "heart-pulse"
-                selected: view.screen.typeSelected === CustomExerciseWizard.Cardio
-                onClicked: view.screen.SetExerciseType(CustomExerciseWizard.Cardio)
+            ColumnLayout {
+                objectName: "SelectExerciseTypePage"
+                Layout.fillWidth: true
+                spacing: Theme.space
+
+                Heading {
+                    text: "What kind of exercise?"
+                }
+                TypeChoice {
+                    objectName: "BodyWeightButton"
+                    text: "Body Weight"
+                    subtitle: "Sets and reps, lifting your own body."
+                    glyph: "person-standing"
+                    selected: view.screen.typeSelected === CustomExerciseWizard.BodyWeight
+                    onClicked: view.screen.SetExerciseType(CustomExerciseWizard.BodyWeight)
+                }
+                TypeChoice {
+                    objectName: "StrengthButton"
+                    text: "Strength"
+                    subtitle: "Sets and reps with a weight to lift."
+                    glyph: "dumbbell"
+                    selected: view.screen.typeSelected === CustomExerciseWizard.Strength
+                    onClicked: view.screen.SetExerciseType(CustomExerciseWizard.Strength)
+                }
+                TypeChoice {
+                    objectName: "CardioButton"
+                    text: "Cardio"
+                    subtitle: "Trained for a distance and a time, at an intensity."
+                    glyph: "heart-pulse"
+                    selected: view.screen.typeSelected === CustomExerciseWizard.Cardio
+                    onClicked: view.screen.SetExerciseType(CustomExerciseWizard.Cardio)
+                }
             }
         }
         // The name.
-        ColumnLayout {
-            objectName: "ChangeNamePage"
-            Layout.fillWidth: true
-            visible: view.page === "ChangeNamePage"
-            spacing: Theme.space
+        Repeater {
+            model: view.page === "ChangeNamePage" ? 1 : 0
 
-            Heading {
-                text: "Name your exercise"
-            }
-            Advice {
-                text: "It is listed under this name in the exercise picker."
-            }
-            TextField {
-                objectName: "NameInput"
-                text: view.screen.exerciseName
-                placeholderText: "Exercise name"
-                onTextEdited: view.screen.SetExerciseName(text)
-                onEditingFinished: view.screen.SetExerciseName(text)
+            ColumnLayout {
+                objectName: "ChangeNamePage"
+                Layout.fillWidth: true
+                spacing: Theme.space
+
+                Heading {
+                    text: "Name your exercise"
+                }
+                Advice {
+                    text: "It is listed under this name in the exercise picker."
+                }
+                TextField {
+                    objectName: "NameInput"
+                    text: view.screen.exerciseName
+                    placeholderText: "Exercise name"
+                    onTextEdited: view.screen.SetExerciseName(text)
+                    onEditingFinished: view.screen.SetExerciseName(text)
+                }
             }
         }
         // The goals.
-        ColumnLayout {
-            objectName: "EditDistancePage"
-            Layout.fillWidth: true
-            visible: view.page === "EditDistancePage"
-            spacing: Theme.space
+        Repeater {
+            model: view.page === "EditDistancePage" ? 1 : 0
 
-            Heading {
-                text: "Distance goal"
-            }
-            Advice {
-                text: "How far you mean to go each time. Tap the number to type it."
-            }
-            GoalStepper {
-                objectName: "Distance"
-                control: view.screen.distance
-                title: "Distance"
-                unit: view.screen.distanceUnit
+            ColumnLayout {
+                objectName: "EditDistancePage"
+                Layout.fillWidth: true
+                spacing: Theme.space
+
+                Heading {
+                    text: "Distance goal"
+                }
+                Advice {
+                    text: "How far you mean to go each time. Tap the number to type it."
+                }
+                GoalStepper {
+                    objectName: "Distance"
+                    control: view.screen.distance
+                    title: "Distance"
+                    unit: view.screen.distanceUnit
+                }
             }
         }
-        ColumnLayout {
-            objectName: "EditTimePage"
-            Layout.fillWidth: true
-            visible: view.page === "EditTimePage"
-            spacing: Theme.space
+        Repeater {
+            model: view.page === "EditTimePage" ? 1 : 0
 
-            Heading {
-                text: "Time goal"
-            }
-            Advice {
-                text: "How many minutes you mean to keep going."
-            }
-            GoalStepper {
-                objectName: "Time"
-                control: view.screen.time
-                title: "Minutes"
+            ColumnLayout {
+                objectName: "EditTimePage"
+                Layout.fillWidth: true
+                spacing: Theme.space
+
+                Heading {
+                    text: "Time goal"
+                }
+                Advice {
+                    text: "How many minutes you mean to keep going."
+                }
+                GoalStepper {
+                    objectName: "Time"
+                    control: view.screen.time
+                    title: "Minutes"
+                }
             }
         }
-        ColumnLayout {
-            objectName: "EditIntensityPage"
-            Layout.fillWidth: true
-            visible: view.page === "EditIntensityPage"
-            spacing: Theme.space
+        Repeater {
+            model: view.page === "EditIntensityPage" ? 1 : 0
 
-            Heading {
-                text: "Intensity goal"
-            }
-            Advice {
-                text: "How hard you mean to work, from an easy 1 to an all-out 10."
-            }
-            GoalStepper {
-                objectName: "Intensity"
-                control: view.screen.intensity
-                title: "Intensity"
+            ColumnLayout {
+                objectName: "EditIntensityPage"
+                Layout.fillWidth: true
+                spacing: Theme.space
+
+                Heading {
+                    text: "Intensity goal"
+                }
+                Advice {
+                    text: "How hard you mean to work, from an easy 1 to an all-out 10."
+                }
+                GoalStepper {
+                    objectName: "Intensity"
+                    control: view.screen.intensity
+                    title: "Intensity"
+                }
             }
         }
-        ColumnLayout {
-            objectName: "EditRepsPage"
-            Layout.fillWidth: true
-            visible: view.page === "EditRepsPage"
-            spacing: Theme.spaceLarge
+        Repeater {
+            model: view.page === "EditRepsPage" ? 1 : 0
 
-            Heading {
-                text: "Sets and reps"
-            }
-            Advice {
-                text: "How many sets you aim for, and how many reps in each."
-            }
-            GoalStepper {
-                objectName: "Sets"
-                control: view.screen.sets
-                title: "Sets"
-            }
-            GoalStepper {
-                objectName: "Reps"
-                control: view.screen.reps
-                title: "Reps"
+            ColumnLayout {
+                objectName: "EditRepsPage"
+                Layout.fillWidth: true
+                spacing: Theme.spaceLarge
+
+                Heading {
+                    text: "Sets and reps"
+                }
+                Advice {
+                    text: "How many sets you aim for, and how many reps in each."
+                }
+                GoalStepper {
+                    objectName: "Sets"
+                    control: view.screen.sets
+                    title: "Sets"
+                }
+                GoalStepper {
+                    objectName: "Reps"
+                    control: view.screen.reps
+                    title: "Reps"
+                }
             }
         }
-        ColumnLayout {
-            objectName: "EditWeightPage"
-            Layout.fillWidth: true
-            visible: view.page === "EditWeightPage"
-            spacing: Theme.space
+        Repeater {
+            model: view.page === "EditWeightPage" ? 1 : 0
 
-            Heading {
-                text: "Weight goal"
-            }
-            Advice {
-                text: "The weight you mean to lift in each rep. Tap the number to type it."
-            }
-            GoalStepper {
-                objectName: "Weight"
-                control: view.screen.weight
-                title: "Weight"
-                unit: view.screen.weightUnit
+            ColumnLayout {
+                objectName: "EditWeightPage"
+                Layout.fillWidth: true
+                spacing: Theme.space
+
+                Heading {
+                    text: "Weight goal"
+                }
+                Advice {
+                    text: "The weight you mean to lift in each rep. Tap the number to type it."
+                }
+                GoalStepper {
+                    objectName: "Weight"
+                    control: view.screen.weight
+                    title: "Weight"
+                    unit: view.screen.weightUnit
+                }
             }
         }
         // The summaries.
-        ColumnLayout {
-            objectName: "Summary"
-            Layout.fillWidth: true
-            visible: view.page === "CardioSummary" || view.page === "StrengthWeightSummary"
-            spacing: Theme.space
+        Repeater {
+            model: (view.page === "CardioSummary" || view.page === "StrengthWeightSummary") ? 1 : 0
 
-            Picture {
-                Layout.alignment: Qt.AlignHCenter
-                source: view.screen.icon
-                size: Theme.pictureLarge
-            }
-            Heading {
-                objectName: "SummaryName"
-                text: view.screen.exerciseName
-            }
-            Advice {
-                text: "Tap a goal to change it, then save your exercise."
-            }
-            Card {
-                padding: 0
-                spacing: 0
+            ColumnLayout {
+                objectName: "Summary"
+                Layout.fillWidth: true
+                spacing: Theme.space
 
-                SummaryRow {
-                    kind: "Distance"
-                    visible: view.page === "CardioSummary"
-                    text: "Distance " + view.screen.distanceUnit
-                    value: view.screen.distanceText
+                Picture {
+                    Layout.alignment: Qt.AlignHCenter
+                    source: view.screen.icon
+                    size: Theme.pictureLarge
                 }
-                SummaryRow {
-                    kind: "Time"
-                    visible: view.page === "CardioSummary"
-                    divider: true
-                    text: "Minutes"
-                    value: view.screen.minutesText
+                Heading {
+                    objectName: "SummaryName"
+                    text: view.screen.exerciseName
                 }
-                SummaryRow {
-                    kind: "Intensity"
-                    visible: view.page === "CardioSummary"
-                    divider: true
-                    text: "Intensity"
-                    value: view.screen.intensityText
+                Advice {
+                    text: "Tap a goal to change it, then save your exercise."
                 }
-                SummaryRow {
-                    kind: "Sets"
-                    visible: view.page === "StrengthWeightSummary"
-                    text: "Sets"
-                    value: view.screen.setsText
-                }
-                SummaryRow {
-                    kind: "Reps"
-                    visible: view.page === "StrengthWeightSummary"
-                    divider: true
-                    text: "Reps"
-                    value: view.screen.repsText
-                }
-                SummaryRow {
-                    kind: "Weight"
-                    visible: view.page === "StrengthWeightSummary" && view.screen.liftsWeight
-                    divider: true
-                    text: "Weight " + view.screen.weightUnit
-                    value: view.screen.weightText
+                Card {
+                    padding: 0
+                    spacing: 0
+
+                    SummaryRow {
+                        kind: "Distance"
+                        visible: view.page === "CardioSummary"
+                        text: "Distance " + view.screen.distanceUnit
+                        value: view.screen.distanceText
+                    }
+                    SummaryRow {
+                        kind: "Time"
+                        visible: view.page === "CardioSummary"
+                        divider: true
+                        text: "Minutes"
+                        value: view.screen.minutesText
+                    }
+                    SummaryRow {
+                        kind: "Intensity"
+                        visible: view.page === "CardioSummary"
+                        divider: true
+                        text: "Intensity"
+                        value: view.screen.intensityText
+                    }
+                    SummaryRow {
+                        kind: "Sets"
+                        visible: view.page === "StrengthWeightSummary"
+                        text: "Sets"
+                        value: view.screen.setsText
+                    }
+                    SummaryRow {
+                        kind: "Reps"
+                        visible: view.page === "StrengthWeightSummary"
+                        divider: true
+                        text: "Reps"
+                        value: view.screen.repsText
+                    }
+                    SummaryRow {
+                        kind: "Weight"
+                        visible: view.page === "StrengthWeightSummary" && view.screen.liftsWeight
+                        divider: true
+                        text: "Weight " + view.screen.weightUnit
+                        value: view.screen.weightText
+                    }
                 }
             }
         }

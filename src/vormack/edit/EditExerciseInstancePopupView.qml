@@ -89,128 +89,133 @@ Dialog {
         }
     }
 
-    // Cardio.
-    ColumnLayout {
-        objectName: "CardioFrame"
-        Layout.fillWidth: true
-        visible: view.screen.cardio
-        spacing: Theme.spaceSmall
+    // Cardio, or sets and repetitions: only the one that the exercise records is made.
+    Repeater {
+        model: view.screen.cardio ? 1 : 0
 
-        ValueRow {
-            caption: "Minutes"
-            type: "Time"
-            value: view.screen.timeText
-            onEdited: text => view.screen.TimeEdited(text)
-        }
-        ValueRow {
-            caption: "Intensity"
-            type: "Intensity"
-            value: view.screen.intensityText
-            onEdited: text => view.screen.IntensityEdited(text)
-        }
-        ValueRow {
-            id: distanceRow
-            caption: "Distance"
-            unit: view.screen.distanceUnit
-            type: "Distance"
-            value: view.screen.distanceText
-            onEdited: text => view.screen.DistanceEdited(text)
-            onFinished: {
-                view.screen.DistanceEditingFinished();
-                // The same text as before may stand for a different typed one, so the field takes it again.
-                distanceRow.field.text = Qt.binding(() => view.screen.distanceText);
+        ColumnLayout {
+            objectName: "CardioFrame"
+            Layout.fillWidth: true
+            spacing: Theme.spaceSmall
+
+            ValueRow {
+                caption: "Minutes"
+                type: "Time"
+                value: view.screen.timeText
+                onEdited: text => view.screen.TimeEdited(text)
+            }
+            ValueRow {
+                caption: "Intensity"
+                type: "Intensity"
+                value: view.screen.intensityText
+                onEdited: text => view.screen.IntensityEdited(text)
+            }
+            ValueRow {
+                id: distanceRow
+                caption: "Distance"
+                unit: view.screen.distanceUnit
+                type: "Distance"
+                value: view.screen.distanceText
+                onEdited: text => view.screen.DistanceEdited(text)
+                onFinished: {
+                    view.screen.DistanceEditingFinished();
+                    // The same text as before may stand for a different typed one, so the field takes it again.
+                    distanceRow.field.text = Qt.binding(() => view.screen.distanceText);
+                }
             }
         }
     }
 
-    // Sets and repetitions.
-    ColumnLayout {
-        objectName: "RepsFrame"
-        Layout.fillWidth: true
-        visible: !view.screen.cardio
-        spacing: Theme.spaceSmall
+    Repeater {
+        model: !view.screen.cardio ? 1 : 0
 
-        ValueRow {
-            caption: "Sets"
-            type: "TotalSets"
-            integer: true
-            value: view.screen.setsText
-            onEdited: text => view.screen.SetsEdited(text)
-        }
-        ValueRow {
-            caption: "Reps"
-            type: "BaseRep"
-            integer: true
-            value: view.screen.repsText
-            onEdited: text => view.screen.RepsEdited(text)
-        }
-        ValueRow {
-            objectName: "WeightRow"
-            visible: view.screen.weightShown
-            caption: "Weight"
-            unit: "lbs"
-            type: "Weight"
-            value: view.screen.weightText
-            onEdited: text => view.screen.WeightEdited(text)
-        }
-        Label {
-            Layout.topMargin: Theme.unit
-            text: "Reps of each set"
-            size: Theme.textSmall
-            muted: true
-        }
-        Flickable {
-            id: strip
-            objectName: "RepButtonsScroll"
+        ColumnLayout {
+            objectName: "RepsFrame"
             Layout.fillWidth: true
-            implicitHeight: repRow.implicitHeight
-            contentWidth: repRow.implicitWidth
-            flickableDirection: Flickable.HorizontalFlick
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
+            spacing: Theme.spaceSmall
 
-            // A change of the number of sets brings the first set back into view.
-            property int resets: view.screen.scrollResets
-            onResetsChanged: strip.contentX = 0
+            ValueRow {
+                caption: "Sets"
+                type: "TotalSets"
+                integer: true
+                value: view.screen.setsText
+                onEdited: text => view.screen.SetsEdited(text)
+            }
+            ValueRow {
+                caption: "Reps"
+                type: "BaseRep"
+                integer: true
+                value: view.screen.repsText
+                onEdited: text => view.screen.RepsEdited(text)
+            }
+            ValueRow {
+                objectName: "WeightRow"
+                visible: view.screen.weightShown
+                caption: "Weight"
+                unit: "lbs"
+                type: "Weight"
+                value: view.screen.weightText
+                onEdited: text => view.screen.WeightEdited(text)
+            }
+            Label {
+                Layout.topMargin: Theme.unit
+                text: "Reps of each set"
+                size: Theme.textSmall
+                muted: true
+            }
+            Flickable {
+                id: strip
+                objectName: "RepButtonsScroll"
+                Layout.fillWidth: true
+                implicitHeight: repRow.implicitHeight
+                contentWidth: repRow.implicitWidth
+                flickableDirection: Flickable.HorizontalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
 
-            Row {
-                id: repRow
-                objectName: "RepButtonsPanel"
-                spacing: Theme.spaceSmall
+                // A change of the number of sets brings the first set back into view.
+                property int resets: view.screen.scrollResets
+                onResetsChanged: strip.contentX = 0
 
-                Repeater {
-                    model: view.screen.repButtons
+                Row {
+                    id: repRow
+                    objectName: "RepButtonsPanel"
+                    spacing: Theme.spaceSmall
 
-                    Pressable {
-                        id: repButton
+                    Repeater {
+                        model: view.screen.repButtons
 
-                        // Gone a moment before its delegate when the sets are built anew.
-                        required property RepButton modelData
-                        readonly property int repNumber: modelData?.repNumber ?? 0
-                        readonly property int repAmount: modelData?.repAmount ?? 0
+                        Pressable {
+                            id: repButton
 
-                        objectName: "RepButton" + repNumber
-                        width: Theme.touch + Theme.space
-                        height: Theme.touch + Theme.spaceLarge
-                        color: Theme.exerciseSoft
-                        radius: Theme.radiusSmall
-                        text: "Set " + (repNumber + 1) + ": " + repAmount + " reps. Tap to change"
-                        onClicked: modelData?.ActiveNumericPopup()
+                            // Gone a moment before its delegate when the sets are built anew.
+                            required property RepButton modelData
+                            readonly property int repNumber: modelData?.repNumber ?? 0
+                            readonly property int repAmount: modelData?.repAmount ?? 0
 
-                        contentItem: Column {
-                            Label {
-                                width: repButton.width
-                                text: repButton.repAmount
-                                size: Theme.textLarge
-                                weight: Font.Bold
-                                horizontalAlignment: Text.AlignHCenter
-                            }
-                            Label {
-                                width: repButton.width
-                                text: "Set " + (repButton.repNumber + 1)
-                                size: Theme.textSmall
-                                muted: true
-                                horizontalAlignment: Text.AlignHCenter
+                            objectName: "RepButton" + repNumber
+                            width: Theme.touch + Theme.space
+                            height: Theme.touch + Theme.spaceLarge
+                            color: Theme.exerciseSoft
+                            radius: Theme.radiusSmall
+                            text: "Set " + (repNumber + 1) + ": " + repAmount + " reps. Tap to change"
+                            onClicked: modelData?.ActiveNumericPopup()
+
+                            contentItem: Column {
+                                Label {
+                                    width: repButton.width
+                                    text: repButton.repAmount
+                                    size: Theme.textLarge
+                                    weight: Font.Bold
+                                    horizontalAlignment: Text.AlignHCenter
+                                }
+                                Label {
+                                    width: repButton.width
+                                    text: "Set " + (repButton.repNumber + 1)
+                                    size: Theme.textSmall
+                                    muted: true
+                                    horizontalAlignment: Text.AlignHCenter
+                                }
                             }
                         }
                     }

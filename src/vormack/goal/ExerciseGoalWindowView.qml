@@ -259,153 +259,156 @@ ScreenFrame {
             }
         }
 
-        // The plate calculator.
-        Card {
-            objectName: view.screen.metric ? "WeightCalcWindowMetric" : "WeightCalcWindow"
-            visible: view.screen.calculatorOpen
-            spacing: Theme.space
+        // The plate calculator, made only while it is open.
+        Repeater {
+            model: view.screen.calculatorOpen ? 1 : 0
 
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: Theme.spaceSmall
+            Card {
+                objectName: view.screen.metric ? "WeightCalcWindowMetric" : "WeightCalcWindow"
+                spacing: Theme.space
 
-                Label {
-                    objectName: view.screen.metric ? "CalculatorWeightTextMetric" : "CalculatorWeightText"
-                    text: view.screen.calculatorWeightText
-                    size: Theme.textHero
-                    weight: Font.Bold
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.spaceSmall
+
+                    Label {
+                        objectName: view.screen.metric ? "CalculatorWeightTextMetric" : "CalculatorWeightText"
+                        text: view.screen.calculatorWeightText
+                        size: Theme.textHero
+                        weight: Font.Bold
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: view.screen.weightLabel
+                        muted: true
+                    }
+                    // Its place stays in the row: shown in the same change as the calculator, the button itself would be
+                    // left where the row found it hidden, over the weight.
+                    Item {
+                        implicitWidth: undo.implicitWidth
+                        implicitHeight: undo.implicitHeight
+
+                        IconButton {
+                            id: undo
+                            objectName: "CalculatorUndoButton"
+                            anchors.fill: parent
+                            visible: view.screen.undoShown
+                            text: "Undo"
+                            glyph: "undo-2"
+                            onClicked: view.screen.UndoWeight()
+                        }
+                    }
+                    IconButton {
+                        objectName: "TypeWeightButton"
+                        text: "Type the weight"
+                        glyph: "keyboard"
+                        onClicked: view.screen.TappedBarbellWeightNumber()
+                    }
+                }
+
+                // The bar with the plates of each side, mirrored.
+                Item {
+                    objectName: view.screen.metric ? "MetricWeightIcons" : "WeightIcons"
+                    Layout.fillWidth: true
+                    implicitHeight: 2 * Theme.picture
+
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width
+                        height: Theme.barThickness
+                        radius: height / 2
+                        color: Theme.faint
+                    }
+                    Row {
+                        anchors.right: parent.horizontalCenter
+                        anchors.rightMargin: 0
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: -Theme.picture - Theme.space
+                        layoutDirection: Qt.RightToLeft
+
+                        Repeater {
+                            model: view.screen.plateSlots
+
+                            Picture {
+                                required property string modelData
+                                required property int index
+                                objectName: "PlateSlot" + index
+                                visible: modelData !== ""
+                                name: modelData
+                                size: 2 * Theme.picture
+                            }
+                        }
+                    }
+                    Row {
+                        anchors.left: parent.horizontalCenter
+                        anchors.leftMargin: 0
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: -Theme.picture - Theme.space
+
+                        Repeater {
+                            model: view.screen.plateSlots
+
+                            Picture {
+                                required property string modelData
+                                required property int index
+                                objectName: "PlateSlot" + (5 - index)
+                                visible: modelData !== ""
+                                name: modelData
+                                size: 2 * Theme.picture
+                            }
+                        }
+                    }
+                }
+                Button {
+                    objectName: view.screen.metric ? "CalculatorBarbellWeightTextMetric" : "CalculatorBarbellWeightText"
+                    Layout.fillWidth: true
+                    kind: Button.Secondary
+                    glyph: "repeat"
+                    text: view.screen.barbellText.replace("\r\n", ": ")
+                    onClicked: view.screen.SwapBarbells()
                 }
                 Label {
-                    Layout.fillWidth: true
-                    text: view.screen.weightLabel
+                    text: "Add a pair of plates (weight of one plate)"
+                    size: Theme.textSmall
                     muted: true
                 }
-                // Its place stays in the row: shown in the same change as the calculator, the button itself would be
-                // left where the row found it hidden, over the weight.
-                Item {
-                    implicitWidth: undo.implicitWidth
-                    implicitHeight: undo.implicitHeight
-
-                    IconButton {
-                        id: undo
-                        objectName: "CalculatorUndoButton"
-                        anchors.fill: parent
-                        visible: view.screen.undoShown
-                        text: "Undo"
-                        glyph: "undo-2"
-                        onClicked: view.screen.UndoWeight()
-                    }
-                }
-                IconButton {
-                    objectName: "TypeWeightButton"
-                    text: "Type the weight"
-                    glyph: "keyboard"
-                    onClicked: view.screen.TappedBarbellWeightNumber()
-                }
-            }
-
-            // The bar with the plates of each side, mirrored.
-            Item {
-                objectName: view.screen.metric ? "MetricWeightIcons" : "WeightIcons"
-                Layout.fillWidth: true
-                implicitHeight: 2 * Theme.picture
-
-                Rectangle {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width
-                    height: Theme.barThickness
-                    radius: height / 2
-                    color: Theme.faint
-                }
-                Row {
-                    anchors.right: parent.horizontalCenter
-                    anchors.rightMargin: 0
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: -Theme.picture - Theme.space
-                    layoutDirection: Qt.RightToLeft
+                GridLayout {
+                    objectName: "WeightCalculatorButtons"
+                    Layout.fillWidth: true
+                    columns: 5
+                    columnSpacing: Theme.spaceSmall
+                    rowSpacing: Theme.spaceSmall
 
                     Repeater {
-                        model: view.screen.plateSlots
+                        model: view.screen.plateButtons
 
-                        Picture {
-                            required property string modelData
-                            required property int index
-                            objectName: "PlateSlot" + index
-                            visible: modelData !== ""
-                            name: modelData
-                            size: 2 * Theme.picture
-                        }
-                    }
-                }
-                Row {
-                    anchors.left: parent.horizontalCenter
-                    anchors.leftMargin: 0
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: -Theme.picture - Theme.space
+                        Pressable {
+                            id: plateButton
 
-                    Repeater {
-                        model: view.screen.plateSlots
+                            required property var modelData
 
-                        Picture {
-                            required property string modelData
-                            required property int index
-                            objectName: "PlateSlot" + (5 - index)
-                            visible: modelData !== ""
-                            name: modelData
-                            size: 2 * Theme.picture
-                        }
-                    }
-                }
-            }
-            Button {
-                objectName: view.screen.metric ? "CalculatorBarbellWeightTextMetric" : "CalculatorBarbellWeightText"
-                Layout.fillWidth: true
-                kind: Button.Secondary
-                glyph: "repeat"
-                text: view.screen.barbellText.replace("\r\n", ": ")
-                onClicked: view.screen.SwapBarbells()
-            }
-            Label {
-                text: "Add a pair of plates (weight of one plate)"
-                size: Theme.textSmall
-                muted: true
-            }
-            GridLayout {
-                objectName: "WeightCalculatorButtons"
-                Layout.fillWidth: true
-                columns: 5
-                columnSpacing: Theme.spaceSmall
-                rowSpacing: Theme.spaceSmall
+                            objectName: "AddPair" + modelData.pair
+                            // The label's width follows the button's, so the button's own width must not lead the layout.
+                            Layout.preferredWidth: Theme.touch
+                            Layout.fillWidth: true
+                            implicitHeight: Theme.picture + Theme.spaceLarge
+                            color: Theme.exerciseSoft
+                            radius: Theme.radiusSmall
+                            text: "Add a pair of " + modelData.plate + " " + view.screen.weightLabel + " plates"
+                            onClicked: view.screen.AddWeight(modelData.pair)
 
-                Repeater {
-                    model: view.screen.plateButtons
-
-                    Pressable {
-                        id: plateButton
-
-                        required property var modelData
-
-                        objectName: "AddPair" + modelData.pair
-                        // The label's width follows the button's, so the button's own width must not lead the layout.
-                        Layout.preferredWidth: Theme.touch
-                        Layout.fillWidth: true
-                        implicitHeight: Theme.picture + Theme.spaceLarge
-                        color: Theme.exerciseSoft
-                        radius: Theme.radiusSmall
-                        text: "Add a pair of " + modelData.plate + " " + view.screen.weightLabel + " plates"
-                        onClicked: view.screen.AddWeight(modelData.pair)
-
-                        contentItem: Column {
-                            Picture {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                name: plateButton.modelData.picture
-                                size: Theme.picture
-                            }
-                            Label {
-                                width: plateButton.width
-                                text: plateButton.modelData.plate
-                                weight: Font.DemiBold
-                                horizontalAlignment: Text.AlignHCenter
+                            contentItem: Column {
+                                Picture {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    name: plateButton.modelData.picture
+                                    size: Theme.picture
+                                }
+                                Label {
+                                    width: plateButton.width
+                                    text: plateButton.modelData.plate
+                                    weight: Font.DemiBold
+                                    horizontalAlignment: Text.AlignHCenter
+                                }
                             }
                         }
                     }

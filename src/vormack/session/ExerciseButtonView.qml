@@ -90,117 +90,124 @@ Card {
         }
     }
 
-    // The sets of a strength or body-weight exercise, in a strip that keeps the next set in view.
-    RowLayout {
-        Layout.fillWidth: true
-        visible: !card.row.cardio
-        spacing: Theme.space
-        opacity: card.row.skipped ? Theme.disabledOpacity : 1
-        enabled: !card.row.skipped
+    // The sets of a strength or body-weight exercise, in a strip that keeps the next set in view; made only for those.
+    Repeater {
+        model: !card.row.cardio ? 1 : 0
 
-        ListView {
-            id: strip
-
-            objectName: "SetStrip"
+        RowLayout {
             Layout.fillWidth: true
-            implicitHeight: Theme.touch + Theme.margin * 2
-            orientation: ListView.Horizontal
-            spacing: Theme.spaceSmall
-            clip: true
-            model: card.row.setRecorders
-            currentIndex: card.row.focusedSet
-            highlightFollowsCurrentItem: true
-            highlightMoveDuration: Theme.slow
-            preferredHighlightBegin: 0
-            preferredHighlightEnd: width
-            highlightRangeMode: ListView.ApplyRange
+            spacing: Theme.space
+            opacity: card.row.skipped ? Theme.disabledOpacity : 1
+            enabled: !card.row.skipped
 
-            delegate: Pressable {
-                id: tile
+            ListView {
+                id: strip
 
-                required property SetRecorder modelData
-                // A tile may outlive its set for a frame while the strip is rebuilt.
-                readonly property string setText: modelData ? modelData.setText : ""
-                readonly property string repsText: modelData ? modelData.repsText : ""
-                readonly property bool recorded: modelData ? modelData.recorded : false
-                readonly property bool reached: recorded && (modelData ? modelData.goalMet : false)
+                objectName: "SetStrip"
+                Layout.fillWidth: true
+                implicitHeight: Theme.touch + Theme.margin * 2
+                orientation: ListView.Horizontal
+                spacing: Theme.spaceSmall
+                clip: true
+                model: card.row.setRecorders
+                currentIndex: card.row.focusedSet
+                highlightFollowsCurrentItem: true
+                highlightMoveDuration: Theme.slow
+                preferredHighlightBegin: 0
+                preferredHighlightEnd: width
+                highlightRangeMode: ListView.ApplyRange
 
-                objectName: "SetTile_" + setText
-                text: setText + ": " + repsText.replace("\n", " ")
-                width: Theme.touch + Theme.margin + Theme.spaceSmall
-                height: strip.height
-                radius: Theme.radiusSmall
-                enabled: modelData ? modelData.tappable : false
-                color: reached ? Theme.exercise : Theme.exerciseSoft
-                onClicked: if (modelData) modelData.Tap()
+                delegate: Pressable {
+                    id: tile
 
-                Behavior on color {
-                    ColorAnimation {
-                        duration: Theme.slow
+                    required property SetRecorder modelData
+                    // A tile may outlive its set for a frame while the strip is rebuilt.
+                    readonly property string setText: modelData ? modelData.setText : ""
+                    readonly property string repsText: modelData ? modelData.repsText : ""
+                    readonly property bool recorded: modelData ? modelData.recorded : false
+                    readonly property bool reached: recorded && (modelData ? modelData.goalMet : false)
+
+                    objectName: "SetTile_" + setText
+                    text: setText + ": " + repsText.replace("\n", " ")
+                    width: Theme.touch + Theme.margin + Theme.spaceSmall
+                    height: strip.height
+                    radius: Theme.radiusSmall
+                    enabled: modelData ? modelData.tappable : false
+                    color: reached ? Theme.exercise : Theme.exerciseSoft
+                    onClicked: if (modelData) modelData.Tap()
+
+                    Behavior on color {
+                        ColorAnimation {
+                            duration: Theme.slow
+                        }
                     }
-                }
 
-                contentItem: ColumnLayout {
-                    spacing: 0
-                    opacity: tile.recorded ? 1 : 0.6
+                    contentItem: ColumnLayout {
+                        spacing: 0
+                        opacity: tile.recorded ? 1 : 0.6
 
-                    Label {
-                        Layout.alignment: Qt.AlignHCenter
-                        text: tile.setText
-                        size: Theme.textSmall
-                        color: tile.reached ? Theme.textOnExercise : Theme.text
-                    }
-                    Label {
-                        Layout.alignment: Qt.AlignHCenter
-                        text: tile.repsText.split("\n")[0]
-                        size: Theme.textLarge
-                        weight: Font.Bold
-                        color: tile.reached ? Theme.textOnExercise : Theme.text
-                    }
-                    Label {
-                        Layout.alignment: Qt.AlignHCenter
-                        text: "Reps"
-                        size: Theme.textSmallest
-                        color: tile.reached ? Theme.textOnExercise : Theme.muted
+                        Label {
+                            Layout.alignment: Qt.AlignHCenter
+                            text: tile.setText
+                            size: Theme.textSmall
+                            color: tile.reached ? Theme.textOnExercise : Theme.text
+                        }
+                        Label {
+                            Layout.alignment: Qt.AlignHCenter
+                            text: tile.repsText.split("\n")[0]
+                            size: Theme.textLarge
+                            weight: Font.Bold
+                            color: tile.reached ? Theme.textOnExercise : Theme.text
+                        }
+                        Label {
+                            Layout.alignment: Qt.AlignHCenter
+                            text: "Reps"
+                            size: Theme.textSmallest
+                            color: tile.reached ? Theme.textOnExercise : Theme.muted
+                        }
                     }
                 }
             }
-        }
-        Label {
-            objectName: "SetsSummary"
-            text: card.row.setsSummary
-            size: Theme.textSmall
-            weight: Font.DemiBold
-            color: card.row.allSetsReached ? Theme.exercise : Theme.muted
-            horizontalAlignment: Text.AlignHCenter
+            Label {
+                objectName: "SetsSummary"
+                text: card.row.setsSummary
+                size: Theme.textSmall
+                weight: Font.DemiBold
+                color: card.row.allSetsReached ? Theme.exercise : Theme.muted
+                horizontalAlignment: Text.AlignHCenter
+            }
         }
     }
 
-    // The three values of a cardio exercise; the first tap on an unfinished one fills all three goals.
-    RowLayout {
-        Layout.fillWidth: true
-        visible: card.row.cardio
-        spacing: Theme.spaceSmall
-        opacity: card.row.skipped ? Theme.disabledOpacity : 1
-        enabled: !card.row.skipped
+    // The three values of a cardio exercise, made only for one; the first tap on an unfinished one fills all three
+    // goals.
+    Repeater {
+        model: card.row.cardio ? 1 : 0
 
-        CardioValue {
-            objectName: "MinutesValue"
-            caption: card.row.minutesText
-            met: card.row.minutesMet
-            kind: "Time"
-        }
-        CardioValue {
-            objectName: "DistanceValue"
-            caption: card.row.distanceText
-            met: card.row.distanceMet
-            kind: "Distance"
-        }
-        CardioValue {
-            objectName: "IntensityValue"
-            caption: card.row.intensityText
-            met: card.row.intensityMet
-            kind: "Intensity"
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spaceSmall
+            opacity: card.row.skipped ? Theme.disabledOpacity : 1
+            enabled: !card.row.skipped
+
+            CardioValue {
+                objectName: "MinutesValue"
+                caption: card.row.minutesText
+                met: card.row.minutesMet
+                kind: "Time"
+            }
+            CardioValue {
+                objectName: "DistanceValue"
+                caption: card.row.distanceText
+                met: card.row.distanceMet
+                kind: "Distance"
+            }
+            CardioValue {
+                objectName: "IntensityValue"
+                caption: card.row.intensityText
+                met: card.row.intensityMet
+                kind: "Intensity"
+            }
         }
     }
 
