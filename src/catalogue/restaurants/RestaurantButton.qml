@@ -19,23 +19,33 @@ Pressable {
     ListView.onReused: visible = true
     onClicked: button?.NutritionTapped()
 
-    Glyph {
+    // A brand has its mark and chevron, and a menu item its picture and quick-add button: each row makes only its own.
+    // Loaded, so not bound: see kindora_lint_qml in cmake/Kindora.cmake.
+    // qmllint disable unqualified
+    Loader {
         id: mark
         x: Theme.margin
         anchors.verticalCenter: parent.verticalCenter
-        visible: !control.item
-        name: control.button?.titleCard ? "chevron-left" : "store"
-        color: Theme.accent
+        active: !control.item
+
+        sourceComponent: Glyph {
+            name: control.button?.titleCard ? "chevron-left" : "store"
+            color: Theme.accent
+        }
     }
-    Picture {
+    Loader {
         id: icon
         x: Theme.margin
         anchors.verticalCenter: parent.verticalCenter
-        visible: control.item
-        source: control.button?.picture ?? ""
-        size: Theme.pictureSmall
-        opacity: control.button?.owned ? 0.5 : 1
+        active: control.item
+
+        sourceComponent: Picture {
+            source: control.button?.picture ?? ""
+            size: Theme.pictureSmall
+            opacity: control.button?.owned ? 0.5 : 1
+        }
     }
+    // qmllint enable unqualified
     Column {
         id: info
         x: (control.item ? icon.x + icon.width : mark.x + mark.width) + Theme.space
@@ -62,23 +72,32 @@ Pressable {
             muted: true
         }
     }
-    Glyph {
+    // qmllint disable unqualified
+    Loader {
         id: chevron
         x: control.width - width - Theme.space
         anchors.verticalCenter: parent.verticalCenter
-        visible: !control.item && !control.button?.titleCard
-        name: "chevron-right"
-        color: control.button?.marked ? Theme.accent : Theme.faint
+        active: !control.item
+
+        sourceComponent: Glyph {
+            visible: !control.button?.titleCard
+            name: "chevron-right"
+            color: control.button?.marked ? Theme.accent : Theme.faint
+        }
     }
-    IconButton {
+    Loader {
         id: add
-        objectName: "QuickAddButton"
         x: control.width - width - Theme.unit
         anchors.verticalCenter: parent.verticalCenter
-        visible: control.item
-        text: "Add " + control.text
-        glyph: "circle-plus"
-        glyphColor: Theme.accent
-        onClicked: control.button?.QuickAddTapped()
+        active: control.item
+
+        sourceComponent: IconButton {
+            objectName: "QuickAddButton"
+            text: "Add " + control.text
+            glyph: "circle-plus"
+            glyphColor: Theme.accent
+            onClicked: control.button?.QuickAddTapped()
+        }
     }
+    // qmllint enable unqualified
 }

@@ -80,8 +80,7 @@ Pressable {
                     text: track.bar.name + " " + track.bar.figure
                     size: Theme.textSmall
                     muted: true
-                    // Fitting lays the text out again and again: only a caption wider than its share shrinks.
-                    fontSizeMode: barRow.needs[track.index] > width ? Text.HorizontalFit : Text.FixedSize
+                    fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: Theme.textSmallest
                 }
                 Rectangle {

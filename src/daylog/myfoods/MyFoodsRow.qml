@@ -66,20 +66,26 @@ Pressable {
                 size: Theme.textSmall
                 muted: true
             }
-            Row {
-                objectName: "HiddenIcon"
-                visible: row.hidden
-                spacing: Theme.unit
+            // Made only for a food that the grid hides. Loaded, so not bound: see kindora_lint_qml in
+            // cmake/Kindora.cmake.
+            Loader {
+                visible: active
+                active: row.hidden
 
-                Glyph {
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: "eye-off"
-                    size: Theme.glyphTiny
-                }
-                Label {
-                    text: "Hidden"
-                    size: Theme.textSmall
-                    muted: true
+                sourceComponent: Row {
+                    objectName: "HiddenIcon"
+                    spacing: Theme.unit
+
+                    Glyph {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "eye-off"
+                        size: Theme.glyphTiny
+                    }
+                    Label {
+                        text: "Hidden"
+                        size: Theme.textSmall
+                        muted: true
+                    }
                 }
             }
         }
