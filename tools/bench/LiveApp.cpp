@@ -9,6 +9,7 @@
 #include "shell/startup/QuickStart.h"
 #include "ui/stack/ScreenStackItem.h"
 
+#include <QPointer>
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
 
@@ -86,9 +87,27 @@ void LiveApp::Await(const QString& what, const std::function<bool()>& condition,
 
 void LiveApp::AwaitDrawn(const QString& what, const std::function<bool()>& condition)
 {
+    // A view may make some of its content on the frame after its first (see FirstFrame.qml): a frame counts only if
+    // that content was made before the frame began.
     bool drawn = false;
+    bool whole = false;
+    const QQuickItem* looked = nullptr;
+    QList<QPointer<QQuickItem>> waits;
     const QObject watcher;
-    QObject::connect(&Window(), &QQuickWindow::frameSwapped, &watcher, [&] { drawn = drawn || condition(); });
+    QObject::connect(&Window(), &QQuickWindow::afterAnimating, &watcher, [&] {
+        if (const QQuickItem* view = TopView(Window()); view != looked) {
+            looked = view;
+            waits.clear();
+            if (view)
+                for (QQuickItem* item : view->findChildren<QQuickItem*>())
+                    if (QLatin1String(item->metaObject()->className()).startsWith(QLatin1String("FirstFrame")))
+                        waits.append(item);
+        }
+        whole = std::ranges::all_of(
+            waits, [](const QPointer<QQuickItem>& wait) { return !wait || wait->property("passed").toBool(); });
+    });
+    QObject::connect(&Window(), &QQuickWindow::frameSwapped, &watcher,
+                     [&] { drawn = drawn || (whole && condition()); });
     Await(what, [&] { return drawn; });
 }
 
