@@ -3,7 +3,7 @@
 import { rm } from 'node:fs/promises';
 import { basename } from 'node:path';
 import { log } from './log.js';
-import { noUserOf } from './parse-internals.js';
+import { USER_EXISTS, noUserOf } from './parse-internals.js';
 
 const TABLE = 'CREATE TABLE IF NOT EXISTS outgoing_file (path text PRIMARY KEY, owner text NOT NULL)';
 
@@ -11,10 +11,14 @@ export async function prepareOutgoing(sql) {
   await sql.query(TABLE);
 }
 
-/** Notes the file of the data folder at `path` ("mail/NAME.eml", "texts/NAME.txt") as one of the user `owner`. */
+/**
+ * Notes the file of the data folder at `path` ("mail/NAME.eml", "texts/NAME.txt") as one of the user `owner`. A file
+ * noted after its account's deletion looked for them goes at once: the user is gone before the deletion looks.
+ */
 export const noteOutgoing = (sql) => async (path, owner) => {
   if (!owner) return;
   await sql.query('INSERT INTO outgoing_file (path, owner) VALUES ($1, $2) ON CONFLICT DO NOTHING', [path, owner]);
+  if ((await sql.query(USER_EXISTS, [owner])).rowCount === 0) await deleteOutgoing(sql, owner);
 };
 
 /** Deletes the outgoing files of a deleted user, or of every deleted user when `userId` is null. */

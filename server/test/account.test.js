@@ -1,9 +1,10 @@
 import assert from 'node:assert/strict';
 import { randomInt, randomUUID } from 'node:crypto';
-import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
 import test from 'node:test';
 import { classes } from '../schema.js';
+import { noteOutgoing } from '../src/outgoing.js';
 import { Client, database, master, resetForm, serverDir, signUp } from './client.js';
 
 test('deleting a user deletes their records, files and sessions, and no one else\'s', async () => {
@@ -23,17 +24,19 @@ test('deleting a user deletes their records, files and sessions, and no one else
   await ann.create('ActivityLog', { ActivityName: 'DeleteAccount' });
   const holding = (folder, text) =>
     readdirSync(join(serverDir, folder)).filter((name) => readFileSync(join(serverDir, folder, name), 'utf8').includes(text));
-  const outgoing = async (user) => {
-    // The mails are written just after their requests are answered.
-    for (let attempt = 0; attempt < 50 && holding('mail', user.email).length < 2; ++attempt) {
+  // The texts and mails are written just after their requests are answered, and one written while its account goes
+  // is deleted just after it is written: each count is read once it is the one awaited, or after 5 s.
+  const outgoing = async (user, awaited) => {
+    const counts = () => [holding('texts', user.number).length, holding('mail', user.email).length];
+    for (let attempt = 0; attempt < 50 && counts().join() !== awaited.join(); ++attempt) {
       await new Promise((resolve) => setTimeout(resolve, 100));
     }
-    return [holding('texts', user.number).length, holding('mail', user.email).length];
+    return counts();
   };
-  assert.deepEqual(await outgoing(ann), [1, 2]);
+  assert.deepEqual(await outgoing(ann, [1, 2]), [1, 2]);
 
   assert.deepEqual(await ann.delete(`users/${ann.id}`), {});
-  assert.deepEqual([await outgoing(ann), await outgoing(bob)], [[0, 0], [1, 2]]);
+  assert.deepEqual([await outgoing(ann, [0, 0]), await outgoing(bob, [1, 2])], [[0, 0], [1, 2]]);
 
   assert.equal((await ann.get('classes/DatabaseCheck/probe')).code, 209);
   assert.deepEqual(await master().find('_Session', { user: ann.pointer }), []);
@@ -70,6 +73,28 @@ test('a large account is deleted whole', async (t) => {
   assert.deepEqual([await count('DayLog'), await count('UploadedFile')], [0, 0]);
   assert.deepEqual(readdirSync(join(serverDir, 'files')).filter((name) => name.includes(tag)), []);
   assert.equal((await bob.find('DayLog')).length, 1);
+});
+
+test('a mail or text noted after its account was deleted goes at once', async (t) => {
+  const sql = await database(t);
+  if (!sql) return t.skip('the server does not run its own PostgreSQL');
+  const ann = await signUp();
+  assert.deepEqual(await ann.delete(`users/${ann.id}`), {});
+  // As the mailer and the texter do, in the data folder: written, then noted, here after the deletion looked.
+  const paths = [`mail/${randomUUID()}.eml`, `texts/${randomUUID()}.txt`];
+  for (const path of paths) {
+    mkdirSync(join(serverDir, dirname(path)), { recursive: true });
+    writeFileSync(join(serverDir, path), ann.email);
+  }
+  const folder = process.cwd();
+  process.chdir(serverDir);
+  try {
+    for (const path of paths) await noteOutgoing(sql)(path, ann.id);
+  } finally {
+    process.chdir(folder);
+  }
+  assert.deepEqual(paths.filter((path) => existsSync(join(serverDir, path))), []);
+  assert.equal((await sql.query('SELECT 1 FROM outgoing_file WHERE owner = $1', [ann.id])).rowCount, 0);
 });
 
 test('no picture uploaded while its account is being deleted stays behind', async () => {
