@@ -5,6 +5,9 @@
 #include "base/Files.h"
 #include "device/DesktopScanner.h"
 #include "device/MailFile.h"
+#include "engine/FrameLoop.h"
+#include "engine/SceneManager.h"
+#include "engine/Waits.h"
 
 #include <QClipboard>
 #include <QDBusConnection>
@@ -14,6 +17,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHostAddress>
+#include <QMediaDevices>
 #include <QNetworkInformation>
 #include <QPalette>
 #include <QStandardPaths>
@@ -47,9 +51,36 @@ DesktopDevice::DesktopDevice(bool offline)
     else if (host != "localhost" && !QHostAddress(host).isLoopback())
         WatchNetwork();
     WatchColourScheme();
+    // The scenes are made after the device.
+    FrameLoop::Instance().Soon(this, [this] { LoadCamerasAfterStart(); });
 }
 
-DesktopDevice::~DesktopDevice() = default;
+DesktopDevice::~DesktopDevice()
+{
+    if (m_camerasLoading.valid())
+        m_camerasLoading.wait();
+}
+
+Routine DesktopDevice::LoadCamerasAfterStart()
+{
+    // After the edition's first screen has been drawn, and whatever the start does after it.
+    co_await Until(&SceneManager::Instance(), &SceneManager::sceneLoaded, [] {
+        const QString scene = SceneManager::Instance().ActiveSceneName();
+        return !scene.isEmpty() && scene != u"Startup";
+    });
+    co_await Signal(&FrameLoop::Instance(), &FrameLoop::wentStill);
+    if (m_scanner)
+        co_return;
+    m_loadingWork = std::make_unique<OutsideWork>();
+    // A thread that Qt did not start leaves the media framework's watch for new cameras to the window's thread,
+    // whose event loop serves it as it would had the window's thread woken the framework. The device outlives the
+    // thread: its destruction waits for it.
+    m_camerasLoading = std::async(std::launch::async, [this] {
+        QMediaDevices::videoInputs();
+        QMetaObject::invokeMethod(
+            this, [this] { m_loadingWork.reset(); }, Qt::QueuedConnection);
+    });
+}
 
 void DesktopDevice::WatchNetwork()
 {
@@ -115,6 +146,8 @@ void DesktopDevice::RequestPermission(Permission)
 DesktopScanner& DesktopDevice::Scanner() const
 {
     if (!m_scanner) {
+        if (m_camerasLoading.valid())
+            m_camerasLoading.get();
         m_scanner = std::make_unique<DesktopScanner>();
         auto* self = const_cast<DesktopDevice*>(this);
         connect(m_scanner.get(), &DesktopScanner::found, self, &Device::barcodeScanned);

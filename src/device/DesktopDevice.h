@@ -1,8 +1,12 @@
 #pragma once
 
 #include "device/DesktopNotifier.h"
+#include "engine/Routine.h"
+
+#include <future>
 
 class DesktopScanner;
+class OutsideWork;
 class QDBusVariant;
 
 /// The device as a Linux desktop can play it. The window shows the camera and the file dialog when asked to.
@@ -54,10 +58,16 @@ private slots:
 private:
     void WatchNetwork();
     void WatchColourScheme();
-    /// Made on first use: looking for cameras wakes the media framework.
+    /// Once the app first rests after its start, wakes the media framework on a thread of its own, so that the
+    /// scanner's first opening finds its list of cameras at hand.
+    Routine LoadCamerasAfterStart();
+    /// Made on first use, after the media framework has woken: looking for cameras wakes it.
     DesktopScanner& Scanner() const;
 
     DesktopNotifier m_notifier;
     PictureCallback m_pictureCallback;
     mutable std::unique_ptr<DesktopScanner> m_scanner;
+    /// The waking media framework, which the window's thread leaves alone until it is awake.
+    mutable std::future<void> m_camerasLoading;
+    std::unique_ptr<OutsideWork> m_loadingWork;
 };

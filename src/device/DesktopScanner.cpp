@@ -15,7 +15,6 @@ constexpr qint64 MillisecondsBetweenReads = 250;
 
 DesktopScanner::DesktopScanner()
 {
-    m_session.setVideoSink(&m_sink);
     connect(&m_sink, &QVideoSink::videoFrameChanged, this, &DesktopScanner::Read);
     connect(&m_devices, &QMediaDevices::videoInputsChanged, this, &DesktopScanner::camerasChanged);
 }
@@ -37,8 +36,12 @@ void DesktopScanner::Start()
     m_sinceRead.invalidate();
     if (m_camera || !HasCamera())
         return;
+    if (!m_session) {
+        m_session = std::make_unique<QMediaCaptureSession>();
+        m_session->setVideoSink(&m_sink);
+    }
     m_camera = new QCamera(QMediaDevices::defaultVideoInput(), this);
-    m_session.setCamera(m_camera);
+    m_session->setCamera(m_camera);
     m_camera->start();
 }
 
@@ -48,7 +51,7 @@ void DesktopScanner::Stop()
     ++m_scan;
     if (!m_camera)
         return;
-    m_session.setCamera(nullptr);
+    m_session->setCamera(nullptr);
     delete std::exchange(m_camera, nullptr);
 }
 

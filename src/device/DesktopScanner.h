@@ -31,7 +31,8 @@ private:
     void Finish(int scan, const QString& text);
 
     QMediaDevices m_devices;
-    QMediaCaptureSession m_session;
+    /// Made with the first camera, since it builds a pipeline of the media framework.
+    std::unique_ptr<QMediaCaptureSession> m_session;
     QVideoSink m_sink;
     QCamera* m_camera = nullptr;
     QPointer<QVideoSink> m_preview;
