@@ -202,3 +202,111 @@ void ChartDots::paint(QPainter* painter)
         painter->drawImage(QPointF(std::round(centre.x() - outer), std::round(centre.y() - outer)), *dot);
     }
 }
+
+void ChartPie::SetOutline(const QColor& color)
+{
+    Change(m_outline, color, &ChartPainter::painted);
+}
+
+void ChartPie::SetStroke(qreal width)
+{
+    Change(m_stroke, width, &ChartPainter::painted);
+}
+
+void ChartPie::geometryChange(const QRectF& now, const QRectF& before)
+{
+    ChartPainter::geometryChange(now, before);
+    if (now.size() != before.size())
+        update();
+}
+
+QPainterPath ChartPie::Wedge(QPointF centre, qreal radius, float start, float end)
+{
+    // Angles go counter-clockwise from three o'clock; the fill origin is at twelve.
+    const QRectF circle(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    const qreal from = 90 + qreal(start) * 360;
+    QPainterPath wedge;
+    wedge.arcMoveTo(circle, from);
+    wedge.arcTo(circle, from, qreal(end - start) * 360);
+    wedge.lineTo(centre);
+    return wedge;
+}
+
+void ChartPie::paint(QPainter* painter)
+{
+    const auto* pie = qobject_cast<const OrbiskGraph_PieChart*>(Chart());
+    if (!pie)
+        return;
+    painter->setRenderHint(QPainter::Antialiasing, antialiasing());
+    const QPointF centre(width() / 2, height() / 2);
+    const qreal radius = std::min(width(), height()) / 2;
+    const std::vector<OrbiskGraph_PieSlice>& slices = pie->Slices();
+    for (size_t i = 0; i < slices.size(); ++i) {
+        const OrbiskGraph_PieSlice& slice = slices[i];
+        const QColor color = SetColor(slice.color, int(i));
+        // A path round the whole circle would leave a seam where it starts and ends.
+        if (slice.fill - slice.start >= 1) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(color);
+            painter->drawRoundedRect(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), radius,
+                                     radius);
+            continue;
+        }
+        const bool outlined = pie->DisplayOutline && m_outline.alpha() > 0;
+        painter->setPen(outlined ? QPen(m_outline, m_stroke, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin)
+                                 : QPen(Qt::NoPen));
+        painter->setBrush(color.alpha() > 0 ? QBrush(color) : QBrush(Qt::NoBrush));
+        painter->drawPath(Wedge(centre, radius, slice.start, slice.fill));
+    }
+}
+
+ChartPieCover::ChartPieCover(QQuickItem* parent)
+    : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+}
+
+void ChartPieCover::SetShare(qreal share)
+{
+    if (share == m_share)
+        return;
+    m_share = share;
+    emit painted();
+    update();
+}
+
+void ChartPieCover::SetColor(const QColor& color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    emit painted();
+    update();
+}
+
+void ChartPieCover::SetStroke(qreal width)
+{
+    if (width == m_stroke)
+        return;
+    m_stroke = width;
+    emit painted();
+    update();
+}
+
+void ChartPieCover::geometryChange(const QRectF& now, const QRectF& before)
+{
+    QQuickPaintedItem::geometryChange(now, before);
+    if (now.size() != before.size())
+        update();
+}
+
+void ChartPieCover::paint(QPainter* painter)
+{
+    if (!(m_share > 0))
+        return;
+    painter->setRenderHint(QPainter::Antialiasing, antialiasing());
+    painter->setPen(QPen(m_color, m_stroke, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter->setBrush(m_color);
+    const qreal radius = std::min(width(), height()) / 2 + m_stroke;
+    painter->drawPath(ChartPie::Wedge({width() / 2, height() / 2}, radius, float(1 - m_share), 1));
+}

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "charts/OrbiskGraph.h"
+#include "charts/OrbiskGraph_PieChart.h"
 
 #include <QImage>
+#include <QPainterPath>
 #include <QPointer>
 #include <QQuickPaintedItem>
 
@@ -113,4 +115,61 @@ private:
     qreal m_diameter = 8;
     qreal m_border = 2;
     QColor m_borderColor = Qt::white;
+};
+
+/// A pie's slices as one item, the pie as large as the item allows and centred in it: each slice from the previous
+/// one's end round to its own, counter-clockwise from the top, with its edges outlined in `outline` where the chart
+/// asks for it. A slice of the whole circle is a disc, without edges.
+class ChartPie : public ChartPainter {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QColor outline MEMBER m_outline WRITE SetOutline NOTIFY painted)
+    Q_PROPERTY(qreal stroke MEMBER m_stroke WRITE SetStroke NOTIFY painted)
+public:
+    using ChartPainter::ChartPainter;
+
+    void SetOutline(const QColor& color);
+    void SetStroke(qreal width);
+    /// The wedge from share `start` of the circle to share `end`, in a pie of `radius` round `centre`: its arc and
+    /// the edge back to the centre, open where it began, so that an outline leaves that edge to the slice before.
+    static QPainterPath Wedge(QPointF centre, qreal radius, float start, float end);
+
+    void paint(QPainter* painter) override;
+
+protected:
+    /// The pie takes the item's size: another size paints it again.
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+
+private:
+    QColor m_outline = Qt::white;
+    qreal m_stroke = 2;
+};
+
+/// What covers a pie while it is revealed: the share `share` of the circle that runs back from the fill origin,
+/// reaching `stroke` past the pie's edge, in `color`.
+class ChartPieCover : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(qreal share MEMBER m_share WRITE SetShare NOTIFY painted)
+    Q_PROPERTY(QColor color MEMBER m_color WRITE SetColor NOTIFY painted)
+    Q_PROPERTY(qreal stroke MEMBER m_stroke WRITE SetStroke NOTIFY painted)
+public:
+    explicit ChartPieCover(QQuickItem* parent = nullptr);
+
+    void SetShare(qreal share);
+    void SetColor(const QColor& color);
+    void SetStroke(qreal width);
+
+    void paint(QPainter* painter) override;
+
+signals:
+    void painted();
+
+protected:
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+
+private:
+    qreal m_share = 0;
+    QColor m_color = Qt::white;
+    qreal m_stroke = 2;
 };
