@@ -40,6 +40,13 @@ void ChartPainter::itemChange(ItemChange change, const ItemChangeData& value)
         update();
 }
 
+void ChartPainter::geometryChange(const QRectF& now, const QRectF& before)
+{
+    QQuickPaintedItem::geometryChange(now, before);
+    if (now.size() != before.size())
+        update();
+}
+
 template <typename Value>
 void ChartPainter::Change(Value& field, const Value& value, void (ChartPainter::*told)())
 {
@@ -213,13 +220,6 @@ void ChartPie::SetStroke(qreal width)
     Change(m_stroke, width, &ChartPainter::painted);
 }
 
-void ChartPie::geometryChange(const QRectF& now, const QRectF& before)
-{
-    ChartPainter::geometryChange(now, before);
-    if (now.size() != before.size())
-        update();
-}
-
 QPainterPath ChartPie::Wedge(QPointF centre, qreal radius, float start, float end)
 {
     // Angles go counter-clockwise from three o'clock; the fill origin is at twelve.
@@ -260,44 +260,9 @@ void ChartPie::paint(QPainter* painter)
     }
 }
 
-ChartPieCover::ChartPieCover(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
-{
-    setAntialiasing(true);
-}
-
 void ChartPieCover::SetShare(qreal share)
 {
-    if (share == m_share)
-        return;
-    m_share = share;
-    emit painted();
-    update();
-}
-
-void ChartPieCover::SetColor(const QColor& color)
-{
-    if (color == m_color)
-        return;
-    m_color = color;
-    emit painted();
-    update();
-}
-
-void ChartPieCover::SetStroke(qreal width)
-{
-    if (width == m_stroke)
-        return;
-    m_stroke = width;
-    emit painted();
-    update();
-}
-
-void ChartPieCover::geometryChange(const QRectF& now, const QRectF& before)
-{
-    QQuickPaintedItem::geometryChange(now, before);
-    if (now.size() != before.size())
-        update();
+    Change(m_share, share, &ChartPainter::painted);
 }
 
 void ChartPieCover::paint(QPainter* painter)
@@ -305,8 +270,8 @@ void ChartPieCover::paint(QPainter* painter)
     if (!(m_share > 0))
         return;
     painter->setRenderHint(QPainter::Antialiasing, antialiasing());
-    painter->setPen(QPen(m_color, m_stroke, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter->setBrush(m_color);
+    painter->setPen(QPen(m_outline, m_stroke, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter->setBrush(m_outline);
     const qreal radius = std::min(width(), height()) / 2 + m_stroke;
     painter->drawPath(ChartPie::Wedge({width() / 2, height() / 2}, radius, float(1 - m_share), 1));
 }

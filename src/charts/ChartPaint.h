@@ -43,6 +43,8 @@ protected:
     /// A scene updates the content of hidden items too; what is hidden is painted only once it shows.
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
+    /// What is painted to the item's size is painted again at another size.
+    void geometryChange(const QRectF& now, const QRectF& before) override;
     /// Sets the field, and when it changed tells so and paints again.
     template <typename Value>
     void Change(Value& field, const Value& value, void (ChartPainter::*told)());
@@ -137,39 +139,24 @@ public:
     void paint(QPainter* painter) override;
 
 protected:
-    /// The pie takes the item's size: another size paints it again.
-    void geometryChange(const QRectF& now, const QRectF& before) override;
-
-private:
     QColor m_outline = Qt::white;
     qreal m_stroke = 2;
 };
 
 /// What covers a pie while it is revealed: the share `share` of the circle that runs back from the fill origin,
-/// reaching `stroke` past the pie's edge, in `color`.
-class ChartPieCover : public QQuickPaintedItem {
+/// reaching `stroke` past the pie's edge, all in the outline's colour, that of what the pie stands on. It needs no
+/// chart.
+class ChartPieCover : public ChartPie {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal share MEMBER m_share WRITE SetShare NOTIFY painted)
-    Q_PROPERTY(QColor color MEMBER m_color WRITE SetColor NOTIFY painted)
-    Q_PROPERTY(qreal stroke MEMBER m_stroke WRITE SetStroke NOTIFY painted)
 public:
-    explicit ChartPieCover(QQuickItem* parent = nullptr);
+    using ChartPie::ChartPie;
 
     void SetShare(qreal share);
-    void SetColor(const QColor& color);
-    void SetStroke(qreal width);
 
     void paint(QPainter* painter) override;
 
-signals:
-    void painted();
-
-protected:
-    void geometryChange(const QRectF& now, const QRectF& before) override;
-
 private:
     qreal m_share = 0;
-    QColor m_color = Qt::white;
-    qreal m_stroke = 2;
 };

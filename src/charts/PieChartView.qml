@@ -73,7 +73,7 @@ ColumnLayout {
             anchors.fill: parent
             visible: pie.cover > 0
             share: pie.cover
-            color: view.coverColor
+            outline: view.coverColor
             stroke: Theme.stroke
         }
     }

@@ -166,7 +166,7 @@ TEST_F(PieChartTest, ThePaintedPieTurnsFromTheTopWithItsEdgesOutlinedAndTheCover
     // Half covered: what is left to reveal runs back from the top, over the right half, and past the pie's edge.
     ChartPieCover cover;
     cover.setSize({200, 100});
-    cover.SetColor(Qt::green);
+    cover.SetOutline(Qt::green);
     cover.SetStroke(2);
     cover.SetShare(0.5);
     image = Painted(cover);
