@@ -40,6 +40,13 @@ void ChartPainter::itemChange(ItemChange change, const ItemChangeData& value)
         update();
 }
 
+void ChartPainter::geometryChange(const QRectF& now, const QRectF& before)
+{
+    QQuickPaintedItem::geometryChange(now, before);
+    if (now.size() != before.size())
+        update();
+}
+
 template <typename Value>
 void ChartPainter::Change(Value& field, const Value& value, void (ChartPainter::*told)())
 {
@@ -201,4 +208,70 @@ void ChartDots::paint(QPainter* painter)
         const QPointF centre = CentreOf(point);
         painter->drawImage(QPointF(std::round(centre.x() - outer), std::round(centre.y() - outer)), *dot);
     }
+}
+
+void ChartPie::SetOutline(const QColor& color)
+{
+    Change(m_outline, color, &ChartPainter::painted);
+}
+
+void ChartPie::SetStroke(qreal width)
+{
+    Change(m_stroke, width, &ChartPainter::painted);
+}
+
+QPainterPath ChartPie::Wedge(QPointF centre, qreal radius, float start, float end)
+{
+    // Angles go counter-clockwise from three o'clock; the fill origin is at twelve.
+    const QRectF circle(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    const qreal from = 90 + qreal(start) * 360;
+    QPainterPath wedge;
+    wedge.arcMoveTo(circle, from);
+    wedge.arcTo(circle, from, qreal(end - start) * 360);
+    wedge.lineTo(centre);
+    return wedge;
+}
+
+void ChartPie::paint(QPainter* painter)
+{
+    const auto* pie = qobject_cast<const OrbiskGraph_PieChart*>(Chart());
+    if (!pie)
+        return;
+    painter->setRenderHint(QPainter::Antialiasing, antialiasing());
+    const QPointF centre(width() / 2, height() / 2);
+    const qreal radius = std::min(width(), height()) / 2;
+    const std::vector<OrbiskGraph_PieSlice>& slices = pie->Slices();
+    for (size_t i = 0; i < slices.size(); ++i) {
+        const OrbiskGraph_PieSlice& slice = slices[i];
+        const QColor color = SetColor(slice.color, int(i));
+        // A path round the whole circle would leave a seam where it starts and ends.
+        if (slice.fill - slice.start >= 1) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(color);
+            painter->drawRoundedRect(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), radius,
+                                     radius);
+            continue;
+        }
+        const bool outlined = pie->DisplayOutline && m_outline.alpha() > 0;
+        painter->setPen(outlined ? QPen(m_outline, m_stroke, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin)
+                                 : QPen(Qt::NoPen));
+        painter->setBrush(color.alpha() > 0 ? QBrush(color) : QBrush(Qt::NoBrush));
+        painter->drawPath(Wedge(centre, radius, slice.start, slice.fill));
+    }
+}
+
+void ChartPieCover::SetShare(qreal share)
+{
+    Change(m_share, share, &ChartPainter::painted);
+}
+
+void ChartPieCover::paint(QPainter* painter)
+{
+    if (!(m_share > 0))
+        return;
+    painter->setRenderHint(QPainter::Antialiasing, antialiasing());
+    painter->setPen(QPen(m_outline, m_stroke, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter->setBrush(m_outline);
+    const qreal radius = std::min(width(), height()) / 2 + m_stroke;
+    painter->drawPath(ChartPie::Wedge({width() / 2, height() / 2}, radius, float(1 - m_share), 1));
 }

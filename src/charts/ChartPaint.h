@@ -1,8 +1,10 @@
 #pragma once
 
 #include "charts/OrbiskGraph.h"
+#include "charts/OrbiskGraph_PieChart.h"
 
 #include <QImage>
+#include <QPainterPath>
 #include <QPointer>
 #include <QQuickPaintedItem>
 
@@ -41,6 +43,8 @@ protected:
     /// A scene updates the content of hidden items too; what is hidden is painted only once it shows.
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
+    /// What is painted to the item's size is painted again at another size.
+    void geometryChange(const QRectF& now, const QRectF& before) override;
     /// Sets the field, and when it changed tells so and paints again.
     template <typename Value>
     void Change(Value& field, const Value& value, void (ChartPainter::*told)());
@@ -113,4 +117,46 @@ private:
     qreal m_diameter = 8;
     qreal m_border = 2;
     QColor m_borderColor = Qt::white;
+};
+
+/// A pie's slices as one item, the pie as large as the item allows and centred in it: each slice from the previous
+/// one's end round to its own, counter-clockwise from the top, with its edges outlined in `outline` where the chart
+/// asks for it. A slice of the whole circle is a disc, without edges.
+class ChartPie : public ChartPainter {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QColor outline MEMBER m_outline WRITE SetOutline NOTIFY painted)
+    Q_PROPERTY(qreal stroke MEMBER m_stroke WRITE SetStroke NOTIFY painted)
+public:
+    using ChartPainter::ChartPainter;
+
+    void SetOutline(const QColor& color);
+    void SetStroke(qreal width);
+    /// The wedge from share `start` of the circle to share `end`, in a pie of `radius` round `centre`: its arc and
+    /// the edge back to the centre, open where it began, so that an outline leaves that edge to the slice before.
+    static QPainterPath Wedge(QPointF centre, qreal radius, float start, float end);
+
+    void paint(QPainter* painter) override;
+
+protected:
+    QColor m_outline = Qt::white;
+    qreal m_stroke = 2;
+};
+
+/// What covers a pie while it is revealed: the share `share` of the circle that runs back from the fill origin,
+/// reaching `stroke` past the pie's edge, all in the outline's colour, that of what the pie stands on. It needs no
+/// chart.
+class ChartPieCover : public ChartPie {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(qreal share MEMBER m_share WRITE SetShare NOTIFY painted)
+public:
+    using ChartPie::ChartPie;
+
+    void SetShare(qreal share);
+
+    void paint(QPainter* painter) override;
+
+private:
+    qreal m_share = 0;
 };

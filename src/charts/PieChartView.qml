@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Shapes
 import Kindora.Charts
 import Kindora.Ui
 
@@ -43,53 +42,13 @@ ColumnLayout {
             color: Theme.line
             visible: view.pieChart.slices.length === 0 || view.pieChart.note !== ""
         }
-        Repeater {
-            model: view.pieChart.slices
-
-            Shape {
-                id: slice
-
-                required property var modelData
-                required property int index
-                readonly property bool whole: modelData.end - modelData.start >= 1
-                readonly property color color: ChartColors.pick(modelData.color, index)
-
-                anchors.fill: parent
-                antialiasing: true
-
-                // A path round the whole circle would leave a seam where it starts and ends.
-                Rectangle {
-                    anchors.centerIn: parent
-                    width: 2 * pie.radius
-                    height: width
-                    radius: pie.radius
-                    visible: slice.whole
-                    color: slice.color
-                }
-
-                ShapePath {
-                    fillColor: slice.whole ? Theme.clear : slice.color
-                    // A slice of the whole circle has no edges to outline.
-                    strokeColor: slice.modelData.outline && !slice.whole ? view.coverColor : Theme.clear
-                    strokeWidth: Theme.stroke
-                    joinStyle: ShapePath.RoundJoin
-                    startX: pie.width / 2
-                    startY: pie.height / 2
-
-                    PathAngleArc {
-                        centerX: pie.width / 2
-                        centerY: pie.height / 2
-                        radiusX: pie.radius
-                        radiusY: pie.radius
-                        startAngle: -90 - slice.modelData.start * 360
-                        sweepAngle: -(slice.modelData.end - slice.modelData.start) * 360
-                    }
-                    PathLine {
-                        x: pie.width / 2
-                        y: pie.height / 2
-                    }
-                }
-            }
+        // Every slice, painted as one item.
+        ChartPie {
+            anchors.fill: parent
+            chart: view.pieChart
+            series: ChartColors.series
+            outline: view.coverColor
+            stroke: Theme.stroke
         }
         Repeater {
             model: view.pieChart.slices
@@ -109,32 +68,13 @@ ColumnLayout {
             }
         }
         // Covers the circle from where the reveal has got to, round to the fill origin.
-        Shape {
+        ChartPieCover {
             objectName: "Cover"
             anchors.fill: parent
-            antialiasing: true
             visible: pie.cover > 0
-
-            ShapePath {
-                fillColor: view.coverColor
-                strokeColor: view.coverColor
-                strokeWidth: Theme.stroke
-                startX: pie.width / 2
-                startY: pie.height / 2
-
-                PathAngleArc {
-                    centerX: pie.width / 2
-                    centerY: pie.height / 2
-                    radiusX: pie.radius + Theme.stroke
-                    radiusY: pie.radius + Theme.stroke
-                    startAngle: -90 - (1 - pie.cover) * 360
-                    sweepAngle: -pie.cover * 360
-                }
-                PathLine {
-                    x: pie.width / 2
-                    y: pie.height / 2
-                }
-            }
+            share: pie.cover
+            outline: view.coverColor
+            stroke: Theme.stroke
         }
     }
     Flow {

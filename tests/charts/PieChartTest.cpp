@@ -1,5 +1,8 @@
+#include "charts/ChartPaint.h"
 #include "charts/OrbiskGraph_PieChart.h"
 #include "support/Sandbox.h"
+
+#include <QPainter>
 
 namespace {
 
@@ -112,6 +115,66 @@ TEST_F(PieChartTest, AllZeroValuesGiveEmptySlicesAndSayWhy)
     chart.SetUpGraphViaValues({"a"}, {5}, {}, "");
     EXPECT_EQ(chart.Slices().size(), 1u);
     EXPECT_EQ(chart.Slices()[0].text, "100%");
+}
+
+/// What `paint` paints on a transparent image of the item's size.
+template <typename Item>
+QImage Painted(Item& item)
+{
+    QImage image(item.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    item.paint(&painter);
+    return image;
+}
+
+TEST_F(PieChartTest, ThePaintedPieTurnsFromTheTopWithItsEdgesOutlinedAndTheCoverRunsBackFromThere)
+{
+    // A quarter given red, the rest in the series' colour, on a 200 x 100 item: a pie of radius 50 round (100, 50).
+    OrbiskGraph_PieChart chart;
+    chart.SetUpGraphViaValues({"a", "b"}, {25, 75}, {Qt::red, QColor()}, "");
+    ChartPie pie;
+    pie.setSize({200, 100});
+    pie.SetChart(&chart);
+    pie.SetSeries({Qt::blue});
+    pie.SetOutline(Qt::white);
+    pie.SetStroke(4);
+    QImage image = Painted(pie);
+    // Counter-clockwise from twelve o'clock, the first quarter is the top left one.
+    EXPECT_EQ(image.pixelColor(80, 30), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(120, 30), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(80, 70), QColor(Qt::blue));
+    // Each slice outlines the edge it ends on; the next one, painted over it, hides the outline's half on its side.
+    EXPECT_EQ(image.pixelColor(100, 20), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(70, 49), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(70, 51), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(10, 50).alpha(), 0);
+    EXPECT_EQ(image.pixelColor(190, 50).alpha(), 0);
+
+    chart.DisplayOutline = false;
+    image = Painted(pie);
+    EXPECT_EQ(image.pixelColor(101, 20), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(98, 20), QColor(Qt::red));
+
+    // A single value is a whole disc, without the edges of a slice.
+    chart.DisplayOutline = true;
+    chart.SetUpGraphViaValues({"a"}, {5}, {Qt::red}, "");
+    image = Painted(pie);
+    EXPECT_EQ(image.pixelColor(100, 20), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(60, 50), QColor(Qt::red));
+
+    // Half covered: what is left to reveal runs back from the top, over the right half, and past the pie's edge.
+    ChartPieCover cover;
+    cover.setSize({200, 100});
+    cover.SetOutline(Qt::green);
+    cover.SetStroke(2);
+    cover.SetShare(0.5);
+    image = Painted(cover);
+    EXPECT_EQ(image.pixelColor(130, 50), QColor(Qt::green));
+    EXPECT_EQ(image.pixelColor(151, 50), QColor(Qt::green));
+    EXPECT_EQ(image.pixelColor(70, 50).alpha(), 0);
+    cover.SetShare(0);
+    EXPECT_EQ(Painted(cover).pixelColor(130, 50).alpha(), 0);
 }
 
 } // namespace

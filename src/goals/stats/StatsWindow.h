@@ -53,11 +53,12 @@ class StatsWindow : public UIState {
     Q_PROPERTY(QString olderDaysText MEMBER m_olderDaysText NOTIFY changed)
     Q_PROPERTY(OrbiskGraph_PieChart* pieChart MEMBER TressinPieChart CONSTANT)
     Q_PROPERTY(OrbiskGraph_AreaChart* areaChart MEMBER MainAreaChart CONSTANT)
-    // Set by the view: the slice colours are those of the nutrients' figures, and the width over the height.
-    Q_PROPERTY(QColor carbsColor READ CarbsColor WRITE SetCarbsColor NOTIFY changed)
-    Q_PROPERTY(QColor fatColor READ FatColor WRITE SetFatColor NOTIFY changed)
-    Q_PROPERTY(QColor proteinColor READ ProteinColor WRITE SetProteinColor NOTIFY changed)
-    Q_PROPERTY(float aspect MEMBER m_aspect NOTIFY changed)
+    // Set by the view: the slice colours are those of the nutrients' figures, and the width over the height. They
+    // tell of their own change alone: the view sets them as it is made, and `changed` would evaluate it all again.
+    Q_PROPERTY(QColor carbsColor READ CarbsColor WRITE SetCarbsColor NOTIFY colorsChanged)
+    Q_PROPERTY(QColor fatColor READ FatColor WRITE SetFatColor NOTIFY colorsChanged)
+    Q_PROPERTY(QColor proteinColor READ ProteinColor WRITE SetProteinColor NOTIFY colorsChanged)
+    Q_PROPERTY(float aspect MEMBER m_aspect NOTIFY aspectChanged)
 public:
     enum StatWindowView { ShowToday, Show7Days, Show30Days, Show90Days };
     Q_ENUM(StatWindowView)
@@ -156,6 +157,10 @@ public:
     /// A turn of the screen rebuilds the report once the layout has followed it.
     void OnChangeOrientation();
     bool IsRefreshPending() const { return RefreshOrientationRoutine.IsRunning(); }
+
+signals:
+    void colorsChanged();
+    void aspectChanged();
 
 protected:
     void Start() override;

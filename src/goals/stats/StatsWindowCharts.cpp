@@ -20,8 +20,13 @@ void StatsWindow::SetSliceColor(int index, const QColor& color)
     if (m_sliceColors[index] == color)
         return;
     m_sliceColors[index] = color;
+    // The pie tells its own drawing. The shares' texts and the note do not depend on the colours, but a pie drawn for
+    // the first time here writes them.
+    const QStringList texts = {CarbsPercentageText, FatPercentageText, ProteinPercentageText, m_pieNote};
     SetUpTressinChart(m_pieValues[0], m_pieValues[1], m_pieValues[2]);
-    emit changed();
+    emit colorsChanged();
+    if (texts != QStringList{CarbsPercentageText, FatPercentageText, ProteinPercentageText, m_pieNote})
+        emit changed();
 }
 
 void StatsWindow::SetUpTressinChart(float carbs, float fat, float protein)

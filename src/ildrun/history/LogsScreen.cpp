@@ -186,8 +186,9 @@ void LogsScreen::SetGraphColorList(const QVariantList& colors)
     if (given.size() != 2 || given == GraphColors)
         return;
     GraphColors = given;
+    // The charts tell their own drawing.
     DrawCharts();
-    emit changed();
+    emit graphColorsChanged();
 }
 
 QString LogsScreen::WaterText() const

@@ -35,7 +35,7 @@ class LogsScreen : public UIState {
     Q_PROPERTY(OrbiskGraph_BarChart* fastTimeBarGraph MEMBER FastTimeBarGraph CONSTANT)
     Q_PROPERTY(OrbiskGraph_BarChart* waterBarGraph MEMBER WaterBarGraph CONSTANT)
     Q_PROPERTY(OrbiskGraph_BarChart* saltBarGraph MEMBER SaltBarGraph CONSTANT)
-    Q_PROPERTY(QVariantList graphColors READ GraphColorList WRITE SetGraphColorList NOTIFY changed)
+    Q_PROPERTY(QVariantList graphColors READ GraphColorList WRITE SetGraphColorList NOTIFY graphColorsChanged)
 public:
     static constexpr int MaxFavorites = 10;
     static constexpr double SettleSeconds = 0.5;
@@ -102,6 +102,10 @@ public:
     void FastSaltUpdate(float saltVal);
     Routine SaveLog(FastLogPtr logToSave);
     Q_INVOKABLE void ActivateSelect();
+
+signals:
+    /// Apart from `changed`: the view sets the colours as it is made, and `changed` would evaluate all of it again.
+    void graphColorsChanged();
 
 protected:
     void Start() override;
