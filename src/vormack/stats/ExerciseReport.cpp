@@ -22,6 +22,25 @@ QString ReportDate(DateTime date, bool fourDigitYear)
 
 } // namespace
 
+void ReportDays::FollowSettings()
+{
+    const LocalUser* user = LocalUser::Instance;
+    QString format = user ? user->CalendarFormat() : QString();
+    QString shift = user ? user->DaylightSavings() : QString();
+    if (format != m_format || shift != m_shift)
+        m_labels.clear();
+    m_format = std::move(format);
+    m_shift = std::move(shift);
+}
+
+const QString& ReportDays::Label(DateTime date)
+{
+    auto at = m_labels.find(date.Ticks());
+    if (at == m_labels.end())
+        at = m_labels.insert(date.Ticks(), ReportDate(date, false));
+    return *at;
+}
+
 ExerciseReport::ExerciseReport(QObject* parent)
     : QObject(parent)
     , m_chart(new OrbiskGraph_AreaChart(this))
@@ -69,18 +88,14 @@ bool ExerciseReport::HasData(const ExerciseInstance& instance)
     return instance.Weight() > 0;
 }
 
-QString ExerciseReport::SetsText(const ExerciseInstance& instance)
+QString ExerciseReport::SetsText(int recordedSets, int firstReps)
 {
-    QString first;
-    for (const QString& reps : instance.Reps())
-        if (reps.toInt() > 0) {
-            first = QString::number(reps.toInt());
-            break;
-        }
-    return QString::number(RecordedSets(instance)) + " Sets x " + first + " Reps";
+    return QString::number(recordedSets) + " Sets x " + (firstReps > 0 ? QString::number(firstReps) : QString())
+           + " Reps";
 }
 
-bool ExerciseReport::SetUpExerciseReport(const QString& baseID, std::vector<Performed> performed)
+bool ExerciseReport::SetUpExerciseReport(const QString& baseID, std::vector<Performed> performed,
+                                         std::shared_ptr<ReportDays> days)
 {
     ExerciseDatabase* database = ExerciseDatabase::Instance;
     m_exercise = database ? database->GetBase(baseID) : nullptr;
@@ -94,14 +109,56 @@ bool ExerciseReport::SetUpExerciseReport(const QString& baseID, std::vector<Perf
     m_title = m_exercise->DisplayName();
     m_icon = m_exercise->GetSprite().Url();
     m_performed = std::move(performed);
+    m_days = std::move(days);
     return true;
+}
+
+std::optional<ExerciseReport::Figures> ExerciseReport::Read(const Performed& performed) const
+{
+    if (!performed.instance)
+        return std::nullopt;
+    const ExerciseInstance& instance = *performed.instance;
+    Figures figures;
+    figures.date = performed.date;
+    figures.cardio = instance.IsCardio();
+    if (figures.cardio) {
+        const float miles = instance.Distance();
+        figures.time = instance.Time();
+        figures.intensity = instance.Intensity();
+        if (!(miles > 0 || figures.time > 0 || figures.intensity > 0))
+            return std::nullopt;
+        figures.distance = BodyUnits::MilesToLocal(miles);
+        return figures;
+    }
+    const QStringList reps = instance.Reps();
+    for (const QString& set : reps) {
+        const int done = set.toInt();
+        figures.totalReps += std::max(0, done);
+        if (done > 0 && figures.recordedSets++ == 0)
+            figures.firstReps = done;
+    }
+    // Sets shown but never done are written as "0", and the goal's weight with them.
+    const bool counted = instance.UsesBodyWeight() || !reps.isEmpty();
+    if (counted && figures.recordedSets == 0)
+        return std::nullopt;
+    if (!counted || !m_exercise->UsesBodyWeight()) {
+        const float pounds = instance.Weight();
+        if (!counted && !(pounds > 0))
+            return std::nullopt;
+        figures.weight = BodyUnits::LbsToLocal(pounds);
+    }
+    return figures;
 }
 
 const ExerciseReport::Best& ExerciseReport::Complete() const
 {
     if (!m_best) {
-        std::erase_if(m_performed, [](const Performed& one) { return !one.instance || !HasData(*one.instance); });
-        m_best = m_performed.empty() ? Best() : FindBest(m_performed);
+        m_figures.reserve(m_performed.size());
+        for (const Performed& one : m_performed)
+            if (std::optional<Figures> figures = Read(one))
+                m_figures.push_back(*figures);
+        m_performed = {};
+        m_best = m_figures.empty() ? Best() : FindBest(m_figures);
     }
     return *m_best;
 }
@@ -111,31 +168,28 @@ OrbiskGraph_AreaChart* ExerciseReport::Chart() const
     if (!m_drawn) {
         m_drawn = true;
         Complete();
-        SetupGraph(m_performed);
-        m_performed = {};
+        SetupGraph(m_figures);
+        m_figures = {};
     }
     return m_chart;
 }
 
-ExerciseReport::Best ExerciseReport::FindBest(const std::vector<Performed>& performed) const
+ExerciseReport::Best ExerciseReport::FindBest(const std::vector<Figures>& figures) const
 {
     Best found;
     const bool metric = ReportInMetric();
     DateTime bestDate = DateTime::MinValue();
-    if (performed.front().instance->IsCardio()) {
-        float bestDistance = 0, bestSpeed = 0, bestIntensity = 0;
+    if (figures.front().cardio) {
+        float bestDistance = 0, bestIntensity = 0;
         DateTime distanceDate = DateTime::MinValue(), intensityDate = DateTime::MinValue();
-        for (const auto& [instance, date] : performed) {
-            const float distance = BodyUnits::MilesToLocal(instance->Distance());
-            if (distance > 0 && instance->Time() > 0 && distance / instance->Time() > bestSpeed)
-                bestSpeed = distance / instance->Time();
-            if (distance > bestDistance) {
-                bestDistance = distance;
-                distanceDate = date;
+        for (const Figures& one : figures) {
+            if (one.distance > bestDistance) {
+                bestDistance = one.distance;
+                distanceDate = one.date;
             }
-            if (instance->Intensity() > bestIntensity) {
-                bestIntensity = instance->Intensity();
-                intensityDate = date;
+            if (one.intensity > bestIntensity) {
+                bestIntensity = one.intensity;
+                intensityDate = one.date;
             }
         }
         if (bestDistance > 0) {
@@ -148,26 +202,25 @@ ExerciseReport::Best ExerciseReport::FindBest(const std::vector<Performed>& perf
             bestDate = intensityDate;
         }
     } else if (m_exercise->UsesBodyWeight()) {
-        const Performed* best = nullptr;
-        for (const Performed& one : performed)
-            if (!best || TotalReps(*one.instance) >= TotalReps(*best->instance))
+        const Figures* best = nullptr;
+        for (const Figures& one : figures)
+            if (!best || one.totalReps >= best->totalReps)
                 best = &one;
-        found.value = SetsText(*best->instance);
+        found.value = SetsText(best->recordedSets, best->firstReps);
         found.graphType = "Reps";
         bestDate = best->date;
     } else {
-        const Performed* best = nullptr;
+        const Figures* best = nullptr;
         float bestWeight = 0;
-        for (const Performed& one : performed) {
-            const float weight = BodyUnits::LbsToLocal(one.instance->Weight());
-            if (weight > bestWeight) {
-                bestWeight = weight;
+        for (const Figures& one : figures) {
+            if (one.weight > bestWeight) {
+                bestWeight = one.weight;
                 best = &one;
             }
         }
         found.value = FormatNumber(bestWeight, u"####0.0");
-        if (best && RecordedSets(*best->instance) > 0 && RecordedSets(*performed.back().instance) > 0)
-            found.sets = SetsText(*best->instance);
+        if (best && best->recordedSets > 0 && figures.back().recordedSets > 0)
+            found.sets = SetsText(best->recordedSets, best->firstReps);
         found.graphType = "Weights";
         if (best)
             bestDate = best->date;
@@ -176,7 +229,7 @@ ExerciseReport::Best ExerciseReport::FindBest(const std::vector<Performed>& perf
     return found;
 }
 
-void ExerciseReport::SetupGraph(const std::vector<Performed>& performed) const
+void ExerciseReport::SetupGraph(const std::vector<Figures>& figures) const
 {
     const QString& graphType = Complete().graphType;
     const bool metric = ReportInMetric();
@@ -190,15 +243,15 @@ void ExerciseReport::SetupGraph(const std::vector<Performed>& performed) const
 
     QStringList labels;
     QList<float> values;
-    for (const auto& [instance, date] : performed) {
-        labels.append(ReportDate(date, false));
-        if (instance->IsCardio())
-            values.append(graphType == "Distance"    ? BodyUnits::MilesToLocal(instance->Distance())
-                          : graphType == "Intensity" ? instance->Intensity()
-                                                     : instance->Time());
+    labels.reserve(qsizetype(figures.size()));
+    values.reserve(qsizetype(figures.size()));
+    m_days->FollowSettings();
+    for (const Figures& one : figures) {
+        labels.append(m_days->Label(one.date));
+        if (one.cardio)
+            values.append(graphType == "Distance" ? one.distance : graphType == "Intensity" ? one.intensity : one.time);
         else
-            values.append(graphType == "Weights" ? BodyUnits::LbsToLocal(instance->Weight())
-                                                 : float(TotalReps(*instance)));
+            values.append(graphType == "Weights" ? one.weight : float(one.totalReps));
     }
     m_chart->SetAxisTitlesAndBounds(graphType + " Per Exercise", titleY, 300, 160);
     m_chart->WholeYMarkers = titleY == "Reps";

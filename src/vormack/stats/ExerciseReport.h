@@ -7,7 +7,22 @@
 #include <QHash>
 #include <QObject>
 #include <QUrl>
+#include <memory>
 #include <optional>
+
+/// The sessions' days as the charts write them, shared by the rows of one report: each of a session's performed
+/// exercises stands in the chart of its own row, and the day is written once for all of them.
+class ReportDays {
+public:
+    /// Forgets what was written in the user's former date settings.
+    void FollowSettings();
+    const QString& Label(DateTime date);
+
+private:
+    QString m_format;
+    QString m_shift;
+    QHash<int64_t, QString> m_labels;
+};
 
 /// One exercise of the statistics: its personal best, the date of that best, and a chart of the value over time.
 class ExerciseReport : public QObject {
@@ -34,7 +49,8 @@ public:
     /// False when the exercise is gone or fewer than two performed exercises hold data; the row is then not kept.
     /// The best and the chart are worked out when first asked for: a report of years holds hundreds of performed
     /// exercises, and most rows are never scrolled to.
-    bool SetUpExerciseReport(const QString& baseID, std::vector<Performed> performed);
+    bool SetUpExerciseReport(const QString& baseID, std::vector<Performed> performed,
+                             std::shared_ptr<ReportDays> days = std::make_shared<ReportDays>());
     /// The rep texts joined with ", ".
     static QString GetAllReps(const QStringList& reps);
     /// Only sets of more than 0 repetitions were done.
@@ -63,19 +79,38 @@ private:
         QString sets;
         QString graphType;
     };
+    /// What the best and the chart read of a performed exercise with data, each field read once.
+    struct Figures {
+        DateTime date;
+        bool cardio = false;
+        /// In the user's units.
+        float distance = 0;
+        float time = 0;
+        float intensity = 0;
+        /// In the user's units.
+        float weight = 0;
+        int totalReps = 0;
+        int recordedSets = 0;
+        /// The first set of more than 0 repetitions.
+        int firstReps = 0;
+    };
     /// The best, worked out when first asked for.
     const Best& Complete() const;
-    Best FindBest(const std::vector<Performed>& performed) const;
-    void SetupGraph(const std::vector<Performed>& performed) const;
+    /// Empty when the performed exercise holds no data.
+    std::optional<Figures> Read(const Performed& performed) const;
+    Best FindBest(const std::vector<Figures>& figures) const;
+    void SetupGraph(const std::vector<Figures>& figures) const;
     /// "8 Sets x 10 Reps", of the recorded sets.
-    static QString SetsText(const ExerciseInstance& instance);
+    static QString SetsText(int recordedSets, int firstReps);
 
     BaseExercisePtr m_exercise;
     QString m_title;
     QUrl m_icon;
     OrbiskGraph_AreaChart* m_chart = nullptr;
+    std::shared_ptr<ReportDays> m_days;
     /// What the best and the chart are worked out from, until they are.
     mutable std::vector<Performed> m_performed;
+    mutable std::vector<Figures> m_figures;
     mutable std::optional<Best> m_best;
     mutable bool m_drawn = false;
 };

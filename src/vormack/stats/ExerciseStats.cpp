@@ -37,17 +37,21 @@ void ExerciseStats::LoadIn()
     QHash<QString, size_t> usedAt;
     ExerciseDatabase* database = ExerciseDatabase::Instance;
     if (database && ExerciseLogManager::Instance) {
-        for (const ExerciseLogPtr& session : ExerciseLogManager::Instance->GetAllExerciseLogsByDate()) {
-            const DateTime started = session->StartExerciseDate();
+        // The sessions in date order, each date read once: reading one parses it from the record.
+        std::vector<std::pair<DateTime, ExerciseLogPtr>> sessions;
+        for (ExerciseLogPtr& session : ExerciseLogManager::Instance->GetAll())
+            sessions.emplace_back(session->StartExerciseDate(), std::move(session));
+        std::ranges::stable_sort(sessions, {}, &std::pair<DateTime, ExerciseLogPtr>::first);
+        for (const auto& [started, session] : sessions) {
             for (const QString& id : session->ExerciseInstanceIDs()) {
                 ExerciseInstancePtr instance = database->GetInstance(id);
                 if (!instance || instance->Skipped())
                     continue;
-                const QString baseID = instance->MyBaseExerciseID();
+                QString baseID = instance->MyBaseExerciseID();
                 auto at = usedAt.constFind(baseID);
                 if (at == usedAt.constEnd()) {
                     at = usedAt.insert(baseID, used.size());
-                    used.push_back({instance->DisplayName(), baseID, {}});
+                    used.push_back({instance->DisplayName(), std::move(baseID), {}});
                 }
                 used[*at].performed.push_back({std::move(instance), started});
             }
@@ -62,9 +66,10 @@ void ExerciseStats::LoadIn()
         report->deleteLater();
     m_exerciseReports.clear();
     m_categories.clear();
+    const auto days = std::make_shared<ReportDays>();
     for (UsedExercise& exercise : used) {
         auto* report = new ExerciseReport(this);
-        if (!report->SetUpExerciseReport(exercise.baseID, std::move(exercise.performed))) {
+        if (!report->SetUpExerciseReport(exercise.baseID, std::move(exercise.performed), days)) {
             delete report;
             continue;
         }

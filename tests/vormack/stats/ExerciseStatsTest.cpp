@@ -104,6 +104,33 @@ TEST_F(ExerciseStatsTest, CardioAndBodyWeightBestsCarryTheDateOfTheSessionOfTheV
     EXPECT_EQ(Report(stats, "Jogging").Chart()->TitleY(), "Distance Covered (in km)");
 }
 
+TEST_F(ExerciseStatsTest, ChartsShareTheirSessionsDaysButWriteThemInTheDateSettingsOfTheirDrawing)
+{
+    Start();
+    // A day whose month and day differ, so that the two orders write it differently.
+    double daysAgo = 40;
+    while (DateTime::Now().AddDays(-daysAgo).Day() == DateTime::Now().AddDays(-daysAgo).Month())
+        ++daysAgo;
+    const ExerciseLogPtr first =
+        MakeSession("A", daysAgo, {{"Barbell Bench Press", {"8"}, 100}, {"Barbell Curl", {"8"}, 50}});
+    const ExerciseLogPtr second =
+        MakeSession("B", 2, {{"Barbell Bench Press", {"8"}, 110}, {"Barbell Curl", {"8"}, 55}});
+    ExerciseStats& stats = OpenStats();
+    // Rows made again and not drawn yet.
+    stats.LoadIn();
+    const QStringList monthFirst = {Day(first, false), Day(second, false)};
+    EXPECT_EQ(Report(stats, "Barbell Bench Press").Chart()->XValues(), monthFirst);
+    EXPECT_EQ(Report(stats, "Barbell Curl").Chart()->XValues(), monthFirst) << "The same sessions, the same days";
+
+    stats.LoadIn();
+    EXPECT_EQ(Report(stats, "Barbell Curl").Chart()->XValues(), monthFirst);
+    User().SetCalendarFormat("dd/mm/yyyy");
+    const QStringList dayFirst = {Day(first, false), Day(second, false)};
+    ASSERT_NE(dayFirst, monthFirst);
+    EXPECT_EQ(Report(stats, "Barbell Bench Press").Chart()->XValues(), dayFirst)
+        << "A row drawn after the settings changed writes its days anew";
+}
+
 TEST_F(ExerciseStatsTest, TheFilterAndTheCategoriesNarrowTheRowsAndTheCurrentButtonIsLit)
 {
     Start();
