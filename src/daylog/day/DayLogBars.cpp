@@ -35,17 +35,50 @@ void DayLogBars::Change(Value& field, const Value& value, void (DayLogBars::*tol
     emit(this->*told)();
 }
 
-void DayLogBars::SetBars(const QVariantList& bars) { Change(m_bars, bars, &DayLogBars::barsChanged); }
-void DayLogBars::SetFills(const QList<QColor>& fills) { Change(m_fills, fills, &DayLogBars::lookChanged); }
-void DayLogBars::SetTrack(const QColor& color) { Change(m_track, color, &DayLogBars::lookChanged); }
-void DayLogBars::SetCaptionColor(const QColor& color) { Change(m_captionColor, color, &DayLogBars::lookChanged); }
-void DayLogBars::SetFont(const QFont& font) { Change(m_font, font, &DayLogBars::lookChanged); }
-void DayLogBars::SetSmallestSize(int size) { Change(m_smallestSize, size, &DayLogBars::lookChanged); }
-void DayLogBars::SetSpacing(qreal spacing) { Change(m_spacing, spacing, &DayLogBars::lookChanged); }
-void DayLogBars::SetBarHeight(qreal height) { Change(m_barHeight, height, &DayLogBars::lookChanged); }
-void DayLogBars::SetRadius(qreal radius) { Change(m_radius, radius, &DayLogBars::lookChanged); }
-void DayLogBars::SetGap(qreal gap) { Change(m_gap, gap, &DayLogBars::lookChanged); }
-void DayLogBars::SetDayOpacity(qreal opacity) { Change(m_dayOpacity, opacity, &DayLogBars::lookChanged); }
+void DayLogBars::SetBars(const QVariantList& bars)
+{
+    Change(m_bars, bars, &DayLogBars::barsChanged);
+}
+void DayLogBars::SetFills(const QList<QColor>& fills)
+{
+    Change(m_fills, fills, &DayLogBars::lookChanged);
+}
+void DayLogBars::SetTrack(const QColor& color)
+{
+    Change(m_track, color, &DayLogBars::lookChanged);
+}
+void DayLogBars::SetCaptionColor(const QColor& color)
+{
+    Change(m_captionColor, color, &DayLogBars::lookChanged);
+}
+void DayLogBars::SetFont(const QFont& font)
+{
+    Change(m_font, font, &DayLogBars::lookChanged);
+}
+void DayLogBars::SetSmallestSize(int size)
+{
+    Change(m_smallestSize, size, &DayLogBars::lookChanged);
+}
+void DayLogBars::SetSpacing(qreal spacing)
+{
+    Change(m_spacing, spacing, &DayLogBars::lookChanged);
+}
+void DayLogBars::SetBarHeight(qreal height)
+{
+    Change(m_barHeight, height, &DayLogBars::lookChanged);
+}
+void DayLogBars::SetRadius(qreal radius)
+{
+    Change(m_radius, radius, &DayLogBars::lookChanged);
+}
+void DayLogBars::SetGap(qreal gap)
+{
+    Change(m_gap, gap, &DayLogBars::lookChanged);
+}
+void DayLogBars::SetDayOpacity(qreal opacity)
+{
+    Change(m_dayOpacity, opacity, &DayLogBars::lookChanged);
+}
 
 QFont DayLogBars::FontOf(int pixelSize) const
 {
@@ -93,7 +126,8 @@ std::vector<DayLogBars::Placed> DayLogBars::Layout() const
     qreal x = 0;
     for (qsizetype index = 0; index < count; ++index) {
         Placed& bar = placed[size_t(index)];
-        const qreal share = std::floor(even || needed <= 0 ? room / qreal(count) : room * needs[size_t(index)] / needed);
+        const qreal share =
+            std::floor(even || needed <= 0 ? room / qreal(count) : room * needs[size_t(index)] / needed);
         bar.track = QRectF(x, top, std::max<qreal>(0, share), m_barHeight);
         x += bar.track.width() + m_spacing;
         // The largest size at which the caption fits its bar, and the smallest when none does.

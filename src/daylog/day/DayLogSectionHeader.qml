@@ -41,6 +41,8 @@ Pressable {
         y: header.height - height - Theme.space
         width: header.width - 2 * Theme.margin
         height: implicitHeight
+        // Opaque where it paints, and so hidden when it has nothing to paint.
+        visible: header.bars.length > 0
         bars: header.bars
         fills: [Theme.carbs, Theme.fat, Theme.protein, Theme.fiber]
         track: Theme.line
