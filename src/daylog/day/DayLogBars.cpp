@@ -21,63 +21,14 @@ DayLogBars::DayLogBars(QQuickItem* parent)
     : QQuickPaintedItem(parent)
 {
     connect(this, &QQuickItem::widthChanged, this, [this] { update(); });
+    // Each property changes by itself, and says so through one of these.
+    for (const auto told : {&DayLogBars::barsChanged, &DayLogBars::lookChanged}) {
+        connect(this, told, this, [this] {
+            UpdateHeight();
+            update();
+        });
+    }
     UpdateHeight();
-}
-
-template <typename Value>
-void DayLogBars::Change(Value& field, const Value& value, void (DayLogBars::*told)())
-{
-    if (field == value)
-        return;
-    field = value;
-    UpdateHeight();
-    update();
-    emit(this->*told)();
-}
-
-void DayLogBars::SetBars(const QVariantList& bars)
-{
-    Change(m_bars, bars, &DayLogBars::barsChanged);
-}
-void DayLogBars::SetFills(const QList<QColor>& fills)
-{
-    Change(m_fills, fills, &DayLogBars::lookChanged);
-}
-void DayLogBars::SetTrack(const QColor& color)
-{
-    Change(m_track, color, &DayLogBars::lookChanged);
-}
-void DayLogBars::SetCaptionColor(const QColor& color)
-{
-    Change(m_captionColor, color, &DayLogBars::lookChanged);
-}
-void DayLogBars::SetFont(const QFont& font)
-{
-    Change(m_font, font, &DayLogBars::lookChanged);
-}
-void DayLogBars::SetSmallestSize(int size)
-{
-    Change(m_smallestSize, size, &DayLogBars::lookChanged);
-}
-void DayLogBars::SetSpacing(qreal spacing)
-{
-    Change(m_spacing, spacing, &DayLogBars::lookChanged);
-}
-void DayLogBars::SetBarHeight(qreal height)
-{
-    Change(m_barHeight, height, &DayLogBars::lookChanged);
-}
-void DayLogBars::SetRadius(qreal radius)
-{
-    Change(m_radius, radius, &DayLogBars::lookChanged);
-}
-void DayLogBars::SetGap(qreal gap)
-{
-    Change(m_gap, gap, &DayLogBars::lookChanged);
-}
-void DayLogBars::SetDayOpacity(qreal opacity)
-{
-    Change(m_dayOpacity, opacity, &DayLogBars::lookChanged);
 }
 
 QFont DayLogBars::FontOf(int pixelSize) const

@@ -12,21 +12,21 @@ class DayLogBars : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     /// Of `DayLogBar`.
-    Q_PROPERTY(QVariantList bars MEMBER m_bars WRITE SetBars NOTIFY barsChanged)
+    Q_PROPERTY(QVariantList bars MEMBER m_bars NOTIFY barsChanged)
     /// The fill of each bar in turn.
-    Q_PROPERTY(QList<QColor> fills MEMBER m_fills WRITE SetFills NOTIFY lookChanged)
-    Q_PROPERTY(QColor track MEMBER m_track WRITE SetTrack NOTIFY lookChanged)
-    Q_PROPERTY(QColor captionColor MEMBER m_captionColor WRITE SetCaptionColor NOTIFY lookChanged)
+    Q_PROPERTY(QList<QColor> fills MEMBER m_fills NOTIFY lookChanged)
+    Q_PROPERTY(QColor track MEMBER m_track NOTIFY lookChanged)
+    Q_PROPERTY(QColor captionColor MEMBER m_captionColor NOTIFY lookChanged)
     /// The captions' font at its largest; a caption wider than its bar shrinks down to `smallestSize` pixels, and is
     /// cut short beyond that.
-    Q_PROPERTY(QFont font MEMBER m_font WRITE SetFont NOTIFY lookChanged)
-    Q_PROPERTY(int smallestSize MEMBER m_smallestSize WRITE SetSmallestSize NOTIFY lookChanged)
-    Q_PROPERTY(qreal spacing MEMBER m_spacing WRITE SetSpacing NOTIFY lookChanged)
-    Q_PROPERTY(qreal barHeight MEMBER m_barHeight WRITE SetBarHeight NOTIFY lookChanged)
-    Q_PROPERTY(qreal radius MEMBER m_radius WRITE SetRadius NOTIFY lookChanged)
+    Q_PROPERTY(QFont font MEMBER m_font NOTIFY lookChanged)
+    Q_PROPERTY(int smallestSize MEMBER m_smallestSize NOTIFY lookChanged)
+    Q_PROPERTY(qreal spacing MEMBER m_spacing NOTIFY lookChanged)
+    Q_PROPERTY(qreal barHeight MEMBER m_barHeight NOTIFY lookChanged)
+    Q_PROPERTY(qreal radius MEMBER m_radius NOTIFY lookChanged)
     /// Between a caption and its bar.
-    Q_PROPERTY(qreal gap MEMBER m_gap WRITE SetGap NOTIFY lookChanged)
-    Q_PROPERTY(qreal dayOpacity MEMBER m_dayOpacity WRITE SetDayOpacity NOTIFY lookChanged)
+    Q_PROPERTY(qreal gap MEMBER m_gap NOTIFY lookChanged)
+    Q_PROPERTY(qreal dayOpacity MEMBER m_dayOpacity NOTIFY lookChanged)
     /// What the bars say, for a screen reader.
     Q_PROPERTY(QString captions READ Captions NOTIFY barsChanged)
 
@@ -40,18 +40,6 @@ public:
 
     explicit DayLogBars(QQuickItem* parent = nullptr);
 
-    void SetBars(const QVariantList& bars);
-    void SetFills(const QList<QColor>& fills);
-    void SetTrack(const QColor& color);
-    void SetCaptionColor(const QColor& color);
-    void SetFont(const QFont& font);
-    void SetSmallestSize(int size);
-    void SetSpacing(qreal spacing);
-    void SetBarHeight(qreal height);
-    void SetRadius(qreal radius);
-    void SetGap(qreal gap);
-    void SetDayOpacity(qreal opacity);
-
     QString Captions() const;
     /// The bars share the width evenly, unless a caption would not fit its share: then each gets what its caption
     /// needs.
@@ -64,9 +52,6 @@ signals:
     void lookChanged();
 
 private:
-    /// Sets the field, and when it changed paints again and says so.
-    template <typename Value>
-    void Change(Value& field, const Value& value, void (DayLogBars::*told)());
     void UpdateHeight();
     QFont FontOf(int pixelSize) const;
 

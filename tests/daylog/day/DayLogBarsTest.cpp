@@ -21,17 +21,21 @@ void Arrange(DayLogBars& item, const QVariantList& bars)
 {
     QFont font("Inter");
     font.setPixelSize(12);
-    item.SetFont(font);
-    item.SetSmallestSize(9);
-    item.SetSpacing(8);
-    item.SetBarHeight(4);
-    item.SetRadius(2);
-    item.SetGap(2);
-    item.SetDayOpacity(0.5);
-    item.SetFills({Qt::blue, Qt::red});
-    item.SetTrack(QColor(200, 200, 200));
-    item.SetCaptionColor(Qt::black);
-    item.SetBars(bars);
+    const std::pair<const char*, QVariant> properties[] = {
+        {"font", font},
+        {"smallestSize", 9},
+        {"spacing", 8},
+        {"barHeight", 4},
+        {"radius", 2},
+        {"gap", 2},
+        {"dayOpacity", 0.5},
+        {"fills", QVariant::fromValue(QList<QColor>{Qt::blue, Qt::red})},
+        {"track", QColor(200, 200, 200)},
+        {"captionColor", QColor(Qt::black)},
+        {"bars", bars},
+    };
+    for (const auto& [name, value] : properties)
+        EXPECT_TRUE(item.setProperty(name, value)) << name;
     item.setWidth(320);
     item.setHeight(item.implicitHeight());
 }
