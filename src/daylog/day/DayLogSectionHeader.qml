@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kindora.Ui
+import Kindora.DayLog
 
 // A section's name and calories over its stretch of each of the day's nutrient bars. A tap folds the section.
 Pressable {
@@ -35,69 +36,28 @@ Pressable {
         y: (Theme.rowHeight - height) / 2
         name: header.row.expanded ? "chevron-down" : "chevron-right"
     }
-    FontMetrics {
-        id: captionFont
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.textSmall
-    }
-    // The bars share the width evenly, unless a caption would not fit its share: then each gets what its caption needs.
-    Row {
-        id: barRow
-
-        readonly property real room: header.width - 2 * Theme.margin - Math.max(0, header.bars.length - 1) * spacing
-        readonly property var needs: header.bars.map(bar => Math.ceil(captionFont.advanceWidth(bar.name + " " + bar.figure)))
-        readonly property real needed: needs.reduce((sum, need) => sum + need, 0)
-        readonly property bool even: needs.every(need => need <= room / needs.length)
-
+    DayLogBars {
         x: Theme.margin
         y: header.height - height - Theme.space
+        width: header.width - 2 * Theme.margin
+        height: implicitHeight
+        // Opaque where it paints, and so hidden when it has nothing to paint.
+        visible: header.bars.length > 0
+        bars: header.bars
+        fills: [Theme.carbs, Theme.fat, Theme.protein, Theme.fiber]
+        track: Theme.line
+        captionColor: Theme.muted
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.textSmall
+        smallestSize: Theme.textSmallest
         spacing: Theme.spaceSmall
-
-        Repeater {
-            model: header.bars.length
-
-            Rectangle {
-                id: track
-
-                required property int index
-                readonly property var bar: header.bars[index] ?? {
-                    name: "",
-                    figure: "",
-                    day: 0,
-                    from: 0,
-                    to: 0
-                }
-                readonly property color fill: [Theme.carbs, Theme.fat, Theme.protein, Theme.fiber][index]
-
-                width: Math.floor(barRow.even || barRow.needed <= 0 ? barRow.room / barRow.needs.length : barRow.room * barRow.needs[index] / barRow.needed)
-                height: Theme.unit
-                radius: Theme.stroke
-                color: Theme.line
-
-                Label {
-                    y: -height - Theme.stroke
-                    width: track.width
-                    text: track.bar.name + " " + track.bar.figure
-                    size: Theme.textSmall
-                    muted: true
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: Theme.textSmallest
-                }
-                Rectangle {
-                    width: track.bar.day * track.width
-                    height: track.height
-                    radius: track.radius
-                    color: track.fill
-                    opacity: Theme.disabledOpacity
-                }
-                Rectangle {
-                    x: track.bar.from * track.width
-                    width: (track.bar.to - track.bar.from) * track.width
-                    height: track.height
-                    radius: track.radius
-                    color: track.fill
-                }
-            }
-        }
+        barHeight: Theme.unit
+        radius: Theme.stroke
+        gap: Theme.stroke
+        dayOpacity: Theme.disabledOpacity
+        // Painted over the header's own colour, the captions blend as a text of their own does.
+        fillColor: Qt.tint(Theme.card, Theme.fill(header.color, header.hovered, header.down))
+        Accessible.role: Accessible.StaticText
+        Accessible.name: captions
     }
 }

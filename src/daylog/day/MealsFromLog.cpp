@@ -9,8 +9,10 @@ void MealsFromLog::CreateMeal(UIState* dayLog, std::vector<EatenFood> entries)
     const auto meal = std::make_shared<Meal>();
     meal->SetFoods(entries);
     UIManager* manager = dayLog->Manager();
-    manager->Remove(dayLog);
+    // Pushed over the day log, which then leaves from under it: removed first, it would bring back the screen
+    // beneath for a moment, which refreshes itself only to be covered again.
     manager->Push<MealCreatorWindow>()->LoadMeal(meal);
+    manager->Remove(dayLog);
 }
 
 void MealsFromLog::CreateSectionMeal(UIState* dayLog, const std::vector<EatenFoodCategory>& sections,
