@@ -6,6 +6,7 @@
 #include "engine/SteppedFrames.h"
 #include "ui/theme/Artwork.h"
 #include "ui/theme/TextStyles.h"
+#include "vormack/stats/ExerciseStats.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -31,8 +32,12 @@ Application::Application(QSize size)
     m_window->show();
 
     // Stepped frames are the tests', for which it would only cost time.
-    if (!FramesAreStepped())
+    if (!FramesAreStepped()) {
         PrepareTextStylesAfterStart(m_engine);
+        // The exercise edition's slowest screen to build is its progress report.
+        if (AppInfo::IsRunning(AppInfo::Exercise))
+            ExerciseStats::GatherAheadAfterStart(*this);
+    }
 
     for (const auto resized : {&QWindow::widthChanged, &QWindow::heightChanged})
         connect(m_window.get(), resized, this, [this] { Device::Instance().SetScreenSize(m_window->size()); });

@@ -141,6 +141,7 @@ int SyncObject::ReadEnum(const QString& key, const QMetaEnum& type, int fallback
 
 void SyncObject::Set(const QString& key, FieldValue value)
 {
+    CountFieldChange();
     if (key != u"username")
         m_syncData.Set(key, std::move(value));
 }

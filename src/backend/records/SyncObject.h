@@ -5,6 +5,8 @@
 #include "backend/records/FieldValue.h"
 #include "base/OrderedMap.h"
 
+#include <atomic>
+
 class ParseACL;
 
 /// Names a record class on the backend, and with that its folder on the device. Put it in the public section.
@@ -81,7 +83,12 @@ public:
     }
     /// Does not mark the record dirty.
     virtual void Set(const QString& key, FieldValue value);
-    FieldMap& SyncData() { return m_syncData; }
+    /// Counts as a change of the fields, since they may be changed through it.
+    FieldMap& SyncData()
+    {
+        CountFieldChange();
+        return m_syncData;
+    }
     const FieldMap& SyncData() const { return m_syncData; }
 
     /// The backend's objectId; empty while there is no backend object.
@@ -110,6 +117,9 @@ public:
     virtual void SyncComplete(bool /*error*/) {}
     virtual ParseACL CreateACL() const;
     bool HasUnsentChange() const { return m_unsent; }
+    /// Grows with every change of any record's fields, a record's loading included, and with every hand-out of its
+    /// fields for change: what was worked out of records holds while it stays the same and no record came or went.
+    static uint64_t FieldChanges() { return s_fieldChanges.load(std::memory_order_relaxed); }
 
     bool PublicRead = true;
     bool PublicWrite = true;
@@ -144,11 +154,13 @@ private:
     friend class Server;
 
     FieldValue& Field(const QString& key) const { return m_syncData[key]; }
+    static void CountFieldChange() { s_fieldChanges.fetch_add(1, std::memory_order_relaxed); }
     template <class T>
     T Read(const QString& key, const T& fallback) const;
     int ReadEnum(const QString& key, const QMetaEnum& type, int fallback) const;
 
     mutable FieldMap m_syncData;
+    static inline std::atomic<uint64_t> s_fieldChanges = 0;
     QString m_serverID;
     bool m_registered = false;
     bool m_dirty = false;

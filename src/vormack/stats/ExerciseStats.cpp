@@ -1,5 +1,8 @@
 #include "vormack/stats/ExerciseStats.h"
 
+#include "engine/FrameLoop.h"
+#include "engine/Routine.h"
+#include "engine/SceneManager.h"
 #include "model/exercise/ExerciseDatabase.h"
 #include "model/exercise/ExerciseLogManager.h"
 #include "ui/dialogs/ListSelectionPopup.h"
@@ -8,6 +11,7 @@
 #include "vormack/picker/ExercisePickerWindow.h"
 
 #include <QCollator>
+#include <QTimer>
 
 void ExerciseStats::Awake()
 {
@@ -29,9 +33,27 @@ struct UsedExercise {
     std::vector<ExerciseReport::Performed> performed;
 };
 
-} // namespace
+/// What the rows are gathered from: the held records, their number and their fields' changes.
+struct Sources {
+    const void* database = nullptr;
+    const void* sessions = nullptr;
+    int records = 0;
+    int sessionCount = 0;
+    uint64_t fieldChanges = 0;
 
-void ExerciseStats::LoadIn()
+    bool operator==(const Sources&) const = default;
+};
+
+Sources HeldSources()
+{
+    ExerciseDatabase* database = ExerciseDatabase::Instance;
+    ExerciseLogManager* sessions = ExerciseLogManager::Instance;
+    return {database, sessions, database ? database->Count() : 0, sessions ? sessions->GetLogCount() : 0,
+            SyncObject::FieldChanges()};
+}
+
+/// Every session's performed exercises that were not skipped, by exercise, the exercises in the order of their names.
+std::vector<UsedExercise> GatherUsed()
 {
     std::vector<UsedExercise> used;
     QHash<QString, size_t> usedAt;
@@ -61,7 +83,64 @@ void ExerciseStats::LoadIn()
     std::ranges::stable_sort(used, [&collator](const UsedExercise& a, const UsedExercise& b) {
         return collator.compare(a.name, b.name) < 0;
     });
+    return used;
+}
 
+/// Rows gathered while the app was idle, with what they were gathered from, until the screen takes them.
+struct GatheredRows {
+    Sources sources;
+    std::vector<UsedExercise> used;
+};
+
+std::optional<GatheredRows>& Gathered()
+{
+    static std::optional<GatheredRows> gathered;
+    return gathered;
+}
+
+Routine GatherAfterStart(QObject* owner)
+{
+    // Once the edition's first screen is drawn, whenever the app comes to rest.
+    co_await Until(&SceneManager::Instance(), &SceneManager::sceneLoaded, [] {
+        const QString scene = SceneManager::Instance().ActiveSceneName();
+        return !scene.isEmpty() && scene != u"Startup";
+    });
+    // A fifth of a second after the app comes to rest, so that it is not the rest between a screen's first frames
+    // (a frame that nothing follows, and the window's drawing of it). A timer, since a routine awaiting the rest would
+    // go on in a frame of its own, which would end still again.
+    auto* rested = new QTimer(owner);
+    rested->setSingleShot(true);
+    rested->setInterval(200);
+    QObject::connect(rested, &QTimer::timeout, owner, [] {
+        // Again only once the rows were taken or what they were gathered from changed: a still app gathers nothing.
+        if (!FrameLoop::Instance().WantsFrame() && (!Gathered() || Gathered()->sources != HeldSources()))
+            ExerciseStats::GatherAhead();
+    });
+    QObject::connect(&FrameLoop::Instance(), &FrameLoop::wentStill, rested, qOverload<>(&QTimer::start));
+}
+
+} // namespace
+
+void ExerciseStats::GatherAhead()
+{
+    // Records read for the first time are loaded as they are read, which counts as a change: what they were gathered
+    // from is what holds once they are.
+    Gathered().reset();
+    std::vector<UsedExercise> used = GatherUsed();
+    Gathered() = GatheredRows{HeldSources(), std::move(used)};
+}
+
+void ExerciseStats::GatherAheadAfterStart(QObject& owner)
+{
+    GatherAfterStart(&owner);
+}
+
+void ExerciseStats::LoadIn()
+{
+    // Rows gathered ahead serve only while nothing that they were gathered from can have changed.
+    std::optional<GatheredRows> gathered = std::exchange(Gathered(), std::nullopt);
+    m_gatheredAhead = gathered && gathered->sources == HeldSources();
+    std::vector<UsedExercise> used = m_gatheredAhead ? std::move(gathered->used) : GatherUsed();
     for (ExerciseReport* report : m_exerciseReports)
         report->deleteLater();
     m_exerciseReports.clear();

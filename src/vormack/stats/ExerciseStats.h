@@ -20,8 +20,16 @@ class ExerciseStats : public UIState {
 public:
     static inline const QString AllCategories = QStringLiteral("All Categories");
 
-    /// Builds the rows from the held sessions.
+    /// Builds the rows from the held sessions, or from the rows gathered ahead while nothing they were gathered from
+    /// changed since.
     void LoadIn();
+    /// Gathers the rows for the next opening now, replacing any gathered before.
+    static void GatherAhead();
+    /// Gathers them once the app first comes to rest after its start, and again whenever it comes to rest after they
+    /// were taken or what they were gathered from changed, while `owner` lasts.
+    static void GatherAheadAfterStart(QObject& owner);
+    /// The rows are the ones gathered ahead.
+    bool RowsGatheredAhead() const { return m_gatheredAhead; }
     Q_INVOKABLE void ChangeFilter(const QString& text);
     Q_INVOKABLE void ClearFilter();
     Q_INVOKABLE void PushCategoryList();
@@ -56,4 +64,5 @@ private:
     QString m_filter;
     QString m_totalReportsText = "0/0";
     int m_scrollResets = 0;
+    bool m_gatheredAhead = false;
 };

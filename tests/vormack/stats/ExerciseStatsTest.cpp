@@ -2,6 +2,8 @@
 #include "ui/layout/DisplayDateTime.h"
 #include "vormack/history/HistoryFixture.h"
 
+#include <functional>
+
 namespace {
 
 class ExerciseStatsTest : public HistoryFixture {
@@ -179,6 +181,47 @@ TEST_F(ExerciseStatsTest, TheFilterAndTheCategoriesNarrowTheRowsAndTheCurrentBut
     StepFrames(2);
     EXPECT_EQ(stats.Category(), categories[2]);
     EXPECT_EQ(stats.HighlightedCategory(), 2) << "The chosen category's button is the lit one";
+}
+
+TEST_F(ExerciseStatsTest, RowsGatheredAheadServeOnlyWhileNoSessionOrPerformedExerciseChanged)
+{
+    Start();
+    const auto instance = [](const ExerciseLogPtr& session, int index) {
+        return Exercises().GetInstance(session->ExerciseInstanceIDs().at(index));
+    };
+    MakeSession("A", 4, {{"Barbell Bench Press", {"8"}, 100}, {"Goblet Squat", {"8"}, 40}});
+    const ExerciseLogPtr second =
+        MakeSession("B", 3, {{"Barbell Bench Press", {"8"}, 110}, {"Goblet Squat", {"8"}, 45}});
+    ExerciseLogPtr third;
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        QStringList titles;
+        bool served = false;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}, {"Barbell Bench Press", "Goblet Squat"}, true},
+        {"a performed exercise skipped", [&] { instance(second, 0)->SetSkipped(true); }, {"Goblet Squat"}},
+        {"a new session",
+         [&] {
+             third = MakeSession("C", 2, {{"Barbell Bench Press", {"10"}, 120}});
+         },
+         {"Barbell Bench Press", "Goblet Squat"}},
+        {"its sets undone", [&] { instance(third, 0)->SetReps({"0"}); }, {"Goblet Squat"}},
+        {"a field written in place", [&] { instance(second, 1)->SyncData().Set("Skipped", true); }, {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.change);
+        ExerciseStats::GatherAhead();
+        test.make();
+        ExerciseStats& stats = OpenStats();
+        EXPECT_EQ(stats.RowsGatheredAhead(), test.served) << "Gathered anew after any change";
+        EXPECT_EQ(Titles(stats), test.titles);
+        EXPECT_EQ(stats.NoData(), test.titles.isEmpty());
+    }
+    ExerciseStats& again = OpenStats();
+    EXPECT_FALSE(again.RowsGatheredAhead()) << "Rows gathered ahead serve one opening";
+    EXPECT_EQ(Titles(again), QStringList());
 }
 
 } // namespace
