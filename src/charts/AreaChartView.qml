@@ -8,10 +8,9 @@ import Kindora.Ui
 ChartPlot {
     id: view
 
-    // None while the chart is not yet made, or is gone before the view: nothing is then painted.
     required property OrbiskGraph_AreaChart areaChart
     // While the cover hides the plot whole, or the chart is not seen at all, nothing under it is painted.
-    readonly property bool seen: view.areaChart !== null && view.opacity > 0 && view.areaChart.CoverAt(reveal.clock) < 1
+    readonly property bool seen: view.opacity > 0 && view.areaChart.CoverAt(reveal.clock) < 1
 
     headroom: Theme.spaceLarge
     chart: areaChart
@@ -19,8 +18,8 @@ ChartPlot {
 
     ChartReveal {
         id: reveal
-        drawing: view.areaChart ? view.areaChart.drawing : 0
-        length: view.areaChart ? view.areaChart.revealDelay + view.areaChart.revealTime : 0
+        drawing: view.areaChart.drawing
+        length: view.areaChart.revealDelay + view.areaChart.revealTime
     }
     // Every set's area, all behind the lines, and every set's line, painted as one item. It reaches past the plot's
     // edges, as a line's round ends do.
@@ -40,7 +39,7 @@ ChartPlot {
     // The points' pictures stand over their dots, inside the plot, and behind every dot, so that a picture never
     // hides a point or the axis beside it.
     Repeater {
-        model: view.areaChart ? view.areaChart.pictured : []
+        model: view.areaChart.pictured
 
         Picture {
             required property var modelData
@@ -73,12 +72,12 @@ ChartPlot {
     MouseArea {
         objectName: "PointChooser"
         anchors.fill: parent
-        onClicked: mouse => view.areaChart?.TapPoint(dots.NearestPoint(mouse.x + Theme.spaceSmall, mouse.y + Theme.spaceSmall))
+        onClicked: mouse => view.areaChart.TapPoint(dots.NearestPoint(mouse.x + Theme.spaceSmall, mouse.y + Theme.spaceSmall))
         Accessible.role: Accessible.Button
         Accessible.name: "Choose a point"
     }
     Repeater {
-        model: view.areaChart ? view.areaChart.pictured : []
+        model: view.areaChart.pictured
 
         Picture {
             required property var modelData
@@ -92,7 +91,7 @@ ChartPlot {
     }
     // The tapped point, grown, with its texts over it; made only while there is one.
     Repeater {
-        model: view.areaChart ? view.areaChart.activePoints : []
+        model: view.areaChart.activePoints
 
         ChartDot {
             required property var modelData
@@ -118,7 +117,7 @@ ChartPlot {
         anchors.left: parent.left
         anchors.top: parent.bottom
         anchors.topMargin: Theme.unit
-        text: view.areaChart ? view.areaChart.leftText : ""
+        text: view.areaChart.leftText
         size: Theme.textSmall
         muted: true
     }
@@ -127,7 +126,7 @@ ChartPlot {
         anchors.right: parent.right
         anchors.top: parent.bottom
         anchors.topMargin: Theme.unit
-        text: view.areaChart ? view.areaChart.rightText : ""
+        text: view.areaChart.rightText
         size: Theme.textSmall
         muted: true
     }
@@ -137,7 +136,7 @@ ChartPlot {
         anchors.rightMargin: -Theme.spaceSmall
         y: -Theme.spaceLarge - Theme.margin
         height: parent.height + 2 * (Theme.spaceLarge + Theme.margin)
-        width: (parent.width + Theme.spaceLarge) * (view.areaChart ? view.areaChart.CoverAt(reveal.clock) : 1)
+        width: (parent.width + Theme.spaceLarge) * view.areaChart.CoverAt(reveal.clock)
         visible: width > 0
         color: view.coverColor
         z: 3

@@ -8,7 +8,6 @@ import Kindora.Ui
 Item {
     id: frame
 
-    // None while the chart is not yet made, or is gone before the view: the frame is then empty.
     required property OrbiskGraph chart
     default property alias content: plot.data
     // How far, in the chart's terms, the elements reach past the bounds on either side.
@@ -18,8 +17,8 @@ Item {
     // The colour of what the chart stands on, which its reveal's cover takes.
     property color coverColor: Theme.card
     readonly property alias plot: plot
-    readonly property real axisWidth: chart ? Math.max(chart.axisWidth, 1) : 1
-    readonly property real axisHeight: chart ? Math.max(chart.axisHeight, 1) : 1
+    readonly property real axisWidth: Math.max(chart.axisWidth, 1)
+    readonly property real axisHeight: Math.max(chart.axisHeight, 1)
 
     // The drawing area's pixels for one unit of the chart's terms, and where its origin stands in the area.
     readonly property real unitX: plot.width / (axisWidth + 2 * overhang)
@@ -40,7 +39,7 @@ Item {
         id: widest
         font.family: Theme.fontFamily
         font.pixelSize: Theme.textSmall
-        text: frame.chart ? frame.chart.longestYMarker : ""
+        text: frame.chart.longestYMarker
     }
 
     Label {
@@ -49,7 +48,7 @@ Item {
         anchors.left: parent.left
         anchors.top: parent.top
         width: parent.width
-        text: frame.chart ? frame.chart.titleY : ""
+        text: frame.chart.titleY
         size: Theme.textSmall
         weight: Font.Medium
         muted: true
@@ -68,7 +67,7 @@ Item {
         z: 1
     }
     Repeater {
-        model: frame.chart ? frame.chart.yMarkers : []
+        model: frame.chart.yMarkers
 
         Item {
             id: marker
@@ -97,7 +96,7 @@ Item {
         }
     }
     Repeater {
-        model: frame.chart ? frame.chart.xMarkers : []
+        model: frame.chart.xMarkers
 
         Label {
             required property var modelData
@@ -116,7 +115,7 @@ Item {
         anchors.bottom: noteBox.top
         anchors.bottomMargin: noteBox.visible ? Theme.spaceSmall : 0
         anchors.horizontalCenter: plot.horizontalCenter
-        text: frame.chart ? frame.chart.titleX : ""
+        text: frame.chart.titleX
         size: Theme.textSmall
         weight: Font.Medium
         muted: true
@@ -130,14 +129,14 @@ Item {
         width: Math.min(plot.width, note.implicitWidth + 2 * Theme.space)
         height: visible ? note.implicitHeight + Theme.spaceSmall : 0
         radius: Theme.radiusSmall
-        visible: frame.chart !== null && frame.chart.note !== ""
+        visible: frame.chart.note !== ""
         color: Theme.accentSoft
 
         Label {
             id: note
             anchors.centerIn: parent
             width: Math.min(implicitWidth, plot.width - 2 * Theme.space)
-            text: frame.chart ? frame.chart.note : ""
+            text: frame.chart.note
             wrap: true
             size: Theme.textSmall
             horizontalAlignment: Text.AlignHCenter

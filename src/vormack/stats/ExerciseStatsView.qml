@@ -251,14 +251,11 @@ ScreenFrame {
                             const top = grid.contentY >= 0 && cell.y >= 0 ? chart.mapToItem(grid, 0, 0).y : 0;
                             return top >= -Theme.unit && top + chart.height + Theme.spaceLarge <= grid.height;
                         }
-                        // The chart is worked out and made once the row first shows it whole, and kept from then on.
-                        property bool shown: false
 
                         objectName: "ProgressGraph"
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-                        areaChart: (inView || shown) && cell.modelData ? cell.modelData.chart : null
-                        onInViewChanged: if (inView) shown = true
+                        areaChart: cell.modelData.chart
                         opacity: inView ? 1 : 0
                         clip: true
                     }
