@@ -19,7 +19,7 @@ import { checkServerInternals, databaseOfServer } from './parse-internals.js';
 import { answerUnavailable, databaseFault, guardPool, reachability } from './postgres.js';
 import { buildDocuments, prepareDocuments } from './search/documents.js';
 import { SIMILARITY, searchService } from './search/service.js';
-import { noteOutgoing, prepareOutgoing } from './outgoing.js';
+import { noteOutgoing, prepareOutgoing, sweepOutgoing } from './outgoing.js';
 import { preparePublicFoods } from './public-foods.js';
 import { seed } from './seed.js';
 import { Storage } from './storage.js';
@@ -169,6 +169,7 @@ export async function createBackend(settings) {
   }
 
   forgetPastDays(sql);
+  sweepOutgoing(sql);
   reachability.watch(() => sql.query('SELECT 1'));
   const app = express().disable('x-powered-by').set('trust proxy', settings.trustProxy);
   server.app.set('trust proxy', settings.trustProxy);

@@ -1,11 +1,23 @@
 import assert from 'node:assert/strict';
 import { randomInt, randomUUID } from 'node:crypto';
-import { existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import test from 'node:test';
 import { classes } from '../schema.js';
-import { noteOutgoing } from '../src/outgoing.js';
+import { deleteOutgoing, noteOutgoing } from '../src/outgoing.js';
 import { Client, database, master, resetForm, serverDir, signUp } from './client.js';
+
+/** Runs `work` with `folder` as the working directory, which the outgoing files are named against. */
+async function inFolder(folder, work) {
+  const before = process.cwd();
+  process.chdir(folder);
+  try {
+    await work();
+  } finally {
+    process.chdir(before);
+  }
+}
 
 test('deleting a user deletes their records, files and sessions, and no one else\'s', async () => {
   // Internal classes are written by the server alone.
@@ -86,15 +98,31 @@ test('a mail or text noted after its account was deleted goes at once', async (t
     mkdirSync(join(serverDir, dirname(path)), { recursive: true });
     writeFileSync(join(serverDir, path), ann.email);
   }
-  const folder = process.cwd();
-  process.chdir(serverDir);
-  try {
+  await inFolder(serverDir, async () => {
     for (const path of paths) await noteOutgoing(sql)(path, ann.id);
-  } finally {
-    process.chdir(folder);
-  }
+  });
   assert.deepEqual(paths.filter((path) => existsSync(join(serverDir, path))), []);
   assert.equal((await sql.query('SELECT 1 FROM outgoing_file WHERE owner = $1', [ann.id])).rowCount, 0);
+});
+
+test('a mail in the data folder of another server on the database waits for that server', async (t) => {
+  const sql = await database(t);
+  if (!sql) return t.skip('the server does not run its own PostgreSQL');
+  const ann = await signUp();
+  const other = mkdtempSync(join(tmpdir(), 'kindora-outgoing-'));
+  t.after(() => rmSync(other, { recursive: true, force: true }));
+  const path = `mail/${randomUUID()}.eml`;
+  mkdirSync(join(other, 'mail'));
+  writeFileSync(join(other, path), ann.email);
+  await inFolder(other, () => noteOutgoing(sql)(path, ann.id));
+  const noted = async () => (await sql.query('SELECT 1 FROM outgoing_file WHERE path = $1', [path])).rowCount;
+
+  // The server under test cannot reach that file, and keeps its note for the server that can.
+  assert.deepEqual(await ann.delete(`users/${ann.id}`), {});
+  assert.deepEqual([await noted(), existsSync(join(other, path))], [1, true]);
+  // That server's next sweep.
+  await inFolder(other, () => deleteOutgoing(sql));
+  assert.deepEqual([await noted(), existsSync(join(other, path))], [0, false]);
 });
 
 test('no picture uploaded while its account is being deleted stays behind', async () => {
