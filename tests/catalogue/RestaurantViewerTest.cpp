@@ -191,6 +191,7 @@ TEST_F(RestaurantViewer, AFailedMenuSaysSoAndIsNeverTakenForAnotherBrands)
     StartDietOnline();
     RestaurantViewerWindow& viewer = Open();
     AwaitPage(viewer);
+    EXPECT_EQ(proxy.Seen("POST", "functions/GetAvailableFoodBrands").size(), 1);
     viewer.GetAllMenuItemsFromRestaurant(SeededBrand);
     AwaitPage(viewer);
     ASSERT_EQ(viewer.MenuItems().size(), 4);

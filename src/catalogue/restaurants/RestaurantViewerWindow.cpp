@@ -29,7 +29,9 @@ std::shared_ptr<CustomFood> CopyOfMenuItem(const BrandedFoodPtr& item)
 void RestaurantViewerWindow::Start()
 {
     UIState::Start();
-    if (!m_restaurantsGiven && m_selectedRestaurant.isEmpty())
+    // Being uncovered on the push may have asked already: a second request would run on unwatched, and its answer
+    // could rebuild the page under a brand that the user opened meanwhile.
+    if (!m_restaurantsGiven && m_selectedRestaurant.isEmpty() && !m_loading.IsRunning())
         m_loading = LoadRestaurants();
 }
 
