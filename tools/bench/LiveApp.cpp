@@ -66,10 +66,29 @@ void LiveApp::StartFirstTime()
 
 void LiveApp::AwaitGrid()
 {
-    AwaitDrawn("the grid", [this] {
+    const auto grid = [this] {
         return IsShowing(Window(), "FoodGrid") && !Items::Matching(Window(), "Quick Add", false).isEmpty()
                && TopView(Window())->findChild<QQuickItem*>("FoodGridGroup")->property("count").toInt() > 2;
+    };
+    // A device that finds days of a diary before it first shows the grid tells of the new grid once, over it; the
+    // user reads it and tries the new grid.
+    const auto notice = [this] {
+        return IsShowing(Window(), "Popup") && !Items::Matching(Window(), "What's New in Version 9", false).isEmpty();
+    };
+    AwaitDrawn("the grid", [&] { return grid() || notice(); });
+    if (grid())
+        return;
+    // Once it has come in whole.
+    QQuickItem* button = nullptr;
+    Await("the notice's button", [&] {
+        const QList<QQuickItem*> found = Items::Matching(Items::OnScreen(Window()), "Try it out", false);
+        button = found.isEmpty() || !Items::IsPressable(found.front()) ? nullptr : found.front();
+        return button && !m_loop.WantsFrame();
     });
+    const QPoint point = Items::PressPoint(button)->toPoint();
+    QTest::mouseClick(&Window(), Qt::LeftButton, {}, point);
+    std::fprintf(stderr, "  the grid's notice came over it, and was tapped away\n");
+    AwaitDrawn("the grid after its notice", grid);
 }
 
 void LiveApp::Await(const QString& what, const std::function<bool()>& condition, double seconds)
