@@ -4,6 +4,7 @@
 #include "base/AppInfo.h"
 #include "device/Device.h"
 #include "engine/SteppedFrames.h"
+#include "goals/stats/StatsDays.h"
 #include "ui/theme/Artwork.h"
 #include "ui/theme/TextStyles.h"
 #include "vormack/stats/ExerciseStats.h"
@@ -37,6 +38,9 @@ Application::Application(QSize size)
         // The exercise edition's slowest screen to build is its progress report.
         if (AppInfo::IsRunning(AppInfo::Exercise))
             ExerciseStats::GatherAheadAfterStart(*this);
+        // The diet editions' longest report reads ninety day logs.
+        else if (AppInfo::IsDiet())
+            StatsDays::GatherAheadAfterStart(*this);
     }
 
     for (const auto resized : {&QWindow::widthChanged, &QWindow::heightChanged})

@@ -5,7 +5,7 @@
 #include "backend/services/ServiceRecords.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
-#include "model/diary/FastLogManager.h"
+#include "goals/stats/StatsDays.h"
 #include "model/diary/FoodLogManager.h"
 #include "model/food/BodyUnits.h"
 #include "model/user/LocalUser.h"
@@ -215,12 +215,8 @@ void StatsWindow::BuildReport()
 
     std::vector<StatsReport::Day> days;
     days.reserve(m_logs.size());
-    for (const auto& [day, log] : m_logs) {
-        const DateTime date = log->LogDate();
-        const bool fasted =
-            FastLogManager::Instance && FastLogManager::Instance->FindTotalLogsInDateSpan(date.AddDays(-1), date) >= 1;
-        days.push_back(ReportDay(*log, fasted));
-    }
+    for (const auto& [day, log] : m_logs)
+        days.push_back(StatsDays::Of(log));
     StatsReport::Person person{.startWeightInLbs = user.StartWeightInLbs(),
                                .currentWeightInLbs = user.CurrentWeightInLbs(),
                                .goalWeightInLbs = user.GoalWeightInLbs(),
@@ -237,7 +233,7 @@ void StatsWindow::BuildReport()
                                .fatToday = user.FatEaten(),
                                .proteinToday = user.ProteinEaten()};
     if (const DayLogPtr log = user.CurrentLog())
-        person.todayLog = ReportDay(*log, false);
+        person.todayLog = StatsDays::Read(*log, false);
 
     // The 7-day and today views load the seven days before the day log shown; their list starts there.
     const int reach = m_statView == Show90Days ? 91 : m_statView == Show30Days ? 31 : 7;
@@ -270,19 +266,6 @@ void StatsWindow::BuildReport()
         SetUpWeightChart();
     Log::Debug(Log::Ui, "Refreshed.");
     emit changed();
-}
-
-StatsReport::Day StatsWindow::ReportDay(const DayLog& log, bool fasted)
-{
-    return {.date = log.LogDate(),
-            .foods = log.FoodCount(),
-            .waterCups = log.WaterDrankCups(),
-            .fasted = fasted,
-            .calories = log.CaloriesEaten(),
-            .carbs = log.CarbsEaten(),
-            .fat = log.FatEaten(),
-            .protein = log.ProteinEaten(),
-            .weightInLbs = log.WeightRecord()};
 }
 
 void StatsWindow::HelpButtonPressed()

@@ -170,7 +170,6 @@ private:
     void BuildReport();
     void BuildEmptyReport();
     void ReportError(const QString& message, const QString& error);
-    static StatsReport::Day ReportDay(const DayLog& log, bool fasted);
     void PushWeightPopup(const QString& message, float pounds, void (StatsWindow::*entered)(float));
     /// The weight of a log as the chart shows it: one decimal, in the user's unit.
     static float ChartWeight(const DayLog& log);

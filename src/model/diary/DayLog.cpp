@@ -244,6 +244,23 @@ float DayLog::ProteinEaten() const
     return ToOneDecimal(Total(&BaseFood::Protein));
 }
 
+DayLog::Eaten DayLog::EatenTotals() const
+{
+    // Each sum takes the same terms in the same order as its own figure's walk, so the two agree to the bit.
+    float calories = 0;
+    float carbs = 0;
+    float fat = 0;
+    float protein = 0;
+    for (const EatenFood& entry : Entries())
+        if (const auto food = entry.Food()) {
+            calories += float(food->Calories()) * entry.Portion;
+            carbs += food->NetCarbs() * entry.Portion;
+            fat += food->Fat() * entry.Portion;
+            protein += food->Protein() * entry.Portion;
+        }
+    return {RoundToInt(calories), ToOneDecimal(carbs), ToOneDecimal(fat), ToOneDecimal(protein)};
+}
+
 float DayLog::FiberEaten() const
 {
     return Total(&BaseFood::Fiber);

@@ -79,6 +79,14 @@ public:
     float FatEaten() const;
     float ProteinEaten() const;
     float FiberEaten() const;
+    /// The four figures above, in one walk of the entries that reads each food once.
+    struct Eaten {
+        int calories = 0;
+        float carbs = 0;
+        float fat = 0;
+        float protein = 0;
+    };
+    Eaten EatenTotals() const;
     /// Asks the exercise sessions, and keeps their answer for the next upload.
     int CaloriesBurned();
     int CalorieBalance();

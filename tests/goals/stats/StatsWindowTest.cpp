@@ -4,6 +4,7 @@
 #include "diet/navigation/Toolbar.h"
 #include "driver/fixtures/DietSandbox.h"
 #include "driver/tools/SampleDiary.h"
+#include "goals/stats/StatsDays.h"
 #include "model/diary/FastLogManager.h"
 #include "model/diary/FoodLogManager.h"
 #include "model/food/BodyUnits.h"
@@ -256,6 +257,59 @@ TEST_F(StatsScreen, AveragesTheCountedDaysAndListsTheMissingOnes)
     // The first day has no food and no water: it is missed.
     EXPECT_EQ(stats.MissedDaysText(), "2");
     EXPECT_TRUE(stats.MissingDayReport().startsWith("1/26/2026 to 2/14/2026, ")) << stats.MissingDayReport();
+}
+
+TEST_F(StatsScreen, ADayWorkedOutAheadServesOnlyUntilWhatItIsReadFromChanges)
+{
+    StartDiet();
+    BeginDiary(40);
+    const DayLogPtr log = LogDay(5, 1, 140);
+    log->AddFood(EatenFood("stats-later", 1));
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        int calories;
+        float protein;
+        float weight;
+        bool fasted;
+        bool held;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}, 500, 30, 140, false, true},
+        {"another entry", [&] { log->AddFood(EatenFood(TestFood(), 1, {})); }, 1000, 60, 140, false, false},
+        {"the food's figures", [] { TestFood()->SetProtein(10); }, 1000, 20, 140, false, false},
+        {"the weight written in place", [&] { log->SyncData().Set("WeightRecord", 150.0f); }, 1000, 20, 150, false,
+         false},
+        {"a fast begun the day before",
+         [] { FastLogManager::Instance->AddObject(std::make_shared<FastLog>(DaysAgo(6).AddHours(20), 16)); }, 1000, 20,
+         150, true, false},
+        {"a food that came",
+         [] {
+             const auto food = std::make_shared<CustomFood>();
+             food->SetID("stats-later");
+             food->SetCalories(100);
+             FoodDatabase::Instance->AddObject(food);
+         },
+         1100, 20, 150, true, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.change);
+        StatsDays::GatherAhead();
+        ASSERT_TRUE(StatsDays::Holds(log));
+        test.make();
+        EXPECT_EQ(StatsDays::Holds(log), test.held) << "Worked out anew after any change";
+        const StatsReport::Day day = StatsDays::Of(log);
+        EXPECT_EQ(day.calories, test.calories);
+        EXPECT_EQ(day.protein, test.protein);
+        EXPECT_EQ(day.weightInLbs, test.weight);
+        EXPECT_EQ(day.fasted, test.fasted);
+        EXPECT_EQ(day.foods, log->FoodCount());
+        EXPECT_TRUE(StatsDays::Holds(log));
+    }
+    // The report reads what the day now holds.
+    StatsWindow& stats = Open();
+    EXPECT_EQ(stats.AverageCalories(), 1100);
+    EXPECT_EQ(stats.ProteinEatenText(), "20 g");
 }
 
 TEST_F(StatsScreen, ReportsTodayOnItsOwnAndRemembersTheChosenRange)

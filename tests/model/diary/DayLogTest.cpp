@@ -71,6 +71,20 @@ TEST_F(DayLogTest, TheDayRoundsItsSumsWhereTheUserRoundsEachEntry)
     EXPECT_EQ(log.CalorieBalance(), 1795);
     log.SetNutritionGoalID(log.NutritionGoalID());
     EXPECT_EQ(log.CalorieGoal(), 2000);
+
+    // The figures of one walk are those of each figure's own.
+    const auto bread = StoreFood("Bread", 79, 1.07f);
+    bread->SetCarbs(14.33f);
+    bread->SetFiber(1.9f);
+    bread->SetProtein(2.73f);
+    User().EatFood(bread, 1.35f, {});
+    User().EatFood(bread, 0.7f, {});
+    const DayLog::Eaten eaten = log.EatenTotals();
+    EXPECT_EQ(eaten.calories, log.CaloriesEaten());
+    EXPECT_EQ(eaten.carbs, log.CarbsEaten());
+    EXPECT_EQ(eaten.fat, log.FatEaten());
+    EXPECT_EQ(eaten.protein, log.ProteinEaten());
+    EXPECT_GT(eaten.carbs, 0);
 }
 
 TEST_F(DayLogTest, WaterIsNoEntryAndIncludesOldEntriesAndFasts)
