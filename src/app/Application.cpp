@@ -4,7 +4,7 @@
 #include "base/AppInfo.h"
 #include "device/Device.h"
 #include "engine/SteppedFrames.h"
-#include "goals/stats/StatsDays.h"
+#include "goals/stats/StatsWindow.h"
 #include "ui/theme/Artwork.h"
 #include "ui/theme/TextStyles.h"
 #include "vormack/stats/ExerciseStats.h"
@@ -35,12 +35,11 @@ Application::Application(QSize size)
     // Stepped frames are the tests', for which it would only cost time.
     if (!FramesAreStepped()) {
         PrepareTextStylesAfterStart(m_engine);
-        // The exercise edition's slowest screen to build is its progress report.
+        // The slowest screen to build of the exercise and the diet editions is their progress report.
         if (AppInfo::IsRunning(AppInfo::Exercise))
             ExerciseStats::GatherAheadAfterStart(*this);
-        // The diet editions' longest report reads ninety day logs.
         else if (AppInfo::IsDiet())
-            StatsDays::GatherAheadAfterStart(*this);
+            StatsWindow::PrepareAheadAfterStart(*this, m_engine);
     }
 
     for (const auto resized : {&QWindow::widthChanged, &QWindow::heightChanged})

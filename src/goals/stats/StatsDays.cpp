@@ -1,16 +1,12 @@
 #include "goals/stats/StatsDays.h"
 
 #include "base/Clock.h"
-#include "engine/FrameLoop.h"
-#include "engine/Routine.h"
-#include "engine/SceneManager.h"
 #include "model/diary/FastLogManager.h"
 #include "model/diary/FoodLogManager.h"
 #include "model/food/FoodDatabase.h"
 
 #include <QHash>
 #include <QPointer>
-#include <QTimer>
 
 namespace {
 
@@ -90,26 +86,6 @@ Kept& Current()
     return kept;
 }
 
-Routine GatherAfterStart(QObject* owner)
-{
-    // Once the edition's first screen is drawn, whenever the app comes to rest.
-    co_await Until(&SceneManager::Instance(), &SceneManager::sceneLoaded, [] {
-        const QString scene = SceneManager::Instance().ActiveSceneName();
-        return !scene.isEmpty() && scene != u"Startup";
-    });
-    // A fifth of a second after the app comes to rest, so that it is not the rest between a screen's first frames. A
-    // timer, since a routine awaiting the rest would go on in a frame of its own, which would end still again.
-    auto* rested = new QTimer(owner);
-    rested->setSingleShot(true);
-    rested->setInterval(200);
-    QObject::connect(rested, &QTimer::timeout, owner, [] {
-        // Again only once what they were worked out from changed: a still app gathers nothing.
-        if (!FrameLoop::Instance().WantsFrame() && Days().gathered != HeldSources())
-            StatsDays::GatherAhead();
-    });
-    QObject::connect(&FrameLoop::Instance(), &FrameLoop::wentStill, rested, qOverload<>(&QTimer::start));
-}
-
 } // namespace
 
 StatsReport::Day StatsDays::Read(const DayLog& log, bool fasted)
@@ -159,7 +135,7 @@ void StatsDays::GatherAhead()
     Days().gathered = HeldSources();
 }
 
-void StatsDays::GatherAheadAfterStart(QObject& owner)
+bool StatsDays::Gathered()
 {
-    GatherAfterStart(&owner);
+    return Days().gathered == HeldSources();
 }

@@ -3,8 +3,6 @@
 #include "goals/stats/StatsReport.h"
 #include "model/diary/DayLog.h"
 
-class QObject;
-
 /// What the progress report reads of each day log, worked out once a log and kept while nothing that it is read from
 /// can have changed: no record's fields, no day log, food or fast come or gone, and the same time zone. The longest
 /// range reads ninety logs of a dozen entries each, and every entry's food.
@@ -20,7 +18,6 @@ public:
 
     /// Works out the logs of the longest range and of the 30 days ahead.
     static void GatherAhead();
-    /// Gathers them once the app first comes to rest after its start, and again whenever it comes to rest after what
-    /// they were worked out from changed, while `owner` lasts.
-    static void GatherAheadAfterStart(QObject& owner);
+    /// Nothing that they were gathered from changed since the last `GatherAhead`.
+    static bool Gathered();
 };

@@ -9,6 +9,8 @@
 
 #include <map>
 
+class QQmlEngine;
+
 /// The progress report of the diet editions: what was eaten today or on average over the last 7, 30 or 90 days, the
 /// shares of the macronutrients, how well the gram goals were kept, the weights, a weight or blood-sugar chart and the
 /// days that have no log. The weights can be changed from here. The report itself is a `StatsReport`, made from the day
@@ -70,6 +72,11 @@ public:
     static inline const QString TodayName = QStringLiteral("Today");
 
     StatsWindow();
+
+    /// Once the app first comes to rest after its start, compiles this screen's view and works out the days of its
+    /// ranges; the days again whenever it comes to rest after what they were worked out from changed, while `owner`
+    /// lasts.
+    static void PrepareAheadAfterStart(QObject& owner, QQmlEngine& engine);
 
     OrbiskGraph_PieChart* const TressinPieChart;
     OrbiskGraph_AreaChart* const MainAreaChart;

@@ -298,6 +298,7 @@ TEST_F(StatsScreen, ADayWorkedOutAheadServesOnlyUntilWhatItIsReadFromChanges)
         ASSERT_TRUE(StatsDays::Holds(log));
         test.make();
         EXPECT_EQ(StatsDays::Holds(log), test.held) << "Worked out anew after any change";
+        EXPECT_EQ(StatsDays::Gathered(), test.held) << "Gathered again after any change";
         const StatsReport::Day day = StatsDays::Of(log);
         EXPECT_EQ(day.calories, test.calories);
         EXPECT_EQ(day.protein, test.protein);
