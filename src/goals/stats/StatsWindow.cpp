@@ -5,8 +5,7 @@
 #include "backend/services/ServiceRecords.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
-#include "engine/FrameLoop.h"
-#include "engine/SceneManager.h"
+#include "engine/Rests.h"
 #include "goals/stats/StatsDays.h"
 #include "model/diary/FoodLogManager.h"
 #include "model/food/BodyUnits.h"
@@ -19,7 +18,6 @@
 #include "ui/stack/ViewHost.h"
 
 #include <QQmlEngine>
-#include <QTimer>
 #include <cfloat>
 
 namespace {
@@ -50,37 +48,15 @@ StatsWindow::StatsWindow()
             &StatsWindow::OnChangeOrientation);
 }
 
-namespace {
-
-Routine PrepareAfterStart(QObject* owner, QQmlEngine* engine)
+void StatsWindow::PrepareAheadAfterStart(QObject& owner, QQmlEngine& engine)
 {
-    // Once the edition's first screen is drawn, whenever the app comes to rest.
-    co_await Until(&SceneManager::Instance(), &SceneManager::sceneLoaded, [] {
-        const QString scene = SceneManager::Instance().ActiveSceneName();
-        return !scene.isEmpty() && scene != u"Startup";
-    });
-    // A fifth of a second after the app comes to rest, so that it is not the rest between a screen's first frames. A
-    // timer, since a routine awaiting the rest would go on in a frame of its own, which would end still again.
-    auto* rested = new QTimer(owner);
-    rested->setSingleShot(true);
-    rested->setInterval(200);
-    QObject::connect(rested, &QTimer::timeout, owner, [engine = QPointer(engine)] {
-        if (FrameLoop::Instance().WantsFrame())
-            return;
+    WhenRestingAfterStart(owner, [engine = QPointer(&engine)] {
         if (const ScreenTemplate* stats = ScreenRegistry::Instance().Find<StatsWindow>(); stats && engine)
             ViewHost::Preload(*engine, stats->view);
         // Again only once what they were worked out from changed: a still app gathers nothing.
         if (!StatsDays::Gathered())
             StatsDays::GatherAhead();
     });
-    QObject::connect(&FrameLoop::Instance(), &FrameLoop::wentStill, rested, qOverload<>(&QTimer::start));
-}
-
-} // namespace
-
-void StatsWindow::PrepareAheadAfterStart(QObject& owner, QQmlEngine& engine)
-{
-    PrepareAfterStart(&owner, &engine);
 }
 
 void StatsWindow::Start()

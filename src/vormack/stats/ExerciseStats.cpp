@@ -1,8 +1,6 @@
 #include "vormack/stats/ExerciseStats.h"
 
-#include "engine/FrameLoop.h"
-#include "engine/Routine.h"
-#include "engine/SceneManager.h"
+#include "engine/Rests.h"
 #include "model/exercise/ExerciseDatabase.h"
 #include "model/exercise/ExerciseLogManager.h"
 #include "ui/dialogs/ListSelectionPopup.h"
@@ -11,7 +9,6 @@
 #include "vormack/picker/ExercisePickerWindow.h"
 
 #include <QCollator>
-#include <QTimer>
 
 void ExerciseStats::Awake()
 {
@@ -98,27 +95,6 @@ std::optional<GatheredRows>& Gathered()
     return gathered;
 }
 
-Routine GatherAfterStart(QObject* owner)
-{
-    // Once the edition's first screen is drawn, whenever the app comes to rest.
-    co_await Until(&SceneManager::Instance(), &SceneManager::sceneLoaded, [] {
-        const QString scene = SceneManager::Instance().ActiveSceneName();
-        return !scene.isEmpty() && scene != u"Startup";
-    });
-    // A fifth of a second after the app comes to rest, so that it is not the rest between a screen's first frames
-    // (a frame that nothing follows, and the window's drawing of it). A timer, since a routine awaiting the rest would
-    // go on in a frame of its own, which would end still again.
-    auto* rested = new QTimer(owner);
-    rested->setSingleShot(true);
-    rested->setInterval(200);
-    QObject::connect(rested, &QTimer::timeout, owner, [] {
-        // Again only once the rows were taken or what they were gathered from changed: a still app gathers nothing.
-        if (!FrameLoop::Instance().WantsFrame() && (!Gathered() || Gathered()->sources != HeldSources()))
-            ExerciseStats::GatherAhead();
-    });
-    QObject::connect(&FrameLoop::Instance(), &FrameLoop::wentStill, rested, qOverload<>(&QTimer::start));
-}
-
 } // namespace
 
 void ExerciseStats::GatherAhead()
@@ -132,7 +108,11 @@ void ExerciseStats::GatherAhead()
 
 void ExerciseStats::GatherAheadAfterStart(QObject& owner)
 {
-    GatherAfterStart(&owner);
+    WhenRestingAfterStart(owner, [] {
+        // Again only once the rows were taken or what they were gathered from changed: a still app gathers nothing.
+        if (!Gathered() || Gathered()->sources != HeldSources())
+            GatherAhead();
+    });
 }
 
 void ExerciseStats::LoadIn()
