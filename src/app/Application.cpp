@@ -2,6 +2,7 @@
 
 #include "app/Scenes.h"
 #include "base/AppInfo.h"
+#include "daylog/day/DayRehearsal.h"
 #include "device/Device.h"
 #include "engine/SteppedFrames.h"
 #include "ui/theme/Artwork.h"
@@ -37,6 +38,8 @@ Application::Application(QSize size)
         // The exercise edition's slowest screen to build is its progress report.
         if (AppInfo::IsRunning(AppInfo::Exercise))
             ExerciseStats::GatherAheadAfterStart(*this);
+        // The diet day's first opening finds its views' code linked and its fonts loaded.
+        DayRehearsal::AfterStart(*m_window);
     }
 
     for (const auto resized : {&QWindow::widthChanged, &QWindow::heightChanged})
