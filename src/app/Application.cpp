@@ -2,6 +2,7 @@
 
 #include "app/Scenes.h"
 #include "base/AppInfo.h"
+#include "daylog/day/DayRehearsal.h"
 #include "device/Device.h"
 #include "engine/SteppedFrames.h"
 #include "goals/stats/StatsWindow.h"
@@ -38,8 +39,11 @@ Application::Application(QSize size)
         // The slowest screen to build of the exercise and the diet editions is their progress report.
         if (AppInfo::IsRunning(AppInfo::Exercise))
             ExerciseStats::GatherAheadAfterStart(*this);
-        else if (AppInfo::IsDiet())
+        else if (AppInfo::IsDiet()) {
             StatsWindow::PrepareAheadAfterStart(*this, m_engine);
+            // The diet day's first opening finds its views' code linked and its fonts loaded.
+            DayRehearsal::AfterStart(*m_window);
+        }
     }
 
     for (const auto resized : {&QWindow::widthChanged, &QWindow::heightChanged})

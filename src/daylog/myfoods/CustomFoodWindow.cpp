@@ -88,8 +88,14 @@ void CustomFoodWindow::UpdateSearch(const QString& text)
 
 void CustomFoodWindow::RefreshUI()
 {
+    if (!Supressed())
+        ShowFoods();
+}
+
+void CustomFoodWindow::ShowFoods()
+{
     const FoodDatabase* database = FoodDatabase::Instance;
-    if (!LocalUser::Instance || !database || Supressed())
+    if (!LocalUser::Instance || !database)
         return;
     std::vector<Named<>> typed, scanned;
     for (const auto& [name, food] : SortedByName(database->CustomFoods()))

@@ -33,6 +33,8 @@ public:
 
     /// Rebuilds the groups from the food database; nothing happens while the screen is covered.
     void RefreshUI();
+    /// The same while covered or off the stack.
+    void ShowFoods();
     /// In lower case, as the groups are filtered by it.
     QString SearchFilter() const { return m_filter; }
     void SetSearchFilter(const QString& filter);

@@ -14,10 +14,15 @@ void PortionPanelWindow::SetUpPortionWindow(const FoodPtr& food)
 {
     if (!food)
         return;
-    SetFood(food);
-    ScrollHandler->SetPortionDefault(1, true, {});
+    ShowFood(food);
     if (FoodLogging::Instance)
         FoodLogging::Instance->NotePortionOpened();
+}
+
+void PortionPanelWindow::ShowFood(const FoodPtr& food)
+{
+    SetFood(food);
+    ScrollHandler->SetPortionDefault(1, true, {});
 }
 
 QString PortionPanelWindow::EatButtonText() const

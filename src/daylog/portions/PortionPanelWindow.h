@@ -16,6 +16,8 @@ class PortionPanelWindow : public PortionWindow {
 public:
     /// Called right after the push; it opens on one serving, in the unit that the food was last logged in.
     void SetUpPortionWindow(const FoodPtr& food);
+    /// The same without counting as an opening of the panel.
+    void ShowFood(const FoodPtr& food);
 
     QString EatButtonText() const;
     /// The grid's: the panel keeps none of its own.
