@@ -34,6 +34,27 @@ TEST_F(GridTilesTest, TilesFollowTheirFoodsInOrderAndAReloadLeavesNoOrphan)
     EXPECT_EQ(ShownNames(), catalogue);
 }
 
+TEST_F(GridTilesTest, HeldRowsStayAsTheyWereUntilTheHoldEndsAndThenFollowEveryChange)
+{
+    OpenGrid();
+    const QStringList catalogue = ShownNames();
+    const auto held = std::make_shared<bool>(true);
+    Browser().Tiles()->HoldRowsWhile([held] { return *held; });
+    StoreFood("aardvark stew", 100);
+    Browser().SetSingleCategoryFilterActive("Fruit");
+    Grid().ReloadFood();
+    StepFrames(3);
+    EXPECT_EQ(ShownNames(), catalogue);
+
+    *held = false;
+    StepFrames();
+    const QStringList fruit = ShownNames();
+    EXPECT_TRUE(fruit.contains("Apple") && !fruit.contains("Bacon") && !fruit.contains("aardvark stew"));
+    Browser().SetSingleCategoryFilterActive("Fruit");
+    EXPECT_EQ(ShownNames().indexOf("aardvark stew"), 2);
+    CheckModel(Browser().Tiles());
+}
+
 TEST_F(GridTilesTest, CategoriesLeaveHiddenFoodsOutAndSurviveADialogAndAnEmptiedSearch)
 {
     User().SetHiddenFoods({"banana", "quick_tressin"});

@@ -9,8 +9,16 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QResource>
 
 namespace {
+
+/// The names in a folder of the resources, read from its index: listing it as files would look each one up again.
+class ResourceFolder : public QResource {
+public:
+    using QResource::children;
+    using QResource::QResource;
+};
 
 Json ReadPictureGroups()
 {
@@ -38,7 +46,9 @@ void IconManager::Awake()
     // Before any record is loaded, so that no sprite points to a file that then goes.
     TrimCache();
 
-    for (const QString& file : QDir(":/pictures").entryList({"*.svg"}, QDir::Files, QDir::NoSort)) {
+    for (const QString& file : ResourceFolder(":/pictures").children()) {
+        if (!file.endsWith(u".svg"))
+            continue;
         const QString name = file.chopped(4);
         AddSprite(name, Sprite::BuiltIn(name));
     }

@@ -168,6 +168,13 @@ void FoodTileModel::Show(Rule rule)
 void FoodTileModel::ApplyRule()
 {
     m_apply.Cancel();
+    if (m_hold && m_hold()) {
+        // At the pace of the frames that the hold has anyway.
+        if (!m_heldApply.IsPending())
+            m_heldApply = FrameLoop::Instance().OnNextFrame(this, [this] { ApplyRule(); });
+        return;
+    }
+    m_heldApply.Cancel();
     const auto passes = [this](const TilePtr& tile) { return !m_rule || m_rule(*tile); };
     std::vector<TilePtr> rows;
     std::copy_if(m_fixed.begin(), m_fixed.end(), std::back_inserter(rows), passes);

@@ -68,6 +68,8 @@ public:
     void SetFixedTiles(const std::vector<FoodTile>& tiles);
     /// Shows the tiles, fixed ones included, that pass the rule, which is kept for tiles that come later.
     void Show(Rule rule);
+    /// While the condition holds, the shown rows stay as they are; they follow on the first frame after it ends.
+    void HoldRowsWhile(std::function<bool()> condition) { m_hold = std::move(condition); }
 
     bool HasTile(const QString& id) const { return m_byID.contains(id); }
     /// A food tile or a fixed one, shown or not; may be null.
@@ -109,4 +111,6 @@ private:
     Rule m_rule;
     std::optional<std::array<int, 3>> m_gramsLeft;
     FrameTask m_apply{this, [this] { ApplyRule(); }};
+    std::function<bool()> m_hold;
+    DelayedCall m_heldApply;
 };

@@ -6,6 +6,7 @@
 #include "model/food/QuickFoods.h"
 #include "model/user/LocalUser.h"
 #include "ui/stack/UIState.h"
+#include "ui/stack/ViewHost.h"
 
 namespace {
 
@@ -37,6 +38,9 @@ GridTiles::GridTiles(UIState* screen)
 {
     connect(FoodDatabase::Instance, &FoodDatabase::itemAdded, this,
             [this](const SaveablePtr& record) { OnNewFood(FoodDatabase::Cast(record)); });
+    // A grid view that takes in rows while it is built in slices, before it has laid out any, keeps later tiles at its
+    // top: the foods that arrive meanwhile join once it is whole.
+    Tiles()->HoldRowsWhile([screen] { return ViewHost::BuildsViewOf(screen); });
 }
 
 void GridTiles::LoadFoods()

@@ -88,6 +88,8 @@ private:
 
 /// The screens whose views are due, or being built in slices.
 QSet<const QObject*> subjectsAwaited;
+/// The screens whose views are being built in slices.
+QSet<const QObject*> subjectsBuilding;
 
 QQmlComponent* KeptView(QQmlEngine* engine, const QUrl& url)
 {
@@ -167,6 +169,7 @@ ViewHost::ViewHost(QQuickItem* stack, const QUrl& url, const QString& property, 
         m_incubation->setInitialProperties({{property, QVariant::fromValue(subject)}});
         m_building = true;
         m_subject = subject;
+        subjectsBuilding.insert(subject);
         ViewHost::ExpectViewOf(subject);
         component->create(*m_incubation, engine->rootContext());
         if (m_building)
@@ -194,8 +197,10 @@ ViewHost::ViewHost(QQuickItem* stack, const QUrl& url, const QString& property, 
 ViewHost::~ViewHost()
 {
     // A view that is still being built goes with its builder.
-    if (m_building)
+    if (m_building) {
         ForgetViewOf(m_subject);
+        subjectsBuilding.remove(m_subject);
+    }
     m_incubation.reset();
     delete m_view;
 }
@@ -209,12 +214,18 @@ void ViewHost::Adopt(QObject* object, QQmlComponent& component, const QString& e
         Log::Error(Log::Ui, "Could not show " + component.url().toString() + ": " + error);
     m_building = false;
     ForgetViewOf(m_subject);
+    subjectsBuilding.remove(m_subject);
     emit built();
 }
 
 bool ViewHost::AwaitsViewOf(const QObject* subject)
 {
     return subjectsAwaited.contains(subject);
+}
+
+bool ViewHost::BuildsViewOf(const QObject* subject)
+{
+    return subjectsBuilding.contains(subject);
 }
 
 void ViewHost::ExpectViewOf(QObject* subject)

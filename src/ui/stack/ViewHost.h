@@ -37,6 +37,8 @@ public:
     static void ExpectViewOf(QObject* subject);
     /// The view will not come.
     static void ForgetViewOf(const QObject* subject);
+    /// Whether a host is building the view of that screen in slices at the moment.
+    static bool BuildsViewOf(const QObject* subject);
 
     /// Null while the view is being built, and when it failed to load.
     QQuickItem* View() const { return m_view; }

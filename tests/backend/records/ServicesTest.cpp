@@ -62,6 +62,13 @@ TEST_F(ServicesTest, BuiltInPicturesAreFoundByNameAndGroup)
     const IconManager& icons = *IconManager::Instance;
     EXPECT_EQ(icons.GetSpriteByName("QuickWater").Url(), QUrl("image://picture/quickwater"));
     EXPECT_EQ(icons.GetSpriteByName("no such picture"), icons.DefaultSprite);
+    // Every built-in picture, as the folder lists it.
+    QStringList missing;
+    for (const QString& file : QDir(":/pictures").entryList({"*.svg"}, QDir::Files)) {
+        if (icons.GetSpriteByName(file.chopped(4)).Url() != QUrl("image://picture/" + file.chopped(4)))
+            missing << file;
+    }
+    EXPECT_EQ(missing, QStringList());
     EXPECT_FALSE(icons.GetTextureByName("").isNull());
     EXPECT_FALSE(icons.GetSpritesByGroup(icons.GroupNames().value(0)).isEmpty());
     EXPECT_TRUE(icons.GetSpritesByGroup("no such group").isEmpty());

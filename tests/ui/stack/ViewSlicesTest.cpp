@@ -63,11 +63,13 @@ TEST_F(ViewSlices, AViewBuiltOverSeveralFramesArrivesWholeAndFilled)
     ASSERT_TRUE(host.IsBuilding());
     EXPECT_EQ(host.View(), nullptr);
     EXPECT_TRUE(ViewHost::AwaitsViewOf(&m_subject));
+    EXPECT_TRUE(ViewHost::BuildsViewOf(&m_subject));
 
     AwaitBuilt(host);
     ASSERT_NE(host.View(), nullptr);
     EXPECT_GT(m_loop.FrameCount(), begun);
     EXPECT_FALSE(ViewHost::AwaitsViewOf(&m_subject));
+    EXPECT_FALSE(ViewHost::BuildsViewOf(&m_subject));
     EXPECT_EQ(host.View()->property("made").toInt(), 4000);
     EXPECT_EQ(host.View()->property("screen").value<QObject*>(), &m_subject);
     EXPECT_EQ(host.View()->parentItem(), &host);
@@ -80,6 +82,7 @@ TEST_F(ViewSlices, AHostThatGoesWhileBuildingTakesItsHalfMadeViewAlong)
     ASSERT_TRUE(host->IsBuilding());
     host.reset();
     EXPECT_FALSE(ViewHost::AwaitsViewOf(&m_subject));
+    EXPECT_FALSE(ViewHost::BuildsViewOf(&m_subject));
     EXPECT_TRUE(m_stack->childItems().isEmpty());
 
     // The engine goes on building others.
