@@ -10,7 +10,8 @@ namespace DayRehearsal {
 /// The window gives the engine and the size at which the views are built. Not for stepped frames, where it would only
 /// cost the tests time.
 void AfterStart(QQuickWindow& window);
-/// Builds the views now, each screen with its view as a child, and lets both go over the next frames.
+/// Builds the views from the next frame on, a screen a frame, each screen with its view as a child, and lets both go
+/// over the frames after.
 void Rehearse(QQuickWindow& window);
 
 } // namespace DayRehearsal

@@ -70,8 +70,11 @@ TEST_F(DayRehearsalTest, BuildsTheDayScreensWithTheirRowsOutOfSightAndLeavesNoth
     driver.Settle();
     const UIState* home = stack.CurrentState();
 
-    // A screen a frame, each list's rows on the frame after its view, as they come on the stack.
+    // From the next frame on, a screen a frame, each list's rows on the frame after its view, as they come on the
+    // stack.
     DayRehearsal::Rehearse(driver.Window());
+    EXPECT_TRUE(Holding<FoodLogWindow>("@CreateMealButton").isEmpty());
+    StepFrames(1);
     EXPECT_FALSE(Holding<FoodLogWindow>("@CreateMealButton").isEmpty());
     StepFrames(1);
     EXPECT_FALSE(Holding<FoodLogWindow>("2 large Egg").isEmpty());
