@@ -31,7 +31,12 @@ struct UsedExercise {
     QString name;
     QString baseID;
     std::vector<ExerciseReport::Performed> performed;
+    /// Read while the app was idle, for the rows that show first.
+    std::optional<ExerciseReport::ReadFigures> readAhead;
 };
+
+/// The rows whose figures are read ahead: as many as the widest layout shows at first, three columns of three.
+constexpr int RowsReadAhead = 9;
 
 /// What the rows are gathered from: the held records, their number and their fields' changes.
 struct Sources {
@@ -73,7 +78,7 @@ std::vector<UsedExercise> GatherUsed()
                 auto at = usedAt.constFind(baseID);
                 if (at == usedAt.constEnd()) {
                     at = usedAt.insert(baseID, used.size());
-                    used.push_back({instance->DisplayName(), std::move(baseID), {}});
+                    used.push_back({instance->DisplayName(), std::move(baseID), {}, {}});
                 }
                 used[*at].performed.push_back({std::move(instance), started});
             }
@@ -90,12 +95,43 @@ std::vector<UsedExercise> GatherUsed()
 struct GatheredRows {
     Sources sources;
     std::vector<UsedExercise> used;
+    bool figuresRead = false;
 };
 
 std::optional<GatheredRows>& Gathered()
 {
     static std::optional<GatheredRows> gathered;
     return gathered;
+}
+
+void GatherRows()
+{
+    // Records read for the first time are loaded as they are read, which counts as a change: what they were gathered
+    // from is what holds once they are.
+    Gathered().reset();
+    std::vector<UsedExercise> used = GatherUsed();
+    Gathered() = GatheredRows{HeldSources(), std::move(used)};
+}
+
+/// Reads the figures of the rows that show first, into rows gathered from what still holds: reading a row's
+/// performed exercises is most of what its best and chart cost when the screen first shows it.
+void ReadFiguresAhead()
+{
+    std::optional<GatheredRows>& gathered = Gathered();
+    if (!gathered || gathered->figuresRead || gathered->sources != HeldSources())
+        return;
+    gathered->figuresRead = true;
+    int read = 0;
+    for (UsedExercise& exercise : gathered->used) {
+        if (read == RowsReadAhead)
+            break;
+        const BaseExercisePtr base = ExerciseDatabase::Instance->GetBase(exercise.baseID);
+        if (!ExerciseReport::Reportable(base.get(), exercise.performed))
+            continue;
+        exercise.readAhead = ExerciseReport::ReadAll(*base, exercise.performed);
+        ++read;
+    }
+    gathered->sources = HeldSources();
 }
 
 Routine GatherAfterStart(QObject* owner)
@@ -111,10 +147,17 @@ Routine GatherAfterStart(QObject* owner)
     auto* rested = new QTimer(owner);
     rested->setSingleShot(true);
     rested->setInterval(200);
-    QObject::connect(rested, &QTimer::timeout, owner, [] {
+    QObject::connect(rested, &QTimer::timeout, owner, [rested] {
+        if (FrameLoop::Instance().WantsFrame())
+            return;
         // Again only once the rows were taken or what they were gathered from changed: a still app gathers nothing.
-        if (!FrameLoop::Instance().WantsFrame() && (!Gathered() || Gathered()->sources != HeldSources()))
-            ExerciseStats::GatherAhead();
+        // The figures are read at the next rest, so that neither step holds the window's thread long.
+        if (!Gathered() || Gathered()->sources != HeldSources()) {
+            GatherRows();
+            rested->start();
+        } else {
+            ReadFiguresAhead();
+        }
     });
     QObject::connect(&FrameLoop::Instance(), &FrameLoop::wentStill, rested, qOverload<>(&QTimer::start));
 }
@@ -123,11 +166,8 @@ Routine GatherAfterStart(QObject* owner)
 
 void ExerciseStats::GatherAhead()
 {
-    // Records read for the first time are loaded as they are read, which counts as a change: what they were gathered
-    // from is what holds once they are.
-    Gathered().reset();
-    std::vector<UsedExercise> used = GatherUsed();
-    Gathered() = GatheredRows{HeldSources(), std::move(used)};
+    GatherRows();
+    ReadFiguresAhead();
 }
 
 void ExerciseStats::GatherAheadAfterStart(QObject& owner)
@@ -148,7 +188,8 @@ void ExerciseStats::LoadIn()
     const auto days = std::make_shared<ReportDays>();
     for (UsedExercise& exercise : used) {
         auto* report = new ExerciseReport(this);
-        if (!report->SetUpExerciseReport(exercise.baseID, std::move(exercise.performed), days)) {
+        if (!report->SetUpExerciseReport(exercise.baseID, std::move(exercise.performed), days,
+                                         std::move(exercise.readAhead))) {
             delete report;
             continue;
         }
