@@ -65,9 +65,12 @@ void VormackToolbar::PushGuarded(const QString& name, bool popFirst)
 {
     if (IsOnTop(name))
         return;
-    if (popFirst)
-        Pop();
+    // The new screen takes the top's place without the one beneath coming back in between: revealed, the plans
+    // would refresh every row only to be covered again in the same frame.
+    UIState* replaced = popFirst && Stack().size() > 1 ? CurrentState() : nullptr;
     Push(name);
+    if (replaced)
+        Remove(replaced);
 }
 
 void VormackToolbar::PushVormackGrid()

@@ -94,26 +94,43 @@ QString ExerciseReport::SetsText(int recordedSets, int firstReps)
            + " Reps";
 }
 
-bool ExerciseReport::SetUpExerciseReport(const QString& baseID, std::vector<Performed> performed,
-                                         std::shared_ptr<ReportDays> days)
+bool ExerciseReport::Reportable(const BaseExercise* exercise, const std::vector<Performed>& performed)
 {
-    ExerciseDatabase* database = ExerciseDatabase::Instance;
-    m_exercise = database ? database->GetBase(baseID) : nullptr;
-    if (!m_exercise)
+    if (!exercise)
         return false;
     // Two with data make a report; which others have data is asked once its best is.
     const auto withData = [](const Performed& one) { return one.instance && HasData(*one.instance); };
     const auto first = std::ranges::find_if(performed, withData);
-    if (first == performed.end() || std::find_if(first + 1, performed.end(), withData) == performed.end())
+    return first != performed.end() && std::find_if(first + 1, performed.end(), withData) != performed.end();
+}
+
+bool ExerciseReport::SetUpExerciseReport(const QString& baseID, std::vector<Performed> performed,
+                                         std::shared_ptr<ReportDays> days, std::optional<ReadFigures> readAhead)
+{
+    ExerciseDatabase* database = ExerciseDatabase::Instance;
+    m_exercise = database ? database->GetBase(baseID) : nullptr;
+    if (!Reportable(m_exercise.get(), performed))
         return false;
     m_title = m_exercise->DisplayName();
     m_icon = m_exercise->GetSprite().Url();
     m_performed = std::move(performed);
+    m_readAhead = std::move(readAhead);
     m_days = std::move(days);
     return true;
 }
 
-std::optional<ExerciseReport::Figures> ExerciseReport::Read(const Performed& performed) const
+ExerciseReport::ReadFigures ExerciseReport::ReadAll(const BaseExercise& exercise,
+                                                    const std::vector<Performed>& performed)
+{
+    ReadFigures read{ReportInMetric(), {}};
+    read.figures.reserve(performed.size());
+    for (const Performed& one : performed)
+        if (std::optional<Figures> figures = Read(exercise, one))
+            read.figures.push_back(*figures);
+    return read;
+}
+
+std::optional<ExerciseReport::Figures> ExerciseReport::Read(const BaseExercise& exercise, const Performed& performed)
 {
     if (!performed.instance)
         return std::nullopt;
@@ -141,7 +158,7 @@ std::optional<ExerciseReport::Figures> ExerciseReport::Read(const Performed& per
     const bool counted = instance.UsesBodyWeight() || !reps.isEmpty();
     if (counted && figures.recordedSets == 0)
         return std::nullopt;
-    if (!counted || !m_exercise->UsesBodyWeight()) {
+    if (!counted || !exercise.UsesBodyWeight()) {
         const float pounds = instance.Weight();
         if (!counted && !(pounds > 0))
             return std::nullopt;
@@ -153,10 +170,9 @@ std::optional<ExerciseReport::Figures> ExerciseReport::Read(const Performed& per
 const ExerciseReport::Best& ExerciseReport::Complete() const
 {
     if (!m_best) {
-        m_figures.reserve(m_performed.size());
-        for (const Performed& one : m_performed)
-            if (std::optional<Figures> figures = Read(one))
-                m_figures.push_back(*figures);
+        const bool current = m_readAhead && m_readAhead->metric == ReportInMetric();
+        m_figures = current ? std::move(m_readAhead->figures) : ReadAll(*m_exercise, m_performed).figures;
+        m_readAhead.reset();
         m_performed = {};
         m_best = m_figures.empty() ? Best() : FindBest(m_figures);
     }

@@ -37,6 +37,8 @@ class ExerciseReport : public QObject {
     Q_PROPERTY(QString bestSets READ BestSets CONSTANT)
     Q_PROPERTY(QString graphType READ GraphType CONSTANT)
     Q_PROPERTY(OrbiskGraph_AreaChart* chart READ Chart CONSTANT)
+    struct Figures;
+
 public:
     /// A performed exercise with the day of its session's start, as the history shows it.
     struct Performed {
@@ -44,13 +46,25 @@ public:
         DateTime date;
     };
 
+    /// The figures of every performed exercise of one exercise that holds data, read in the units named.
+    struct ReadFigures {
+        bool metric = false;
+        std::vector<Figures> figures;
+    };
+
     explicit ExerciseReport(QObject* parent);
 
+    /// The exercise is held and at least two of its performed exercises hold data: it makes a row.
+    static bool Reportable(const BaseExercise* exercise, const std::vector<Performed>& performed);
+    /// Reads the figures of the exercise's performed exercises, as a row's best and chart do when they are first
+    /// asked for; the rows that show first read them ahead while the app is idle.
+    static ReadFigures ReadAll(const BaseExercise& exercise, const std::vector<Performed>& performed);
     /// False when the exercise is gone or fewer than two performed exercises hold data; the row is then not kept.
     /// The best and the chart are worked out when first asked for: a report of years holds hundreds of performed
-    /// exercises, and most rows are never scrolled to.
+    /// exercises, and most rows are never scrolled to. Figures read ahead serve while the units are still theirs.
     bool SetUpExerciseReport(const QString& baseID, std::vector<Performed> performed,
-                             std::shared_ptr<ReportDays> days = std::make_shared<ReportDays>());
+                             std::shared_ptr<ReportDays> days = std::make_shared<ReportDays>(),
+                             std::optional<ReadFigures> readAhead = std::nullopt);
     /// The rep texts joined with ", ".
     static QString GetAllReps(const QStringList& reps);
     /// Only sets of more than 0 repetitions were done.
@@ -97,7 +111,7 @@ private:
     /// The best, worked out when first asked for.
     const Best& Complete() const;
     /// Empty when the performed exercise holds no data.
-    std::optional<Figures> Read(const Performed& performed) const;
+    static std::optional<Figures> Read(const BaseExercise& exercise, const Performed& performed);
     Best FindBest(const std::vector<Figures>& figures) const;
     void SetupGraph(const std::vector<Figures>& figures) const;
     /// "8 Sets x 10 Reps", of the recorded sets.
@@ -110,6 +124,7 @@ private:
     std::shared_ptr<ReportDays> m_days;
     /// What the best and the chart are worked out from, until they are.
     mutable std::vector<Performed> m_performed;
+    mutable std::optional<ReadFigures> m_readAhead;
     mutable std::vector<Figures> m_figures;
     mutable std::optional<Best> m_best;
     mutable bool m_drawn = false;

@@ -1,5 +1,6 @@
 #include "vormack/stats/ExerciseStats.h"
 
+#include "engine/FrameLoop.h"
 #include "engine/Rests.h"
 #include "model/exercise/ExerciseDatabase.h"
 #include "model/exercise/ExerciseLogManager.h"
@@ -9,6 +10,7 @@
 #include "vormack/picker/ExercisePickerWindow.h"
 
 #include <QCollator>
+#include <QTimer>
 
 void ExerciseStats::Awake()
 {
@@ -28,7 +30,12 @@ struct UsedExercise {
     QString name;
     QString baseID;
     std::vector<ExerciseReport::Performed> performed;
+    /// Read while the app was idle, for the rows that show first.
+    std::optional<ExerciseReport::ReadFigures> readAhead;
 };
+
+/// The rows whose figures are read ahead: as many as the widest layout shows at first, three columns of three.
+constexpr int RowsReadAhead = 9;
 
 /// What the rows are gathered from: the held records, their number and their fields' changes.
 struct Sources {
@@ -70,7 +77,7 @@ std::vector<UsedExercise> GatherUsed()
                 auto at = usedAt.constFind(baseID);
                 if (at == usedAt.constEnd()) {
                     at = usedAt.insert(baseID, used.size());
-                    used.push_back({instance->DisplayName(), std::move(baseID), {}});
+                    used.push_back({instance->DisplayName(), std::move(baseID), {}, {}});
                 }
                 used[*at].performed.push_back({std::move(instance), started});
             }
@@ -87,6 +94,7 @@ std::vector<UsedExercise> GatherUsed()
 struct GatheredRows {
     Sources sources;
     std::vector<UsedExercise> used;
+    bool figuresRead = false;
 };
 
 std::optional<GatheredRows>& Gathered()
@@ -95,9 +103,7 @@ std::optional<GatheredRows>& Gathered()
     return gathered;
 }
 
-} // namespace
-
-void ExerciseStats::GatherAhead()
+void GatherRows()
 {
     // Records read for the first time are loaded as they are read, which counts as a change: what they were gathered
     // from is what holds once they are.
@@ -106,12 +112,50 @@ void ExerciseStats::GatherAhead()
     Gathered() = GatheredRows{HeldSources(), std::move(used)};
 }
 
+/// Reads the figures of the rows that show first, into rows gathered from what still holds: reading a row's
+/// performed exercises is most of what its best and chart cost when the screen first shows it.
+void ReadFiguresAhead()
+{
+    std::optional<GatheredRows>& gathered = Gathered();
+    if (!gathered || gathered->figuresRead || gathered->sources != HeldSources())
+        return;
+    gathered->figuresRead = true;
+    int read = 0;
+    for (UsedExercise& exercise : gathered->used) {
+        if (read == RowsReadAhead)
+            break;
+        const BaseExercisePtr base = ExerciseDatabase::Instance->GetBase(exercise.baseID);
+        if (!ExerciseReport::Reportable(base.get(), exercise.performed))
+            continue;
+        exercise.readAhead = ExerciseReport::ReadAll(*base, exercise.performed);
+        ++read;
+    }
+    gathered->sources = HeldSources();
+}
+
+} // namespace
+
+void ExerciseStats::GatherAhead()
+{
+    GatherRows();
+    ReadFiguresAhead();
+}
+
 void ExerciseStats::GatherAheadAfterStart(QObject& owner)
 {
-    WhenRestingAfterStart(owner, [] {
+    WhenRestingAfterStart(owner, [&owner] {
         // Again only once the rows were taken or what they were gathered from changed: a still app gathers nothing.
-        if (!Gathered() || Gathered()->sources != HeldSources())
-            GatherAhead();
+        // The figures are read a moment later, so that neither step holds the window's thread long, or at the next
+        // rest when a frame was due then.
+        if (!Gathered() || Gathered()->sources != HeldSources()) {
+            GatherRows();
+            QTimer::singleShot(200, &owner, [] {
+                if (!FrameLoop::Instance().WantsFrame())
+                    ReadFiguresAhead();
+            });
+        } else {
+            ReadFiguresAhead();
+        }
     });
 }
 
@@ -128,7 +172,8 @@ void ExerciseStats::LoadIn()
     const auto days = std::make_shared<ReportDays>();
     for (UsedExercise& exercise : used) {
         auto* report = new ExerciseReport(this);
-        if (!report->SetUpExerciseReport(exercise.baseID, std::move(exercise.performed), days)) {
+        if (!report->SetUpExerciseReport(exercise.baseID, std::move(exercise.performed), days,
+                                         std::move(exercise.readAhead))) {
             delete report;
             continue;
         }

@@ -23,10 +23,11 @@ public:
     /// Builds the rows from the held sessions, or from the rows gathered ahead while nothing they were gathered from
     /// changed since.
     void LoadIn();
-    /// Gathers the rows for the next opening now, replacing any gathered before.
+    /// Gathers the rows for the next opening now, with the figures of the rows that show first, replacing any
+    /// gathered before.
     static void GatherAhead();
     /// Gathers them once the app first comes to rest after its start, and again whenever it comes to rest after they
-    /// were taken or what they were gathered from changed, while `owner` lasts.
+    /// were taken or what they were gathered from changed, while `owner` lasts; the figures at the rest after that.
     static void GatherAheadAfterStart(QObject& owner);
     /// The rows are the ones gathered ahead.
     bool RowsGatheredAhead() const { return m_gatheredAhead; }

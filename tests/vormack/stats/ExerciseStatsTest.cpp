@@ -1,4 +1,6 @@
 #include "vormack/stats/ExerciseStats.h"
+#include "driver/Driver.h"
+#include "driver/Items.h"
 #include "ui/layout/DisplayDateTime.h"
 #include "vormack/history/HistoryFixture.h"
 
@@ -181,6 +183,85 @@ TEST_F(ExerciseStatsTest, TheFilterAndTheCategoriesNarrowTheRowsAndTheCurrentBut
     StepFrames(2);
     EXPECT_EQ(stats.Category(), categories[2]);
     EXPECT_EQ(stats.HighlightedCategory(), 2) << "The chosen category's button is the lit one";
+}
+
+TEST_F(ExerciseStatsTest, FiguresReadAheadGiveWhatReadingAtTheOpeningGivesInTheUnitsOfTheOpening)
+{
+    Start();
+    MakeSession("A", 3, {{"Barbell Bench Press", {"8", "8"}, 100}, {"Jogging", {}, 0, 2.0f, 20, 3}});
+    MakeSession("B", 2, {{"Barbell Bench Press", {"8", "6"}, 125}, {"Jogging", {}, 0, 3.5f, 30, 4}});
+    MakeSession("C", 1, {{"Barbell Bench Press", {"0", "0"}, 140}, {"Incline Push-Up", {"10", "12"}}});
+    MakeSession("D", 0, {{"Incline Push-Up", {"15"}}});
+    // Each row's best and chart, written out.
+    const auto rows = [](const ExerciseStats& stats) {
+        QStringList rows;
+        for (const ExerciseReport* report : stats.Reports()) {
+            QStringList values;
+            for (const float value : report->Chart()->YValues())
+                values.append(QString::number(value));
+            rows.append(QStringList{report->Title(), report->BestValue(), report->BestSets(), report->BestDate(),
+                                    values.join(' '), report->Chart()->XValues().join(' ')}
+                            .join(" | "));
+        }
+        return rows;
+    };
+    // Gathered in pounds and miles, and opened in them or after a change to kilograms and kilometres.
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "imperial");
+        User().SetUsesMetric(false);
+        ExerciseStats::GatherAhead();
+        User().SetUsesMetric(metric);
+        ExerciseStats& stats = OpenStats();
+        ASSERT_TRUE(stats.RowsGatheredAhead());
+        const QStringList ahead = rows(stats);
+        stats.LoadIn();
+        ASSERT_FALSE(stats.RowsGatheredAhead());
+        EXPECT_EQ(ahead, rows(stats));
+        ASSERT_EQ(ahead.size(), 3);
+        EXPECT_TRUE(ahead[2].startsWith("Jogging | " + QString(metric ? "5.6 km" : "3.5 miles")))
+            << ahead[2].toStdString();
+    }
+}
+
+TEST_F(ExerciseStatsTest, TheFirstRowOfCardsDrawsItsChartsAtPhoneAndTabletSizes)
+{
+    Start();
+    for (int day = 6; day > 0; --day)
+        MakeSession("Mixed", day,
+                    {{"Barbell Bench Press", {"8"}, 100.0f + float(day)},
+                     {"Goblet Squat", {"8"}, 40.0f + float(day)},
+                     {"Incline Push-Up", {"10", QString::number(day)}},
+                     {"Jogging", {}, 0, 2.0f + float(day), 20, 3}});
+    Driver& driver = OpenWindow();
+    for (const QSize size : {QSize(390, 844), QSize(1280, 800)}) {
+        SCOPED_TRACE(size.width());
+        driver.Resize(size);
+        OpenStats();
+        driver.Settle();
+        const QList<QQuickItem*> grids = Items::Matching(driver.Window(), "@Grid", false);
+        ASSERT_EQ(grids.size(), 1);
+        const QRectF list = Items::RectangleOf(grids.first());
+        int drawn = 0;
+        for (QQuickItem* card : Items::Matching(driver.Window(), "@ExerciseReport", false)) {
+            const QRectF place = Items::RectangleOf(card);
+            // The cards of the first row, which stand whole in the list as it opens.
+            if (place.top() > list.top() + place.height() / 2)
+                continue;
+            auto* graph = card->findChild<QQuickItem*>("ProgressGraph");
+            ASSERT_TRUE(graph);
+            const auto* chart = graph->property("areaChart").value<OrbiskGraph_AreaChart*>();
+            ASSERT_TRUE(chart);
+            EXPECT_FALSE(chart->Points().empty());
+            EXPECT_EQ(graph->opacity(), 1) << "A card whole in view shows its chart";
+            for (const char* part : {"Points", "LeftXAxis"}) {
+                const auto* item = graph->findChild<QQuickItem*>(part);
+                ASSERT_TRUE(item) << part;
+                EXPECT_TRUE(item->isVisible()) << part;
+            }
+            ++drawn;
+        }
+        EXPECT_EQ(drawn, size.width() > 1000 ? 3 : 1);
+    }
 }
 
 TEST_F(ExerciseStatsTest, RowsGatheredAheadServeOnlyWhileNoSessionOrPerformedExerciseChanged)
