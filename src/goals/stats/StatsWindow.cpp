@@ -2,6 +2,8 @@
 
 #include "goals/stats/StatsWindow.h"
 
+#include "backend/records/Server.h"
+
 #include "backend/services/ServiceRecords.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
@@ -53,8 +55,9 @@ void StatsWindow::PrepareAheadAfterStart(QObject& owner, QQmlEngine& engine)
     WhenRestingAfterStart(owner, [engine = QPointer(&engine)] {
         if (const ScreenTemplate* stats = ScreenRegistry::Instance().Find<StatsWindow>(); stats && engine)
             ViewHost::Preload(*engine, stats->view);
-        // Again only once what they were worked out from changed: a still app gathers nothing.
-        if (!StatsDays::Gathered())
+        // Again only once what they were worked out from changed: a still app gathers nothing. Not while records
+        // come down: each pause of a download would work the days out again, at a long frame's cost each.
+        if (!StatsDays::Gathered() && (!Server::Instance || Server::Instance->IsIdle()))
             StatsDays::GatherAhead();
     });
 }
