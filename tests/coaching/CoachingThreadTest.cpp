@@ -1,5 +1,6 @@
 #include "backend/account/ConnectionMonitor.h"
 #include "backend/account/FitnessUser.h"
+#include "backend/records/Server.h"
 #include "backend/rest/ParseConnection.h"
 #include "base/AppInfo.h"
 #include "base/Clock.h"
@@ -239,6 +240,33 @@ TEST_F(CoachingThread, ASendWhoseAnswerWasLostAndIsRepeatedAfterARestartReachesT
         "GET", "classes/CoachingMessage?where=" + QUrl::toPercentEncoding(QString::fromStdString(where.dump())), {});
     // The lost one and the one sent after it; a send that worked leaves nothing to repeat.
     EXPECT_EQ(sent.value("results", Json::array()).size(), 2u) << sent.dump();
+}
+
+TEST_F(CoachingThread, AFailedSendIsForgottenAsItFailsSoNothingSendsItBeforeThePersonIsTold)
+{
+    StartDietOnline();
+    Open();
+    m_proxy.Spoil(FaultyProxy::CutReply, "POST", "classes/CoachingMessage", 1);
+    Thread().EnterNewMessageInfo();
+    StepFrames(2);
+    Top<StringPopup>().SetText("Are you there?");
+    Top<StringPopup>().ButtonPressed(1);
+    ASSERT_TRUE(Thread().Sending());
+    // What the manager does with the records that never reached the server when a load of the thread ends between the
+    // failed upload and the frame on which the send hears of it.
+    const auto sendUnsent = QObject::connect(Server::Instance, &Server::syncEnded, [] {
+        for (const CoachingMessagePtr& message : CoachingMessageManager::Instance->GetAll()) {
+            if (!message->Registered() && !message->Syncing())
+                message->Register();
+        }
+    });
+    const bool ended = RunUntil([] { return !Thread().Sending(); }, 30);
+    QObject::disconnect(sendUnsent);
+    ASSERT_TRUE(ended);
+    StepFrames(2);
+    EXPECT_EQ(Top<Popup>().Title(), "FAILED TO SEND");
+    EXPECT_EQ(CoachingMessageManager::Instance->GetMessageCount(), 0);
+    EXPECT_EQ(m_proxy.Seen("POST", "classes/CoachingMessage").size(), 1);
 }
 
 TEST_F(CoachingThread, OfflineTheThreadSaysSoAndASendFailsAtOnce)

@@ -260,7 +260,7 @@ Routine CoachingDisplayWindow::HoldForCoachRequest(QString note)
     const auto message = std::make_shared<CoachingMessage>(text, MessageStatus::Complete);
     const auto registered = std::make_shared<bool>(false);
     if (ConnectionMonitor::IsOnline() && CoachingMessageManager::Instance)
-        CoachingMessageManager::Instance->AddObject(message);
+        CoachingMessageManager::Instance->AddWhileSending(message, false);
     co_await RegisterWithin(this, message, SendSeconds, registered);
     SetIsLoading(false);
     // Sent or not, the coach may have changed meanwhile.

@@ -1,5 +1,6 @@
 #include "coaching/records/CoachingManagers.h"
 
+#include "backend/records/Server.h"
 #include "backend/services/SaveSystem.h"
 #include "base/Log.h"
 #include "model/user/LocalUser.h"
@@ -72,6 +73,27 @@ void CoachingMessageManager::SendFailed(const CoachingMessagePtr& message)
     // Not sent by itself with a later load: the person was told that it failed.
     RemoveObjectLocally(message);
     SaveSystem::SetString(UnconfirmedKey, message->UniqueID() + u' ' + ContentDigest(*message));
+}
+
+void CoachingMessageManager::AddWhileSending(const CoachingMessagePtr& message, bool keepID)
+{
+    if (Server::Instance) {
+        const auto listening = std::make_shared<QMetaObject::Connection>();
+        *listening = connect(Server::Instance, &Server::syncEnded, this,
+                             [this, message, keepID, listening](const SyncObject* record) {
+                                 if (record != message.get())
+                                     return;
+                                 QObject::disconnect(*listening);
+                                 // The sender gave up waiting, and forgot it, first.
+                                 if (message->Registered() || GetObject(message->UniqueID()) != message)
+                                     return;
+                                 if (keepID)
+                                     SendFailed(message);
+                                 else
+                                     RemoveObjectLocally(message);
+                             });
+    }
+    AddObject(message);
 }
 
 void CoachingMessageManager::SendSucceeded(const CoachingMessage& message) const

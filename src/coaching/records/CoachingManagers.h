@@ -42,6 +42,11 @@ public:
     CoachingMessagePtr MessageToSend(const QString& text, const QImage& picture) const;
     /// Forgets a message whose send failed, and keeps its id for another send of it, also after a restart.
     void SendFailed(const CoachingMessagePtr& message);
+    /// Holds a message whose sending the person waits for, and forgets it the moment its upload fails, through
+    /// `SendFailed` when `keepID`. The sender's wait wakes only on a later frame, and by then this manager's pass
+    /// over the records that never reached the server could have sent it again unasked: whether the person heard of
+    /// the failure would come down to timing.
+    void AddWhileSending(const CoachingMessagePtr& message, bool keepID);
     void SendSucceeded(const CoachingMessage& message) const;
 
 protected:

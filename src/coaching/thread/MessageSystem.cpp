@@ -290,7 +290,7 @@ Routine MessageSystem::HoldToSendMessage()
         co_await ConnectionMonitor::UntilChecked();
     if (ConnectionMonitor::IsOnline() && CoachingMessageManager::Instance) {
         message = CoachingMessageManager::Instance->MessageToSend(text, picture);
-        CoachingMessageManager::Instance->AddObject(message);
+        CoachingMessageManager::Instance->AddWhileSending(message, true);
         if (!message->Registered() && !message->Syncing())
             message->Register();
         co_await Server::UntilSynced(message, SendSeconds);
@@ -308,9 +308,11 @@ Routine MessageSystem::HoldToSendMessage()
         ClearPicture();
         RefreshMessageVisuals(false, {});
     } else {
-        // The coach must not get it later through the next load, and a retry must not give it twice.
-        if (message && CoachingMessageManager::Instance)
-            CoachingMessageManager::Instance->SendFailed(message);
+        // The coach must not get it later through the next load, and a retry must not give it twice. A failed upload
+        // has seen to that already.
+        CoachingMessageManager* manager = CoachingMessageManager::Instance;
+        if (message && manager && manager->GetObject(message->UniqueID()) == message)
+            manager->SendFailed(message);
         RefreshMessageVisuals(false, {});
         m_window->Manager()->ShowMessage(
             "Your message to your coach failed to send, please check your connection and try again.", "OK",
