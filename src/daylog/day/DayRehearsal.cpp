@@ -5,39 +5,76 @@
 #include "daylog/myfoods/CustomFoodWindow.h"
 #include "daylog/portions/PortionPanelWindow.h"
 #include "engine/Rests.h"
+#include "engine/SteppedFrames.h"
 #include "engine/Waits.h"
 #include "model/food/FoodDatabase.h"
 #include "model/user/LocalUser.h"
 #include "ui/stack/ScreenRegistry.h"
+#include "ui/stack/ViewHost.h"
 
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlIncubator>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 namespace {
 
-/// Builds the screen's view as the stack does, at the window's size but in no window, so that nothing is drawn.
-QQuickItem* BuildView(QQuickWindow& window, UIState& screen)
-{
-    const ScreenTemplate* source = ScreenRegistry::Instance().Find(*screen.metaObject());
-    QQmlEngine* engine = qmlEngine(&window);
-    if (!source || !engine)
-        return nullptr;
-    QQmlComponent component(engine, source->view);
-    QObject* made = component.isReady() ? component.beginCreate(engine->rootContext()) : nullptr;
-    auto* view = qobject_cast<QQuickItem*>(made);
-    if (!view) {
-        delete made;
-        Log::Error(Log::Ui, "Could not rehearse " + source->name + ": " + component.errorString());
-        return nullptr;
+/// Builds a screen's view out of sight: its parent is the screen.
+class ViewBuilding : public QQmlIncubator {
+public:
+    ViewBuilding(UIState& screen, QSize size)
+        : QQmlIncubator(FramesAreStepped() ? Synchronous : Asynchronous)
+        , m_screen(screen)
+        , m_size(size)
+    {
+        setInitialProperties({{"screen", QVariant::fromValue(&screen)}});
     }
-    view->setParent(&screen);
-    view->setSize(window.size());
-    component.setInitialProperties(view, {{"screen", QVariant::fromValue(&screen)}});
-    component.completeCreate();
-    return view;
+
+protected:
+    void setInitialState(QObject* object) override
+    {
+        // Placed before its bindings first run, so that it is laid out once.
+        QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+        object->setParent(&m_screen);
+        if (auto* view = qobject_cast<QQuickItem*>(object))
+            view->setSize(m_size);
+    }
+
+private:
+    UIState& m_screen;
+    const QSize m_size;
+};
+
+/// Builds the screen's view as the stack does, at the window's size but in no window, so that nothing is drawn: a
+/// slice a frame, as the stack builds a view while records come down, since a view's first build takes longer than
+/// a frame. Sets `built` when the view is whole.
+Routine BuildView(QQuickWindow* window, UIState* screen, bool* built)
+{
+    const ScreenTemplate* source = ScreenRegistry::Instance().Find(*screen->metaObject());
+    QQmlEngine* engine = qmlEngine(window);
+    if (!source || !engine)
+        co_return;
+    QQmlComponent component(engine, source->view);
+    if (!component.isReady()) {
+        Log::Error(Log::Ui, "Could not rehearse " + source->name + ": " + component.errorString());
+        co_return;
+    }
+    ViewBuilding building(*screen, window->size());
+    ViewHost::BuildInSlices(*engine, component, building);
+    constexpr double longestSeconds = 10;
+    co_await Until([&building] { return !building.isLoading(); }, longestSeconds);
+    if (qobject_cast<QQuickItem*>(building.object())) {
+        *built = true;
+        co_return;
+    }
+    QString why;
+    for (const QQmlError& error : building.errors())
+        why += error.toString() + u' ';
+    Log::Error(Log::Ui, "Could not rehearse " + source->name + ": " + why);
+    // What was made, if anything, goes with its builder.
+    building.clear();
 }
 
 /// Lays out the view's lists, which make their rows then: out of a window, no polish would come to them.
@@ -51,8 +88,19 @@ void LayOutLists(UIState& screen)
             Polish::Now(*item);
 }
 
-/// One screen a frame, so that no frame takes long. The rows that a list lets go of are deleted later, and read their
-/// screen until then: so the views go a frame after the last was built, and the screens a frame after that.
+/// The screen's view, and its lists' rows on the frame after it is whole.
+Routine BuildAndLayOut(QQuickWindow* window, UIState* screen)
+{
+    bool built = false;
+    co_await BuildView(window, screen, &built);
+    co_await NextFrame();
+    if (built)
+        LayOutLists(*screen);
+}
+
+/// A screen's view over the frames that it takes, and its lists' rows on the frame after, so that no frame takes long.
+/// The rows that a list lets go of are deleted later, and read their screen until then: so the views go a frame after
+/// the last was built, and the screens a frame after that.
 Routine Rehearse(QObject* owner, QQuickWindow* window)
 {
     if (!LocalUser::Instance || !LocalUser::Instance->LogSet() || !FoodDatabase::Instance)
@@ -60,23 +108,25 @@ Routine Rehearse(QObject* owner, QQuickWindow* window)
     // Not in the same turn as other work done at the rest.
     co_await NextFrame();
     QList<QPointer<UIState>> screens;
-    const auto build = [&](UIState* screen, const std::function<void()>& fill) {
-        screen->Wake(owner);
-        fill();
-        screens.append(screen);
-        if (BuildView(*window, *screen))
-            LayOutLists(*screen);
-    };
     auto* dayLog = new FoodLogWindow;
-    build(dayLog, [dayLog] { dayLog->Refresh(); });
+    dayLog->Wake(owner);
+    dayLog->Refresh();
+    screens.append(dayLog);
+    co_await BuildAndLayOut(window, dayLog);
     co_await NextFrame();
     auto* myFoods = new CustomFoodWindow;
-    build(myFoods, [myFoods] { myFoods->ShowFoods(); });
+    myFoods->Wake(owner);
+    myFoods->ShowFoods();
+    screens.append(myFoods);
+    co_await BuildAndLayOut(window, myFoods);
     co_await NextFrame();
     // Any packaged food, as a tile of the grid opens the panel on one.
     if (const FoodPtr food = FoodDatabase::Instance->FindBaseFoodByName("Apple")) {
         auto* panel = new PortionPanelWindow;
-        build(panel, [panel, food] { panel->ShowFood(food); });
+        panel->Wake(owner);
+        panel->ShowFood(food);
+        screens.append(panel);
+        co_await BuildAndLayOut(window, panel);
     }
     co_await NextFrame();
     for (const QPointer<UIState>& screen : screens)

@@ -1,6 +1,9 @@
 #include "goals/stats/StatsDays.h"
 
+#include "backend/records/TimeSlice.h"
 #include "base/Clock.h"
+#include "engine/Routine.h"
+#include "engine/Waits.h"
 #include "model/diary/FastLogManager.h"
 #include "model/diary/FoodLogManager.h"
 #include "model/food/FoodDatabase.h"
@@ -32,6 +35,8 @@ struct Worked {
 struct Kept {
     Sources sources;
     QHash<const DayLog*, Worked> days;
+    /// The fasts' spans, read once for all the logs worked out under the same sources.
+    std::optional<FastLogManager::Spans> fasts;
     /// The sources under which the ranges were last gathered ahead.
     std::optional<Sources> gathered;
     QPointer<SaveableManagerBase> watched[3];
@@ -58,6 +63,7 @@ void Watch(QPointer<SaveableManagerBase>& watched, SaveableManagerBase* manager,
     if (diary)
         QObject::connect(manager, &QObject::destroyed, [] {
             Days().days.clear();
+            Days().fasts.reset();
             Days().gathered.reset();
         });
 }
@@ -81,9 +87,38 @@ Kept& Current()
     Kept& kept = Days();
     if (const Sources sources = HeldSources(); sources != kept.sources) {
         kept.days.clear();
+        kept.fasts.reset();
         kept.sources = sources;
     }
     return kept;
+}
+
+/// The ranges that `GatherAhead` works out.
+FoodLogManager::Logs LogsGatheredAhead(FoodLogManager& logs)
+{
+    FoodLogManager::Logs gathered = logs.GetLast90Logs();
+    const FoodLogManager::Logs last30 = logs.GetLast30Logs();
+    gathered.insert(gathered.end(), last30.begin(), last30.end());
+    return gathered;
+}
+
+Routine GatherInSlices(QObject* /*owner*/)
+{
+    if (!FoodLogManager::Instance)
+        co_return;
+    const FoodLogManager::Logs logs = LogsGatheredAhead(*FoodLogManager::Instance);
+    TimeSlice slice;
+    for (const DayLogPtr& log : logs) {
+        StatsDays::Of(log);
+        if (slice.StepAndCheck()) {
+            co_await NextFrameSoon();
+            // What was worked out is gone with a change meanwhile: the next rest gathers again.
+            if (Days().sources != HeldSources())
+                co_return;
+            slice.Restart();
+        }
+    }
+    Days().gathered = HeldSources();
 }
 
 } // namespace
@@ -108,8 +143,9 @@ StatsReport::Day StatsDays::Of(const DayLogPtr& log)
     if (const auto found = kept.days.constFind(log.get()); found != kept.days.constEnd() && found->log.lock() == log)
         return found->day;
     const DateTime date = log->LogDate();
-    const bool fasted =
-        FastLogManager::Instance && FastLogManager::Instance->FindTotalLogsInDateSpan(date.AddDays(-1), date) >= 1;
+    if (!kept.fasts)
+        kept.fasts = FastLogManager::Instance ? FastLogManager::Instance->SpansByDate() : FastLogManager::Spans();
+    const bool fasted = FastLogManager::CountStartsIn(*kept.fasts, date.AddDays(-1), date) >= 1;
     const StatsReport::Day day = Read(*log, fasted);
     // Reading a food or a fast for the first time loads it, which counts as a change but changes nothing that was
     // worked out: what was worked out holds once it has.
@@ -127,12 +163,17 @@ bool StatsDays::Holds(const DayLogPtr& log)
 
 void StatsDays::GatherAhead()
 {
-    if (FoodLogManager* logs = FoodLogManager::Instance) {
-        for (const FoodLogManager::Logs& range : {logs->GetLast90Logs(), logs->GetLast30Logs()})
-            for (const DayLogPtr& log : range)
-                Of(log);
-    }
+    if (FoodLogManager* logs = FoodLogManager::Instance)
+        for (const DayLogPtr& log : LogsGatheredAhead(*logs))
+            Of(log);
     Days().gathered = HeldSources();
+}
+
+void StatsDays::GatherAheadInSlices(QObject& owner)
+{
+    static Routine gathering;
+    if (!gathering.IsRunning())
+        gathering = GatherInSlices(&owner);
 }
 
 bool StatsDays::Gathered()

@@ -3,6 +3,8 @@
 #include "goals/stats/StatsReport.h"
 #include "model/diary/DayLog.h"
 
+class QObject;
+
 /// What the progress report reads of each day log, worked out once a log and kept while nothing that it is read from
 /// can have changed: no record's fields, no day log, food or fast come or gone, and the same time zone. The longest
 /// range reads ninety logs of a dozen entries each, and every entry's food.
@@ -18,6 +20,9 @@ public:
 
     /// Works out the logs of the longest range and of the 30 days ahead.
     static void GatherAhead();
+    /// `GatherAhead` a slice a frame, while `owner` lasts, unless it is under way already. It stops short when what
+    /// the logs are read from changed between two slices, and counts as gathered only once it went through them all.
+    static void GatherAheadInSlices(QObject& owner);
     /// Nothing that they were gathered from changed since the last `GatherAhead`.
     static bool Gathered();
 };

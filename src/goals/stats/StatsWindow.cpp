@@ -52,13 +52,14 @@ StatsWindow::StatsWindow()
 
 void StatsWindow::PrepareAheadAfterStart(QObject& owner, QQmlEngine& engine)
 {
-    WhenRestingAfterStart(owner, [engine = QPointer(&engine)] {
+    WhenRestingAfterStart(owner, [&owner, engine = QPointer(&engine)] {
         if (const ScreenTemplate* stats = ScreenRegistry::Instance().Find<StatsWindow>(); stats && engine)
             ViewHost::Preload(*engine, stats->view);
         // Again only once what they were worked out from changed: a still app gathers nothing. Not while records
-        // come down: each pause of a download would work the days out again, at a long frame's cost each.
+        // come down: each pause of a download would work the days out again. A slice a frame, since ninety days of
+        // a long diary take longer than one.
         if (!StatsDays::Gathered() && (!Server::Instance || Server::Instance->IsIdle()))
-            StatsDays::GatherAhead();
+            StatsDays::GatherAheadInSlices(owner);
     });
 }
 

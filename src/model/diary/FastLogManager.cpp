@@ -55,16 +55,33 @@ float FastLogManager::CalculateFastedHoursForDay(DateTime day) const
 
 int FastLogManager::FindTotalLogsInDateSpan(DateTime start, DateTime end) const
 {
+    return CountStartsIn(SpansByDate(), start, end);
+}
+
+int FastLogManager::CountStartsIn(const Spans& spans, DateTime start, DateTime end)
+{
     start = start.ToUniversalTime();
     end = end.ToUniversalTime();
     int count = 0;
-    for (const Ptr& fast : GetAllFastLogsByDate()) {
-        if (fast->StartDate() >= start && fast->StartDate() <= end)
+    for (const Span& fast : spans) {
+        if (fast.start >= start && fast.start <= end)
             ++count;
-        else if (fast->EndDate() > end)
+        else if (fast.end > end)
             break;
     }
     return count;
+}
+
+FastLogManager::Spans FastLogManager::SpansByDate() const
+{
+    std::map<DateTime, DateTime> byStart;
+    for (const Ptr& fast : GetAll())
+        byStart.emplace(fast->StartDate(), fast->EndDate());
+    Spans spans;
+    spans.reserve(byStart.size());
+    for (const auto& [start, end] : byStart)
+        spans.push_back({start, end});
+    return spans;
 }
 
 std::vector<FastLogPtr> FastLogManager::GetAllFastLogsByDate() const

@@ -8,14 +8,26 @@ class FastLogManager : public SaveableManager<FastLog> {
 public:
     static inline QPointer<FastLogManager> Instance;
 
+    /// When a fast began and when it ended.
+    struct Span {
+        DateTime start;
+        DateTime end;
+    };
+    using Spans = std::vector<Span>;
+
     /// The fasts that touch the day.
     std::vector<Ptr> FindLogsForDay(DateTime day) const;
     /// A running fast counts up to now.
     float CalculateFastedHoursForDay(DateTime day) const;
     /// The number of fasts that start within the span, both ends included.
     int FindTotalLogsInDateSpan(DateTime start, DateTime end) const;
+    /// `FindTotalLogsInDateSpan` of the spans read before by `SpansByDate`, for many questions in a row: each asks
+    /// only of spans in memory.
+    static int CountStartsIn(const Spans& spans, DateTime start, DateTime end);
     /// Oldest first; of fasts with one start, only the first.
     std::vector<Ptr> GetAllFastLogsByDate() const;
+    /// The spans of `GetAllFastLogsByDate`.
+    Spans SpansByDate() const;
     /// Null without fasts.
     Ptr LatestLog() const;
     /// Ends every running fast but the latest.

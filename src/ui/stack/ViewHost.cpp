@@ -194,6 +194,12 @@ ViewHost::ViewHost(QQuickItem* stack, const QUrl& url, const QString& property, 
         Log::Error(Log::Ui, "Could not show " + url.toString() + ": " + component->errorString());
 }
 
+void ViewHost::BuildInSlices(QQmlEngine& engine, QQmlComponent& component, QQmlIncubator& incubator)
+{
+    FrameIncubation::Of(engine);
+    component.create(incubator, engine.rootContext());
+}
+
 ViewHost::~ViewHost()
 {
     // A view that is still being built goes with its builder.

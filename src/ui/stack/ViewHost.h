@@ -5,6 +5,7 @@
 #include <memory>
 
 class QQmlComponent;
+class QQmlIncubator;
 class SwipeTransition;
 
 /// Holds one view in the stack: it keeps the view's focus, shields it from the pointer, and spots the back swipe.
@@ -29,6 +30,10 @@ public:
     /// Has the engine's loader thread compile the view and what it uses, while this thread goes on; a host that is
     /// made later takes the result, and waits for it only if it has not come yet.
     static void Preload(QQmlEngine& engine, const QUrl& url);
+
+    /// Has the engine build the incubator's object a slice a frame, at the ends of frames, as it builds the views
+    /// that are built `InSlices`.
+    static void BuildInSlices(QQmlEngine& engine, QQmlComponent& component, QQmlIncubator& incubator);
 
     /// Whether the view of that screen is due from a stack, or being built in slices. What is shown over a screen waits
     /// for it.

@@ -70,8 +70,8 @@ TEST_F(DayRehearsalTest, BuildsTheDayScreensWithTheirRowsOutOfSightAndLeavesNoth
     driver.Settle();
     const UIState* home = stack.CurrentState();
 
-    // From the next frame on, a screen a frame, each list's rows on the frame after its view, as they come on the
-    // stack.
+    // From the next frame on, a screen's view a frame, each list's rows on the frame after its view, as they come on
+    // the stack.
     DayRehearsal::Rehearse(driver.Window());
     EXPECT_TRUE(Holding<FoodLogWindow>("@CreateMealButton").isEmpty());
     StepFrames(1);
@@ -80,6 +80,8 @@ TEST_F(DayRehearsalTest, BuildsTheDayScreensWithTheirRowsOutOfSightAndLeavesNoth
     EXPECT_FALSE(Holding<FoodLogWindow>("2 large Egg").isEmpty());
     StepFrames(1);
     EXPECT_GT(Made<CustomFoodWindow>("MyFoodsLine"), 0);
+    EXPECT_TRUE(Holding<PortionPanelWindow>("Apple").isEmpty());
+    StepFrames(2);
     EXPECT_FALSE(Holding<PortionPanelWindow>("Apple").isEmpty());
 
     // Without a warning, and without touching the stack or leaving a screen or view behind.

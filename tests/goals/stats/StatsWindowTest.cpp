@@ -292,6 +292,11 @@ TEST_F(StatsScreen, ADayWorkedOutAheadServesOnlyUntilWhatItIsReadFromChanges)
          },
          1100, 20, 150, true, false},
     };
+    // As the app gathers them at a rest: only once it went through every log.
+    StatsDays::GatherAheadInSlices(Stack());
+    StepFrames(2);
+    EXPECT_TRUE(StatsDays::Gathered());
+    EXPECT_TRUE(StatsDays::Holds(log));
     for (const Case& test : cases) {
         SCOPED_TRACE(test.change);
         StatsDays::GatherAhead();
