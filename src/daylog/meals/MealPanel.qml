@@ -21,6 +21,15 @@ Item {
         cacheBuffer: 0
         spacing: Theme.spaceSmall
 
+        // Moved to its start without a first row made, a list would make its rows for a start under no header, and
+        // then let go of those that the header pushes out of sight.
+        function scrollToTop() {
+            if (itemAtIndex(0))
+                positionViewAtBeginning();
+            else
+                contentY = originY;
+        }
+
         // A header or footer is not bound: see kindora_lint_qml in cmake/Kindora.cmake.
         // qmllint disable unqualified
         header: Column {
@@ -29,7 +38,7 @@ Item {
             bottomPadding: Theme.spaceSmall
             spacing: Theme.spaceSmall
             // A header grows upward, out of sight.
-            onHeightChanged: Qt.callLater(list.positionViewAtBeginning) // qmllint disable type
+            onHeightChanged: Qt.callLater(list.scrollToTop) // qmllint disable type
 
             MealSummary {
                 width: list.width - 2 * Theme.margin

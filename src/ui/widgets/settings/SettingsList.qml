@@ -8,6 +8,8 @@ ScrollList {
     property SettingsScreen screen
     property url leading
     property bool leadingShown: false
+    // Whether the rows out of sight have been made.
+    property bool restMade: false
 
     function scrollToTop() {
         forceLayout();
@@ -15,8 +17,18 @@ ScrollList {
     }
 
     bottomMargin: Theme.margin
-    // Only the rows in sight are made for the first frame. The others follow and stay, so that Tab meets all in order.
-    cacheBuffer: 2 * count * Theme.rowHeight
+    // Only the rows in sight are made for the first frame. The others follow once it has been drawn, and stay, so that
+    // Tab meets all in order: the rows of a list's cache buffer are made at once, with those in sight.
+    cacheBuffer: restMade ? 2 * count * Theme.rowHeight : 0
+
+    Connections {
+        target: settingsList.Window.window
+        enabled: !settingsList.restMade
+
+        function onFrameSwapped() {
+            Qt.callLater(() => settingsList.restMade = true); // qmllint disable type
+        }
+    }
     // A header is not bound: see kindora_lint_qml in cmake/Kindora.cmake.
     // qmllint disable unqualified
     header: SettingsLeading {
