@@ -1,12 +1,14 @@
 #include "app/Application.h"
 
 #include "app/Scenes.h"
+#include "backend/records/TimeSlice.h"
 #include "base/AppInfo.h"
 #include "daylog/day/DayRehearsal.h"
 #include "daylog/meals/MealCreatorWindow.h"
 #include "device/Device.h"
 #include "engine/Rests.h"
 #include "engine/SteppedFrames.h"
+#include "engine/Waits.h"
 #include "goals/stats/StatsWindow.h"
 #include "ildrun/history/LogsScreen.h"
 #include "ui/stack/ScreenRegistry.h"
@@ -45,13 +47,53 @@ void CollectAtRests(QObject& owner, QQmlEngine& engine)
     });
 }
 
-/// Compiles the views once the app first rests, so that their first openings do not load their code.
-void PreloadAtRest(QObject& owner, QQmlEngine& engine, const QList<const ScreenTemplate*>& screens)
+/// The views of the screens that the running edition shows, those it is most likely to open first: a fasting or an
+/// exercise edition's own, and for a diet edition those of neither.
+QList<QUrl> EditionViews(const QList<const ScreenTemplate*>& first)
 {
-    WhenRestingAfterStart(owner, [engine = QPointer(&engine), screens] {
-        for (const ScreenTemplate* screen : screens)
-            if (screen && engine)
-                ViewHost::Preload(*engine, screen->view);
+    const QStringList editionModules = {"/Kindora/Ildrun/", "/Kindora/Vormack/"};
+    const QString own = AppInfo::IsRunning(AppInfo::Fasting)    ? editionModules[0]
+                        : AppInfo::IsRunning(AppInfo::Exercise) ? editionModules[1]
+                                                                : QString();
+    QList<QUrl> views;
+    for (const ScreenTemplate* screen : first)
+        if (screen)
+            views.append(screen->view);
+    const ScreenRegistry& registry = ScreenRegistry::Instance();
+    for (const QString& name : registry.Names()) {
+        const QUrl view = registry.Find(name)->view;
+        const QString path = view.path();
+        const bool shown =
+            own.isEmpty()
+                ? std::ranges::none_of(editionModules, [&](const QString& module) { return path.contains(module); })
+                : path.contains(own);
+        if (shown && !view.isEmpty() && !views.contains(view))
+            views.append(view);
+    }
+    return views;
+}
+
+Routine CompileViews(QQmlEngine* engine, std::shared_ptr<QList<QUrl>> left)
+{
+    TimeSlice slice;
+    while (!left->isEmpty()) {
+        ViewHost::Compile(*engine, left->takeFirst());
+        if (slice.StepAndCheck()) {
+            co_await NextFrameSoon();
+            slice.Restart();
+        }
+    }
+}
+
+/// Compiles the edition's views at the rests after the start, a slice a frame, some 1 to 4 ms each, so that no
+/// screen's first opening compiles its code. Once all are, a rest does nothing.
+void CompileViewsAtRests(QObject& owner, QQmlEngine& engine, const QList<const ScreenTemplate*>& first)
+{
+    auto left = std::make_shared<QList<QUrl>>(EditionViews(first));
+    auto compiling = std::make_shared<Routine>();
+    WhenRestingAfterStart(owner, [engine = QPointer(&engine), left, compiling] {
+        if (engine && !left->isEmpty() && !compiling->IsRunning())
+            *compiling = CompileViews(engine, left);
     });
 }
 
@@ -79,7 +121,6 @@ Application::Application(QSize size)
     if (!FramesAreStepped()) {
         PrepareTextStylesAfterStart(m_engine);
         CollectAtRests(*this, m_engine);
-        const ScreenRegistry& screens = ScreenRegistry::Instance();
         // The slowest screen to build of the exercise and the diet editions is their progress report.
         if (AppInfo::IsRunning(AppInfo::Exercise))
             ExerciseStats::GatherAheadAfterStart(*this);
@@ -87,9 +128,13 @@ Application::Application(QSize size)
             StatsWindow::PrepareAheadAfterStart(*this, m_engine);
             // The diet day's first opening finds its views' code linked and its fonts loaded.
             DayRehearsal::AfterStart(*m_window);
-            PreloadAtRest(*this, m_engine, {screens.Find<MealCreatorWindow>()});
-        } else if (AppInfo::IsRunning(AppInfo::Fasting))
-            PreloadAtRest(*this, m_engine, {screens.Find<LogsScreen>()});
+        }
+        // The slowest views to compile of the screens a home opens come first.
+        const ScreenRegistry& screens = ScreenRegistry::Instance();
+        CompileViewsAtRests(*this, m_engine,
+                            AppInfo::IsRunning(AppInfo::Fasting) ? QList{screens.Find<LogsScreen>()}
+                            : AppInfo::IsDiet()                  ? QList{screens.Find<MealCreatorWindow>()}
+                                                                 : QList<const ScreenTemplate*>{});
     }
 
     for (const auto resized : {&QWindow::widthChanged, &QWindow::heightChanged})

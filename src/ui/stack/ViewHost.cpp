@@ -255,6 +255,12 @@ void ViewHost::Preload(QQmlEngine& engine, const QUrl& url)
     component->setObjectName(url.toString());
 }
 
+void ViewHost::Compile(QQmlEngine& engine, const QUrl& url)
+{
+    if (!url.isEmpty() && !KeptView(&engine, url))
+        CompiledView(&engine, url);
+}
+
 void ViewHost::SetSwipe(SwipeTransition* swipe)
 {
     m_swipe = swipe;

@@ -30,6 +30,9 @@ public:
     /// Has the engine's loader thread compile the view and what it uses, while this thread goes on; a host that is
     /// made later takes the result, and waits for it only if it has not come yet.
     static void Preload(QQmlEngine& engine, const QUrl& url);
+    /// Compiles the view and what it uses on this thread, unless it is compiled or being compiled already; a host
+    /// that is made later takes the result.
+    static void Compile(QQmlEngine& engine, const QUrl& url);
 
     /// Has the engine build the incubator's object a slice a frame, at the ends of frames, as it builds the views
     /// that are built `InSlices`.

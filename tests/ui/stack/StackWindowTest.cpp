@@ -105,6 +105,27 @@ TEST_F(StackWindow, AViewThatIsStillBeingPreloadedIsWaitedForAndCompiledOnce)
     EXPECT_FALSE(log.Contains("Could not show"));
 }
 
+TEST_F(StackWindow, AViewCompiledAheadIsTakenAsItIsAndNotCompiledAgain)
+{
+    const QUrl ahead = WriteView("Ahead", R"(Column {
+        required property UIState screen
+        Label { text: "Compiled ahead" }
+    })");
+    ScreenRegistry::Instance().AddAs<UIState>("Ahead", ahead);
+    QQmlEngine& engine = *qmlEngine(&Stack());
+    const auto kept = [&] { return engine.findChildren<QQmlComponent*>(ahead.toString(), Qt::FindDirectChildrenOnly); };
+    ViewHost::Compile(engine, ahead);
+    ASSERT_EQ(kept().size(), 1);
+    QQmlComponent* compiled = kept().front();
+    EXPECT_TRUE(compiled->isReady());
+    // Neither a second compile nor a preload replaces it.
+    ViewHost::Compile(engine, ahead);
+    ViewHost::Preload(engine, ahead);
+    ASSERT_NE(Open("Ahead"), nullptr);
+    EXPECT_TRUE(m_driver.Sees("Compiled ahead"));
+    EXPECT_EQ(kept(), QList{compiled});
+}
+
 TEST_F(StackWindow, AScreenWhoseSceneGoesAtTheEndOfTheFrameGetsNoView)
 {
     const LogCapture log;
