@@ -3,7 +3,9 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Log.h"
+#include "engine/RecordWriter.h"
 
+#include <QPointer>
 #include <climits>
 
 // The file has one JSON object a line, so that damage costs one value and not the device's identity with it.
@@ -78,6 +80,9 @@ void PreferenceStore::DeleteKey(const QString& key, const QString& group)
 void PreferenceStore::DeleteAll()
 {
     m_values.clear();
+    m_save.Cancel();
+    // A write under way would bring the file back.
+    RecordWriter::Instance().Forget(m_path);
     m_changed = !Files::Remove(m_path);
 }
 
@@ -85,13 +90,11 @@ void PreferenceStore::SaveLater()
 {
     m_changed = true;
     if (!m_save.IsPending())
-        m_save = FrameLoop::Instance().AtEndOfFrame(this, [this] { Save(); });
+        m_save = FrameLoop::Instance().AtEndOfFrame(this, [this] { SaveBehind(); });
 }
 
-void PreferenceStore::Save()
+QByteArray PreferenceStore::Text() const
 {
-    if (!m_changed)
-        return;
     QByteArray bytes;
     for (const auto& [key, value] : m_values) {
         Json entry;
@@ -101,5 +104,25 @@ void PreferenceStore::Save()
         std::visit([&](const auto& held) { entry["value"] = held; }, value);
         bytes += JsonBytes(entry) + '\n';
     }
-    m_changed = !Files::WriteAtomically(m_path, bytes);
+    return bytes;
+}
+
+void PreferenceStore::SaveBehind()
+{
+    if (!std::exchange(m_changed, false))
+        return;
+    // A write that fails is tried again with the next change, or at the end.
+    RecordWriter::Instance().WriteLater(m_path, Text(), [store = QPointer(this)](bool written) {
+        if (store && !written)
+            store->m_changed = true;
+    });
+}
+
+void PreferenceStore::Save()
+{
+    m_save.Cancel();
+    if (m_changed)
+        m_changed = !RecordWriter::Instance().WriteNow(m_path, Text());
+    else
+        RecordWriter::Instance().Settle(m_path);
 }

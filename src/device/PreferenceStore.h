@@ -27,7 +27,8 @@ public:
     /// Erases every group, on the disk too.
     void DeleteAll();
 
-    /// Writes pending changes now.
+    /// Writes pending changes now, and returns once the file holds every value. Otherwise the values that change in
+    /// a frame are handed to the writer's thread at its end.
     void Save();
 
 private:
@@ -38,6 +39,8 @@ private:
     T Get(const Key& key, const T& fallback) const;
     void Set(const Key& key, Value value);
     void SaveLater();
+    void SaveBehind();
+    QByteArray Text() const;
 
     const QString m_path;
     std::map<Key, Value> m_values;

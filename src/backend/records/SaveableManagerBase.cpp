@@ -1,13 +1,13 @@
 #include "backend/records/SaveableManagerBase.h"
 
 #include "backend/account/ConnectionMonitor.h"
-#include "backend/records/RecordWriter.h"
 #include "backend/records/Server.h"
 #include "backend/records/TimeSlice.h"
 #include "backend/rest/ParseObject.h"
 #include "base/AppInfo.h"
 #include "base/Files.h"
 #include "base/Log.h"
+#include "engine/RecordWriter.h"
 #include "engine/SceneManager.h"
 
 #include <QDir>

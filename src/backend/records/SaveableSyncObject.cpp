@@ -3,7 +3,6 @@
 #include "backend/account/ConnectionMonitor.h"
 #include "backend/records/OwedChanges.h"
 #include "backend/records/RecordFile.h"
-#include "backend/records/RecordWriter.h"
 #include "backend/records/Server.h"
 #include "backend/services/ServiceRecords.h"
 #include "base/AppInfo.h"
@@ -11,6 +10,7 @@
 #include "base/Log.h"
 #include "base/Parallel.h"
 #include "base/Text.h"
+#include "engine/RecordWriter.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,7 +3,6 @@
 #include "backend/account/FitnessUser.h"
 #include "backend/records/FieldConversion.h"
 #include "backend/records/OwedChanges.h"
-#include "backend/records/RecordWriter.h"
 #include "backend/records/SaveableSyncObject.h"
 #include "backend/rest/ParseConfig.h"
 #include "backend/rest/ParseConnection.h"
@@ -11,6 +10,7 @@
 #include "backend/rest/ParseQuery.h"
 #include "base/Log.h"
 #include "device/Device.h"
+#include "engine/RecordWriter.h"
 #include "engine/SceneManager.h"
 
 namespace {

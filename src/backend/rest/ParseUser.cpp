@@ -1,6 +1,5 @@
 #include "backend/rest/ParseUser.h"
 
-#include "backend/records/RecordWriter.h"
 #include "backend/records/SaveableManagerBase.h"
 #include "backend/rest/ParseConnection.h"
 #include "backend/rest/ParseQuery.h"
@@ -11,6 +10,7 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "device/Device.h"
+#include "engine/RecordWriter.h"
 
 namespace {
 

@@ -23,6 +23,8 @@
 #include "ui/layout/OrientationDetector.h"
 #include "vormack/navigation/VormackToolbar.h"
 
+#include <QPointer>
+
 namespace {
 
 constexpr double SessionTimeoutSeconds = 15;
@@ -87,9 +89,15 @@ Routine QuickStart::Boot()
 {
     // The check is on its way while the disk is read.
     ConnectionMonitor::Instance->CheckStatus();
-    co_await NextFrameSoon();
+    // A frame each, since the packaged foods and exercises alone take some 10 ms each, and more on a busy machine.
+    QList<QPointer<SaveableManagerBase>> managers;
     for (SaveableManagerBase* manager : SaveableManagerBase::Managers())
-        manager->LoadAllFromDisk();
+        managers.append(manager);
+    for (const QPointer<SaveableManagerBase>& manager : managers) {
+        co_await NextFrameSoon();
+        if (manager)
+            manager->LoadAllFromDisk();
+    }
     if (FitnessUser::HasParseUser() && !SaveSystem::GetBool(AskForAccountKey))
         HasAccountStart();
     else

@@ -1,10 +1,10 @@
 #include "backend/records/RecordFile.h"
 #include "backend/records/Notes.h"
-#include "backend/records/RecordWriter.h"
 #include "backend/rest/ParseErrorCode.h"
 #include "base/AppInfo.h"
 #include "base/Clock.h"
 #include "base/Files.h"
+#include "engine/RecordWriter.h"
 
 #include <QFileInfo>
 #include <QThread>

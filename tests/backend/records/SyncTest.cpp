@@ -1,10 +1,10 @@
 #include "backend/account/FitnessUser.h"
 #include "backend/records/Notes.h"
-#include "backend/records/RecordWriter.h"
 #include "backend/services/FitnessLibrary.h"
 #include "base/AppInfo.h"
 #include "base/Files.h"
 #include "base/Json.h"
+#include "engine/RecordWriter.h"
 
 #include <QDirIterator>
 

@@ -1,5 +1,4 @@
 #include "ProxiedBackend.h"
-#include "backend/records/RecordWriter.h"
 #include "backend/rest/ParseCloud.h"
 #include "backend/rest/ParseConfig.h"
 #include "backend/rest/ParseFile.h"
@@ -8,6 +7,7 @@
 #include "base/Clock.h"
 #include "base/Files.h"
 #include "base/Json.h"
+#include "engine/RecordWriter.h"
 
 #include <QFile>
 

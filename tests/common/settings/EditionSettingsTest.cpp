@@ -2,6 +2,7 @@
 #include "base/Files.h"
 #include "driver/fixtures/IldrunSandbox.h"
 #include "driver/fixtures/VormackSandbox.h"
+#include "engine/RecordWriter.h"
 #include "ildrun/menu/IldrunSettings.h"
 #include "model/user/LocalUser.h"
 #include "support/Stepping.h"
@@ -9,11 +10,14 @@
 
 namespace {
 
-/// The lines of the device's preferences that do not hold the name, as the disk has them at the end of the frame.
+/// The lines of the device's preferences that do not hold the name, as the disk has them once the frame's changes
+/// are written.
 QStringList StoredLinesBesideTheName()
 {
     StepFrames();
-    const QString text = QString::fromUtf8(Files::Read(AppInfo::DataPath("preferences.jsonl")).value_or(QByteArray()));
+    const QString path = AppInfo::DataPath("preferences.jsonl");
+    RecordWriter::Instance().Settle(path);
+    const QString text = QString::fromUtf8(Files::Read(path).value_or(QByteArray()));
     QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
     lines.removeIf([](const QString& line) { return line.contains(u"FullName"); });
     lines.sort();

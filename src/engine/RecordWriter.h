@@ -12,8 +12,8 @@
 class OutsideWork;
 
 /// Writes record files on a thread of its own, so that the window's thread does not wait for the disk to sync each of
-/// the thousands of files that a download brings. Each file is written as `Files::WriteAtomically` writes it: a kill at
-/// any moment leaves it whole, either as it was or as it was queued.
+/// the thousands of files that a download brings, nor the preferences as they change. Each file is written as
+/// `Files::WriteAtomically` writes it: a kill at any moment leaves it whole, either as it was or as it was queued.
 ///
 /// A path has at most one write queued; a later one takes its place. A write on the window's thread of the same path
 /// (`WriteNow`) drops what is queued for it and waits for one under way, so that an older text never lands over a newer

@@ -1,4 +1,4 @@
-#include "backend/records/RecordWriter.h"
+#include "engine/RecordWriter.h"
 
 #include "base/Files.h"
 #include "engine/FrameLoop.h"
