@@ -11,9 +11,11 @@ ScreenFrame {
 
     required property StatsWindow screen
     // The charts, the costliest parts to make, come on the frame after the first, so that the figures show at once;
-    // so do the cards below the first two. They are loaded, so this file is not bound: see kindora_lint_qml in
-    // cmake/Kindora.cmake.
+    // so do the cards below the first two where that screenful shows them. Out of sight, as in a phone's column, they
+    // come a frame later still, so that what shows is not kept waiting for them. They are loaded, so this file is not
+    // bound: see kindora_lint_qml in cmake/Kindora.cmake.
     readonly property bool framed: firstFrame.passed
+    property bool lowerMade: false
     readonly property bool wide: width >= 2 * Theme.contentWidth * 0.75
 
     // A figure with its caption, as in the summary and weight cards.
@@ -128,6 +130,19 @@ ScreenFrame {
     FirstFrame {
         id: firstFrame
     }
+    onFramedChanged: {
+        if (framed && cards.y + cards.height < scroll.contentY + scroll.height)
+            lowerMade = true;
+    }
+    Connections {
+        target: view.Window.window
+        enabled: view.framed && !view.lowerMade
+
+        // Once that frame has been handed over, not while it is.
+        function onFrameSwapped() {
+            Qt.callLater(() => view.lowerMade = true); // qmllint disable type
+        }
+    }
     Binding {
         target: view.screen
         property: "carbsColor"
@@ -150,6 +165,7 @@ ScreenFrame {
     }
 
     ScrollColumn {
+        id: scroll
         anchors.fill: parent
         maximumWidth: view.wide ? Theme.wideContentWidth : Theme.contentWidth
 
@@ -201,6 +217,7 @@ ScreenFrame {
             }
         }
         GridLayout {
+            id: cards
             Layout.fillWidth: true
             visible: !view.screen.empty
             columns: view.wide ? 2 : 1
@@ -435,7 +452,7 @@ ScreenFrame {
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
                 visible: active
-                active: view.framed
+                active: view.lowerMade
 
                 // qmllint disable unqualified
                 sourceComponent: Card {
@@ -485,7 +502,7 @@ ScreenFrame {
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
                 visible: active
-                active: view.framed
+                active: view.lowerMade
 
                 // qmllint disable unqualified
                 sourceComponent: Card {
