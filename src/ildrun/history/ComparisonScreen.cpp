@@ -181,8 +181,11 @@ void ComparisonScreen::Picked(bool left, QImage picture)
 {
     if (picture.isNull() || picture.width() <= 0)
         return;
-    const int height = std::max(1, int(qint64(picture.height()) * PictureWidth / picture.width()));
-    TextureScale::Bilinear(picture, PictureWidth, height);
+    // A picture already as wide as what is kept is kept as it came.
+    if (picture.width() != PictureWidth) {
+        const int height = std::max(1, int(qint64(picture.height()) * PictureWidth / picture.width()));
+        TextureScale::Bilinear(picture, PictureWidth, height);
+    }
     (left ? m_left : m_right) = picture;
     // Only a picture that arrived changes the captions: a cancelled pick leaves the fast's dates alone.
     ChangeToDefaultText(left);

@@ -46,7 +46,9 @@ void RegisterHistoryScreens(ScreenRegistry& registry)
     // The photos are shown only: the screen has not chosen its fast yet, so nothing is stored.
     registry.Add<ComparisonScreen>(module, ScreenOptions::Page(), [](ComparisonScreen* screen) {
         StoreSampleFasts();
-        screen->LeftPicked(SamplePicture({900, 1200}));
-        screen->RightPicked(SamplePicture({900, 1200}, QColor(0xA6, 0x78, 0xF0)));
+        // As wide as the screen keeps them, so that they are not scaled again.
+        const QSize size(ComparisonScreen::PictureWidth, ComparisonScreen::PictureWidth * 4 / 3);
+        screen->LeftPicked(SamplePicture(size));
+        screen->RightPicked(SamplePicture(size, QColor(0xA6, 0x78, 0xF0)));
     });
 }

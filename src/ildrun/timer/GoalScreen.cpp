@@ -106,7 +106,7 @@ void GoalScreen::SetColor(int index, const QColor& color)
     m_colors[index] = color;
     if (m_charted)
         DrawChart();
-    emit changed();
+    emit colorsChanged();
 }
 
 bool GoalScreen::IsChartEmpty() const

@@ -26,8 +26,8 @@ class GoalScreen : public UIState {
     Q_PROPERTY(OrbiskGraph_BarChart* chart MEMBER RecentFastsBarChart CONSTANT)
     Q_PROPERTY(bool chartEmpty READ IsChartEmpty NOTIFY changed)
     // The chart's colours: a running fast's bar, and every other bar.
-    Q_PROPERTY(QColor runningColor READ RunningColor WRITE SetRunningColor NOTIFY changed)
-    Q_PROPERTY(QColor pastColor READ PastColor WRITE SetPastColor NOTIFY changed)
+    Q_PROPERTY(QColor runningColor READ RunningColor WRITE SetRunningColor NOTIFY colorsChanged)
+    Q_PROPERTY(QColor pastColor READ PastColor WRITE SetPastColor NOTIFY colorsChanged)
 public:
     static constexpr int RecentFasts = 5;
     static constexpr int Bars = 3;
@@ -60,6 +60,10 @@ public:
     void SetPastColor(const QColor& color) { SetColor(1, color); }
     /// No finished fast stands among the recent ones: the chart would hold only empty places.
     bool IsChartEmpty() const;
+
+signals:
+    /// Only the chart shows the colours, and it tells its own drawing: the screen's other properties stay as they were.
+    void colorsChanged();
 
 protected:
     void Start() override;

@@ -10,6 +10,7 @@
 namespace {
 
 /// For the developer screens: a fast of `hours` that began `hoursAgo` hours ago, as the current one while it runs.
+/// An ended one is only shown: it is neither written to the diary nor sent.
 std::shared_ptr<FastLog> SampleFast(double hoursAgo, int hours, bool ended)
 {
     const DateTime start = DateTime::UtcNow().AddHours(-hoursAgo);
@@ -20,7 +21,8 @@ std::shared_ptr<FastLog> SampleFast(double hoursAgo, int hours, bool ended)
     }
     fast->SetWaterGlasses(3.5f);
     fast->SetSaltGrams(4);
-    fast->SetDirty(true);
+    if (!ended)
+        fast->SetDirty(true);
     if (FastLogManager::Instance)
         FastLogManager::Instance->AddObject(fast);
     return fast;

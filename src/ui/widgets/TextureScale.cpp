@@ -18,13 +18,18 @@ class SourcePixels {
 public:
     explicit SourcePixels(const QImage& image)
         : m_image(IsPlainArgb(image.format()) ? image : image.convertToFormat(QImage::Format_ARGB32))
+        , m_bits(m_image.constBits())
+        , m_stride(m_image.bytesPerLine())
+        , m_lastRow(m_image.height() - 1)
+        , m_lastColumn(m_image.width() - 1)
     {
     }
 
+    // Read straight from the pixels: a call into the picture for each of a scale's millions of reads was most of it.
     QRgb At(int x, int y) const
     {
-        const uchar* row = m_image.constScanLine(std::max(m_image.height() - 1 - y, 0));
-        return reinterpret_cast<const QRgb*>(row)[std::min(x, m_image.width() - 1)];
+        const uchar* row = m_bits + qsizetype(std::max(m_lastRow - y, 0)) * m_stride;
+        return reinterpret_cast<const QRgb*>(row)[std::min(x, m_lastColumn)];
     }
 
     QRgb Blended(float x, float y) const
@@ -45,6 +50,10 @@ public:
 
 private:
     const QImage m_image;
+    const uchar* const m_bits;
+    const qsizetype m_stride;
+    const int m_lastRow;
+    const int m_lastColumn;
 };
 
 void ThreadedScale(QImage& tex, int newWidth, int newHeight, bool useBilinear)

@@ -104,6 +104,11 @@ TEST_F(ComparisonScreenTest, AGalleryPhotoIsStoredScaledAndEncipheredAndTurnsInQ
     EXPECT_EQ(again.LeftImage().size(), QSize(750, 1000));
     EXPECT_EQ(again.LeftRotation(), 90);
     EXPECT_TRUE(again.RightPicButtonShown());
+
+    Feed({750, 600});
+    Pick(false, 2);
+    EXPECT_EQ(again.RightImage().convertToFormat(QImage::Format_RGB32), TwoColourPhoto({750, 600}))
+        << "As wide as what is kept: kept pixel for pixel";
 }
 
 TEST_F(ComparisonScreenTest, CaptionsComeFromTheFastUntilTheUserTypesTheirOwn)
