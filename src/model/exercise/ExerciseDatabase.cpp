@@ -117,10 +117,13 @@ BaseExercisePtr ExerciseDatabase::GetByName(const QString& name) const
 
 std::vector<BaseExercisePtr> ExerciseDatabase::Exercises() const
 {
+    // The table holds every performed exercise of the diary besides them: it is read in place, not copied.
+    OpenLaterFiles();
     std::vector<BaseExercisePtr> exercises;
-    for (const BaseExercisePtr& exercise : GetAll())
-        if (typeid(*exercise) == typeid(BaseExercise) || typeid(*exercise) == typeid(CustomExercise))
-            exercises.push_back(exercise);
+    for (const auto& entry : m_uidTable)
+        if (const SaveableSyncObject& record = *entry.second;
+            typeid(record) == typeid(BaseExercise) || typeid(record) == typeid(CustomExercise))
+            exercises.push_back(Cast(entry.second));
     std::ranges::stable_sort(exercises, [](const BaseExercisePtr& x, const BaseExercisePtr& y) {
         return BaseExercise::Compare(*x, *y) < 0;
     });

@@ -17,6 +17,7 @@ class ExerciseStats : public UIState {
     Q_PROPERTY(bool noData READ NoData NOTIFY changed)
     Q_PROPERTY(bool ownEdition READ OwnEdition CONSTANT)
     Q_PROPERTY(int scrollResets READ ScrollResets NOTIFY changed)
+    Q_PROPERTY(OrbiskGraph_AreaChart* blankChart MEMBER m_blankChart CONSTANT)
 public:
     static inline const QString AllCategories = QStringLiteral("All Categories");
 
@@ -66,4 +67,6 @@ private:
     QString m_totalReportsText = "0/0";
     int m_scrollResets = 0;
     bool m_gatheredAhead = false;
+    /// What a card's chart view holds until the card's own chart is first whole in view and worked out.
+    OrbiskGraph_AreaChart* m_blankChart = new OrbiskGraph_AreaChart(this);
 };

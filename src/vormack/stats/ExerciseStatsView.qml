@@ -167,6 +167,7 @@ ScreenFrame {
                 id: cell
 
                 required property ExerciseReport modelData
+                required property int index
 
                 width: grid.cellWidth
                 height: grid.cellHeight
@@ -251,13 +252,26 @@ ScreenFrame {
                             const top = grid.contentY >= 0 && cell.y >= 0 ? chart.mapToItem(grid, 0, 0).y : 0;
                             return top >= -Theme.unit && top + chart.height + Theme.spaceLarge <= grid.height;
                         }
+                        // The same, from the card's row rather than its place, which the list gives it only after
+                        // making it: the chart is laid out in its card by then, and has a height.
+                        readonly property bool whole: {
+                            if (chart.height <= 0)
+                                return false;
+                            const row = Math.floor(cell.index / Math.max(1, Math.floor(grid.width / grid.cellWidth)));
+                            const top = row * grid.cellHeight - grid.contentY + chart.mapToItem(cell, 0, 0).y;
+                            return top >= -Theme.unit && top + chart.height + Theme.spaceLarge <= grid.height;
+                        }
+                        property bool seen: false
 
                         objectName: "ProgressGraph"
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-                        areaChart: cell.modelData.chart
+                        // The card's chart is worked out once it first stands whole in view: the cards that the list
+                        // shows cut off as it opens would otherwise work out charts that do not show.
+                        areaChart: seen || whole ? cell.modelData.chart : view.screen.blankChart
                         opacity: inView ? 1 : 0
                         clip: true
+                        onWholeChanged: if (whole) seen = true
                     }
                 }
             }

@@ -33,6 +33,17 @@ protected:
                 titles.append(report->Title());
         return titles;
     }
+    /// The item of that name among those that the item shows, made by a repeater of its own or not.
+    static QQuickItem* Shown(QQuickItem* item, const QString& name)
+    {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->objectName() == name)
+                return child;
+            if (QQuickItem* found = Shown(child, name))
+                return found;
+        }
+        return nullptr;
+    }
     /// The day the session started, as the screen writes it.
     static QString Day(const ExerciseLogPtr& session, bool fourDigitYear = true)
     {
@@ -262,6 +273,63 @@ TEST_F(ExerciseStatsTest, TheFirstRowOfCardsDrawsItsChartsAtPhoneAndTabletSizes)
         }
         EXPECT_EQ(drawn, size.width() > 1000 ? 3 : 1);
     }
+}
+
+TEST_F(ExerciseStatsTest, ACardCutOffByTheListMakesItsChartOnceScrolledWholeIntoView)
+{
+    Start();
+    for (int day = 6; day > 0; --day)
+        MakeSession("Mixed", day,
+                    {{"Barbell Bench Press", {"8"}, 100.0f + float(day)},
+                     {"Goblet Squat", {"8"}, 40.0f + float(day)},
+                     {"Incline Push-Up", {"10", QString::number(day)}},
+                     {"Jogging", {}, 0, 2.0f + float(day), 20, 3}});
+    Driver& driver = OpenWindow();
+    driver.Resize(QSize(390, 844));
+    OpenStats();
+    driver.Settle();
+    const QList<QQuickItem*> grids = Items::Matching(driver.Window(), "@Grid", false);
+    ASSERT_EQ(grids.size(), 1);
+    const QRectF list = Items::RectangleOf(grids.first());
+    const auto graphOf = [](QQuickItem* card) { return Shown(card, "ProgressGraph"); };
+    const auto cards = [&] { return Items::Matching(driver.Window(), "@ExerciseReport", false); };
+    QString cutOff;
+    for (QQuickItem* card : cards()) {
+        const QRectF place = Items::RectangleOf(card);
+        const QString title = card->findChild<QQuickItem*>("TitleText")->property("text").toString();
+        QQuickItem* graph = graphOf(card);
+        ASSERT_TRUE(graph);
+        const auto* chart = graph->property("areaChart").value<OrbiskGraph_AreaChart*>();
+        ASSERT_TRUE(chart);
+        if (place.bottom() <= list.bottom()) {
+            EXPECT_FALSE(chart->Points().empty()) << title.toStdString() << " stands whole in view";
+        } else if (place.top() < list.bottom()) {
+            EXPECT_TRUE(chart->Points().empty()) << title.toStdString() << " shows only in part";
+            if (cutOff.isEmpty())
+                cutOff = title;
+        }
+    }
+    ASSERT_FALSE(cutOff.isEmpty()) << "A card stands cut off at the list's end as it opens";
+
+    driver.Drag("@Grid", QPoint(0, -int(list.height() / 2)));
+    driver.Settle();
+    bool shown = false;
+    for (QQuickItem* card : cards()) {
+        if (card->findChild<QQuickItem*>("TitleText")->property("text").toString() != cutOff)
+            continue;
+        ASSERT_LE(Items::RectangleOf(card).bottom(), list.bottom()) << "The drag brought it whole into view";
+        QQuickItem* graph = graphOf(card);
+        ASSERT_TRUE(graph);
+        const auto* chart = graph->property("areaChart").value<OrbiskGraph_AreaChart*>();
+        ASSERT_TRUE(chart);
+        EXPECT_FALSE(chart->Points().empty());
+        EXPECT_EQ(graph->opacity(), 1);
+        const auto* points = graph->findChild<QQuickItem*>("Points");
+        ASSERT_TRUE(points);
+        EXPECT_TRUE(points->isVisible());
+        shown = true;
+    }
+    EXPECT_TRUE(shown) << cutOff.toStdString();
 }
 
 TEST_F(ExerciseStatsTest, RowsGatheredAheadServeOnlyWhileNoSessionOrPerformedExerciseChanged)
