@@ -90,7 +90,7 @@ void PreferenceStore::SaveLater()
 {
     m_changed = true;
     if (!m_save.IsPending())
-        m_save = FrameLoop::Instance().AtEndOfFrame(this, [this] { SaveBehind(); });
+        m_save = FrameLoop::Instance().AtEndOfFrame(this, [this] { EndOfFrame(); });
 }
 
 QByteArray PreferenceStore::Text() const
@@ -107,6 +107,14 @@ QByteArray PreferenceStore::Text() const
     return bytes;
 }
 
+void PreferenceStore::EndOfFrame()
+{
+    if (!std::exchange(m_withTheFrame, false))
+        SaveBehind();
+    else if (m_changed)
+        m_changed = !RecordWriter::Instance().WriteNow(m_path, Text());
+}
+
 void PreferenceStore::SaveBehind()
 {
     if (!std::exchange(m_changed, false))
@@ -121,6 +129,7 @@ void PreferenceStore::SaveBehind()
 void PreferenceStore::Save()
 {
     m_save.Cancel();
+    m_withTheFrame = false;
     if (m_changed)
         m_changed = !RecordWriter::Instance().WriteNow(m_path, Text());
     else

@@ -30,6 +30,9 @@ public:
     /// Writes pending changes now, and returns once the file holds every value. Otherwise the values that change in
     /// a frame are handed to the writer's thread at its end.
     void Save();
+    /// This frame's changes are written on this thread at its end, before the frame is shown, as the records that they
+    /// go with are, and not handed to the writer's thread.
+    void SaveWithTheFrame() { m_withTheFrame = true; }
 
 private:
     using Key = std::pair<QString, QString>;
@@ -40,10 +43,12 @@ private:
     void Set(const Key& key, Value value);
     void SaveLater();
     void SaveBehind();
+    void EndOfFrame();
     QByteArray Text() const;
 
     const QString m_path;
     std::map<Key, Value> m_values;
     bool m_changed = false;
+    bool m_withTheFrame = false;
     DelayedCall m_save;
 };

@@ -26,6 +26,8 @@ void OwedChanges::Set(const Object& object, bool owed) const
         store.SetInt(KeyOf(object), 1, m_group);
     else
         store.DeleteKey(KeyOf(object), m_group);
+    // A delete owed and lost to a kill would never reach the backend, which would bring the record back.
+    store.SaveWithTheFrame();
 }
 
 std::vector<OwedChanges::Object> OwedChanges::All() const

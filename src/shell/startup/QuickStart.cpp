@@ -3,6 +3,7 @@
 #include "backend/account/ConnectionMonitor.h"
 #include "backend/account/FitnessUser.h"
 #include "backend/records/OwedChanges.h"
+#include "backend/records/TimeSlice.h"
 #include "backend/services/IconManager.h"
 #include "backend/services/SaveSystem.h"
 #include "base/AppInfo.h"
@@ -89,14 +90,20 @@ Routine QuickStart::Boot()
 {
     // The check is on its way while the disk is read.
     ConnectionMonitor::Instance->CheckStatus();
-    // A frame each, since the packaged foods and exercises alone take some 10 ms each, and more on a busy machine.
+    co_await NextFrameSoon();
+    // In as few frames as keep each short: the packaged foods and the packaged exercises take some 10 ms each, more on
+    // a busy machine, and a frame between each kind of record costs the start a few milliseconds more.
     QList<QPointer<SaveableManagerBase>> managers;
     for (SaveableManagerBase* manager : SaveableManagerBase::Managers())
         managers.append(manager);
+    TimeSlice slice;
     for (const QPointer<SaveableManagerBase>& manager : managers) {
-        co_await NextFrameSoon();
         if (manager)
             manager->LoadAllFromDisk();
+        if (slice.StepAndCheck() && manager != managers.last()) {
+            co_await NextFrameSoon();
+            slice.Restart();
+        }
     }
     if (FitnessUser::HasParseUser() && !SaveSystem::GetBool(AskForAccountKey))
         HasAccountStart();

@@ -1,6 +1,8 @@
 #include "backend/records/Deletions.h"
 #include "backend/records/ObjectCache.h"
 #include "backend/rest/ParseObject.h"
+#include "base/AppInfo.h"
+#include "base/Files.h"
 #include "support/Sandbox.h"
 
 namespace {
@@ -70,6 +72,16 @@ TEST_F(DeletionsTest, ADeleteWaitsForTheNetworkGoesOutOnceAndIsOwedUntilTheBacke
     StepFrames(2);
     EXPECT_TRUE(m_sent.empty());
     EXPECT_TRUE(m_takenOver.isEmpty());
+}
+
+TEST_F(DeletionsTest, AnOwedDeleteIsOnTheDiskByTheEndOfItsFrame)
+{
+    TheDevice().SetReachable(false);
+    m_cache.Add(Day("lunch"));
+    Run().DeleteWhenReachable(Day("lunch"));
+    StepFrames();
+    // Read as a kill right after the frame would leave it, with nothing left for the writer's thread to finish.
+    EXPECT_TRUE(Files::Read(AppInfo::DataPath("preferences.jsonl")).value_or(QByteArray()).contains("DayLog/lunch"));
 }
 
 TEST_F(DeletionsTest, AnObjectTakenUpAgainOrStillBeingCreatedIsSettledWhenItsAnswerComes)
