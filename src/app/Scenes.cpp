@@ -25,10 +25,12 @@
 #include "pictures/PicturesScreens.h"
 #include "shell/ShellScreens.h"
 #include "shell/startup/QuickStart.h"
+#include "shell/startup/StartScreen.h"
 #include "shell/startup/StartupUIManager.h"
 #include "shell/wizard/WizardScreens.h"
 #include "support/SupportScreens.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/stack/ScreenRegistry.h"
 #include "ui/stack/ViewHost.h"
 #include "vormack/VormackScreens.h"
 #include "vormack/navigation/VormackToolbar.h"
@@ -74,6 +76,10 @@ void RegisterScenes(QQmlEngine* engine)
         if (!engine)
             return {};
         return [engine, views] {
+            // The start screen's view comes first, on this thread: one that it had to load while the engine's thread
+            // compiled these would wait for them.
+            if (const ScreenTemplate* start = ScreenRegistry::Instance().Find<StartScreen>())
+                ViewHost::Compile(*engine, start->view);
             for (const QUrl& view : views())
                 ViewHost::Preload(*engine, view);
         };

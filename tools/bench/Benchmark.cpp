@@ -66,19 +66,23 @@ void Benchmark::Run(const QStringList& words)
     const Figure figures[] = {
         {"start_new", "ms",
          [&] {
-             return std::pair{StartTime("one-day"), 5 * floor("ready")};
+             const auto [start, floorMs] = StartTime("one-day");
+             return std::pair{start, 5 * floorMs};
          }},
         {"start_five_years", "ms",
          [&] {
-             return std::pair{StartTime("five-years"), 5 * floor("ready")};
+             const auto [start, floorMs] = StartTime("five-years");
+             return std::pair{start, 5 * floorMs};
          }},
         {"start_ildrun", "ms",
          [&] {
-             return std::pair{StartTime("five-years-of-fasts", "Ildrun"), 8 * floor("ready")};
+             const auto [start, floorMs] = StartTime("five-years-of-fasts", "Ildrun");
+             return std::pair{start, 8 * floorMs};
          }},
         {"start_vormack", "ms",
          [&] {
-             return std::pair{StartTime("five-years-of-sessions", "Vormack"), 8 * floor("ready")};
+             const auto [start, floorMs] = StartTime("five-years-of-sessions", "Vormack");
+             return std::pair{start, 8 * floorMs};
          }},
         {"log_growth", "x",
          [&] {
@@ -248,11 +252,19 @@ const Benchmark::Readings& Benchmark::Browsing()
     return m_browsing;
 }
 
-double Benchmark::StartTime(const QString& diary, const QString& edition)
+std::pair<double, double> Benchmark::StartTime(const QString& diary, const QString& edition)
 {
-    const QList<double> starts = Repeat(9, "start", Diary(diary), edition)["ready"];
-    std::fprintf(stderr, "  the runs from %.1f to %.1f ms\n", std::ranges::min(starts), std::ranges::max(starts));
-    return Median(starts);
+    // In turns with the floor, so that a busy moment of the machine falls on both.
+    const QString folder = Diary(diary);
+    Readings starts;
+    Readings floors;
+    for (int round = 0; round < 15; ++round) {
+        Play(floors, "floor", {});
+        Play(starts, "start", folder, false, edition);
+    }
+    const QList<double>& times = starts["ready"];
+    std::fprintf(stderr, "  the runs from %.1f to %.1f ms\n", std::ranges::min(times), std::ranges::max(times));
+    return {Median(times), Noted("floor", Median(floors["ready"]))};
 }
 
 const Benchmark::Readings& Benchmark::Openings()

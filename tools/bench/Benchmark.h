@@ -23,7 +23,8 @@ private:
     const Readings& Floor();
     const Readings& Browsing();
 
-    double StartTime(const QString& diary, const QString& edition = {});
+    /// The median start on the diary, and the floor's median timed in turns with it.
+    std::pair<double, double> StartTime(const QString& diary, const QString& edition = {});
     /// The screens' opening times of the diet editions, the fasting history, and the exercise screens.
     const Readings& Openings();
     double LogGrowth();

@@ -139,6 +139,7 @@ Routine Server::Find(ParseQuery query, QueryCompleteCallback callback)
             slice.Restart();
         }
     }
+    reply.ReleaseBodyElsewhere();
     callback(isCurrent() ? ids : QStringList(), !isCurrent());
 }
 

@@ -5,6 +5,7 @@
 #include "base/Log.h"
 
 #include <QMetaEnum>
+#include <QThreadPool>
 
 ParseErrorCode ToParseErrorCode(int64_t number)
 {
@@ -34,6 +35,12 @@ const Json& ResponseHelper::Body() const
     if (!m_body)
         m_body = std::make_shared<const Json>(ParseJson(RawResult).value_or(Json()));
     return *m_body;
+}
+
+void ResponseHelper::ReleaseBodyElsewhere() const
+{
+    if (m_body)
+        QThreadPool::globalInstance()->start([body = std::exchange(m_body, nullptr)]() mutable { body.reset(); });
 }
 
 std::optional<size_t> ResponseHelper::ResultCount() const

@@ -33,6 +33,9 @@ public:
 
     /// The body, parsed once; null when it is not JSON.
     const Json& Body() const;
+    /// Lets go of the parsed body on another thread, as a long one was parsed there: freeing a page of records takes
+    /// the window's thread milliseconds. A copy of the reply that still holds it keeps it.
+    void ReleaseBodyElsewhere() const;
 
     /// The objects of a query reply; nothing when "results" is not an array.
     template <class T = ParseObject>

@@ -272,7 +272,11 @@ int DayLog::CaloriesBurned()
     if (!user || (user->UsesVormackImport() && user->UsesHealthKitWithDiets()))
         return 0;
     const int calories = user->CaloriesBurnedByDate(LogDate());
-    Set(QStringLiteral("CaloriesBurned"), calories);
+    // Written only when it differs, since a write counts as a change of the fields, which what was worked out of the
+    // records then works out again.
+    const FieldValue* held = std::as_const(*this).SyncData().Find(QStringLiteral("CaloriesBurned"));
+    if (const int* stored = held ? held->If<int>() : nullptr; !stored || *stored != calories)
+        Set(QStringLiteral("CaloriesBurned"), calories);
     return calories;
 }
 

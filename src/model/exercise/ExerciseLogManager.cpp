@@ -4,6 +4,7 @@
 #include "base/AppInfo.h"
 #include "base/Files.h"
 #include "base/Log.h"
+#include "base/Numbers.h"
 #include "device/Device.h"
 #include "model/exercise/ExerciseDatabase.h"
 #include "model/user/LocalUser.h"
@@ -19,6 +20,9 @@ void ExerciseLogManager::Awake()
     if (!ClaimInstance(Instance, this))
         return;
     SaveableManager::Awake();
+    for (const auto changed :
+         {&ExerciseLogManager::itemAdded, &ExerciseLogManager::itemRemoved, &ExerciseLogManager::itemUpdated})
+        connect(this, changed, this, [this] { ++m_arrivals; });
 }
 
 void ExerciseLogManager::AnswerFor(LocalUser& user)
@@ -74,17 +78,21 @@ ExerciseLogPtr ExerciseLogManager::GetLatestExerciseLogByVormackBlueprint(const 
 
 int ExerciseLogManager::GetCaloriesBurnedByDate(DateTime date) const
 {
-    // The start is local clock time, so the date parts are compared as they stand.
-    const DateTime day = date.CalendarDate();
-    int sum = 0;
-    for (const Ptr& session : GetAllExerciseLogsByDate()) {
-        const DateTime started = session->StartExerciseDate().CalendarDate();
-        if (started == day)
-            sum += session->SavedCaloriesBurned();
-        else if (started > day)
-            break;
+    // The start is local clock time, so the date parts are compared as they stand. A diet's totals ask for a month of
+    // days at once: the days are summed together, and again only once a record's fields changed or a session came or
+    // went.
+    OpenLaterFiles();
+    if (m_burned.fieldChanges != SyncObject::FieldChanges() || m_burned.sessions != m_uidTable.Size()
+        || m_burned.arrivals != m_arrivals) {
+        m_burned = {SyncObject::FieldChanges(), m_uidTable.Size(), m_arrivals, {}};
+        for (const auto& entry : m_uidTable) {
+            const auto& session = static_cast<const ExerciseLog&>(*entry.second);
+            int& day = m_burned.byDay[session.StartExerciseDate().CalendarDate().Ticks()];
+            // A damaged total may be as large as an int holds.
+            day = TruncateToInt(double(day) + session.SavedCaloriesBurned());
+        }
     }
-    return sum;
+    return m_burned.byDay.value(date.CalendarDate().Ticks());
 }
 
 int ExerciseLogManager::CalculateCalorieBurnedSum(const ExerciseLog* session)
@@ -97,7 +105,7 @@ int ExerciseLogManager::CalculateCalorieBurnedSum(const ExerciseLog* session)
     for (const QString& id : session->ExerciseInstanceIDs())
         if (const ExerciseInstancePtr instance =
                 ExerciseDatabase::Instance ? ExerciseDatabase::Instance->GetInstance(id) : nullptr)
-            sum += instance->CaloriesBurned();
+            sum = TruncateToInt(double(sum) + instance->CaloriesBurned());
     return sum;
 }
 

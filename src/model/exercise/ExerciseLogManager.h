@@ -44,4 +44,17 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    /// The stored totals of each local calendar day's sessions, by the day's ticks, as the held sessions stood when
+    /// they were summed.
+    struct Burned {
+        uint64_t fieldChanges = 0;
+        qsizetype sessions = -1;
+        int arrivals = -1;
+        QHash<int64_t, int> byDay;
+    };
+    mutable Burned m_burned;
+    /// Counts the sessions that came, went or took another's place.
+    int m_arrivals = 0;
 };

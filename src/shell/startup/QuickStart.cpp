@@ -105,6 +105,8 @@ Routine QuickStart::Boot()
             slice.Restart();
         }
     }
+    m_readingDiary = false;
+    emit diaryRead();
     if (FitnessUser::HasParseUser() && !SaveSystem::GetBool(AskForAccountKey))
         HasAccountStart();
     else

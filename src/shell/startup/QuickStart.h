@@ -26,6 +26,8 @@ public:
 
     /// The edition's scene is open and the start-up is over.
     bool IsStarted() const { return m_finished; }
+    /// The records are being read from the device, at the beginning of the start-up.
+    bool IsReadingDiary() const { return m_readingDiary; }
     /// When the app last went to the background, in local time.
     DateTime LostFocus() const { return m_lostFocus; }
     /// `LocalUser::LastSeen` as it was before this start.
@@ -47,6 +49,8 @@ public:
 
 signals:
     void messageChanged();
+    /// The records have been read from the device.
+    void diaryRead();
     /// A `Refresh` has ended, with the reload that it may have led to.
     void refreshEnded();
     /// The diary has been read again from the server, so what shows it should redraw.
@@ -89,4 +93,5 @@ private:
     bool m_awaitingSession = false;
     bool m_offline = false;
     bool m_finished = false;
+    bool m_readingDiary = true;
 };

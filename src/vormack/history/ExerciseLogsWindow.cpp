@@ -2,6 +2,7 @@
 
 #include "backend/services/SaveSystem.h"
 #include "base/Log.h"
+#include "base/Numbers.h"
 #include "common/notes/DayNote.h"
 #include "model/exercise/ExerciseDatabase.h"
 #include "model/exercise/ExerciseLogManager.h"
@@ -176,7 +177,8 @@ void ExerciseLogsWindow::Refresh()
             }
         }
         if (!overridden)
-            TotalCalories += instance->CaloriesBurned();
+            // A damaged figure may be as large as an int holds.
+            TotalCalories = TruncateToInt(double(TotalCalories) + instance->CaloriesBurned());
         rows.push_back(std::move(row));
     }
     if (overridden)

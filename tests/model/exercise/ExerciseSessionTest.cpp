@@ -112,6 +112,18 @@ TEST_F(ExerciseSessionTest, TheDiaryCountsTheStoredTotalsOfEachLocalDaysSessions
     const DayLogPtr log = Logs().CreateLog(monday, true);
     EXPECT_EQ(log->CaloriesBurned(), 200);
     EXPECT_EQ(log->Get<int>("CaloriesBurned"), 200);
+
+    // Each change reaches the figures at once: a total, a start moved to another day, a session added or deleted.
+    first->SetSavedCaloriesBurned(40);
+    EXPECT_EQ(Sessions().GetCaloriesBurnedByDate(monday.AddDays(3)), 85);
+    twin->SetStartExerciseDate(monday.AddDays(2).AddHours(9));
+    EXPECT_EQ(std::pair(Sessions().GetCaloriesBurnedByDate(monday.AddDays(2)),
+                        Sessions().GetCaloriesBurnedByDate(monday.AddDays(3))),
+              std::pair(45, 40));
+    StoreCompletedSession(monday.AddHours(12), 10);
+    EXPECT_EQ(log->CaloriesBurned(), 210);
+    Sessions().DeleteObject(first);
+    EXPECT_EQ(Sessions().GetCaloriesBurnedByDate(monday.AddDays(3)), 0);
 }
 
 TEST_F(ExerciseSessionTest, TheLatestSessionOfAPlanAndTheClearingOfEverything)

@@ -90,6 +90,42 @@ TEST_F(QuickStartTest, TheStartScreenSaysWhetherItSyncsOrWorksOffline)
     EXPECT_NE(start->Message(), "Syncing to cloud...");
 }
 
+TEST_F(QuickStartTest, TheStartScreenShowsItsMarkOnlyWhenTheStartWaitsOnMoreThanTheDevice)
+{
+    FaultyProxy proxy;
+    m_serverUrl = proxy.Url();
+    StartDietOnline();
+    for (const bool waits : {false, true}) {
+        SCOPED_TRACE(waits ? "a server that hangs" : "offline");
+        if (waits)
+            proxy.Spoil(FaultyProxy::Hang, {}, "users");
+        Launch(waits);
+        QPointer<StartScreen> start;
+        ASSERT_TRUE(RunUntil([&] {
+            start = UIManager::ManagerInstance ? UIManager::ManagerInstance->FindOnStack<StartScreen>() : nullptr;
+            return start && QuickStart::Instance;
+        }));
+        ASSERT_TRUE(QuickStart::Instance->IsReadingDiary());
+        bool revealed = start->IsRevealed();
+        bool revealedWhileReading = revealed;
+        QObject::connect(start, &UIState::changed, [&] {
+            revealed = revealed || start->IsRevealed();
+            revealedWhileReading =
+                revealedWhileReading || (start->IsRevealed() && QuickStart::Instance->IsReadingDiary());
+        });
+        if (waits) {
+            ASSERT_TRUE(RunUntil([&] { return proxy.HeldCount() > 0; }));
+            StepFrames();
+            EXPECT_TRUE(start && start->IsRevealed());
+            proxy.Heal();
+            proxy.Release();
+        }
+        AwaitDiet();
+        EXPECT_EQ(revealed, waits);
+        EXPECT_FALSE(revealedWhileReading);
+    }
+}
+
 TEST_F(QuickStartTest, AStillAppRunsNoFrames)
 {
     StartDietOnline();
