@@ -271,8 +271,10 @@ const Benchmark::Readings& Benchmark::Openings()
 {
     if (!m_openings.isEmpty())
         return m_openings;
+    // Each screen's figure is the median of its openings, and the slowest of some ninety such medians is taken: with
+    // only three openings a screen, one busy moment of the machine on two of them decided the figure.
     Readings& readings = m_openings = Browsing();
-    for (int time = 0; time < 3; ++time) {
+    for (int time = 0; time < 5; ++time) {
         Play(readings, "open-every-screen", Diary("five-years"));
         Play(readings, "open-every-screen", Diary("five-years-of-fasts"), false, "Ildrun");
         Play(readings, "open-every-screen", Diary("five-years-of-sessions"), false, "Vormack");

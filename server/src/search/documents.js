@@ -47,6 +47,12 @@ const TABLES = `
   -- Every word of the documents, for the closest ones to a word typed wrongly. A word stays when its documents go.
   CREATE TABLE IF NOT EXISTS search_word (word text COLLATE "C" PRIMARY KEY);
   CREATE INDEX IF NOT EXISTS search_word_trigrams ON search_word USING gin (word gin_trgm_ops);
+  -- The words closest to a word typed wrongly, by their trigrams. The planner reckons a scan of the few thousand words
+  -- cheap, yet working out the trigrams of each takes milliseconds, where the index takes a tenth of one.
+  CREATE OR REPLACE FUNCTION search_words_close_to(typed text, most integer) RETURNS SETOF text
+    LANGUAGE sql STABLE SET enable_seqscan = off AS $$
+      SELECT word FROM search_word WHERE word % typed ORDER BY similarity(word, typed) DESC, word LIMIT most
+    $$;
   CREATE INDEX IF NOT EXISTS search_document_terms ON search_document USING gin (terms);
   CREATE INDEX IF NOT EXISTS search_document_upc ON search_document (upc_number) WHERE upc_number <> '';
   CREATE INDEX IF NOT EXISTS search_document_source ON search_document (source);

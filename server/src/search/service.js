@@ -138,8 +138,7 @@ const queryOf = (closest) => `
       ELSE ${
         closest
           ? `coalesce((SELECT '(' || string_agg(quote_literal(close.word), ' | ') || ')'
-                       FROM (SELECT word FROM search_word WHERE word % typed.word
-                             ORDER BY similarity(word, typed.word) DESC, word LIMIT 3) AS close),
+                       FROM search_words_close_to(typed.word, 3) AS close(word)),
                       quote_literal(typed.word))`
           : `quote_literal(typed.word) || ':*'`
       }
