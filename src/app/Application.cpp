@@ -10,11 +10,14 @@
 #include "engine/SteppedFrames.h"
 #include "engine/Waits.h"
 #include "goals/stats/StatsWindow.h"
+#include "ildrun/IldrunScreens.h"
 #include "ildrun/history/LogsScreen.h"
+#include "ui/stack/Rehearsal.h"
 #include "ui/stack/ScreenRegistry.h"
 #include "ui/stack/ViewHost.h"
 #include "ui/theme/Artwork.h"
 #include "ui/theme/TextStyles.h"
+#include "vormack/VormackScreens.h"
 #include "vormack/stats/ExerciseStats.h"
 
 #include <QCoreApplication>
@@ -122,9 +125,12 @@ Application::Application(QSize size)
         PrepareTextStylesAfterStart(m_engine);
         CollectAtRests(*this, m_engine);
         // The slowest screen to build of the exercise and the diet editions is their progress report.
-        if (AppInfo::IsRunning(AppInfo::Exercise))
+        if (AppInfo::IsRunning(AppInfo::Exercise)) {
             ExerciseStats::GatherAheadAfterStart(*this);
-        else if (AppInfo::IsDiet()) {
+            Rehearsal::AfterStart(*m_window, VormackRehearsedScreens());
+        } else if (AppInfo::IsRunning(AppInfo::Fasting)) {
+            Rehearsal::AfterStart(*m_window, IldrunRehearsedScreens());
+        } else if (AppInfo::IsDiet()) {
             StatsWindow::PrepareAheadAfterStart(*this, m_engine);
             // The diet day's first opening finds its views' code linked and its fonts loaded.
             DayRehearsal::AfterStart(*m_window);

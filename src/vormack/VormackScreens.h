@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/stack/Rehearsal.h"
+
 #include <QStringList>
 
 #include <vector>
@@ -8,6 +10,10 @@ class ScreenRegistry;
 
 /// Every screen of the exercise scenes.
 void RegisterVormackScreens(ScreenRegistry& registry);
+/// The screens that an exercising user opens first from the plans, to be built once ahead: the history and the
+/// exercise picker (each unless its first-time hint is still to come) and the editor of their own exercises. Not the
+/// progress report, which takes the rows gathered for it ahead.
+QList<Rehearsal::Screen> VormackRehearsedScreens();
 
 // Each area of the edition registers its own screens.
 void RegisterPlanScreens(ScreenRegistry& registry);

@@ -1,160 +1,81 @@
 #include "daylog/day/DayRehearsal.h"
 
-#include "base/Log.h"
 #include "daylog/day/FoodLogWindow.h"
+#include "daylog/day/MealsFromLog.h"
+#include "daylog/meals/MealCreatorWindow.h"
 #include "daylog/myfoods/CustomFoodWindow.h"
 #include "daylog/portions/PortionPanelWindow.h"
-#include "engine/Rests.h"
-#include "engine/SteppedFrames.h"
-#include "engine/Waits.h"
+#include "goals/stats/StatsWindow.h"
 #include "model/food/FoodDatabase.h"
 #include "model/user/LocalUser.h"
-#include "ui/stack/ScreenRegistry.h"
-#include "ui/stack/ViewHost.h"
-
-#include <QPointer>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQmlIncubator>
-#include <QQuickItem>
-#include <QQuickWindow>
+#include "ui/stack/Rehearsal.h"
 
 namespace {
 
-/// Builds a screen's view out of sight: its parent is the screen.
-class ViewBuilding : public QQmlIncubator {
-public:
-    ViewBuilding(UIState& screen, QSize size)
-        : QQmlIncubator(FramesAreStepped() ? Synchronous : Asynchronous)
-        , m_screen(screen)
-        , m_size(size)
-    {
-        setInitialProperties({{"screen", QVariant::fromValue(&screen)}});
-    }
-
-protected:
-    void setInitialState(QObject* object) override
-    {
-        // Placed before its bindings first run, so that it is laid out once.
-        QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
-        object->setParent(&m_screen);
-        if (auto* view = qobject_cast<QQuickItem*>(object))
-            view->setSize(m_size);
-    }
-
-private:
-    UIState& m_screen;
-    const QSize m_size;
-};
-
-/// Builds the screen's view as the stack does, at the window's size but in no window, so that nothing is drawn: a
-/// slice a frame, as the stack builds a view while records come down, since a view's first build takes longer than
-/// a frame. Sets `built` when the view is whole.
-Routine BuildView(QQuickWindow* window, UIState* screen, bool* built)
+bool HasDiary()
 {
-    const ScreenTemplate* source = ScreenRegistry::Instance().Find(*screen->metaObject());
-    QQmlEngine* engine = qmlEngine(window);
-    if (!source || !engine)
-        co_return;
-    QQmlComponent component(engine, source->view);
-    if (!component.isReady()) {
-        Log::Error(Log::Ui, "Could not rehearse " + source->name + ": " + component.errorString());
-        co_return;
-    }
-    ViewBuilding building(*screen, window->size());
-    ViewHost::BuildInSlices(*engine, component, building);
-    constexpr double longestSeconds = 10;
-    co_await Until([&building] { return !building.isLoading(); }, longestSeconds);
-    if (qobject_cast<QQuickItem*>(building.object())) {
-        *built = true;
-        co_return;
-    }
-    QString why;
-    for (const QQmlError& error : building.errors())
-        why += error.toString() + u' ';
-    Log::Error(Log::Ui, "Could not rehearse " + source->name + ": " + why);
-    // What was made, if anything, goes with its builder.
-    building.clear();
+    return LocalUser::Instance && LocalUser::Instance->LogSet() && FoodDatabase::Instance;
 }
 
-/// Lays out the view's lists, which make their rows then: out of a window, no polish would come to them.
-void LayOutLists(UIState& screen)
+QList<Rehearsal::Screen> DayScreens()
 {
-    struct Polish : QQuickItem {
-        static void Now(QQuickItem& item) { (item.*&Polish::updatePolish)(); }
+    return {
+        [](QObject* owner) -> UIState* {
+            if (!HasDiary())
+                return nullptr;
+            auto* dayLog = new FoodLogWindow;
+            dayLog->Wake(owner);
+            dayLog->Refresh();
+            return dayLog;
+        },
+        [](QObject* owner) -> UIState* {
+            if (!HasDiary())
+                return nullptr;
+            auto* myFoods = new CustomFoodWindow;
+            myFoods->Wake(owner);
+            myFoods->ShowFoods();
+            return myFoods;
+        },
+        // Any packaged food, as a tile of the grid opens the panel on one.
+        [](QObject* owner) -> UIState* {
+            const FoodPtr food = HasDiary() ? FoodDatabase::Instance->FindBaseFoodByName("Apple") : nullptr;
+            if (!food)
+                return nullptr;
+            auto* panel = new PortionPanelWindow;
+            panel->Wake(owner);
+            panel->ShowFood(food);
+            return panel;
+        },
+        // On the whole day, as the day log's menu opens it. Not woken: a woken creator would be the one instance that
+        // a person's opening meanwhile could not be.
+        [](QObject* owner) -> UIState* {
+            if (!HasDiary() || !LocalUser::Instance->CurrentLog())
+                return nullptr;
+            auto* creator = new MealCreatorWindow;
+            creator->setParent(owner);
+            creator->LoadMeal(MealsFromLog::WholeDayMeal(LocalUser::Instance->CurrentLog()->FoodToday()));
+            return creator;
+        },
+        // The progress report on the range that it last showed, whose days were gathered ahead.
+        [](QObject* owner) -> UIState* {
+            if (!HasDiary())
+                return nullptr;
+            auto* stats = new StatsWindow;
+            stats->Wake(owner);
+            stats->RefreshWhenReady();
+            return stats;
+        },
     };
-    for (QQuickItem* item : screen.findChildren<QQuickItem*>())
-        if (item->inherits("QQuickItemView"))
-            Polish::Now(*item);
-}
-
-/// The screen's view, and its lists' rows on the frame after it is whole.
-Routine BuildAndLayOut(QQuickWindow* window, UIState* screen)
-{
-    bool built = false;
-    co_await BuildView(window, screen, &built);
-    co_await NextFrame();
-    if (built)
-        LayOutLists(*screen);
-}
-
-/// A screen's view over the frames that it takes, and its lists' rows on the frame after, so that no frame takes long.
-/// The rows that a list lets go of are deleted later, and read their screen until then: so the views go a frame after
-/// the last was built, and the screens a frame after that.
-Routine Rehearse(QObject* owner, QQuickWindow* window)
-{
-    if (!LocalUser::Instance || !LocalUser::Instance->LogSet() || !FoodDatabase::Instance)
-        co_return;
-    // Not in the same turn as other work done at the rest.
-    co_await NextFrame();
-    QList<QPointer<UIState>> screens;
-    auto* dayLog = new FoodLogWindow;
-    dayLog->Wake(owner);
-    dayLog->Refresh();
-    screens.append(dayLog);
-    co_await BuildAndLayOut(window, dayLog);
-    co_await NextFrame();
-    auto* myFoods = new CustomFoodWindow;
-    myFoods->Wake(owner);
-    myFoods->ShowFoods();
-    screens.append(myFoods);
-    co_await BuildAndLayOut(window, myFoods);
-    co_await NextFrame();
-    // Any packaged food, as a tile of the grid opens the panel on one.
-    if (const FoodPtr food = FoodDatabase::Instance->FindBaseFoodByName("Apple")) {
-        auto* panel = new PortionPanelWindow;
-        panel->Wake(owner);
-        panel->ShowFood(food);
-        screens.append(panel);
-        co_await BuildAndLayOut(window, panel);
-    }
-    co_await NextFrame();
-    for (const QPointer<UIState>& screen : screens)
-        if (screen)
-            qDeleteAll(screen->findChildren<QQuickItem*>(Qt::FindDirectChildrenOnly));
-    co_await NextFrame();
-    for (const QPointer<UIState>& screen : screens)
-        if (screen)
-            Component::DestroyNow(screen);
-    // What the views left to the script engine is collected now, not in the middle of a later opening.
-    co_await NextFrame();
-    if (QQmlEngine* engine = qmlEngine(window))
-        engine->collectGarbage();
 }
 
 } // namespace
 
 void DayRehearsal::AfterStart(QQuickWindow& window)
 {
-    // Once, at the first rest after the text styles were drawn ahead.
-    auto rehearsed = std::make_shared<bool>(false);
-    WhenRestingAfterStart(window, [&window, rehearsed] {
-        if (!std::exchange(*rehearsed, true))
-            ::Rehearse(&window, &window);
-    });
+    Rehearsal::AfterStart(window, DayScreens());
 }
 
 void DayRehearsal::Rehearse(QQuickWindow& window)
 {
-    ::Rehearse(&window, &window);
+    Rehearsal::Rehearse(window, DayScreens());
 }

@@ -3,8 +3,9 @@
 class QQuickWindow;
 
 /// Builds the views of the diet day's screens once, out of sight, when the diet app first rests after its start: the
-/// day log, "My Foods" and the portion panel. A view's first build also links its code to the engine and loads the
-/// fonts that it uses, which the screen's first opening then does not wait for.
+/// day log, "My Foods", the portion panel, the meal creator on the whole day and the progress report. A view's first
+/// build also links its code to the engine and loads the fonts that it uses, which the screen's first opening then
+/// does not wait for.
 namespace DayRehearsal {
 
 /// The window gives the engine and the size at which the views are built. Not for stepped frames, where it would only

@@ -3,11 +3,17 @@
 #include "daylog/meals/MealCreatorWindow.h"
 #include "ui/stack/UIManager.h"
 
-void MealsFromLog::CreateMeal(UIState* dayLog, std::vector<EatenFood> entries)
+std::shared_ptr<Meal> MealsFromLog::WholeDayMeal(std::vector<EatenFood> entries)
 {
     std::erase_if(entries, [](const EatenFood& entry) { return !entry.Group.isEmpty(); });
     const auto meal = std::make_shared<Meal>();
     meal->SetFoods(entries);
+    return meal;
+}
+
+void MealsFromLog::CreateMeal(UIState* dayLog, std::vector<EatenFood> entries)
+{
+    const std::shared_ptr<Meal> meal = WholeDayMeal(std::move(entries));
     UIManager* manager = dayLog->Manager();
     // Pushed over the day log, which then leaves from under it: removed first, it would bring back the screen
     // beneath for a moment, which refreshes itself only to be covered again.

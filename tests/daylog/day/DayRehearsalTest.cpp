@@ -1,9 +1,11 @@
 #include "daylog/day/DayRehearsal.h"
 #include "daylog/day/FoodLogWindow.h"
+#include "daylog/meals/MealCreatorWindow.h"
 #include "daylog/myfoods/CustomFoodWindow.h"
 #include "daylog/portions/PortionPanelWindow.h"
 #include "driver/Driver.h"
-#include "driver/Items.h"
+#include "driver/fixtures/Rehearsed.h"
+#include "goals/stats/StatsWindow.h"
 #include "model/food/CustomFood.h"
 #include "model/food/FoodDatabase.h"
 #include "support/Sandbox.h"
@@ -15,39 +17,12 @@
 
 namespace {
 
-void Gather(QQuickItem* item, QList<QQuickItem*>& items)
-{
-    items.append(item);
-    for (QQuickItem* child : item->childItems())
-        Gather(child, items);
-}
-
 class DayRehearsalTest : public Sandbox {
 protected:
-    /// The items of the rehearsed screen's view that the target names.
     template <class Screen>
     QList<QQuickItem*> Holding(const QString& target) const
     {
-        const QList<Screen*> screens = driver.Window().findChildren<Screen*>();
-        QQuickItem* view = screens.size() == 1 ? screens.first()->template findChild<QQuickItem*>() : nullptr;
-        QList<QQuickItem*> items;
-        if (view)
-            Gather(view, items);
-        return Items::Matching(items, target, false);
-    }
-
-    /// How many items of the QML type the rehearsed screen's view holds.
-    template <class Screen>
-    qsizetype Made(const char* type) const
-    {
-        const QList<Screen*> screens = driver.Window().findChildren<Screen*>();
-        QQuickItem* view = screens.size() == 1 ? screens.first()->template findChild<QQuickItem*>() : nullptr;
-        QList<QQuickItem*> items;
-        if (view)
-            Gather(view, items);
-        return std::ranges::count_if(items, [type](const QQuickItem* item) {
-            return QByteArray(item->metaObject()->className()).startsWith(type);
-        });
+        return Rehearsed::Holding<Screen>(driver.Window(), target);
     }
 
     Driver driver{TheDevice()};
@@ -79,10 +54,18 @@ TEST_F(DayRehearsalTest, BuildsTheDayScreensWithTheirRowsOutOfSightAndLeavesNoth
     StepFrames(1);
     EXPECT_FALSE(Holding<FoodLogWindow>("2 large Egg").isEmpty());
     StepFrames(1);
-    EXPECT_GT(Made<CustomFoodWindow>("MyFoodsLine"), 0);
+    EXPECT_GT(Rehearsed::Made<CustomFoodWindow>(driver.Window(), "MyFoodsLine"), 0);
     EXPECT_TRUE(Holding<PortionPanelWindow>("Apple").isEmpty());
     StepFrames(2);
     EXPECT_FALSE(Holding<PortionPanelWindow>("Apple").isEmpty());
+    EXPECT_TRUE(Rehearsed::Within(10, [this] { return !Holding<MealCreatorWindow>("@Title").isEmpty(); }));
+    // The rehearsed creator is no instance of it: one that a person opens meanwhile is the one.
+    UIState* opened = stack.Push<MealCreatorWindow>();
+    StepFrames(1);
+    EXPECT_EQ(MealCreatorWindow::Instance.data(), opened);
+    EXPECT_EQ(stack.CurrentState(), opened);
+    stack.Pop();
+    EXPECT_TRUE(Rehearsed::Within(10, [this] { return !Holding<StatsWindow>("Progress").isEmpty(); }));
 
     // Without a warning, and without touching the stack or leaving a screen or view behind.
     driver.Settle();

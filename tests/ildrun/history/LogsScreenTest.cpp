@@ -1,5 +1,8 @@
 #include "ildrun/history/LogsScreen.h"
+#include "driver/fixtures/Rehearsed.h"
+#include "ildrun/IldrunScreens.h"
 #include "ildrun/history/HistorySandbox.h"
+#include "ildrun/schedule/IldrunSchedule.h"
 #include "model/diary/FastLogManager.h"
 #include "model/user/LocalUser.h"
 #include "support/DrawnFrame.h"
@@ -331,3 +334,22 @@ TEST_F(LogsScreenTest, TheComparisonStandsBelowTheFiguresOnTheFirstFrameThatShow
 }
 
 } // namespace
+
+TEST_F(LogsScreenTest, TheHistoryAndTheScheduleAreBuiltAheadOutOfSightAndLeaveNothingBehind)
+{
+    Driver& app = OpenIldrun();
+    MakeEndedFast(40, 16);
+    app.Settle();
+    const QList<UIState*> stack = Bar().Stack();
+
+    Rehearsal::Rehearse(app.Window(), IldrunRehearsedScreens());
+    EXPECT_TRUE(
+        Rehearsed::Within(10, [&] { return !Rehearsed::Holding<LogsScreen>(app.Window(), "Fast 1 of 1").isEmpty(); }));
+    EXPECT_TRUE(Rehearsed::Within(10, [&] { return !Rehearsed::ItemsOf<IldrunSchedule>(app.Window()).isEmpty(); }));
+
+    app.Settle();
+    EXPECT_TRUE(app.Window().findChildren<UIState*>().isEmpty());
+    EXPECT_EQ(Bar().Stack(), stack);
+    app.Tap("@HistoryButton");
+    app.See("Fast 1 of 1");
+}
