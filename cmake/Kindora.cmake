@@ -205,6 +205,11 @@ function(kindora_program name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS")
     add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE ${arg_LINKS})
+    # The views' making is mostly small allocations, some tenth of an opening with the C library's allocator. Linked
+    # ahead of the C library, this one takes the place of malloc and free for every library of the process.
+    if(KINDORA_QUICK_ALLOCATOR)
+        target_link_libraries(${name} PRIVATE mimalloc)
+    endif()
     # -fPIC like the precompiled header, not the -fPIE that a program would get.
     set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
     target_compile_options(${name} PRIVATE -fPIC)

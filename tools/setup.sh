@@ -8,7 +8,7 @@ fail() {
 
 packages=(
     g++ cmake ninja-build ccache mold clang-format postgresql tzdata fonts-inter
-    nlohmann-json3-dev libssl-dev libzxing-dev libgtest-dev libgmock-dev libgl-dev libxkbcommon-dev
+    nlohmann-json3-dev libmimalloc-dev libssl-dev libzxing-dev libgtest-dev libgmock-dev libgl-dev libxkbcommon-dev
     qt6-base-dev qt6-base-private-dev qt6-declarative-dev qt6-declarative-private-dev qt6-declarative-dev-tools
     qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins
     qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick
